@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "records and frames are little-endian");
 
@@ -116,6 +117,16 @@ T readRecord(std::span<const u8> bytes)
     std::array<u8, sizeof(T)> whole{};
     std::copy_n(bytes.begin(), std::min(bytes.size(), whole.size()), whole.begin());
     return std::bit_cast<T>(whole);
+}
+
+/// The whole records at the front of `bytes`, but no more than `most`, copied in one block.
+template <PackedRecord T>
+std::vector<T> readRecords(std::span<const u8> bytes, std::size_t most)
+{
+    std::vector<T> records(std::min(most, bytes.size() / sizeof(T)));
+    if (!records.empty())
+        std::memcpy(static_cast<void*>(records.data()), bytes.data(), records.size() * sizeof(T));
+    return records;
 }
 
 template <PackedRecord T>
