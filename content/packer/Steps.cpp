@@ -1,0 +1,20 @@
+#include "content/packer/Steps.h"
+
+#include "content/packer/art/Pictures.h"
+
+namespace pack {
+
+bool packEverything(Packer& packer, Pictures& pictures)
+{
+    const std::function<void()> steps[] = {
+        [&] { pictures.readSources(); },
+        [&] { packFonts(packer, pictures); },
+        // Layouts come after everything else that declares pictures: asking for a sheet closes the set.
+        [&] { pictures.pack(); },
+    };
+    for (const auto& step : steps)
+        packer.attempt(step);
+    return packer.finish();
+}
+
+} // namespace pack
