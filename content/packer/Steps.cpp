@@ -1,12 +1,16 @@
 #include "content/packer/Steps.h"
 
 #include "content/packer/art/Pictures.h"
+#include "content/packer/tables/Tables.h"
 
 namespace pack {
 
 bool packEverything(Packer& packer, Pictures& pictures)
 {
+    Tables tables(packer);
     const std::function<void()> steps[] = {
+        [&] { tables.readSources(); },
+        [&] { tables.pack(); },
         [&] { pictures.readSources(); },
         [&] { packFonts(packer, pictures); },
         // Layouts come after everything else that declares pictures: asking for a sheet closes the set.
