@@ -11,6 +11,7 @@ bool packEverything(Packer& packer, Pictures& pictures)
     const std::function<void()> steps[] = {
         [&] { tables.readSources(); },
         [&] { tables.pack(); },
+        [&] { packSounds(packer); }, // first, because a tune is the longest job
         [&] { pictures.readSources(); },
         [&] { packFonts(packer, pictures); },
         // Layouts come after everything else that declares pictures: asking for a sheet closes the set.

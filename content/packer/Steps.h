@@ -11,6 +11,7 @@ class Pictures;
 // Runs every step and finishes the packer. False if the content has mistakes.
 bool packEverything(Packer& packer, Pictures& pictures);
 
+void packSounds(Packer& packer);
 void packFonts(Packer& packer, Pictures& pictures);
 
 // A PNG file of the pictures whose name or source file holds one of the comma-separated texts.
