@@ -1,0 +1,72 @@
+// The stack of scenes, the fades between them, and the beat of a frame.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Viewport.h"
+
+namespace engine {
+
+/// A change of the stack shows in runningScene() at once; the new scene enters when the next frame begins.
+/// The old one goes on running, without input, until the fade is over. Then it exits, and is cleaned up and
+/// let go unless it is still on the stack.
+class Director {
+public:
+    void pushScene(Scene* scene, float fadeSeconds = 0);
+    /// On an empty stack this is a push.
+    void replaceScene(Scene* scene, float fadeSeconds = 0);
+    /// Never pops the last scene.
+    void popScene(float fadeSeconds = 0);
+
+    /// The top of the stack, so during a fade the incoming scene. Null before the first.
+    Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    Scene* sceneBelow() const { return stack_.size() < 2 ? nullptr : stack_[stack_.size() - 2].get(); }
+    bool isChangingScene() const { return leaving_ || shown_ != runningScene(); }
+
+    /// A node that outlives every scene, is drawn over them and hears input before them.
+    void setNotificationNode(Node* node);
+    Node* notificationNode() const { return notificationNode_; }
+
+    void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+    float frameInterval() const { return frameInterval_; }
+
+    /// While stopped, the main loop neither advances nor draws.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    /// Asks the main loop to finish.
+    void end() { ending_ = true; }
+    bool isEnding() const { return ending_; }
+
+    /// One frame, short of drawing: scene changes, actions and timers, then the release of unheld objects.
+    void advance(float seconds);
+
+    /// What a frame shows, back to front: this scene, black of this opacity (0 to 1), the notification node.
+    Scene* sceneToDraw() const { return leaving_ && fadeElapsed_ < fadeSeconds_ / 2 ? leaving_ : shown_; }
+    float fadeOpacity() const { return leaving_ ? 1 - std::abs(2 * fadeElapsed_ / fadeSeconds_ - 1) : 0; }
+
+    /// Lets go of all scenes, timers, listeners and events, ready for another start.
+    void shutDown();
+    bool isShuttingDown() const { return shuttingDown_; }
+
+private:
+    void beginChange();
+    void finishChange();
+    void retire(Scene* scene);
+
+    std::vector<Handle<Scene>> stack_;
+    Handle<Scene> shown_;
+    Handle<Scene> leaving_;
+    Handle<Node> notificationNode_;
+    float nextFadeSeconds_ = 0;
+    float fadeSeconds_ = 0;
+    float fadeElapsed_ = 0;
+    float frameInterval_ = 1.0f / 60;
+    bool animating_ = true;
+    bool ending_ = false;
+    bool shuttingDown_ = false;
+};
+
+Director& director();
+
+} // namespace engine
