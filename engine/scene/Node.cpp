@@ -75,6 +75,13 @@ bool Node::isShown() const
     return visible_ && (!parent_ || parent_->isShown());
 }
 
+void Node::setGLProgramTraversal(Program* program)
+{
+    setProgram(program);
+    for (Node* child : children_)
+        child->setGLProgramTraversal(program);
+}
+
 Color Node::displayedColor() const
 {
     if (!parent_ || (!parent_->cascadesColor_ && !parent_->cascadesOpacity_))

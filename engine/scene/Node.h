@@ -92,6 +92,8 @@ public:
     /// Null is the ordinary program.
     Program* program() const { return program_; }
     virtual void setProgram(Program* program) { program_ = program; }
+    /// Gives the program to this node and all its descendants, a widget's inner sprites among them.
+    void setGLProgramTraversal(Program* program);
 
     // Children. They are drawn by z, ties in the order of adding, those with a negative z behind the parent.
 

@@ -1,0 +1,127 @@
+// Collects what the nodes draw into as few GL calls as the drawing order allows.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Program;
+
+enum class BlendMode : std::uint8_t { Normal, Additive };
+
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord; // from Texture::texCoord
+    Color color;  // not premultiplied
+};
+
+/// Neighbours in the drawing order that share a material are one draw call.
+struct Material {
+    Texture* texture = nullptr; // null is plain white
+    Program* program = nullptr; // null is the ordinary one; its ETC1 twin is picked to suit the texture
+    BlendMode blend = BlendMode::Normal;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// Where a pass draws: `area` of the world fills a surface of `width` by `height` pixels.
+struct Canvas {
+    Texture* target = nullptr; // a Target texture, or null for the window
+    int width = 0;
+    int height = 0;
+    Rect area;
+};
+
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    static Renderer& instance();
+
+    /// All drawing happens in a pass, and passes nest. False, with no pass begun, on a system that cannot draw.
+    bool beginPass(const Canvas& canvas);
+    void endPass();
+    void clear(Color color);
+    Image readPixels();
+
+    /// Positions are local; `world` takes them to the world.
+    /// Stretches `source`, in pixels from the picture's top-left corner, over `rect`.
+    void drawRect(const Material& material, const Transform& world, const Rect& rect, const Rect& source, Color color);
+    /// Four vertices for each quad, in order round its edge.
+    void drawQuads(const Material& material, const Transform& world, std::span<const Vertex> vertices);
+    void drawTriangles(const Material& material, const Transform& world, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices);
+    void fillRect(const Transform& world, const Rect& rect, Color color);
+    void drawLine(const Transform& world, Vec2 from, Vec2 to, float width, Color color);
+    void drawPoint(const Transform& world, Vec2 centre, float size, Color color);
+
+    /// Until the matching pop, only the rectangle's upright bounds are drawn to, within any enclosing scissor.
+    void pushScissor(const Transform& world, const Rect& rect);
+    void popScissor();
+
+    /// What is drawn between beginStencil and useStencil is not shown: its pixels whose alpha is above the threshold
+    /// (all of them at 1) are the shape inside which, or when inverted outside which, drawing shows until endStencil.
+    void beginStencil(bool inverted, float alphaThreshold);
+    void useStencil();
+    void endStencil();
+
+    /// False when the rectangle lies wholly outside the canvas or the scissor.
+    bool isInView(const Transform& world, const Rect& rect) const;
+    float pixelsPerPoint() const;
+    /// The corner of the canvas's pixel grid that is nearest to a world point.
+    Vec2 snapToPixel(Vec2 point) const;
+
+    /// Hands what has been collected to GL.
+    void flush();
+    /// Since the outermost pass began.
+    const Statistics& statistics() const { return statistics_; }
+
+private:
+    struct Bounds {
+        Vec2 min, max;
+
+        static Bounds of(std::span<const Vec2, 4> corners);
+        bool overlaps(const Bounds& other) const;
+    };
+
+    struct Pass {
+        Canvas canvas;
+        Bounds view;              // in the world: the canvas, cut by the scissors
+        unsigned framebuffer = 0;
+        unsigned stencilBuffer = 0;
+        int stencilDepth = 0;
+        Program* stencilProgram = nullptr; // replaces every program while a stencil with a threshold is drawn
+    };
+
+    Renderer();
+    /// Makes room in the batch and returns where the vertices go; `indices` count from there.
+    Vertex* append(const Material& material, std::size_t vertexCount, std::span<const std::uint16_t> indices);
+    void applyMaterial();
+    void applyPass();
+    void applyScissor();
+    void applyStencil();
+
+    std::vector<Pass> passes_;
+    std::vector<Bounds> enclosingViews_;
+    Handle<Texture> white_;
+
+    Material material_;
+    Handle<Texture> batchTexture_; // keeps the material's texture until it has been drawn
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
+    Statistics statistics_;
+};
+
+} // namespace engine

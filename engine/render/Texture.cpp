@@ -1,0 +1,179 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+struct Be16 {
+    std::uint8_t high, low;
+
+    operator int() const { return high << 8 | low; }
+};
+
+struct PkmHeader {
+    char magic[6];
+    Be16 format;
+    Be16 storedWidth, storedHeight;
+    Be16 usedWidth, usedHeight;
+};
+static_assert(sizeof(PkmHeader) == 16);
+
+constexpr std::string_view kPkmMagic = "PKM 10";
+constexpr int kBlockSide = 4;
+constexpr int kBlockBytes = 8;
+constexpr int kCoverageBytes = 2; // luminance, alpha
+constexpr int kTargetBytes = 4;
+constexpr GLenum kEtc2Rgb = 0x9274;
+
+Handle<Texture> owned(Texture* fresh)
+{
+    Handle<Texture> handle = fresh;
+    fresh->release();
+    return handle;
+}
+
+bool isSound(const PkmHeader& header)
+{
+    const auto fits = [](int used, int stored) {
+        return used > 0 && used <= stored && stored <= Texture::kMaxSide && stored % kBlockSide == 0;
+    };
+    return std::string_view(header.magic, sizeof header.magic) == kPkmMagic && header.format == 0 &&
+           fits(header.usedWidth, header.storedWidth) && fits(header.usedHeight, header.storedHeight);
+}
+
+// ETC2 reads ETC1 blocks unchanged. Desktop drivers often know only the newer name, and those that know both unpack it
+// once instead of at every sample.
+GLenum etcFormat()
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+    std::vector<GLint> formats(count);
+    glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+    return std::ranges::count(formats, kEtc2Rgb) ? kEtc2Rgb : GL_ETC1_RGB8_OES;
+}
+
+} // namespace
+
+Texture::Texture(Format format, Size size, int storedWidth, int storedHeight)
+    : format_(format), size_(size), storedWidth_(storedWidth), storedHeight_(storedHeight),
+      texelSize_{1.0f / static_cast<float>(storedWidth), 1.0f / static_cast<float>(storedHeight)}
+{}
+
+Texture::~Texture()
+{
+    if (handle_ && gl::hasContext())
+        glDeleteTextures(1, &handle_);
+}
+
+Handle<Texture> Texture::fromPkm(std::string_view bytes)
+{
+    PkmHeader header;
+    if (bytes.size() < sizeof header)
+        return nullptr;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    bytes.remove_prefix(sizeof header);
+
+    const std::size_t blocks = (header.storedWidth / kBlockSide) * (header.storedHeight / kBlockSide);
+    if (!isSound(header) || bytes.size() < blocks * kBlockBytes)
+        return nullptr;
+
+    const Size size{static_cast<float>(header.usedWidth), static_cast<float>(header.usedHeight / 2)};
+    auto texture = owned(new Texture(Format::Etc1, size, header.storedWidth, header.storedHeight));
+    texture->data_.assign(bytes.begin(), bytes.begin() + blocks * kBlockBytes);
+    return texture;
+}
+
+Handle<Texture> Texture::blank(Format format, int width, int height)
+{
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    auto texture = owned(new Texture(format, size, width, height));
+    texture->data_.resize(static_cast<std::size_t>(width) * height *
+                          (format == Format::Coverage ? kCoverageBytes : kTargetBytes));
+    if (format == Format::Coverage) {
+        for (std::size_t i = 0; i < texture->data_.size(); i += kCoverageBytes)
+            texture->data_[i] = 255;
+    }
+    return texture;
+}
+
+void Texture::write(int left, int top, int width, std::span<const std::uint8_t> alpha)
+{
+    const int height = static_cast<int>(alpha.size()) / width;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            data_[((top + row) * storedWidth_ + left + column) * kCoverageBytes + 1] = alpha[row * width + column];
+
+    staleTop_ = staleTop_ < staleBottom_ ? std::min(staleTop_, top) : top;
+    staleBottom_ = std::max(staleBottom_, top + height);
+}
+
+void Texture::bind()
+{
+    if (!handle_) {
+        upload();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, handle_);
+        if (staleTop_ < staleBottom_)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleTop_, storedWidth_, staleBottom_ - staleTop_, GL_LUMINANCE_ALPHA,
+                            GL_UNSIGNED_BYTE, &data_[staleTop_ * storedWidth_ * kCoverageBytes]);
+    }
+    staleTop_ = staleBottom_ = 0;
+}
+
+void Texture::upload()
+{
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    if (format_ == Format::Etc1) {
+        static const GLenum compressed = etcFormat();
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, compressed, storedWidth_, storedHeight_, 0,
+                               static_cast<GLsizei>(data_.size()), data_.data());
+    } else {
+        const GLenum layout = format_ == Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, 0, layout, storedWidth_, storedHeight_, 0, layout, GL_UNSIGNED_BYTE,
+                     data_.data());
+    }
+    if (format_ != Format::Coverage)
+        data_ = std::vector<std::uint8_t>();
+}
+
+TextureCache& TextureCache::instance()
+{
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::load(std::string_view file)
+{
+    const std::string path = files::fullPath(file);
+    if (const auto known = textures_.find(path); known != textures_.end())
+        return known->second.get();
+
+    const auto bytes = path.empty() ? std::nullopt : files::readText(path);
+    Handle<Texture> texture = bytes ? Texture::fromPkm(*bytes) : nullptr;
+    if (!texture) {
+        reportMissing("picture", file);
+        return nullptr;
+    }
+    return textures_.emplace(path, std::move(texture)).first->second.get();
+}
+
+void TextureCache::removeUnused()
+{
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+} // namespace engine

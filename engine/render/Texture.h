@@ -1,0 +1,76 @@
+// A picture for the GPU, which sees it only when it is first drawn, and the cache of those read from files.
+#pragma once
+
+#include "engine/base/Counted.h"
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Texture final : public Counted {
+public:
+    enum class Format {
+        Etc1,     // colour in the upper half, alpha in the lower
+        Coverage, // white, with an alpha that `write` fills in
+        Target,   // drawn into by the renderer; its colours are premultiplied
+    };
+
+    static constexpr int kMaxSide = 4096;
+
+    /// Null unless the bytes are a whole ".pkm" file.
+    static Handle<Texture> fromPkm(std::string_view bytes);
+    /// A transparent Coverage or Target texture.
+    static Handle<Texture> blank(Format format, int width, int height);
+    ~Texture() override;
+
+    Format format() const { return format_; }
+    bool isEtc1() const { return format_ == Format::Etc1; }
+    /// Of the picture, in pixels: an ETC1 texture's alpha half is not counted.
+    Size size() const { return size_; }
+
+    /// A vertex's texture coordinate for a place given in pixels from the picture's top-left corner.
+    Vec2 texCoord(Vec2 pixel) const { return {pixel.x * texelSize_.x, pixel.y * texelSize_.y}; }
+
+    /// Replaces a block of a Coverage texture with `alpha`, top row first.
+    void write(int left, int top, int width, std::span<const std::uint8_t> alpha);
+
+private:
+    friend class Renderer;
+
+    Texture(Format format, Size size, int storedWidth, int storedHeight);
+    void bind();
+    void upload();
+
+    Format format_;
+    Size size_;
+    int storedWidth_;
+    int storedHeight_;
+    Vec2 texelSize_;
+    std::vector<std::uint8_t> data_;
+    int staleTop_ = 0; // the rows written since the last upload
+    int staleBottom_ = 0;
+    unsigned handle_ = 0;
+};
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// The ".pkm" file of that resource name, read once. Null, reported as missing, when it is absent or damaged.
+    Texture* load(std::string_view file);
+    /// Drops the textures that nothing else holds.
+    void removeUnused();
+    void clear() { textures_.clear(); }
+    std::size_t count() const { return textures_.size(); }
+
+private:
+    std::unordered_map<std::string, Handle<Texture>> textures_; // by full path
+};
+
+} // namespace engine

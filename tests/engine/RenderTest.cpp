@@ -1,0 +1,276 @@
+#include "engine/base/Log.h"
+#include "engine/render/Clipping.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Program.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPictures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kNothing{0, 0, 0, 0};
+
+ColorLayer* box(Color color, Rect rect)
+{
+    ColorLayer* layer = ColorLayer::create(color, rect.size);
+    layer->setPosition(rect.origin);
+    return layer;
+}
+
+std::string sheetOf(std::string_view picture, std::string_view frame, int x)
+{
+    return fmt::format("<plist><dict><key>texture</key><string>{}</string><key>frames</key><dict><key>{}</key><dict>"
+                       "<key>x</key><integer>{}</integer><key>y</key><integer>0</integer>"
+                       "<key>width</key><integer>4</integer><key>height</key><integer>4</integer>"
+                       "</dict></dict></dict></plist>",
+                       picture, frame, x);
+}
+
+class Render : public testing::Test {
+protected:
+    Render()
+    {
+        files::setResourceRoot(folder.path());
+        setMissingObserver([this](std::string_view, std::string_view name) { missing.emplace_back(name); });
+    }
+
+    ~Render() override
+    {
+        setMissingObserver({});
+        framePool::drain();
+        SpriteFrameCache::instance().clear();
+        TextureCache::instance().clear();
+    }
+
+    TempFolder folder;
+    std::vector<std::string> missing;
+};
+
+TEST_F(Render, ASpriteIsUprightAndTakesItsAlphaFromTheLowerHalf)
+{
+    Sprite* sprite = spriteOfBlocks(2, {kRed, kGreen, {0, 0, 255, 102}, {255, 255, 255, 0}});
+    ASSERT_EQ(sprite->getContentSize(), Size(8, 8));
+
+    const Image image = pictureOf(*sprite, {8, 8});
+    EXPECT_THAT(image.at(0, 0), Shows(kRed));
+    EXPECT_THAT(image.at(7, 3), Shows(kGreen));
+    EXPECT_THAT(image.at(3, 4), Shows(Color{0, 0, 102, 102}));
+    EXPECT_THAT(image.at(7, 7), Shows(kNothing));
+
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    EXPECT_THAT(pictureOf(*sprite, {8, 8}).at(7, 7), Shows(kRed));
+}
+
+TEST_F(Render, AStretchedPictureDoesNotBleedAcrossTheSeamOfItsHalves)
+{
+    Sprite* sprite = spriteOfBlocks(1, {kBlue});
+    sprite->setScale(16);
+    const Image image = pictureOf(*sprite, {64, 64});
+    EXPECT_THAT(image.at(32, 0), Shows(kBlue));
+    EXPECT_THAT(image.at(32, 63), Shows(kBlue));
+}
+
+TEST_F(Render, BlendsOverOrAddsToWhatLiesBeneath)
+{
+    Node* ground = box(kRed, {0, 0, 4, 4});
+    Sprite* sprite = spriteOfBlocks(1, {kGreen});
+    sprite->setOpacity(102);
+    ground->addChild(sprite);
+    EXPECT_THAT(pictureOf(*ground, {4, 4}).at(1, 1), Shows(Color{153, 102, 0}));
+
+    sprite->setBlendMode(BlendMode::Additive);
+    EXPECT_THAT(pictureOf(*ground, {4, 4}).at(1, 1), Shows(Color{255, 102, 0}));
+}
+
+TEST_F(Render, NeighboursOfOneMaterialAreOneDrawCall)
+{
+    Node* root = make<Node>();
+    const SpriteFrame frame = spriteOfBlocks(1, {kRed})->frame();
+    for (int z = 0; z < 100; ++z)
+        root->addChild(Sprite::createWithFrame(frame), z);
+    RenderTexture* picture = RenderTexture::create({8, 8});
+
+    picture->render(*root);
+    EXPECT_EQ(Renderer::instance().statistics().drawCalls, 1);
+
+    Sprite* stranger = spriteOfBlocks(1, {kBlue});
+    root->addChild(stranger, 50);
+    picture->render(*root);
+    EXPECT_EQ(Renderer::instance().statistics().drawCalls, 3);
+
+    stranger->setPosition({100, 0});
+    picture->render(*root);
+    EXPECT_EQ(Renderer::instance().statistics().drawCalls, 1) << "what is out of view splits no batch";
+}
+
+TEST_F(Render, MoreQuadsThanOneBatchHoldsAreAllDrawn)
+{
+    Node* root = make<Node>();
+    for (int i = 0; i < 17000; ++i)
+        root->addChild(box(kRed, {0, 0, 1, 1}));
+    root->addChild(box(kGreen, {1, 0, 1, 1}));
+    const Image image = pictureOf(*root, {2, 1});
+    EXPECT_THAT(image.pixels, testing::ElementsAre(Shows(kRed), Shows(kGreen)));
+}
+
+TEST_F(Render, ANineSliceKeepsItsCornersAndStretchesTheRest)
+{
+    NineSlice* panel = NineSlice::create();
+    panel->setFrame(spriteOfBlocks(3, {kRed, kGreen, kWhite, kGreen, kBlue, kGreen, kWhite, kGreen, kWhite})->frame());
+    panel->setAnchorPoint({0, 0});
+    panel->setContentSize({40, 30});
+
+    const Image image = pictureOf(*panel, {40, 30});
+    EXPECT_THAT(image.at(3, 3), Shows(kRed));
+    EXPECT_THAT(image.at(36, 26), Shows(kWhite));
+    EXPECT_THAT(image.at(9, 3), Shows(kGreen));
+    EXPECT_THAT(image.at(9, 9), Shows(kBlue));
+
+    panel->setContentSize({4, 4});
+    const Image shrunk = pictureOf(*panel, {8, 4});
+    EXPECT_THAT(shrunk.at(0, 0), Shows(kRed));
+    EXPECT_THAT(shrunk.at(3, 0), Shows(kWhite));
+    EXPECT_THAT(shrunk.at(4, 0), Shows(kNothing));
+}
+
+TEST_F(Render, NestedScissorsShowOnlyWhatTheyShareAndEndWithTheirNodes)
+{
+    Node* root = make<Node>();
+    Node* outer = ScissorNode::create({10, 10});
+    Node* inner = ScissorNode::create({10, 10});
+    inner->setPosition({5, 5});
+    inner->addChild(box(kRed, {-50, -50, 100, 100}));
+    outer->addChild(inner);
+    root->addChild(outer);
+    root->addChild(box(kGreen, {18, 18, 2, 2}));
+
+    const Image image = pictureOf(*root, {20, 20});
+    EXPECT_EQ(std::ranges::count(image.pixels, Image::Pixel{255, 0, 0, 255}), 25);
+    EXPECT_THAT(image.at(5, 10), Shows(kRed));
+    EXPECT_THAT(image.at(9, 14), Shows(kRed));
+    EXPECT_THAT(image.at(19, 0), Shows(kGreen));
+}
+
+TEST_F(Render, AStencilShowsTheInsideOrOutsideOfItsShape)
+{
+    // Over x 0 to 12: a solid block, a clear one, and no stencil at all.
+    const struct {
+        bool inverted;
+        float threshold;
+        std::array<Color, 3> seen;
+    } cases[] = {
+        {false, 1, {kRed, kRed, kNothing}},
+        {true, 1, {kNothing, kNothing, kRed}},
+        {false, 0.5f, {kRed, kNothing, kNothing}},
+        {true, 0.5f, {kNothing, kRed, kRed}},
+    };
+    for (const auto& [inverted, threshold, seen] : cases) {
+        ClippingNode* clip = ClippingNode::create(spriteOfBlocks(2, {kBlue, kNothing}));
+        clip->setInverted(inverted);
+        clip->setAlphaThreshold(threshold);
+        clip->addChild(box(kRed, {0, 0, 12, 4}));
+        const Image image = pictureOf(*clip, {12, 4});
+        for (int block = 0; block < 3; ++block)
+            EXPECT_THAT(image.at(block * 4 + 1, 1), Shows(seen[block])) << inverted << " " << threshold;
+    }
+}
+
+TEST_F(Render, NestedStencilsBothApply)
+{
+    ClippingNode* outer = ClippingNode::create(box(kWhite, {0, 0, 2, 1}));
+    ClippingNode* inner = ClippingNode::create(box(kWhite, {1, 0, 2, 1}));
+    inner->addChild(box(kRed, {0, 0, 4, 1}));
+    outer->addChild(inner);
+    outer->addChild(box({0, 255, 0, 102}, {0, 0, 4, 1}));
+    EXPECT_THAT(pictureOf(*outer, {4, 1}).pixels,
+                testing::ElementsAre(Shows(Color{0, 102, 0, 102}), Shows(Color{153, 102, 0}), Shows(kNothing),
+                                     Shows(kNothing)));
+}
+
+TEST_F(Render, ARenderTextureLooksLikeWhatWasDrawnIntoItAndKeepsAlphaExact)
+{
+    RenderTexture* picture = RenderTexture::create({1, 2});
+    picture->render(*box({255, 0, 0, 51}, {0, 1, 1, 1}));
+    picture->render(*box({0, 255, 0, 50}, {0, 0, 1, 1}));
+    EXPECT_EQ(picture->readPixels().at(0, 0).a, 51);
+    EXPECT_EQ(picture->readPixels().at(0, 1).a, 50);
+
+    Node* ground = box(kBlue, {0, 0, 1, 2});
+    Sprite* flattened = picture->newSprite();
+    flattened->setAnchorPoint({0, 0});
+    ground->addChild(flattened);
+    EXPECT_THAT(pictureOf(*ground, {1, 2}).at(0, 0), Shows(Color{51, 0, 204}));
+    flattened->setOpacity(0);
+    EXPECT_THAT(pictureOf(*ground, {1, 2}).at(0, 0), Shows(kBlue));
+}
+
+TEST_F(Render, DrawsLinesAndPointsInTheNodesSpace)
+{
+    struct Sketch : Node {
+        void draw(Renderer& renderer, const Transform& world) override
+        {
+            renderer.drawLine(world, {0, 1}, {8, 1}, 2, kRed);
+            renderer.drawPoint(world, {4, 6}, 4, kGreen);
+        }
+    };
+    Node* sketch = make<Sketch>();
+    sketch->setPosition({2, 0});
+    const Image image = pictureOf(*sketch, {12, 8});
+    EXPECT_EQ(std::ranges::count(image.pixels, Image::Pixel{255, 0, 0, 255}), 16);
+    EXPECT_EQ(std::ranges::count(image.pixels, Image::Pixel{0, 255, 0, 255}), 16);
+    EXPECT_THAT(image.at(9, 7), Shows(kRed));
+    EXPECT_THAT(image.at(7, 0), Shows(kGreen));
+}
+
+TEST_F(Render, AProgramThatDoesNotCompileIsNotRegistered)
+{
+    pictureOf(*make<Node>(), {1, 1});
+    EXPECT_EQ(ProgramCache::instance().add("Broken", Program::create(VertexShader::Plain, "void main( {")), nullptr);
+}
+
+TEST_F(Render, ADamagedPictureIsReportedAndYieldsNothing)
+{
+    const std::string whole = pkmOfBlocks(2, {kRed, kGreen});
+    std::string oversized = whole;
+    oversized[13] = 12; // uses more columns than it stores
+
+    for (const std::string& bytes : {whole.substr(0, 9), whole.substr(0, whole.size() - 1), "X" + whole, oversized}) {
+        folder.write("bad.pkm", bytes);
+        EXPECT_EQ(Sprite::create("bad.pkm"), nullptr);
+    }
+    EXPECT_EQ(Sprite::create("absent.pkm"), nullptr);
+    EXPECT_THAT(missing, testing::ElementsAre("bad.pkm", "bad.pkm", "bad.pkm", "bad.pkm", "absent.pkm"));
+}
+
+TEST_F(Render, SheetsComeAndGoWithoutDisturbingSpritesOrEachOther)
+{
+    folder.write("GUI/Both.pkm", pkmOfBlocks(2, {kRed, kGreen}));
+    folder.write("GUI/Red.plist", sheetOf("Both.pkm", "icon.pkm", 0));
+    folder.write("GUI/Green.plist", sheetOf("Both.pkm", "icon.pkm", 4));
+    auto& frames = SpriteFrameCache::instance();
+    const auto shown = [] { return pictureOf(*Sprite::createWithFrameName("icon.pkm"), {2, 2}).at(0, 0); };
+
+    ASSERT_TRUE(frames.addSheet("GUI/Red.plist") && frames.addSheet("GUI/Green.plist"));
+    frames.addSheet("GUI/Red.plist");
+    EXPECT_THAT(shown(), Shows(kGreen)) << "a loaded sheet is not read again";
+    frames.removeSheet("GUI/Green.plist");
+    EXPECT_THAT(shown(), Shows(kRed));
+
+    Handle<Sprite> survivor = Sprite::createWithFrameName("icon.pkm");
+    frames.removeSheet("GUI/Red.plist");
+    framePool::drain();
+    TextureCache::instance().removeUnused();
+    EXPECT_EQ(frames.find("icon.pkm"), nullptr);
+    EXPECT_EQ(TextureCache::instance().count(), 1u);
+
+    survivor.reset();
+    TextureCache::instance().removeUnused();
+    EXPECT_EQ(TextureCache::instance().count(), 0u);
+    frames.addSheet("GUI/Green.plist");
+    EXPECT_THAT(shown(), Shows(kGreen));
+}
+
+} // namespace
