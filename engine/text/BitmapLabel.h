@@ -1,0 +1,43 @@
+// A node that shows text in the pictures of a ".fnt" bitmap font.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
+
+#include <memory>
+
+namespace engine {
+
+class Texture;
+struct BitmapFont;
+
+/// Anchored at its middle; its content size is right after every setter.
+class BitmapLabel : public Node {
+public:
+    /// Shows nothing until it has a font.
+    static BitmapLabel* create();
+    /// Null, reported as missing, when the font or its picture cannot be read.
+    static BitmapLabel* create(std::string_view text, std::string_view fontFile);
+
+    /// False, leaving the label as it was, when the font cannot be read.
+    bool setFontFile(std::string_view file);
+    const std::string& fontFile() const { return fontFile_; }
+    void setText(std::string_view text);
+    const std::string& text() const { return text_; }
+
+    void draw(Renderer& renderer, const Transform& world) override;
+
+protected:
+    BitmapLabel();
+
+private:
+    void arrange();
+
+    std::string text_;
+    std::string fontFile_;
+    std::shared_ptr<const BitmapFont> font_;
+    Handle<Texture> texture_;
+    TextLayout layout_;
+};
+
+} // namespace engine
