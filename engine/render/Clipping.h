@@ -16,8 +16,8 @@ protected:
     ScissorNode() = default;
 };
 
-/// Clips its subtree to what the stencil would draw. The stencil lies in this node's space and runs its actions with it,
-/// but is not one of its children. Without a visible stencil nothing shows, or everything when inverted.
+/// Clips its subtree to what the stencil would draw. The stencil lies in this node's space and runs its actions with
+/// it, but is not one of its children. Without a visible stencil nothing shows, or everything when inverted.
 class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil = nullptr);

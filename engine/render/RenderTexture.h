@@ -12,7 +12,8 @@ public:
     static RenderTexture* create(Size size);
 
     void clear(Color color = {0, 0, 0, 0});
-    /// Draws the node and its subtree over what is there, as if the picture's bottom-left corner were its parent's origin.
+    /// Draws the node and its subtree over what is there, as if the picture's bottom-left corner were its parent's
+    /// origin.
     void render(Node& node);
     /// Colours come premultiplied by their alpha. Empty on a system that cannot draw.
     Image readPixels();

@@ -19,7 +19,7 @@ enum class BlendMode : std::uint8_t { Normal, Additive };
 struct Vertex {
     Vec2 position;
     Vec2 texCoord; // from Texture::texCoord
-    Color color;  // not premultiplied
+    Color color;   // not premultiplied
 };
 
 /// Neighbours in the drawing order that share a material are one draw call.
@@ -96,7 +96,7 @@ private:
 
     struct Pass {
         Canvas canvas;
-        Bounds view;              // in the world: the canvas, cut by the scissors
+        Bounds view; // in the world: the canvas, cut by the scissors
         unsigned framebuffer = 0;
         unsigned stencilBuffer = 0;
         int stencilDepth = 0;

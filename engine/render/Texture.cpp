@@ -62,8 +62,9 @@ GLenum etcFormat()
 } // namespace
 
 Texture::Texture(Format format, Size size, int storedWidth, int storedHeight)
-    : format_(format), size_(size), storedWidth_(storedWidth), storedHeight_(storedHeight),
-      texelSize_{1.0f / static_cast<float>(storedWidth), 1.0f / static_cast<float>(storedHeight)}
+    : format_(format), size_(size), storedWidth_(storedWidth),
+      storedHeight_(storedHeight), texelSize_{1.0f / static_cast<float>(storedWidth),
+                                              1.0f / static_cast<float>(storedHeight)}
 {}
 
 Texture::~Texture()
@@ -143,8 +144,7 @@ void Texture::upload()
                                static_cast<GLsizei>(data_.size()), data_.data());
     } else {
         const GLenum layout = format_ == Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
-        glTexImage2D(GL_TEXTURE_2D, 0, layout, storedWidth_, storedHeight_, 0, layout, GL_UNSIGNED_BYTE,
-                     data_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, layout, storedWidth_, storedHeight_, 0, layout, GL_UNSIGNED_BYTE, data_.data());
     }
     if (format_ != Format::Coverage)
         data_ = std::vector<std::uint8_t>();

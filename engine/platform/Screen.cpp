@@ -1,0 +1,68 @@
+#include "engine/platform/Screen.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Until a design resolution is set, a point is a pixel.
+Rect visibleArea()
+{
+    const Rect& visible = viewport().visibleRect();
+    return visible.size.height > 0 ? visible : Rect({0, 0}, viewport().frameSize());
+}
+
+} // namespace
+
+Canvas screenCanvas(int width, int height)
+{
+    const Rect visible = visibleArea();
+    const Vec2 pixels(width, height);
+    const Vec2 points = pixels * std::max(visible.size.width / pixels.x, visible.size.height / pixels.y);
+    return {nullptr, width, height, {visible.centre() - points / 2.0f, {points.x, points.y}}};
+}
+
+void drawScreen(Renderer& renderer)
+{
+    const Rect shown = visibleArea().intersection({{0, 0}, viewport().designSize()});
+    renderer.clear(kBlack);
+    renderer.pushScissor({}, shown);
+
+    if (Scene* scene = director().sceneToDraw())
+        scene->visit(renderer, {});
+    if (const float fade = director().fadeOpacity(); fade > 0)
+        renderer.fillRect({}, shown, {0, 0, 0, static_cast<std::uint8_t>(std::min(fade, 1.0f) * 255)});
+    if (Node* overlay = director().notificationNode())
+        overlay->visit(renderer, {});
+
+    renderer.popScissor();
+}
+
+Image takeScreenshot()
+{
+    const Size frame = viewport().frameSize();
+    Canvas canvas = screenCanvas(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    const Handle<Texture> target = Texture::blank(Texture::Format::Target, canvas.width, canvas.height);
+    canvas.target = target;
+
+    Renderer& renderer = Renderer::instance();
+    if (!renderer.beginPass(canvas))
+        return {};
+    drawScreen(renderer);
+    Image image = renderer.readPixels();
+    renderer.endPass();
+    return image;
+}
+
+void releaseResources()
+{
+    SpriteFrameCache::instance().clear();
+    TextureCache::instance().clear();
+    Audio::instance().end();
+}
+
+} // namespace engine
