@@ -4,8 +4,6 @@
 
 #include "engine/scene/Scheduler.h"
 
-#include <algorithm>
-
 namespace engine {
 
 class RemoveSelf final : public Action {
@@ -85,15 +83,10 @@ Change::Step turn(float from, float degrees)
     return [=](Node& node, float t) { node.setRotation(from + degrees * t); };
 }
 
-std::uint8_t blend(float from, float to, float t)
-{
-    return static_cast<std::uint8_t>(std::clamp(std::lerp(from, to, t), 0.0f, 255.0f));
-}
-
 Change::Plan fade(std::uint8_t to)
 {
     return [to](Node& node) {
-        return [to, from = node.getOpacity()](Node& faded, float t) { faded.setOpacity(blend(from, to, t)); };
+        return [to, from = node.getColor()](Node& faded, float t) { faded.setOpacity(mix(from, {.a = to}, t).a); };
     };
 }
 
@@ -210,7 +203,7 @@ Action* tintTo(float seconds, Color to)
 {
     return make<Change>(seconds, [to](Node& node) {
         return [to, from = node.getColor()](Node& tinted, float t) {
-            tinted.setColor({blend(from.r, to.r, t), blend(from.g, to.g, t), blend(from.b, to.b, t)});
+            tinted.setColor(mix(from, to, t));
         };
     });
 }

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace engine {
@@ -35,6 +37,22 @@ Transform Transform::inverse() const
     Transform result{Vec2(yAxis.y, -xAxis.y) / determinant, Vec2(-yAxis.x, xAxis.x) / determinant};
     result.origin = -result.applyToVector(origin);
     return result;
+}
+
+Color Color::parse(std::string_view digits, Color fallback)
+{
+    std::uint32_t value = 0;
+    if (std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end())
+        return fallback;
+    if (digits.size() == 8)
+        return hex(value >> 8, static_cast<std::uint8_t>(value));
+    return digits.size() == 6 ? hex(value) : fallback;
+}
+
+Color mix(Color from, Color to, float t)
+{
+    const auto channel = [t](float x, float y) { return std::uint8_t(std::clamp(x + (y - x) * t, 0.0f, 255.0f)); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 
 } // namespace engine

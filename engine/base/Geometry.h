@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string_view>
 
 namespace engine {
 
@@ -90,14 +91,20 @@ struct Color {
         return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), alpha};
     }
 
+    /// "RRGGBB" or "RRGGBBAA"; any other text gives the fallback.
+    static Color parse(std::string_view digits, Color fallback);
+
     /// Tints one colour with another, channel by channel.
     constexpr Color operator*(Color other) const
     {
-        const auto mix = [](int x, int y) { return std::uint8_t(x * y / 255); };
-        return {mix(r, other.r), mix(g, other.g), mix(b, other.b), mix(a, other.a)};
+        const auto tint = [](int x, int y) { return std::uint8_t(x * y / 255); };
+        return {tint(r, other.r), tint(g, other.g), tint(b, other.b), tint(a, other.a)};
     }
     bool operator==(const Color&) const = default;
 };
+
+/// `from` at 0, `to` at 1.
+Color mix(Color from, Color to, float t);
 
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
