@@ -202,9 +202,7 @@ Action* fadeOut(float seconds)
 Action* tintTo(float seconds, Color to)
 {
     return make<Change>(seconds, [to](Node& node) {
-        return [to, from = node.getColor()](Node& tinted, float t) {
-            tinted.setColor(mix(from, to, t));
-        };
+        return [to, from = node.getColor()](Node& tinted, float t) { tinted.setColor(mix(from, to, t)); };
     });
 }
 

@@ -2,9 +2,13 @@
 
 namespace engine {
 
-MotionStreak::MotionStreak() { scheduleUpdate(); }
+MotionStreak::MotionStreak()
+{
+    scheduleUpdate();
+}
 
-bool MotionStreak::initialize(float fadeSeconds, float minimumSegment, float width, Color color, std::string_view picture)
+bool MotionStreak::initialize(float fadeSeconds, float minimumSegment, float width, Color color,
+                              std::string_view picture)
 {
     texture_ = TextureCache::instance().load(picture);
     fadeSeconds_ = fadeSeconds;

@@ -14,7 +14,10 @@ constexpr int kMostParticles = 10000;
 // Particles have generators of their own, so that what is on screen never shifts the game's random numbers.
 std::uint32_t systemsMade = 0;
 
-Vec2 direction(float degrees) { return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))}; }
+Vec2 direction(float degrees)
+{
+    return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
+}
 
 ParticleRecipe readRecipe(const Value& file)
 {
@@ -53,7 +56,10 @@ ParticleSystem* ParticleSystem::create(std::string_view file)
     return system->load(file) ? system : nullptr;
 }
 
-ParticleSystem::ParticleSystem() : random_(++systemsMade) { scheduleUpdate(); }
+ParticleSystem::ParticleSystem() : random_(++systemsMade)
+{
+    scheduleUpdate();
+}
 
 bool ParticleSystem::load(std::string_view file)
 {
@@ -120,7 +126,9 @@ void ParticleSystem::emit(float seconds)
 
 void ParticleSystem::add(int count)
 {
-    const auto draw = [this](ParticleRecipe::Spread spread) { return spread.value + spread.variance * random_.between(-1, 1); };
+    const auto draw = [this](ParticleRecipe::Spread spread) {
+        return spread.value + spread.variance * random_.between(-1, 1);
+    };
     const Vec2 emitter = localToWorld({0, 0});
     for (; count > 0 && std::ssize(particles_) < recipe_.maxParticles; --count) {
         const Vec2 heading = direction(draw(recipe_.angle));

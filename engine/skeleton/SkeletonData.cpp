@@ -52,7 +52,8 @@ std::optional<std::size_t> indexOf(const std::vector<Named>& list, std::string_v
 
 Transform BonePose::transform() const
 {
-    const Vec2 direction = rotation == 0 ? Vec2(1, 0) : Vec2(std::cos(toRadians(rotation)), std::sin(toRadians(rotation)));
+    const Vec2 direction =
+        rotation == 0 ? Vec2(1, 0) : Vec2(std::cos(toRadians(rotation)), std::sin(toRadians(rotation)));
     return {direction * scale.x, Vec2(-direction.y, direction.x) * scale.y, position};
 }
 
@@ -77,9 +78,15 @@ void SkeletonAnimation::apply(float time, const SkeletonPose& setup, SkeletonPos
     }
 }
 
-std::optional<std::size_t> SkeletonData::findBone(std::string_view name) const { return indexOf(bones, name); }
+std::optional<std::size_t> SkeletonData::findBone(std::string_view name) const
+{
+    return indexOf(bones, name);
+}
 
-std::optional<std::size_t> SkeletonData::findSlot(std::string_view name) const { return indexOf(slots, name); }
+std::optional<std::size_t> SkeletonData::findSlot(std::string_view name) const
+{
+    return indexOf(slots, name);
+}
 
 const SkeletonAnimation* SkeletonData::findAnimation(std::string_view name) const
 {

@@ -98,7 +98,8 @@ void SkeletonNode::updatePose()
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const BonePose& local = pose_.bones[i];
         const PosedBone parent = data_->bones[i].parent ? bones_[*data_->bones[i].parent] : PosedBone{};
-        bones_[i] = {parent.transform * local.transform(), parent.scale * local.scale, parent.rotation + local.rotation};
+        bones_[i] = {parent.transform * local.transform(), parent.scale * local.scale,
+                     parent.rotation + local.rotation};
     }
 }
 

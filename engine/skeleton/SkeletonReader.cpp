@@ -96,7 +96,8 @@ private:
         const Vec2 size(json["width"].asFloat(region.size().width), json["height"].asFloat(region.size().height));
         const auto corner = [&](float x, float y) {
             return Vertex{place.apply(Vec2(x - 0.5f, y - 0.5f) * size * scale_),
-                          region.texture->texCoord(region.rect.origin + Vec2(x, 1 - y) * region.size().asVec2()), kWhite};
+                          region.texture->texCoord(region.rect.origin + Vec2(x, 1 - y) * region.size().asVec2()),
+                          kWhite};
         };
         return {region.texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}};
     }
@@ -134,8 +135,8 @@ private:
             animation.bones.push_back({require(data_->findBone(name)), readKeys(keys["move"], 2, distance),
                                        readKeys(keys["rotate"], 1, number), readKeys(keys["scale"], 2, pair)});
         for (const auto& [name, keys] : json["slots"].asDictionary())
-            animation.slots.push_back(
-                {require(data_->findSlot(name)), readKeys(keys["color"], 1, color), readKeys(keys["attachment"], 1, text)});
+            animation.slots.push_back({require(data_->findSlot(name)), readKeys(keys["color"], 1, color),
+                                       readKeys(keys["attachment"], 1, text)});
         for (const Value& event : json["events"].asList()) {
             animation.events.push_back(
                 {event["time"].asFloat(), event["name"].asString(), event["int"].asInt(), event["string"].asString()});
