@@ -1,8 +1,6 @@
 // What the platform calls as the app comes and goes; the game implements it, and its destructor is the app's end.
 #pragma once
 
-#include <memory>
-
 namespace engine {
 
 class Application {

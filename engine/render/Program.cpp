@@ -43,8 +43,14 @@ varying COORD vec2 v_texCoord;
 uniform sampler2D u_texture;
 )";
 
+// A render target's colours are premultiplied; undoing that lets every program treat all textures alike.
 constexpr std::string_view kPlainTexel = R"(
-vec4 texel(COORD vec2 offset) { return texture2D(u_texture, v_texCoord + offset); }
+uniform bool u_premultiplied;
+vec4 texel(COORD vec2 offset)
+{
+    vec4 color = texture2D(u_texture, v_texCoord + offset);
+    return u_premultiplied && color.a > 0.0 ? vec4(color.rgb / color.a, color.a) : color;
+}
 )";
 
 // Both samples keep half a row away from the seam, or filtering would mix colour and alpha there.
@@ -153,14 +159,16 @@ bool Program::build()
     }
     projectionLocation_ = glGetUniformLocation(handle_, "u_projection");
     halfRowLocation_ = glGetUniformLocation(handle_, "u_halfRow");
+    premultipliedLocation_ = glGetUniformLocation(handle_, "u_premultiplied");
     return true;
 }
 
-void Program::use(const std::array<float, 4>& projection, int textureRows)
+void Program::use(const std::array<float, 4>& projection, const Texture& texture)
 {
     glUseProgram(handle_);
     glUniform4fv(projectionLocation_, 1, projection.data());
-    glUniform1f(halfRowLocation_, 0.5f / static_cast<float>(textureRows));
+    glUniform1f(halfRowLocation_, texture.texCoord({0, 0.5f}).y);
+    glUniform1i(premultipliedLocation_, texture.format() == Texture::Format::Target);
     for (const Uniform& uniform : uniforms_)
         glUniform2fv(glGetUniformLocation(handle_, uniform.name.c_str()), 1, uniform.value.data());
 }

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// The renderer transforms every vertex itself, so sprites, widgets and skeletons share their vertex shaders. Both hand
 /// the fragment shader `v_color` and `v_texCoord`; Etc1 adds `v_alphaCoord`. The sampler is `u_texture`.
 enum class VertexShader { Plain, Etc1 };
@@ -36,7 +38,7 @@ private:
 
     Program(VertexShader vertexShader, std::string fragmentSource);
     bool build();
-    void use(const std::array<float, 4>& projection, int textureRows);
+    void use(const std::array<float, 4>& projection, const Texture& texture);
 
     VertexShader vertexShader_;
     std::string fragmentSource_;
@@ -45,6 +47,7 @@ private:
     unsigned handle_ = 0;
     int projectionLocation_ = -1;
     int halfRowLocation_ = -1;
+    int premultipliedLocation_ = -1;
     bool broken_ = false;
 };
 

@@ -23,13 +23,6 @@ std::array<float, 4> projectionOf(const Canvas& canvas)
     return {scaleX, scaleY, -scaleX * (area.left() + area.right()) / 2, -scaleY * (area.bottom() + area.top()) / 2};
 }
 
-void premultiply(std::span<Vertex> vertices)
-{
-    for (Vertex& vertex : vertices)
-        for (std::uint8_t* channel : {&vertex.color.r, &vertex.color.g, &vertex.color.b})
-            *channel = static_cast<std::uint8_t>(*channel * vertex.color.a / 255);
-}
-
 } // namespace
 
 bool Renderer::beginPass(const Canvas& canvas)
@@ -184,18 +177,13 @@ void Renderer::applyMaterial()
         program = suited(&ProgramCache::instance().ordinary());
         program->build();
     }
-    program->use(projectionOf(pass.canvas), texture.storedHeight_);
-
-    const bool premultiplied = texture.format() == Texture::Format::Target;
-    if (premultiplied)
-        premultiply({vertices_.data(), vertexCount_});
+    program->use(projectionOf(pass.canvas), texture);
 
     // Alpha accumulates as coverage, which leaves a target premultiplied; added light covers nothing.
-    const GLenum source = premultiplied ? GL_ONE : GL_SRC_ALPHA;
     if (material_.blend == BlendMode::Additive)
-        glBlendFuncSeparate(source, GL_ONE, GL_ZERO, GL_ONE);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
-        glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::flush()

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/crosextra/Caladea-Regular.ttf";
 constexpr const char* kWideCharacterFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+constexpr int kLargestPixelSize = 1000;
 constexpr float kSubpixels = 64; // FreeType counts in 64ths of a pixel
 
 class Library {
@@ -141,7 +142,7 @@ Font::Bitmap Font::rasterize(const Glyph& glyph, int pixelSize, float outline)
 {
     const FT_Face face = glyph.face ? glyph.face->handle : nullptr;
     FT_Glyph shape = nullptr;
-    if (!face || FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
+    if (!face || pixelSize > kLargestPixelSize || FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
         FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
         FT_Get_Glyph(face->glyph, &shape) != 0)
         return {};

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-// Glyphs are rasterised for the screen's own pixels, in steps that keep a window being resized from filling the cache.
+// Outlines come in quarters of a pixel, so that a window being resized does not fill the glyph cache.
 constexpr float kOutlineSteps = 4;
 
 bool isUnscaled(const Transform& world)
