@@ -1,0 +1,49 @@
+// The desktop program: the game in a window.
+#include "engine/base/Files.h"
+#include "engine/base/NotBuilt.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Window.h"
+#include "host/Options.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr WindowSize kPhoneScreen{640, 1136};
+
+int fail(const std::string& reason)
+{
+    std::cerr << "vornhale: " << reason << '\n';
+    return EXIT_FAILURE;
+}
+
+int play(const Options& options)
+{
+    engine::files::setResourceRoot(options.content);
+    engine::files::setWritablePath(options.home);
+    if (!engine::files::isFolder(options.home))
+        return fail("cannot make the folder " + options.home);
+    engine::setDeviceLanguage(options.language);
+
+    const WindowSize screen = options.size.value_or(kPhoneScreen);
+    std::string error;
+    auto window = engine::Window::open("Vornhale", {screen.width, screen.height}, error);
+    if (!window)
+        return fail("cannot open a window: " + error);
+
+    std::unique_ptr<engine::Application> game;
+    NOT_BUILT("createApplication");
+    return game && window->run(std::move(game)) ? EXIT_SUCCESS : fail("the game did not start");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto parsed = parseOptions(argc, argv, std::cout, std::cerr);
+    if (const auto* exit = std::get_if<ExitCode>(&parsed))
+        return exit->value;
+    return play(std::get<Options>(parsed));
+}
