@@ -12,6 +12,9 @@ bool packEverything(Packer& packer, Pictures& pictures)
         [&] { tables.readSources(); },
         [&] { tables.pack(); },
         [&] { packSounds(packer); }, // first, because a tune is the longest job
+        [&] { packFigures(packer, pictures); },
+        [&] { packSkeletons(packer, pictures); },
+        [&] { packParticles(packer, pictures); },
         [&] { pictures.readSources(); },
         [&] { packFonts(packer, pictures); },
         // Layouts come after everything else that declares pictures: asking for a sheet closes the set.

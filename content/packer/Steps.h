@@ -12,6 +12,9 @@ class Pictures;
 bool packEverything(Packer& packer, Pictures& pictures);
 
 void packSounds(Packer& packer);
+void packFigures(Packer& packer, Pictures& pictures); // before any recipe that shows a figure
+void packSkeletons(Packer& packer, Pictures& pictures);
+void packParticles(Packer& packer, Pictures& pictures);
 void packFonts(Packer& packer, Pictures& pictures);
 
 // A PNG file of the pictures whose name or source file holds one of the comma-separated texts.

@@ -83,6 +83,34 @@ std::optional<Colour> Drawing::colourOf(const std::string& word, const Roles& ro
     return findColour('#' + (given == roles.end() ? usual->second : given->second).rgba() + word.substr(end));
 }
 
+bool Drawing::hasRole(const std::string& role) const
+{
+    return std::ranges::any_of(roles_, [&](const auto& own) { return own.first == role; });
+}
+
+Box Drawing::boundsUnder(const cairo_matrix_t& matrix) const
+{
+    Canvas scratch(1, 1);
+    Box bounds;
+    for (const Stroke& stroke : strokes_) {
+        scratch.apart([&] {
+            cairo_transform(scratch.cairo(), &matrix);
+            scratch.shape(stroke.outline);
+        });
+        bounds = unite(bounds, scratch.extent().inset(-stroke.width));
+    }
+    return bounds;
+}
+
+std::string Drawing::key(const Roles& roles) const
+{
+    std::string key = key_;
+    for (const auto& [role, colour] : roles)
+        if (key_.find('$' + role) != std::string::npos)
+            key += role + colour.rgba();
+    return key;
+}
+
 Drawing::Roles Drawing::inOrder(const std::vector<Colour>& colours) const
 {
     Roles roles;

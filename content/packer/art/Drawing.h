@@ -19,8 +19,10 @@ public:
     void addStroke(const Line& line);
 
     Roles inOrder(const std::vector<Colour>& colours) const;
+    bool hasRole(const std::string& role) const;
     Box bounds() const { return bounds_; }
-    const std::string& key() const { return key_; }
+    Box boundsUnder(const cairo_matrix_t& matrix) const;
+    std::string key(const Roles& roles = {}) const;
 
     // In the drawing's own coordinates.
     void draw(Canvas& canvas, const Roles& roles) const;

@@ -31,14 +31,18 @@ void readKit(Packer& packer, Kit& kit, Drawings& drawings)
 
     // Layers wait until every drawing is whole, since they take the drawings' keys into their own.
     std::vector<Line> layers;
+    std::map<std::string, std::vector<std::string>> rolesByFile; // for the drawings that name none themselves
     Drawing* drawing = nullptr;
     packer.forEachLine(".kit", [&](const Line& line) {
         const std::vector<std::string> words = split(line.text);
         if (words[0] == "layer" && words.size() > 2) {
             layers.push_back(line);
+        } else if (words[0] == "roles") {
+            rolesByFile[line.place.file].assign(words.begin() + 1, words.end());
         } else if (words[0] == "drawing" && words.size() > 1) {
-            const auto [entry, isNew] =
-                drawings.emplace(words[1], Drawing(line.place, {words.begin() + 2, words.end()}));
+            const auto roles =
+                words.size() > 2 ? std::vector(words.begin() + 2, words.end()) : rolesByFile[line.place.file];
+            const auto [entry, isNew] = drawings.emplace(words[1], Drawing(line.place, roles));
             if (!isNew)
                 fail(line.place, "there already is a drawing \"{}\"", words[1]);
             drawing = &entry->second;
