@@ -4,6 +4,7 @@
 #include "data/hero/SkillInfo.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
