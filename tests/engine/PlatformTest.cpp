@@ -11,6 +11,7 @@
 #include "tests/support/TestPictures.h"
 
 #include <SDL_events.h>
+#include <fmt/format.h>
 
 using namespace engine;
 using testing::ElementsAre;

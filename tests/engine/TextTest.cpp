@@ -4,6 +4,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

@@ -131,28 +131,29 @@ void CustomShaders::loadCustomShaders()
     const struct {
         std::string_view key;
         const std::string* fragment;
+        std::string_view etc1Key = {};
         const std::string* etc1Fragment = nullptr;
     } programs[] = {
-        {kGrayScale, &GrayScale_frag, &GrayScaleETC1_frag},
+        {kGrayScale, &GrayScale_frag, "ShaderGrayScaleETC1", &GrayScaleETC1_frag},
         {kQuickBlur, &QuickBlur_frag},
         {kKernelBlur, &KernelBlur_frag},
-        {kSpineGrayScale, &GrayScale_frag, &GrayScaleETC1_frag},
-        {kSpineRock, &Rock_frag, &RockETC1_frag},
-        {kSpineFreeze, &Freeze_frag, &FreezeETC1_frag},
-        {kSpineWaterBlue, &WaterBlue_frag, &WaterBlueETC1_frag},
-        {kSpineToxinGreen, &ToxinGreen_frag, &ToxinGreenETC1_frag},
-        {kSpineGreenGhost, &GreenGhost_frag, &GreenGhostETC1_frag},
-        {kSpineDeepBlue, &DeepBlue_frag, &DeepBlueETC1_frag},
-        {kSpineWhiteGhost, &WhiteGhost_frag, &WhiteGhostETC1_frag},
+        {kSpineGrayScale, &GrayScale_frag, "ShaderSpineGrayScaleETC1", &GrayScaleETC1_frag},
+        {kSpineRock, &Rock_frag, "ShaderSpineRockETC1", &RockETC1_frag},
+        {kSpineFreeze, &Freeze_frag, "ShaderSpineFreezeETC1", &FreezeETC1_frag},
+        {kSpineWaterBlue, &WaterBlue_frag, "ShaderSpineWaterBlueETC1", &WaterBlueETC1_frag},
+        {kSpineToxinGreen, &ToxinGreen_frag, "ShaderSpineToxinGreenETC1", &ToxinGreenETC1_frag},
+        {kSpineGreenGhost, &GreenGhost_frag, "ShaderSpineGreenGhostETC1", &GreenGhostETC1_frag},
+        {kSpineDeepBlue, &DeepBlue_frag, "ShaderSpineDeepBlueETC1", &DeepBlueETC1_frag},
+        {kSpineWhiteGhost, &WhiteGhost_frag, "ShaderSpineWhiteGhostETC1", &WhiteGhostETC1_frag},
         {kWrapRepeat, &WrapRepeat_frag},
     };
 
     auto& cache = engine::ProgramCache::instance();
-    for (const auto& [key, fragment, etc1Fragment] : programs) {
+    for (const auto& [key, fragment, etc1Key, etc1Fragment] : programs) {
         Program* base = cache.add(key, Program::create(VertexShader::Plain, *fragment));
         if (!etc1Fragment)
             continue;
-        Program* twin = cache.add(std::string(key) + "ETC1", Program::create(VertexShader::Etc1, *etc1Fragment));
+        Program* twin = cache.add(etc1Key, Program::create(VertexShader::Etc1, *etc1Fragment));
         if (base && twin)
             cache.pairTwins(*base, *twin);
     }
