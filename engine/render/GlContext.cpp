@@ -15,15 +15,9 @@ constexpr int kStencilBits = 8;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 
-// Textures and programs that outlive this, in static objects, see that there is no context and leave GL alone.
-void closeContext()
-{
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    context = nullptr;
-    window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+// The context ends with the process: closing it would unload the driver, whose own leaks then look like ours to a leak
+// checker. Textures and programs in static objects must still keep away from a driver that is shutting down.
+bool exiting = false;
 
 bool openContext(const char* title, int width, int height, Uint32 flags)
 {
@@ -40,7 +34,7 @@ bool openContext(const char* title, int width, int height, Uint32 flags)
                               SDL_WINDOW_OPENGL | flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context)
-        std::atexit(closeContext);
+        std::atexit([] { exiting = true; });
     return context != nullptr;
 }
 
@@ -59,7 +53,7 @@ bool openHiddenContext()
 
 bool hasContext()
 {
-    return context != nullptr;
+    return context && !exiting;
 }
 
 bool requireContext()
