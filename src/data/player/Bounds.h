@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 template <class T>
 constexpr T saturate(int64_t value)
@@ -15,6 +16,12 @@ template <class T>
 constexpr T saturatingSum(int64_t a, int64_t b)
 {
     return saturate<T>(a + b);
+}
+
+// For instants that come from the wire and so may be anything; `seconds` is not negative.
+constexpr int64_t laterBy(int64_t instant, int64_t seconds)
+{
+    return std::min(instant, std::numeric_limits<int64_t>::max() - seconds) + seconds;
 }
 
 // Whether `index` is a position in `list`.
@@ -37,4 +44,16 @@ constexpr int indexWhere(const List& list, Test test)
 {
     const auto found = std::ranges::find_if(list, test);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+template <class List, class Test>
+constexpr int lastIndexWhere(const List& list, Test test)
+{
+    return static_cast<int>(list.rend() - std::find_if(list.rbegin(), list.rend(), test)) - 1;
+}
+
+template <class List, class Test>
+constexpr int countWhere(const List& list, Test test)
+{
+    return static_cast<int>(std::ranges::count_if(list, test));
 }

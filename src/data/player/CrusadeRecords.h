@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+inline constexpr int kCrusadeLevelValue = 19; // the common value that holds the level which opens the crusade
 inline constexpr int kFarWarStageCount = 10;
 inline constexpr int kFarWarHelpHeroCount = 20;
 inline constexpr int kFarWarTeamCount = 3;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -523,7 +524,7 @@ public:
     InvestGemResult investGemCheck(int step) const;
     InvestGemResult investGemResult(int step);
 
-    // ---- The market (PlayerMarket.cpp). Marks count from 1; instants are game seconds.
+    // ---- What purchases have left behind (PlayerPayData.cpp). Marks count from 1; instants are game seconds.
     const PayDataBlock& payData() const { return m_pay; }
     void setPayData(const PayDataBlock& block) { m_pay = block; }
     bool getPayEverMark(int mark) const;
@@ -544,8 +545,6 @@ public:
     void setMonthCardVipPT(uint16_t points, bool notify = false);
     bool getHaveGetCardRealMoney() const;
     void setHaveGetCardRealMoney(bool claimed, bool notify = false);
-    MonthCardResult checkGetMonthCardAdd() const;
-    MonthCardResult handlGetMonthCardAdd();
     void setGoddnessBufferTime(int64_t end, bool notify = false);
     void setOdinBufferTime(int64_t end, bool notify = false);
     void setRaidBonusBufferTime(int64_t end, bool notify = false);
@@ -555,6 +554,10 @@ public:
     void setVHoniroHeroSummonTime(int64_t time, bool notify = false);
     void setPayHeroSummonTime(int slot, int64_t time, bool notify = false);
     int64_t getPayHeroSummonTime(int slot) const;
+
+    // ---- The market (PlayerMarket.cpp)
+    MonthCardResult checkGetMonthCardAdd() const;
+    MonthCardResult handlGetMonthCardAdd();
     eSTORE_MARKET_BUY_RESULT checkStroeMarketBuy(int catalogId) const;
     eSTORE_MARKET_BUY_RESULT checkBuyMonthCard(int catalogId) const;
     eSTORE_MARKET_BUY_RESULT resultStoreMarketBuy(int catalogId, int unused, int extraCrystals);
@@ -618,6 +621,7 @@ public:
     uint16_t getHeroTalentSkillLv(uint16_t heroId) const;
 
     // ---- The magic mines (PlayerMines.cpp)
+    std::optional<MineTerms> mineTerms(EMagicMineType mine) const;
     GlobalTime mineTime(EMagicMineType mine) const; // from when its output counts
     uint32_t GetMagicMineOutput(EMagicMineType mine) const;
     MagicMineResult MagicMineDrawCheck(EMagicMineType mine, int64_t now) const;
@@ -693,9 +697,6 @@ private:
     void storeItemCount(int itemId, int64_t count, bool notify);
     AddItemResult addHeroCards(int heroId, uint32_t count, const PointLog& log);
     ItemUseResult checkHeroExpItem(const TABLES::TItemType& item, int heroId, int* count) const;
-    uint32_t shopBalance(ShopMoney money) const;
-    bool payShop(ShopMoney money, uint32_t price, const PointLog& log);
-    int visitSecondsLeft(eSHOP_TYPE_ENUM shop, GlobalTime openTime) const;
     FriendBaseDataType* findFriend(int64_t playerId);
     void reportEnemyTeam(bool notify, int position) const;
     void grantMissionRewards(const TABLES::TMissionType& mission, PointLogEventId reason);

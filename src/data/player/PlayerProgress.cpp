@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kMinesLevelValue = 13;
 constexpr int kEnergyPriceValue = 71;
 constexpr int kEnergyBoughtValue = 72;
 constexpr int kEnergyBuyLimitValue = 73;

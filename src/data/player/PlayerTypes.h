@@ -66,6 +66,14 @@ enum class EHeroBoxType : int32_t {
 };
 
 enum class EMagicMineType : int32_t { RedCrystal = 0, GameMoney = 1, SmallCrystal = 2, BigCrystal = 3 };
+inline constexpr int kMinesLevelValue = 13; // the common value that opens the mines
+
+// What a mine yields at one VIP level.
+struct MineTerms {
+    int periodSeconds;
+    uint32_t rate; // per period
+    uint32_t capacity;
+};
 
 // The bytes of the help hero and minor resist requests.
 namespace HelpHeroOperation {
