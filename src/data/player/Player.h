@@ -222,6 +222,7 @@ public:
     void dealItem(int itemId, int delta, bool notify = false);
     void clearBag();
     void pushAddItemStack(int itemId, uint16_t count) { m_itemStack.emplace_back(itemId, count); }
+    void clearAddItemStack() { m_itemStack.clear(); }
     void AddItemFromStack();
     SellResult SellItemCheck(int itemId, uint16_t count) const;
     SellResult SellItemResult(int itemId, uint16_t count);
