@@ -21,13 +21,13 @@ struct Refund {
     int itemId;
     uint32_t count;
 };
-constexpr int kSmallMagicDust = 1080;
-constexpr int kLargeMagicDust = 1081;
+constexpr int kSmallMagicItem = 1080;
+constexpr int kLargeMagicItem = 1081;
 constexpr Refund kRefunds[] = {
-    {2, kSmallMagicDust, 1},
-    {3, kSmallMagicDust, 2},
-    {4, kLargeMagicDust, 1},
-    {5, kLargeMagicDust, 2},
+    {2, kSmallMagicItem, 1},
+    {3, kSmallMagicItem, 2},
+    {4, kLargeMagicItem, 1},
+    {5, kLargeMagicItem, 2},
 };
 
 const TABLES::THeroStepType* currentStep(const Hero& hero)

@@ -82,13 +82,13 @@ float percentOf(int64_t exp, int need)
 // The exp that each equip magic level takes.
 std::span<const int> magicLevelNeeds(int quality)
 {
-    static constexpr int kGreen[] = {20};
-    static constexpr int kBlue[] = {30, 50, 80};
-    static constexpr int kPurple[] = {60, 100, 160, 300, 500};
+    static constexpr int kQuality2[] = {20};
+    static constexpr int kQuality3[] = {30, 50, 80};
+    static constexpr int kQuality4[] = {60, 100, 160, 300, 500};
     switch (quality) {
-    case 2: return kGreen;
-    case 3: return kBlue;
-    case 4: return kPurple;
+    case 2: return kQuality2;
+    case 3: return kQuality3;
+    case 4: return kQuality4;
     default: return {};
     }
 }
@@ -124,7 +124,7 @@ int GetActorBattlePt(const Actor* actor)
     if (!actor)
         return 0;
 
-    // Summed in single precision and in this order, as the server ranks heroes.
+    // Summed in single precision and in this order: the rounding shows in the number.
     float power = 0;
     const auto add = [&power](uint32_t value, float weight) { power += static_cast<float>(value) * weight; };
     add(actor->GetMaxHp(), 0.05f);

@@ -72,7 +72,7 @@ int Hero::IncLv()
     ++m_level;
     RecalPropEx();
     raiseDataVersion();
-    // The server does the same, even for a hero that has fallen in the crusade.
+    // Even a hero that has fallen in the crusade gains the difference.
     setFarWarHP(saturate<uint32_t>(int64_t{m_state.farWarHp} + GetMaxHp() - oldMaxHp), true);
     return 1;
 }

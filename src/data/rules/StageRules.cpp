@@ -82,7 +82,7 @@ bool IsLevelBig(LevelType type, int chapterId, int step)
 {
     if (isHeroTrial(type))
         return true;
-    // The server keeps no result for the twentieth step.
+    // The twentieth step is never big, whatever its entry says.
     if (!CheckStoryBattleKind(type) || step < 1 || step >= kMaxChapterStep)
         return false;
     const auto* stageSet = findStageSet(type, chapterId);
