@@ -4,7 +4,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Window.h"
+#include "host/DesktopPlatform.h"
 #include "host/Options.h"
+#include "host/Processes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +19,20 @@ int fail(const std::string& reason)
 {
     std::cerr << "vornhale: " << reason << '\n';
     return EXIT_FAILURE;
+}
+
+DesktopPlatform::Setup platformSetup(const Options& options)
+{
+    return {.settings = {.configServerURL = options.configUrl,
+                         .mirrorConfigServerURL = options.mirrorConfigUrl,
+                         .updateServerURL = options.updateUrl,
+                         .fanPageURL = options.fanPageUrl,
+                         .termsOfServiceURL = options.termsUrl,
+                         .privacyPolicyURL = options.privacyUrl},
+            .versionName = VORNHALE_VERSION,
+            .accountFile = options.home + "/DesktopAccount.json",
+            .accountId = options.account,
+            .openBrowser = openInBrowser};
 }
 
 int play(const Options& options)
@@ -45,5 +61,12 @@ int main(int argc, char** argv)
     const auto parsed = parseOptions(argc, argv, std::cout, std::cerr);
     if (const auto* exit = std::get_if<ExitCode>(&parsed))
         return exit->value;
-    return play(std::get<Options>(parsed));
+    const Options& options = std::get<Options>(parsed);
+
+    DesktopPlatform platform(platformSetup(options));
+    const int exitCode = play(options);
+    if (!platform.wantsRestart())
+        return exitCode;
+    executeAgain(restartArguments({argv, argv + argc}));
+    return fail("cannot start again");
 }

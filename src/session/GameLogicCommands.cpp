@@ -91,7 +91,9 @@ void GameLogic::RecvCommand(std::string_view replyName, bool priorityReply)
 {
     if (pending_.empty() || pending_.front().name != replyName)
         return;
-    ClearLastCommand();
+    // The priority reply is that of a reconnect, which is just when the kept request is needed.
+    if (!priorityReply)
+        ClearLastCommand();
     pending_.pop_front();
     SetGameState(priorityReply ? E_GameState::Synchronised : E_GameState::ReplyReceived);
 

@@ -1,0 +1,88 @@
+#include "host/DesktopPlatform.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "host/Processes.h"
+#include "session/platform/PlatformImpl.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class Desktop : public testing::Test {
+protected:
+    ~Desktop() override { engine::director().shutDown(); }
+
+    void start(const std::string& account = "")
+    {
+        desktop.emplace(DesktopPlatform::Setup{.accountFile = folder.path() + "account",
+                                               .accountId = account,
+                                               .openBrowser = [this](const std::string& to) { opened.push_back(to); }});
+    }
+
+    TempFolder folder;
+    std::vector<std::string> opened;
+    std::optional<DesktopPlatform> desktop;
+    PlatformImpl& platform = PlatformImpl::getInstance();
+};
+
+TEST_F(Desktop, KeepsItsAccountButNeverItsKey)
+{
+    start();
+    const std::uint64_t id = platform.accountId();
+    EXPECT_NE(id, 0u);
+    EXPECT_TRUE(platform.isLoginFinish() && platform.isLoginSuccess());
+    EXPECT_EQ(engine::files::readText(folder.path() + "account")->find(platform.getAccessKey()), std::string::npos);
+    start();
+    EXPECT_EQ(platform.accountId(), id);
+}
+
+TEST_F(Desktop, ABoundAccountCanBeSwitchedBackTo)
+{
+    start("7");
+    platform.bindAccount("a@x");
+    EXPECT_TRUE(platform.isBindSuccess());
+    platform.switchAccount("b@x");
+    start();
+    EXPECT_NE(platform.accountId(), 7u);
+    platform.bindAccount("a@x");
+    EXPECT_FALSE(platform.isBindSuccess());
+
+    platform.switchAccount("a@x");
+    platform.restart();
+    EXPECT_TRUE(desktop->wantsRestart());
+    start();
+    EXPECT_EQ(platform.accountId(), 7u);
+    EXPECT_EQ(platform.getEmail(), "a@x");
+
+    const char* const arguments[] = {"vornhale", "--account", "1", "--size", "320x568", "--account=2"};
+    EXPECT_THAT(restartArguments(arguments), ElementsAre("vornhale", "--size", "320x568"));
+}
+
+TEST_F(Desktop, OpensOnlyWebAddresses)
+{
+    start("7");
+    for (const char* address : {"file:///etc/passwd", "--help", "mailto:a@x", "https://a/{gid}"})
+        platform.openURL(address);
+    EXPECT_THAT(opened, ElementsAre("https://a/7"));
+}
+
+TEST_F(Desktop, AWebViewShowsItsAddressWithoutTheKey)
+{
+    start("7");
+    engine::Node* top = engine::make<engine::Node>();
+    engine::director().setNotificationNode(top);
+    platform.openWebView("http://first/", {0, 0, 300, 200});
+    platform.openWebView("http://a/?u={gid}&k={signed_key}", {0, 0, 300, 200});
+
+    ASSERT_EQ(top->getChildren().size(), 1u);
+    engine::Node* caption = top->getChildren().front()->getChildren().front();
+    EXPECT_EQ(dynamic_cast<engine::Label&>(*caption).text(), "http://a/?u=7&k=***");
+    platform.webViewGoBack(true);
+    EXPECT_TRUE(top->getChildren().empty());
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "session/requests/BattleRequests.h"
+#include "session/requests/HeroRequests.h"
+#include "session/requests/MailRequests.h"
+#include "session/requests/MissionRequests.h"
+#include "session/requests/PlayerRequests.h"
+#include "tests/session/SessionFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum E_GameState;
+
+/// The replies here are refusals where they can be, so that only the queue is at work.
+class CommandQueue : public SessionFixture {
+protected:
+    CommandQueue() { logIn(); }
+
+    void refuse(int command, u8 flag = 1) { game.send(rawFrame(command, 9, {{5, "63"}}, flag)); }
+
+    void reconnect()
+    {
+        pumpUntil(Connecting);
+        EXPECT_TRUE(presenter.overlay);
+        passSeconds(3);
+        passLoginServer();
+        acceptPlayer();
+    }
+};
+
+TEST_F(CommandQueue, SendsTheNextCommandOnlyAfterTheFinalFrame)
+{
+    SEND_COMMAND(RequestAddGem, 5);
+    SEND_COMMAND(RequestTestSetVIP, 3);
+    SEND_COMMAND(RequestAddGem, 6); // a second tap
+    EXPECT_THAT(sentCommands(), ElementsAre(2004));
+    EXPECT_TRUE(presenter.overlay);
+
+    refuse(2007); // pending, but not in flight
+    refuse(2005, 0);
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    refuse(2005);
+    EXPECT_THAT(sentCommands(), ElementsAre(2006));
+    refuse(2007);
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    EXPECT_EQ(logic().GetState(), Ready);
+    EXPECT_FALSE(presenter.overlay);
+}
+
+TEST_F(CommandQueue, ResendsEveryTenSecondsUnderANewNumber)
+{
+    SEND_COMMAND(RequestAddGem, 5);
+    EXPECT_EQ(nextFrame(game), hex("0d00 d407 01 02000000 05000000"));
+    for (const char* sequence : {"03", "04"}) {
+        passSeconds(9);
+        EXPECT_THAT(sentCommands(), IsEmpty());
+        passSeconds(1);
+        EXPECT_EQ(nextFrame(game), rawFrame(2004, 13, {{5, sequence}, {9, "05"}}));
+    }
+}
+
+TEST_F(CommandQueue, ACommandPendingAtADropIsCompletedOnceAfterTheReconnect)
+{
+    SEND_COMMAND(RequestAddGem, 5);
+    nextFrame(game);
+    game.close();
+    reconnect();
+    EXPECT_THAT(sentCommands(), ElementsAre(2004));
+
+    game.send(rawFrame(2005, 13, {{9, "05"}}));
+    pumpUntil(Ready);
+    passSeconds(30);
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    EXPECT_EQ(player().GetRealMoney(), 5u);
+    EXPECT_FALSE(presenter.overlay);
+}
+
+TEST_F(CommandQueue, AnIdleSessionReconnectsForItsNextCommand)
+{
+    game.close();
+    pumpUntil([] { return !net().GetNetClient(Connection::Game); });
+    EXPECT_EQ(logic().GetState(), Ready);
+    SEND_COMMAND(RequestAddGem, 5);
+    reconnect();
+    EXPECT_THAT(sentCommands(), ElementsAre(2004));
+}
+
+TEST_F(CommandQueue, ABattleResultIsRepeatedOnlyWhenTheServerAsks)
+{
+    SEND_COMMAND(RequestBattleEnd, eCALL_RESULT::Lost, 0, eBONUS_GAME::None, 0, eBONUS_GAME::None, 0, {});
+    nextFrame(game);
+    game.close();
+    reconnect();
+    EXPECT_EQ(nextFrame(game), hex("0700 a606 01 a406"));
+
+    game.send(rawFrame(1703, 9));
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    game.send(rawFrame(1703, 9, {{5, "01"}}));
+    EXPECT_THAT(sentCommands(), ElementsAre(1700));
+}
+
+TEST_F(CommandQueue, BatchedCommandsGoOneAtATimeWithoutTheOverlay)
+{
+    for (const int course : {1, 2, 3})
+        BATCH_COMMAND(RequestLogCourse, course);
+    for (const char* course : {"01", "02", "03"}) {
+        EXPECT_EQ(nextFrame(game), rawFrame(2760, 7, {{5, course}}));
+        EXPECT_THAT(sentCommands(), IsEmpty());
+        EXPECT_FALSE(presenter.overlay);
+        refuse(2761);
+    }
+    pumpUntil(Ready);
+    SEND_COMMAND(RequestAddGem, 5);
+    EXPECT_TRUE(presenter.overlay);
+}
+
+TEST_F(CommandQueue, HeldRequestsLeaveWithTheNextCommandOrAFlushAndAreDroppedByAReply)
+{
+    const auto hold = [] { logic().SendCommand("RequestTestAddBot", RequestTestAddBot, false, false); };
+    hold();
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    logic().FlushNBCommand();
+    EXPECT_THAT(sentCommands(), ElementsAre(2010));
+    EXPECT_EQ(logic().GetState(), Ready);
+
+    hold();
+    SEND_COMMAND(RequestAddGem, 5);
+    EXPECT_THAT(sentCommands(), ElementsAre(2010, 2004));
+    hold();
+    logic().FlushNBCommand();
+    EXPECT_THAT(sentCommands(), ElementsAre(2010)); // and not the request in flight again
+
+    hold();
+    refuse(2005);
+    pumpUntil(Ready);
+    logic().FlushNBCommand();
+    EXPECT_THAT(sentCommands(), IsEmpty());
+}
+
+TEST_F(CommandQueue, APriorityCommandWaitsAtTheFrontWhileAnotherIsInFlight)
+{
+    SEND_COMMAND(RequestAddGem, 5);
+    logic().SendCommand("RequestPlayerInfo", RequestPlayerInfo, true, true);
+    EXPECT_EQ(logic().GetState(), WaitReply);
+    EXPECT_THAT(sentCommands(), ElementsAre(2004));
+    passSeconds(10);
+    EXPECT_THAT(sentCommands(), ElementsAre(1005));
+}
+
+TEST_F(CommandQueue, ASweepThatCannotBeSentDoesNotBlockTheQueue)
+{
+    SEND_COMMAND(RequestBattlePlayCount, LevelType::TimeHole, 1, 1, 10);
+    EXPECT_EQ(logic().GetState(), Ready);
+    EXPECT_FALSE(presenter.overlay);
+
+    SEND_COMMAND(RequestAddGem, 5);
+    SEND_COMMAND(RequestBattlePlayCount, LevelType::Normal, 99, 1, 10);
+    SEND_COMMAND(RequestTestSetVIP, 3);
+    refuse(2005);
+    EXPECT_THAT(sentCommands(), ElementsAre(2004, 2006));
+}
+
+TEST_F(CommandQueue, ARefusedFlagEndsItsCommandAndStaysClear)
+{
+    BATCH_COMMAND(RequestSetSpecFlag, 700, true);
+    game.send(rawFrame(1337, 12, {{5, "01000000 bc02 01"}}));
+    pumpUntil(Ready);
+    EXPECT_FALSE(player().GetGameFlag(700));
+}
+
+TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
+{
+    const std::pair<const char*, ByteList> cases[] = {
+        {"RequsetGetTodayMostPower", rawFrame(2431, 5)},
+        {"RequestMailInfo", rawFrame(1754, 5)},
+        {"RequestMailInfo", rawFrame(1759, 5)},
+        {"RequestRecvMailItem", rawFrame(1757, 21, {{5, "01"}, {9, "04"}})},
+        {"RequestShopMoneyRefresh", rawFrame(1943, 50, {{9, "03"}})},
+        {"RequestShopRefresh", rawFrame(1943, 50, {{9, "06"}})},
+        {"RequestGuildRank", rawFrame(2748, 5)},
+        {"RequestGetFriendBattleData", rawFrame(2415, 5)},
+        {"RequestFarWarData", rawFrame(2603, 5)},
+    };
+    for (const auto& [name, reply] : cases) {
+        logic().SendCommand(
+            name, [] {}, true, false);
+        game.send(reply);
+        sentCommands();
+        ASSERT_EQ(logic().pendingCommandCount(), 0u) << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "tests/session/SessionFixture.h"
+
+namespace {
+
+class Replies : public SessionFixture {
+protected:
+    Replies() { logIn(); }
+
+    void receive(const ByteList& frame)
+    {
+        game.send(frame);
+        sentCommands();
+    }
+};
+
+TEST_F(Replies, TheTablesNameEveryCommandThatTheServersSend)
+{
+    const auto commands = [](MsgHandlerTable table) {
+        Commands list;
+        for (const MsgHandlerEntry& entry : table)
+            list.push_back(entry.command);
+        return list;
+    };
+    EXPECT_THAT(
+        commands(GameMsgHandlerTable),
+        testing::UnorderedElementsAreArray(
+            {11,   505,  506,  508,  524,  525,  1011, 1296, 1297, 1300, 1301, 1302, 1303, 1305, 1311, 1321, 1331,
+             1333, 1335, 1337, 1341, 1401, 1411, 1421, 1431, 1441, 1451, 1461, 1471, 1473, 1481, 1483, 1485, 1487,
+             1501, 1503, 1601, 1701, 1703, 1754, 1757, 1758, 1759, 1801, 1811, 1821, 1851, 1853, 1857, 1941, 1943,
+             1945, 1946, 1952, 1955, 1957, 2003, 2005, 2007, 2013, 2014, 2016, 2151, 2153, 2155, 2200, 2201, 2202,
+             2203, 2205, 2206, 2207, 2231, 2233, 2236, 2238, 2240, 2312, 2351, 2352, 2356, 2359, 2362, 2364, 2368,
+             2369, 2372, 2373, 2375, 2377, 2381, 2384, 2402, 2414, 2415, 2431, 2451, 2501, 2503, 2505, 2507, 2509,
+             2511, 2513, 2518, 2551, 2553, 2601, 2602, 2603, 2604, 2609, 2611, 2614, 2616, 2620, 2621, 2622, 2651,
+             2653, 2655, 2701, 2703, 2705, 2707, 2709, 2711, 2713, 2715, 2717, 2719, 2731, 2733, 2742, 2743, 2748,
+             2750, 2752, 2755, 2757, 2758, 2761, 2900, 2911, 2956, 2961, 2963, 2967, 2969}));
+    EXPECT_THAT(commands(ChatMsgHandlerTable),
+                testing::UnorderedElementsAre(11, 505, 506, 1004, 2302, 2304, 2307, 2735));
+}
+
+TEST_F(Replies, NoHandlerIsHurtByAnEmptyOrASenselessFrame)
+{
+    for (const MsgHandlerTable table : {GameMsgHandlerTable, ChatMsgHandlerTable}) {
+        for (const MsgHandlerEntry& entry : table) {
+            entry.handler(rawFrame(entry.command, 5));
+            entry.handler(rawFrame(entry.command, 1024, {{5, std::string(2 * 1019, 'f')}}, 0xFF));
+        }
+    }
+}
+
+TEST_F(Replies, AHalfOfTheCountersThatDoesNotExistIsIgnored)
+{
+    receive(rawFrame(1302, 270, {{5, "0700"}}));
+    receive(rawFrame(1302, 270, {{5, "0900"}, {269, "02"}}));
+    EXPECT_EQ(player().GetGameCounter(1), 7);
+    EXPECT_EQ(player().GetGameCounter(129), 0);
+}
+
+TEST_F(Replies, AGameMasterGivesAndTakes)
+{
+    tables.item(701, TABLES::ItemKind{1});
+    receive(rawFrame(2900, 17, {{5, "00000000 bd020000 04000000"}}));
+    receive(rawFrame(2900, 17, {{5, "02000000 0a000000"}}));
+    EXPECT_EQ(player().GetItemCount(701), 4);
+    EXPECT_EQ(player().GetRealMoney(), 10u);
+    receive(rawFrame(2900, 17, {{5, "02000000 9cffffff"}}));
+    EXPECT_EQ(player().GetRealMoney(), 0u);
+}
+
+TEST_F(Replies, TheCrystalDrawCountComesFromTheServerAndWrapsAtTheGuarantee)
+{
+    tables.commonValue(78, 10);
+    receive(rawFrame(1305, 7, {{6, "08"}}));
+    GameObjs::increaseCrystalLotteryCount();
+    EXPECT_EQ(GameObjs::getCrystalLotteryCount(), 9);
+    GameObjs::increaseCrystalLotteryCount();
+    EXPECT_EQ(GameObjs::getCrystalLotteryCount(), 0);
+}
+
+} // namespace

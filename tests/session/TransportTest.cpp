@@ -1,0 +1,118 @@
+#include "session/net/NetClient.h"
+#include "session/requests/MissionRequests.h"
+#include "tests/session/SessionFixture.h"
+
+namespace {
+
+class Transport : public testing::Test {
+protected:
+    Transport()
+    {
+        client.SetHost("localhost", server.port());
+        EXPECT_TRUE(client.Connect());
+        peer = server.accept();
+    }
+
+    ByteList pick()
+    {
+        std::optional<net::CMsg> message;
+        repeatUntil([&] { return (message = client.PickMsg()).has_value(); });
+        return {message->bytes().begin(), message->bytes().end()};
+    }
+
+    Listener server;
+    CNetClient client;
+    Peer peer;
+};
+
+TEST_F(Transport, DeliversAFrameOnceItsLastByteHasArrived)
+{
+    const ByteList frame = rawFrame(1431, 12, {{11, "07"}});
+    for (const u8& byte : frame) {
+        EXPECT_FALSE(client.PickMsg());
+        peer.send(FrameBytes(&byte, 1));
+    }
+    EXPECT_EQ(pick(), frame);
+}
+
+TEST_F(Transport, KeepsDeliveringWhenMoreArrivesThanItsBufferHolds)
+{
+    for (int command = 1; command <= 20; ++command)
+        peer.send(rawFrame(command, 1024, {{1023, "ee"}}));
+    for (int command = 1; command <= 20; ++command)
+        EXPECT_EQ(pick(), rawFrame(command, 1024, {{1023, "ee"}}));
+}
+
+TEST_F(Transport, SkipsAFrameWithoutACommand)
+{
+    peer.send(hex("0600 0000 01 aa  0500 f303 01"));
+    EXPECT_EQ(pick(), hex("0500 f303 01"));
+}
+
+TEST_F(Transport, AnImpossibleLengthDiscardsAllThatIsHeld)
+{
+    for (const char* length : {"0300", "0104"}) {
+        // The good frame in front shows when the rest has arrived too.
+        peer.send(hex(std::string("0500 0100 01") + length + "0200 01  0500 0300 01"));
+        EXPECT_EQ(pick(), hex("0500 0100 01"));
+        EXPECT_FALSE(client.PickMsg());
+        EXPECT_FALSE(client.PickMsg());
+    }
+    EXPECT_EQ(client.GetStatus(), INetClient::Status::Connected);
+}
+
+TEST_F(Transport, APeerThatClosesLeavesTheCloseFrame)
+{
+    peer.close();
+    EXPECT_EQ(pick(), hex("0400 0b00"));
+    EXPECT_EQ(client.GetStatus(), INetClient::Status::Closed);
+}
+
+TEST_F(Transport, SendingToAPeerThatHasGoneFailsWithoutASignal)
+{
+    peer.close();
+    repeatUntil([&] { return !client.SendMsg(hex("0500 f303 01")); });
+    EXPECT_EQ(client.GetStatus(), INetClient::Status::Closed);
+}
+
+TEST_F(Transport, SendsALongMessageWhole)
+{
+    ByteList message(1500, 7);
+    message.back() = 9;
+    EXPECT_TRUE(client.SendMsg(message));
+    repeatUntil([&] { return peer.received() == message; });
+}
+
+using Pump = SessionFixture;
+
+TEST_F(Pump, SendsOneFrameAPumpAndTwoWhileMoreThanThirtyWait)
+{
+    net().Connect("127.0.0.1", gameServer.port(), Connection::Game);
+    game = gameServer.accept();
+    for (int i = 0; i < 31; ++i)
+        RequestLogCourse(i);
+
+    // A log-in frame overtakes the queue, and so shows how much had left before it.
+    for (const int expected : {2, 1}) {
+        net().DealSendMessage();
+        net().SendNetMessage(GameServerLoginRequest{});
+        repeatUntil([&] { return game.received().size() >= expected * 7u + 168; });
+        for (int i = 0; i < expected; ++i)
+            EXPECT_EQ(nextCommand(game), 2760);
+        EXPECT_EQ(nextCommand(game), 504);
+    }
+}
+
+TEST_F(Pump, AClientThatCouldNotConnectCountsOnlyForTheGame)
+{
+    EXPECT_FALSE(RequestLogCourse(1));
+    gameServer.refuse();
+    for (const Connection connection : {Connection::Game, Connection::Chat}) {
+        EXPECT_FALSE(net().Connect("127.0.0.1", gameServer.port(), connection));
+        EXPECT_FALSE(net().GetConnectState(connection));
+        EXPECT_EQ(net().IsAvailable(connection), connection == Connection::Game);
+    }
+    EXPECT_FALSE(net().Connect("127.0.0.1", chatServer.port(), Connection{2}));
+}
+
+} // namespace
