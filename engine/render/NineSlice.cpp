@@ -13,6 +13,25 @@ std::array<float, 4> cuts(float length, float firstBorder, float lastBorder)
 
 } // namespace
 
+std::array<Slice, 9> nineSlices(const Rect& picture, const Insets& border, Size size)
+{
+    // Rows count from the top, as the picture's pixels do.
+    const auto x = cuts(size.width, border.left, border.right);
+    const auto y = cuts(size.height, border.top, border.bottom);
+    const auto u = cuts(picture.size.width, border.left, border.right);
+    const auto v = cuts(picture.size.height, border.top, border.bottom);
+
+    std::array<Slice, 9> slices;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            slices[3 * row + column] = {
+                {x[column], size.height - y[row + 1], x[column + 1] - x[column], y[row + 1] - y[row]},
+                {picture.origin + Vec2{u[column], v[row]}, {u[column + 1] - u[column], v[row + 1] - v[row]}}};
+        }
+    }
+    return slices;
+}
+
 NineSlice* NineSlice::create()
 {
     return keepForFrame(new NineSlice);
@@ -26,25 +45,9 @@ Insets NineSlice::insets() const
 
 void NineSlice::draw(Renderer& renderer, const Transform& world)
 {
-    const Insets border = insets();
-    const Size size = getContentSize();
-    const Rect& picture = frame().rect;
-
-    // Rows count from the top, as the picture's pixels do.
-    const auto x = cuts(size.width, border.left, border.right);
-    const auto y = cuts(size.height, border.top, border.bottom);
-    const auto u = cuts(picture.size.width, border.left, border.right);
-    const auto v = cuts(picture.size.height, border.top, border.bottom);
-
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Size part{x[column + 1] - x[column], y[row + 1] - y[row]};
-            const Rect source{picture.origin + Vec2{u[column], v[row]},
-                              {u[column + 1] - u[column], v[row + 1] - v[row]}};
-            if (part.width > 0 && part.height > 0)
-                drawPart(renderer, world, {{x[column], size.height - y[row + 1]}, part}, source);
-        }
-    }
+    for (const Slice& slice : nineSlices(frame().rect, insets(), getContentSize()))
+        if (!slice.isEmpty())
+            drawPart(renderer, world, slice.rect, slice.source);
 }
 
 } // namespace engine

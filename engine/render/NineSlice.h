@@ -15,6 +15,16 @@ struct Insets {
     float bottom = 0;
 };
 
+/// A part of a picture, in pixels from its top-left corner, and the rectangle that it fills.
+struct Slice {
+    Rect rect;
+    Rect source;
+
+    bool isEmpty() const { return rect.size.width <= 0 || rect.size.height <= 0; }
+};
+
+std::array<Slice, 9> nineSlices(const Rect& picture, const Insets& border, Size size);
+
 /// Like any sprite it takes a new frame's size, so set the content size after the frame. Borders that do not fit the
 /// content size shrink in proportion.
 class NineSlice : public Sprite {

@@ -1,0 +1,30 @@
+// A widget that shows text in the pictures of a ".fnt" font.
+#pragma once
+
+#include "engine/text/BitmapLabel.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+class BitmapText : public Widget {
+public:
+    static BitmapText* create(std::string_view text = {}, std::string_view fontFile = {});
+
+    /// False, changing nothing, when the font cannot be read.
+    bool setFontFile(std::string_view file);
+    void setText(std::string_view text);
+    const std::string& getText() const { return label_->text(); }
+
+    std::string_view kind() const override { return "bitmapText"; }
+    std::string_view shownText() const override { return getText(); }
+    void draw(Renderer& renderer, const Transform& world) override;
+
+protected:
+    Widget* newOfSameKind() const override { return create(getText(), label_->fontFile()); }
+    std::optional<Size> naturalSize() const override { return label_->getContentSize(); }
+
+private:
+    Handle<BitmapLabel> label_ = BitmapLabel::create();
+};
+
+} // namespace engine
