@@ -70,7 +70,7 @@ enum class BuffKind : std::uint8_t {
 
 /// When a buff ticks and how its charges run down. In the timed modes the charges are milliseconds.
 enum class BuffTimeMode : std::uint8_t {
-    None = 0,
+    Never = 0,
     Once = 1,
     PerRound = 2,
     Every1s = 3, ///< Timed; makes its consumer buff in every step.

@@ -20,7 +20,7 @@ public:
     void purge();
 
     SystemBuffId id = SystemBuffId::Idle;
-    BuffTimeMode timeMode = BuffTimeMode::None;
+    BuffTimeMode timeMode = BuffTimeMode::Never;
     int count = 0; ///< 1 until the unit has acted on it.
     bool ended = false;
     bool persistent = false; ///< Stays although it has ended.

@@ -49,7 +49,7 @@ public:
     // From the record.
     int id = 0;
     BuffKind kind = BuffKind::None;
-    BuffTimeMode timeMode = BuffTimeMode::None;
+    BuffTimeMode timeMode = BuffTimeMode::Never;
     BuffTrigger trigger = BuffTrigger::Always;
     TargetCamp side = TargetCamp::None;
     std::uint8_t parameter = 0; ///< For most kinds a `HitFilter`.
