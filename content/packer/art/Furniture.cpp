@@ -35,7 +35,7 @@ void panel(Canvas& canvas, Box box, const Layer& layer)
 {
     const Colour body = layer.colour(kNight);
     const Colour edge = layer.colour(kGold.dark(0.12), 1);
-    canvas.rect(box.inset(5), 12).fillDown({body.light(0.07), body.dark(0.2)});
+    canvas.rect(box.inset(5), 12).fill(body.lifted(0));
     canvas.rect(box.inset(9), 9).stroke(kInk.alpha(0.3), 7);
     trim(canvas.rect(box.inset(5), 12), edge, 4);
     if (box.side() < 80)
@@ -47,7 +47,7 @@ void panel(Canvas& canvas, Box box, const Layer& layer)
 void paper(Canvas& canvas, Box box, const Layer& layer)
 {
     const Colour body = layer.colour(kParchment);
-    canvas.rect(box.inset(2), 10).fillDown({body.light(0.3), body});
+    canvas.rect(box.inset(2), 10).fill(body.lifted(0));
     canvas.inside([&] {
         for (const double width : {30, 22, 14, 7})
             canvas.rect(box.inset(2), 10).stroke(kWood.alpha(0.09), width);
@@ -58,7 +58,7 @@ void paper(Canvas& canvas, Box box, const Layer& layer)
 void plate(Canvas& canvas, Box box, const Layer& layer)
 {
     const Colour body = layer.colour(kSlate);
-    canvas.rect(box.inset(1.5), 11).fillDown({body.light(0.08), body.dark(0.22)}).stroke(kInk, 2.5);
+    canvas.rect(box.inset(1.5), 11).fillDown({body.lifted(1), body.lifted(-2)}).stroke(kInk, 2.5);
     canvas.rect(box.inset(4), 8.5).strokeDown({layer.colour(body.light(0.4), 1), layer.colour(body.dark(0.1), 1)}, 2);
 }
 
@@ -74,11 +74,11 @@ void page(Canvas& canvas, Box box, const Layer& layer)
 {
     constexpr double kPitch = 64;
     const Colour body = layer.colour(kNight);
-    canvas.rect(box).fillDown({body.light(0.08), body, body.dark(0.35)});
+    canvas.rect(box).fill(body.lifted(-2));
     canvas.inside([&] {
         for (double y = box.y; y < box.bottom(); y += kPitch)
             for (double x = box.x; x < box.right(); x += kPitch)
-                canvas.shape(kDiamond, {x, y, kPitch, kPitch}).fill(kWhite.alpha(0.025));
+                canvas.shape(kDiamond, {x, y, kPitch, kPitch}).fill(body.lifted(-1));
     });
 }
 
@@ -94,7 +94,7 @@ void strip(Canvas& canvas, Box box, const Layer& layer)
 void beam(Canvas& canvas, Box box, const Layer& layer)
 {
     const Colour body = layer.colour(kNight);
-    canvas.rect(box).fillDown({body.light(0.14), body, body.dark(0.35)});
+    canvas.rect(box).fillDown({body.lifted(3), body.lifted(-2)});
     for (const double y : {box.y + 1, box.bottom() - 5})
         canvas.rect({box.x - 4, y, box.w + 8, 4}).stroke(kInk, 2).fillDown(metal(layer.colour(kGold.dark(0.12), 1)));
 }

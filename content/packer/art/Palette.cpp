@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -53,6 +54,12 @@ std::optional<unsigned> parseWhole(std::string_view digits, int base)
 }
 
 } // namespace
+
+Colour Colour::lifted(int levels) const
+{
+    const auto lift = [levels](double channel) { return std::clamp(std::round(channel * 31) + levels, 0.0, 31.0) / 31; };
+    return {lift(r), lift(g), lift(b), a};
+}
 
 std::string Colour::rgba() const
 {

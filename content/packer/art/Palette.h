@@ -28,6 +28,10 @@ struct Colour {
     constexpr Colour light(double t) const { return mix(hex(0xfffbe8).alpha(a), t); }
     constexpr Colour dark(double t) const { return mix(hex(0x1a0d24).alpha(a), t); }
 
+    // The nearest of ETC1's 32 levels, moved by that many in every channel. Wide surfaces keep to such colours: others
+    // break into greenish and purplish bands when they are compressed.
+    Colour lifted(int levels) const;
+
     std::string rgba() const; // eight hexadecimal digits
 };
 
