@@ -105,7 +105,8 @@ TEST_F(ArtPacking, ARunWritesOnlyWhatChangedAndRemovesWhatIsGone)
 {
     const std::string kit = "layer mark draw pebble\ndrawing pebble\n  solid {} O0 0 9 9";
     const auto withKit = [&](const char* colour, const char* pictures) {
-        return std::map<std::string, std::string>{{"a.kit", fmt::format(fmt::runtime(kit), colour)}, {"a.pictures", pictures}};
+        return std::map<std::string, std::string>{{"a.kit", fmt::format(fmt::runtime(kit), colour)},
+                                                  {"a.pictures", pictures}};
     };
     ASSERT_THAT(pack(withKit("red", "GUI/a mark\nGUI/b star\nGUI/c lock")), IsEmpty());
     pack(withKit("red", "GUI/a mark\nGUI/b star\nGUI/c lock"));
@@ -177,7 +178,9 @@ TEST_F(ArtPacking, ASkeletonMovesAsItsKeysAndPosesSay)
 
 TEST_F(ArtPacking, AParticleLineOverridesItsPreset)
 {
-    ASSERT_THAT(pack({{"a.particles", "PT_07 slow life=2~0.5 = glow"}, {"b.particles", "preset slow speed=5 life=9~9"}}), IsEmpty());
+    ASSERT_THAT(
+        pack({{"a.particles", "PT_07 slow life=2~0.5 = glow"}, {"b.particles", "preset slow speed=5 life=9~9"}}),
+        IsEmpty());
     const engine::ParticleSystem* system = engine::ParticleSystem::create("Effect/Particle/PT_07.plist");
     ASSERT_TRUE(system);
     EXPECT_EQ(system->recipe().speed.value, 5);

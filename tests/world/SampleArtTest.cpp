@@ -5,6 +5,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/BitmapLabel.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <vorbis/vorbisfile.h>
 

@@ -38,7 +38,7 @@ Outline currentOutline(cairo_t* cr, double scale)
     Outline outline;
     const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(cr), cairo_path_destroy);
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        Outline::Step& step = outline.steps.emplace_back(kCommands[path->data[i].header.type]);
+        Outline::Step& step = outline.steps.emplace_back(Outline::Step{kCommands[path->data[i].header.type], {}});
         for (int k = 1; k < path->data[i].header.length; ++k)
             step.numbers.insert(step.numbers.end(),
                                 {path->data[i + k].point.x * scale, path->data[i + k].point.y * scale});

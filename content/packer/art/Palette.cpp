@@ -57,7 +57,9 @@ std::optional<unsigned> parseWhole(std::string_view digits, int base)
 
 Colour Colour::lifted(int levels) const
 {
-    const auto lift = [levels](double channel) { return std::clamp(std::round(channel * 31) + levels, 0.0, 31.0) / 31; };
+    const auto lift = [levels](double channel) {
+        return std::clamp(std::round(channel * 31) + levels, 0.0, 31.0) / 31;
+    };
     return {lift(r), lift(g), lift(b), a};
 }
 

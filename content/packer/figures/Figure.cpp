@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <span>
 
 namespace pack {
 namespace {
@@ -64,7 +64,7 @@ Figure::Figure(const Line& line, const Rig& rig, const Drawings& wardrobe, const
 
 void Figure::readWords(const std::vector<std::string>& words, size_t first, Look& look)
 {
-    for (const std::string& word : words | std::views::drop(first)) {
+    for (const std::string& word : std::span(words).subspan(first)) {
         const size_t equals = word.find('=');
         const std::string option = word.substr(0, equals);
         const std::string value = word.substr(equals + 1);
