@@ -4,14 +4,38 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "engine/base/NotBuilt.h"
+#include "engine/base/Value.h"
+#include "session/Commands.h"
 #include "session/GameObjs.h"
+#include "session/account/AuthManager.h"
+#include "session/requests/MissionRequests.h"
+
+namespace {
+
+/// From level 15 on, tells the server once which way the player has set the battle's wheel to turn.
+void checkLevel15BattleTurntableGameLog()
+{
+    constexpr int kFromLevel = 15;
+    constexpr int kFlagWheelModeLogged = 839;
+    constexpr int kCourseOneSeatOnly = 71;
+    constexpr int kCourseFreeWheel = 72;
+
+    const Player& player = GameObjs::player();
+    if (player.GetLv() < kFromLevel || player.GetGameFlag(kFlagWheelModeLogged))
+        return;
+    const engine::Dictionary settings = engine::readDictionary(
+        fmt::format("{}{}_GamePlaySet.txt", AuthManager::getInstance().getAccountInfoDir(), player.GetGID()));
+    const bool turnsFreely = engine::valueAt(settings, "isOneSeatOnly").asString() == "false";
+    BATCH_COMMAND(RequestLogCourse, turnsFreely ? kCourseFreeWheel : kCourseOneSeatOnly);
+}
+
+} // namespace
 
 void RespRoleInfo(const RoleInfoPush& push)
 {
     GameObjs::GetPlayerInfoMgr().setNewPlayer(push.isNewPlayer != 0);
     GameObjs::player().SyncPlayerData(push.player);
-    Player::BattleTurntableGameLogHandle = [] { NOT_BUILT("checkLevel15BattleTurntableGameLog"); };
+    Player::BattleTurntableGameLogHandle = checkLevel15BattleTurntableGameLog;
 }
 
 void RespPowerDataSync(const PowerDataSyncPush& push)
@@ -29,7 +53,7 @@ void RespRoleLevelInfo(const RoleLevelInfoPush& push)
 void RespRoleGameFlagInfo(const RoleGameFlagInfoPush& push)
 {
     GameObjs::player().SyncGameFlagData(push.flags);
-    NOT_BUILT("checkLevel15BattleTurntableGameLog");
+    checkLevel15BattleTurntableGameLog();
 }
 
 void RespRoleGameCounterInfo(const RoleGameCounterInfoPush& push)

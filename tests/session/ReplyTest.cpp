@@ -1,3 +1,4 @@
+#include "engine/base/Value.h"
 #include "tests/session/SessionFixture.h"
 
 namespace {
@@ -53,6 +54,23 @@ TEST_F(Replies, AHalfOfTheCountersThatDoesNotExistIsIgnored)
     receive(rawFrame(1302, 270, {{5, "0900"}, {269, "02"}}));
     EXPECT_EQ(player().GetGameCounter(1), 7);
     EXPECT_EQ(player().GetGameCounter(129), 0);
+}
+
+TEST_F(Replies, TheFlagsOfAnExperiencedPlayerLogTheWheelModeUntilTheServerHasIt)
+{
+    const auto loggedCourse = [&] {
+        game.send(rawFrame(1301, 205));
+        const int course = nextFrame(game).at(5);
+        receive(rawFrame(2761, 11, {{5, "01"}}));
+        return course;
+    };
+    player().SyncPlayerData({.playerId = 9, .level = 15});
+    EXPECT_EQ(loggedCourse(), 71);
+    engine::writeDictionary(folder.path() + "AccountInfo/9_GamePlaySet.txt", {{"isOneSeatOnly", "false"}});
+    EXPECT_EQ(loggedCourse(), 72);
+
+    game.send(rawFrame(1301, 205, {{5 + 104, "40"}})); // flag 839
+    EXPECT_THAT(sentCommands(), testing::IsEmpty());
 }
 
 TEST_F(Replies, AGameMasterGivesAndTakes)
