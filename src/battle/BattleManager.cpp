@@ -53,16 +53,16 @@ void BattleManager::ResetBattle()
     buffs.MarkChanged(false);
 
     // Heroes outlive the fight; what its buffs did to their properties must not.
-    for (const auto& unit : m_fight.ownedUnits)
+    for (const auto& unit : fight_.ownedUnits)
         if (instanceof <HeroAI>(unit.get()))
             unit->actor->ClearRtBattleChangeProps();
 
-    for (Team& team : m_teams) {
+    for (Team& team : teams_) {
         const int layoutId = team.layoutId;
         team = Team();
         team.layoutId = layoutId;
     }
-    m_fight = Fight();
+    fight_ = Fight();
 
     auto npcSuperStopped = std::move(callbacks.npcSuperStopped);
     callbacks = {};
@@ -71,21 +71,21 @@ void BattleManager::ResetBattle()
 
 void BattleManager::SetTimeLimit(int limit)
 {
-    m_fight.hasTimeLimit = limit > 0;
-    m_fight.timeLeft = std::max(limit, 0);
+    fight_.hasTimeLimit = limit > 0;
+    fight_.timeLeft = std::max(limit, 0);
 }
 
 void BattleManager::StartBattle(bool firstBattle)
 {
-    if (!std::ranges::all_of(m_teams, &Team::placed) || !m_fight.ground)
+    if (!std::ranges::all_of(teams_, &Team::placed) || !fight_.ground)
         return;
-    for (Team& team : m_teams)
+    for (Team& team : teams_)
         team.deadCount = 0;
-    m_fight.stars = 0;
-    m_fight.running = true;
-    m_fight.enterPhase = true;
-    m_battleStarted = true;
-    m_firstBattle = firstBattle;
+    fight_.stars = 0;
+    fight_.running = true;
+    fight_.enterPhase = true;
+    battleStarted_ = true;
+    firstBattle_ = firstBattle;
     InitBuffSystem();
 }
 
@@ -93,12 +93,12 @@ void BattleManager::StartBattle(bool firstBattle)
 
 void BattleManager::Update(int elapsed, bool force)
 {
-    if (!m_fight.running && !force)
+    if (!fight_.running && !force)
         return;
     while (elapsed > 0) {
         const int step = PredictStep(elapsed);
         UpdateBattle(step);
-        if (!m_fight.running)
+        if (!fight_.running)
             return;
         elapsed -= step;
     }
@@ -106,25 +106,25 @@ void BattleManager::Update(int elapsed, bool force)
 
 int BattleManager::PredictStep(int step)
 {
-    for (const UnitList* units : {&m_teams[0].units, &m_fight.mercenaries, &m_teams[1].units})
+    for (const UnitList* units : {&teams_[0].units, &fight_.mercenaries, &teams_[1].units})
         for (Unit* unit : *units)
             if (! instanceof <DummyAI>(unit) && (!IsSuperRegionActive() || IsInSuperRegion(unit)))
                 step = sooner(step, unit->TimeToNextChange());
     step = PredictActions(step);
     step = BuffManager::GetInstance()->GetTblDefBuffMinDt(step);
-    return std::exchange(m_fight.forceShortStep, false) ? 1 : step;
+    return std::exchange(fight_.forceShortStep, false) ? 1 : step;
 }
 
 int BattleManager::PredictActions(int step)
 {
-    if (IsSuperRegionActive() && !m_fight.actions.empty())
-        m_fight.superDispatch.emplace();
+    if (IsSuperRegionActive() && !fight_.actions.empty())
+        fight_.superDispatch.emplace();
 
-    for (const ActionQueue& queue : m_fight.actions) {
+    for (const ActionQueue& queue : fight_.actions) {
         if (IsSuperRegionActive()) {
             if (!IsInSuperRegion(queue.unit))
                 continue;
-            m_fight.superDispatch->push_back(queue.unit);
+            fight_.superDispatch->push_back(queue.unit);
         }
         if (!queue.actions.empty())
             step = sooner(step, queue.actions.front().time);
@@ -138,7 +138,7 @@ int BattleManager::TimetoFirstEvent()
     constexpr int kLead = 100;
 
     int time = kNever;
-    for (const Team& team : m_teams)
+    for (const Team& team : teams_)
         for (Unit* unit : team.units)
             if (! instanceof <DummyAI>(unit))
                 time = sooner(time, unit->TimeToNextChange());
@@ -147,9 +147,9 @@ int BattleManager::TimetoFirstEvent()
 
 void BattleManager::UpdateBattle(int step)
 {
-    m_fight.lastStep = step;
-    if (m_fight.running) {
-        m_fight.timeLeft = std::max(m_fight.timeLeft - step, 0);
+    fight_.lastStep = step;
+    if (fight_.running) {
+        fight_.timeLeft = std::max(fight_.timeLeft - step, 0);
         UpdateAutoSwitchModeTimer(step);
     }
 
@@ -166,8 +166,8 @@ void BattleManager::UpdateBattle(int step)
 void BattleManager::UpdateSuperRegion(int step)
 {
     // By index: a unit that leaves empties the list.
-    for (std::size_t i = 0; i < m_fight.superRegion.size(); ++i) {
-        Unit* unit = m_fight.superRegion[i];
+    for (std::size_t i = 0; i < fight_.superRegion.size(); ++i) {
+        Unit* unit = fight_.superRegion[i];
         if (! instanceof <HeroAI>(unit))
             continue;
         unit->Update(step);
@@ -178,15 +178,15 @@ void BattleManager::UpdateSuperRegion(int step)
 
 void BattleManager::UpdateUnits(int step)
 {
-    for (Unit* unit : m_teams[0].units)
+    for (Unit* unit : teams_[0].units)
         if (instanceof <HeroAI>(unit) && !unit->IsDead())
             unit->Update(step);
-    for (Unit* unit : m_fight.mercenaries) {
+    for (Unit* unit : fight_.mercenaries) {
         unit->mercenaryStay = std::max(unit->mercenaryStay - step, 0);
         if (instanceof <HeroAI>(unit) && !unit->IsDead())
             unit->Update(step);
     }
-    for (Unit* unit : m_teams[1].units)
+    for (Unit* unit : teams_[1].units)
         if (!unit->IsDead())
             unit->Update(step);
 }
@@ -195,22 +195,22 @@ void BattleManager::UpdateUnits(int step)
 
 std::list<BattleAction>* BattleManager::FindActions(const Unit& unit)
 {
-    const auto queue = std::ranges::find(m_fight.actions, &unit, &ActionQueue::unit);
-    return queue != m_fight.actions.end() ? &queue->actions : nullptr;
+    const auto queue = std::ranges::find(fight_.actions, &unit, &ActionQueue::unit);
+    return queue != fight_.actions.end() ? &queue->actions : nullptr;
 }
 
 const std::list<BattleAction>& BattleManager::GetBattleActions(const Unit& unit) const
 {
     static const std::list<BattleAction> kNone;
-    const auto queue = std::ranges::find(m_fight.actions, &unit, &ActionQueue::unit);
-    return queue != m_fight.actions.end() ? queue->actions : kNone;
+    const auto queue = std::ranges::find(fight_.actions, &unit, &ActionQueue::unit);
+    return queue != fight_.actions.end() ? queue->actions : kNone;
 }
 
 void BattleManager::AddBattleAction(BattleAction action)
 {
     auto* actions = FindActions(*action.actingUnit);
     if (!actions) {
-        ActionQueue& queue = m_fight.actions.emplace_back();
+        ActionQueue& queue = fight_.actions.emplace_back();
         queue.unit = action.actingUnit;
         actions = &queue.actions;
     }
@@ -242,14 +242,14 @@ void BattleManager::CancelMeleeBattleActions(const Unit& unit)
 
 void BattleManager::UnRegisterEnterSkill(const Unit& unit)
 {
-    UnitList& casters = m_fight.onEnterCasters;
+    UnitList& casters = fight_.onEnterCasters;
     if (const auto found = std::ranges::find(casters, &unit); found != casters.end())
         casters.erase(found);
 }
 
 void BattleManager::DispatchActionResult(int step)
 {
-    const auto allowed = std::exchange(m_fight.superDispatch, std::nullopt);
+    const auto allowed = std::exchange(fight_.superDispatch, std::nullopt);
     for (const Unit* unit : GetAttackOrder()) {
         auto* actions = FindActions(*unit);
         if (!actions || (allowed && std::ranges::find(*allowed, unit) == allowed->end()))
@@ -265,8 +265,8 @@ void BattleManager::DispatchActionResult(int step)
     }
 
     const auto isStillToCast = [](const Unit* unit) { return unit->onField && !unit->IsDead(); };
-    if (m_fight.running && std::ranges::none_of(m_fight.onEnterCasters, isStillToCast))
-        m_fight.enterPhase = false;
+    if (fight_.running && std::ranges::none_of(fight_.onEnterCasters, isStillToCast))
+        fight_.enterPhase = false;
 }
 
 /// True when the action killed its target.
@@ -305,23 +305,23 @@ void BattleManager::GiveSp(Unit& unit, int amount, bool show)
         return;
     unit.SPEffectedWithValue(amount, show);
     if (unit.IsFullSP())
-        m_fight.forceShortStep = true;
+        fight_.forceShortStep = true;
 }
 
 // The super region
 
 bool BattleManager::IsInSuperRegion(const Unit* unit) const
 {
-    return std::ranges::find(m_fight.superRegion, unit) != m_fight.superRegion.end();
+    return std::ranges::find(fight_.superRegion, unit) != fight_.superRegion.end();
 }
 
 void BattleManager::EnterSuperRegion(Unit& unit)
 {
     if (IsInSuperRegion(&unit))
         return;
-    m_fight.superRegion.push_back(&unit);
-    if (m_fight.superRegion.size() == 1) {
-        m_fight.forceShortStep = true;
+    fight_.superRegion.push_back(&unit);
+    if (fight_.superRegion.size() == 1) {
+        fight_.forceShortStep = true;
         Notify(callbacks.superRegionBegins);
     }
     Notify(callbacks.unitJoinsSuperRegion, unit.view);
@@ -329,10 +329,10 @@ void BattleManager::EnterSuperRegion(Unit& unit)
 
 void BattleManager::LeaveSuperRegion(Unit& unit)
 {
-    if (!IsSuperRegionActive() || m_fight.superRegion.back() != &unit)
+    if (!IsSuperRegionActive() || fight_.superRegion.back() != &unit)
         return;
     ForceEndSuperRegion();
-    m_fight.forceShortStep = true;
+    fight_.forceShortStep = true;
 }
 
 void BattleManager::ForceEndSuperRegion()
@@ -340,7 +340,7 @@ void BattleManager::ForceEndSuperRegion()
     if (!IsSuperRegionActive())
         return;
     Notify(callbacks.superRegionEnds);
-    m_fight.superRegion.clear();
+    fight_.superRegion.clear();
 }
 
 void BattleManager::NpcStopSuper(Unit& unit)

@@ -62,29 +62,29 @@ public:
     /// The BattlePos record whose places give the team's cells.
     void SetSeatLayout(BattleCamp camp, int battlePosId) { TeamOf(camp).layoutId = battlePosId; }
     int GetSeatLayout(BattleCamp camp) const { return TeamOf(camp).layoutId; }
-    void AttachBattleGround(SceneProtocol* ground) { m_fight.ground = ground; }
-    SceneProtocol* GetBattleGround() const { return m_fight.ground; }
+    void AttachBattleGround(SceneProtocol* ground) { fight_.ground = ground; }
+    SceneProtocol* GetBattleGround() const { return fight_.ground; }
 
     /// Milliseconds; 0 means that the fight has no limit.
     void SetTimeLimit(int limit);
     /// Replaces what is left of a limit, as when it carries over from the last wave.
-    void SetTimeLeft(int timeLeft) { m_fight.timeLeft = timeLeft; }
-    void SetTimeOutLoses(bool loses) { m_timeOutLoses = loses; }
+    void SetTimeLeft(int timeLeft) { fight_.timeLeft = timeLeft; }
+    void SetTimeOutLoses(bool loses) { timeOutLoses_ = loses; }
     void SetWinCondition(MainWinCondition main, MinorWinCondition minor, int minorValue);
-    void SetBossHpThreshold(std::uint64_t hp) { m_fight.bossHpThreshold = hp; }
+    void SetBossHpThreshold(std::uint64_t hp) { fight_.bossHpThreshold = hp; }
     void SetGetStarCondition(GetStarCondition first, int firstValue, GetStarCondition second, int secondValue,
                              GetStarCondition third, int thirdValue);
     /// On the first wave, after the star conditions: starts watching the NPC that one of them protects.
     void checkIsNpcLive();
     /// The heroes that the star conditions judge; an empty seat is null.
-    void SetTeam1Actors(std::vector<Actor*> heroes) { m_team1Actors = std::move(heroes); }
+    void SetTeam1Actors(std::vector<Actor*> heroes) { team1Actors_ = std::move(heroes); }
 
     /// Does nothing until both teams are placed and the ground is attached.
     void StartBattle(bool firstBattle);
     /// Halts the clock without a result.
-    void StopBattle() { m_fight.running = false; }
+    void StopBattle() { fight_.running = false; }
     /// The level has left the battle: buffs that end from now on neither heal nor call the ground.
-    void LeaveBattle() { m_battleStarted = false; }
+    void LeaveBattle() { battleStarted_ = false; }
     /// With `newEnemies` team 2 is retired to make room; without, its NPCs stay for their next phase.
     void PrepareForNextWave(bool newEnemies);
 
@@ -99,12 +99,12 @@ public:
     void DispatchActionResult(int step);
     void CheckUpdateResult();
 
-    bool IsRunning() const { return m_fight.running; }
-    bool IsBattleStarted() const { return m_battleStarted; }
+    bool IsRunning() const { return fight_.running; }
+    bool IsBattleStarted() const { return battleStarted_; }
     /// From the start until every on-enter skill has been cast; no other unit acts meanwhile.
-    bool IsEnterPhase() const { return m_fight.enterPhase; }
-    int GetTimeLeft() const { return m_fight.timeLeft; }
-    int GetLastStep() const { return m_fight.lastStep; }
+    bool IsEnterPhase() const { return fight_.enterPhase; }
+    int GetTimeLeft() const { return fight_.timeLeft; }
+    int GetLastStep() const { return fight_.lastStep; }
 
     // Actions
 
@@ -114,8 +114,8 @@ public:
     /// The unit's queued actions will resolve without any effect.
     void StopAllBattleActions(const Unit& unit);
     void CancelMeleeBattleActions(const Unit& unit);
-    void ClearBattleActions() { m_fight.actions.clear(); }
-    void RegisterEnterSkill(Unit& unit) { m_fight.onEnterCasters.push_back(&unit); }
+    void ClearBattleActions() { fight_.actions.clear(); }
+    void RegisterEnterSkill(Unit& unit) { fight_.onEnterCasters.push_back(&unit); }
     void UnRegisterEnterSkill(const Unit& unit);
 
     // The super region: while a hero casts a super skill, everybody else waits.
@@ -124,7 +124,7 @@ public:
     /// Only the last unit to have entered closes it.
     void LeaveSuperRegion(Unit& unit);
     void ForceEndSuperRegion();
-    bool IsSuperRegionActive() const { return !m_fight.superRegion.empty(); }
+    bool IsSuperRegionActive() const { return !fight_.superRegion.empty(); }
     void NpcStartSuper(Unit&) {}
     void NpcStopSuper(Unit& unit);
 
@@ -140,8 +140,8 @@ public:
     bool IsMercenaryWorking(const Actor* actor) const;
 
     const UnitList& GetTeam(BattleCamp camp) const { return TeamOf(camp).units; }
-    const UnitList& GetMercenaries() const { return m_fight.mercenaries; }
-    const UnitList& GetUsedMercenaries() const { return m_fight.usedMercenaries; }
+    const UnitList& GetMercenaries() const { return fight_.mercenaries; }
+    const UnitList& GetUsedMercenaries() const { return fight_.usedMercenaries; }
     /// Team 1, the mercenaries, team 2.
     UnitList GetAttackOrder() const;
     /// The used mercenaries and the enemies of earlier waves.
@@ -153,7 +153,7 @@ public:
 
     /// Every team-1 hero presses its own super button; mercenaries never do.
     void EnableAutoBattle(bool on);
-    bool IsAutoBattle() const { return m_fight.autoBattle; }
+    bool IsAutoBattle() const { return fight_.autoBattle; }
     /// One round's resting recovery for the leader, or for the whole team.
     void RecoverPlayer1LeaderHPSKP();
     void RecoverPlayer1HPSKP();
@@ -195,7 +195,7 @@ public:
     /// The most that were dead at one time.
     int GetDeadCount(BattleCamp camp) const { return TeamOf(camp).deadCount; }
     void CountPVEBattleRst();
-    int GetStars() const { return m_fight.stars; }
+    int GetStars() const { return fight_.stars; }
 
     // Buffs
 
@@ -264,8 +264,8 @@ private:
     enum class Outcome { Open, Win, RatedWin, Loss };
     using Score = int (BattleManager::*)(BattleCamp, int) const;
 
-    Team& TeamOf(BattleCamp camp) { return m_teams[camp == BattleCamp::Team1 ? 0 : 1]; }
-    const Team& TeamOf(BattleCamp camp) const { return m_teams[camp == BattleCamp::Team1 ? 0 : 1]; }
+    Team& TeamOf(BattleCamp camp) { return teams_[camp == BattleCamp::Team1 ? 0 : 1]; }
+    const Team& TeamOf(BattleCamp camp) const { return teams_[camp == BattleCamp::Team1 ? 0 : 1]; }
 
     template <class Callback, class... Arguments>
     static void Notify(Callback callback, Arguments... arguments) // a copy, so that it may replace itself
@@ -300,16 +300,16 @@ private:
     void AgeTotem(TblDefBuff& totem) const;
     static void TendTotem(TblDefBuff& totem);
 
-    std::array<Team, 2> m_teams;
-    Fight m_fight;
+    std::array<Team, 2> teams_;
+    Fight fight_;
 
     // What lasts from wave to wave.
-    bool m_team1Controlled = false;
-    bool m_team2Rotation = false;
-    bool m_battleStarted = false;
-    bool m_firstBattle = false;
-    bool m_timeOutLoses = false;
-    bool m_protectedNpcAlive = false;
-    std::vector<Actor*> m_team1Actors;
-    std::unordered_map<const Actor*, std::vector<OnEnterEvent>> m_onEnterEvents; ///< Only looked up, never walked.
+    bool team1Controlled_ = false;
+    bool team2Rotation_ = false;
+    bool battleStarted_ = false;
+    bool firstBattle_ = false;
+    bool timeOutLoses_ = false;
+    bool protectedNpcAlive_ = false;
+    std::vector<Actor*> team1Actors_;
+    std::unordered_map<const Actor*, std::vector<OnEnterEvent>> onEnterEvents_; ///< Only looked up, never walked.
 };

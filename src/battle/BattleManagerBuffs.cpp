@@ -60,34 +60,34 @@ void BattleManager::InitBuffSystem()
 
     // The heroes keep what is left of their events from wave to wave; the enemies start afresh.
     const UnitList& heroes = GetTeam(BattleCamp::Team1);
-    if (m_firstBattle) {
-        m_firstBattle = false;
-        m_onEnterEvents.clear();
+    if (firstBattle_) {
+        firstBattle_ = false;
+        onEnterEvents_.clear();
         for (const Unit* unit : heroes)
             AddOnEnterEvents(*unit);
     } else {
-        std::erase_if(m_onEnterEvents, [&](const auto& entry) {
+        std::erase_if(onEnterEvents_, [&](const auto& entry) {
             return std::ranges::find(heroes, entry.first, &Unit::actor) == heroes.end();
         });
     }
     for (const Unit* unit : GetTeam(BattleCamp::Team2))
         AddOnEnterEvents(*unit);
 
-    for (const Team& team : m_teams)
+    for (const Team& team : teams_)
         for (Unit* unit : team.units)
             CheckOnEnterEvent(*unit);
 }
 
 void BattleManager::ResetAuraSystem(bool create)
 {
-    for (const Team& team : m_teams)
+    for (const Team& team : teams_)
         for (const Unit* unit : team.units)
             if (instanceof <HeroAI>(unit))
                 buffs().RemoveAuraFromUnit(*unit);
     if (!create)
         return;
 
-    for (const Team& team : m_teams) {
+    for (const Team& team : teams_) {
         for (Unit* unit : team.units) {
             const SkillInfo* skill =
                 instanceof <NpcAI>(unit) ? unit->actor->GetSkillInfo(SkillKindIndex::Super) : nullptr;
@@ -119,7 +119,7 @@ void BattleManager::AddOnEnterEvent(const Unit& unit, SkillKindIndex slot)
     for (const auto& granted : record.buffs) {
         const auto* buff = findBuffRecord(granted.id);
         if (buff && BuffTimeMode{buff->timeMode} == BuffTimeMode::OnEnter)
-            addOrOutrank(m_onEnterEvents[unit.actor],
+            addOrOutrank(onEnterEvents_[unit.actor],
                          {unit.actor, slot, buff->duration, buff->id, skill->level(), group});
         group = 0; // only the first buff competes
     }
@@ -127,7 +127,7 @@ void BattleManager::AddOnEnterEvent(const Unit& unit, SkillKindIndex slot)
 
 void BattleManager::CheckOnEnterEvent(Unit& unit)
 {
-    if (const auto events = m_onEnterEvents.find(unit.actor); events != m_onEnterEvents.end())
+    if (const auto events = onEnterEvents_.find(unit.actor); events != onEnterEvents_.end())
         for (const OnEnterEvent& event : events->second)
             if (event.remainingCount > 0)
                 buffs().CreateNewBuffOnEnter(event.buffId, unit, event.skillLevel, event.remainingCount);
@@ -135,7 +135,7 @@ void BattleManager::CheckOnEnterEvent(Unit& unit)
 
 void BattleManager::SyncOnEnterEvent(const Unit& unit, int buffId, int count)
 {
-    if (const auto events = m_onEnterEvents.find(unit.actor); events != m_onEnterEvents.end())
+    if (const auto events = onEnterEvents_.find(unit.actor); events != onEnterEvents_.end())
         for (OnEnterEvent& event : events->second)
             if (event.buffId == buffId)
                 event.remainingCount = count;
@@ -157,7 +157,7 @@ void BattleManager::visit(SystemBuff& buff)
 
 void BattleManager::visit(TblDefBuff& buff)
 {
-    if (m_battleStarted && !buffs().IsRunning())
+    if (battleStarted_ && !buffs().IsRunning())
         ActionEffectSelector::ClearBuffEffect(*buff.effectTaker, buff);
     if (buff.sceneBuff)
         AgeTotem(buff);
@@ -175,7 +175,7 @@ void BattleManager::visit(TblDefBuff& buff)
 void BattleManager::AgeTotem(TblDefBuff& totem) const
 {
     if (isCountdown(totem.timeMode))
-        totem.runDown(m_fight.lastStep);
+        totem.runDown(fight_.lastStep);
     else if (totem.timeMode == BuffTimeMode::PerRound && totem.giver->roundConsumed)
         totem.runDown(1);
 }

@@ -64,21 +64,21 @@ bool clansAgree(const std::vector<Actor*>& heroes, int clan, bool inClan)
 
 void BattleManager::SetWinCondition(MainWinCondition main, MinorWinCondition minor, int minorValue)
 {
-    m_fight.mainCondition = main;
-    m_fight.minorCondition = minor;
-    m_fight.minorValue = minorValue;
+    fight_.mainCondition = main;
+    fight_.minorCondition = minor;
+    fight_.minorValue = minorValue;
 }
 
 void BattleManager::SetGetStarCondition(GetStarCondition first, int firstValue, GetStarCondition second,
                                         int secondValue, GetStarCondition third, int thirdValue)
 {
-    m_fight.starRules = {{{first, firstValue}, {second, secondValue}, {third, thirdValue}}};
+    fight_.starRules = {{{first, firstValue}, {second, secondValue}, {third, thirdValue}}};
 }
 
 void BattleManager::checkIsNpcLive()
 {
-    m_protectedNpcAlive =
-        any_of(m_fight.starRules, [](const StarRule& rule) { return rule.condition == GetStarCondition::ProtectNpc; });
+    protectedNpcAlive_ =
+        any_of(fight_.starRules, [](const StarRule& rule) { return rule.condition == GetStarCondition::ProtectNpc; });
 }
 
 bool BattleManager::IsAllDead(BattleCamp camp) const
@@ -99,10 +99,10 @@ int BattleManager::JoinCount(BattleCamp camp) const
 
 void BattleManager::CheckUpdateResult()
 {
-    if (!m_fight.running)
+    if (!fight_.running)
         return;
     RetireMercenaries();
-    for (Team& team : m_teams)
+    for (Team& team : teams_)
         team.deadCount = std::max(team.deadCount, static_cast<int>(count_if(team.units, isFallen)));
     DetectAutoSwitch();
 
@@ -110,7 +110,7 @@ void BattleManager::CheckUpdateResult()
     if (outcome == Outcome::Open)
         return;
 
-    m_fight.running = false;
+    fight_.running = false;
     ForceEndSuperRegion();
     BuffManager& buffs = *BuffManager::GetInstance();
     buffs.SetRunning(false);
@@ -122,17 +122,17 @@ void BattleManager::CheckUpdateResult()
 
 BattleManager::Outcome BattleManager::Judge() const
 {
-    const bool timeIsUp = m_fight.hasTimeLimit && m_fight.timeLeft <= 0;
-    if (m_team2Rotation) {
+    const bool timeIsUp = fight_.hasTimeLimit && fight_.timeLeft <= 0;
+    if (team2Rotation_) {
         if (timeIsUp || IsDown(BattleCamp::Team1))
             return Outcome::Loss;
         return IsDown(BattleCamp::Team2) ? Outcome::Win : Outcome::Open;
     }
 
-    if (!m_team1Controlled)
+    if (!team1Controlled_)
         return Outcome::Open;
     if (timeIsUp)
-        return m_timeOutLoses ? Outcome::Loss : Outcome::RatedWin;
+        return timeOutLoses_ ? Outcome::Loss : Outcome::RatedWin;
     if (IsStageLost())
         return Outcome::Loss;
     return IsStageWon() ? Outcome::RatedWin : Outcome::Open;
@@ -141,9 +141,9 @@ BattleManager::Outcome BattleManager::Judge() const
 bool BattleManager::IsStageLost() const
 {
     const UnitList& heroes = GetTeam(BattleCamp::Team1);
-    const int value = m_fight.minorValue;
+    const int value = fight_.minorValue;
 
-    switch (m_fight.minorCondition) {
+    switch (fight_.minorCondition) {
     case MinorWinCondition::TeamSurvives: return IsDown(BattleCamp::Team1);
     case MinorWinCondition::ShareSurvives:
         return isBelowPercent(GetTeam1JoinCount() - GetDeadCount(BattleCamp::Team1), GetTeam1JoinCount(), value);
@@ -159,13 +159,13 @@ bool BattleManager::IsStageLost() const
 bool BattleManager::IsStageWon() const
 {
     const UnitList& enemies = GetTeam(BattleCamp::Team2);
-    const bool wonByFalling = m_fight.minorCondition == MinorWinCondition::FallToWin && IsDown(BattleCamp::Team1);
+    const bool wonByFalling = fight_.minorCondition == MinorWinCondition::FallToWin && IsDown(BattleCamp::Team1);
     const bool cleared = wonByFalling || IsDown(BattleCamp::Team2);
-    const auto isBossAtThreshold = [threshold = m_fight.bossHpThreshold](Unit* unit) {
+    const auto isBossAtThreshold = [threshold = fight_.bossHpThreshold](Unit* unit) {
         return isBoss(unit) && (threshold == 0 ? unit->IsDead() : unit->actor->GetNowHp() <= threshold);
     };
 
-    switch (m_fight.mainCondition) {
+    switch (fight_.mainCondition) {
     case MainWinCondition::KillAll: return cleared;
     case MainWinCondition::KillBoss: return cleared || any_of(enemies, isFallenBoss);
     case MainWinCondition::EitherTeamDown: return cleared || IsDown(BattleCamp::Team1);
@@ -178,15 +178,15 @@ bool BattleManager::IsStageWon() const
 
 void BattleManager::CountPVEBattleRst()
 {
-    m_fight.stars = 0;
-    for (const StarRule& rule : m_fight.starRules)
+    fight_.stars = 0;
+    for (const StarRule& rule : fight_.starRules)
         if (IsStarEarned(rule))
-            ++m_fight.stars;
+            ++fight_.stars;
 }
 
 bool BattleManager::IsStarEarned(const StarRule& rule)
 {
-    std::vector<Actor*> heroes = m_team1Actors;
+    std::vector<Actor*> heroes = team1Actors_;
     std::erase(heroes, nullptr);
     const UnitList& enemies = GetTeam(BattleCamp::Team2);
     const int value = rule.value;
@@ -199,11 +199,11 @@ bool BattleManager::IsStarEarned(const StarRule& rule)
     case GetStarCondition::KillBoss: return allKilled || any_of(enemies, isFallenBoss);
     case GetStarCondition::ShareSurvives: return !isBelowPercent(count_if(heroes, isAlive), std::ssize(heroes), value);
     case GetStarCondition::HpAbove: return none_of(heroes, [&](const Actor* hero) { return isHpBelow(hero, value); });
-    case GetStarCondition::TimeLeft: return m_fight.timeLeft >= value;
+    case GetStarCondition::TimeLeft: return fight_.timeLeft >= value;
     case GetStarCondition::ProtectNpc:
         if (hasFallen(enemies, value))
-            m_protectedNpcAlive = false;
-        return m_protectedNpcAlive;
+            protectedNpcAlive_ = false;
+        return protectedNpcAlive_;
     case GetStarCondition::WithHero: return any_of(heroes, [&](const Actor* hero) { return hero->GetID() == value; });
     case GetStarCondition::OnlyClan: return clansAgree(heroes, value, true);
     case GetStarCondition::WithoutClan: return clansAgree(heroes, value, false);

@@ -73,7 +73,7 @@ ECampGrid cellAt(const TABLES::TBattlePosType& layout, std::size_t position)
 
 BattleUnitProtocol* BattleManager::Enlist(std::unique_ptr<Unit> owned, BattleCamp camp, UnitList& list)
 {
-    Unit& unit = *m_fight.ownedUnits.emplace_back(std::move(owned));
+    Unit& unit = *fight_.ownedUnits.emplace_back(std::move(owned));
     list.push_back(&unit);
 
     unit.camp = camp;
@@ -112,41 +112,41 @@ BattleUnitProtocol* BattleManager::AddMercenaryMember(std::unique_ptr<Unit> unit
         return nullptr;
     }
 
-    const bool firstCellTaken = !m_fight.mercenaries.empty() && m_fight.mercenaries.front()->cell == ECampGrid::Back1;
+    const bool firstCellTaken = !fight_.mercenaries.empty() && fight_.mercenaries.front()->cell == ECampGrid::Back1;
     unit->cell = firstCellTaken ? ECampGrid::Back3 : ECampGrid::Back1;
     unit->onField = true;
     unit->mercenary = true;
     unit->mercenaryStay = kMercenaryStay;
-    return Enlist(std::move(unit), BattleCamp::Team1, m_fight.mercenaries);
+    return Enlist(std::move(unit), BattleCamp::Team1, fight_.mercenaries);
 }
 
 bool BattleManager::IsMercenaryVacancy() const
 {
-    return m_fight.mercenaries.size() < kMaxMercenaries;
+    return fight_.mercenaries.size() < kMaxMercenaries;
 }
 
 bool BattleManager::IsMercenaryUsed(const Actor* actor) const
 {
-    return !actor || hasActor(m_fight.usedMercenaries, actor);
+    return !actor || hasActor(fight_.usedMercenaries, actor);
 }
 
 bool BattleManager::IsMercenaryWorking(const Actor* actor) const
 {
-    return !IsMercenaryUsed(actor) && hasActor(m_fight.mercenaries, actor);
+    return !IsMercenaryUsed(actor) && hasActor(fight_.mercenaries, actor);
 }
 
 void BattleManager::RetireMercenaries()
 {
     const auto isGone = [](const Unit* unit) { return unit->IsWithdraw() || unit->IsDead(); };
-    std::ranges::copy_if(m_fight.mercenaries, std::back_inserter(m_fight.usedMercenaries), isGone);
-    std::erase_if(m_fight.mercenaries, isGone);
+    std::ranges::copy_if(fight_.mercenaries, std::back_inserter(fight_.usedMercenaries), isGone);
+    std::erase_if(fight_.mercenaries, isGone);
 }
 
 void BattleManager::PrepareForNextWave(bool newEnemies)
 {
     Team& enemies = TeamOf(BattleCamp::Team2);
     if (newEnemies) {
-        std::ranges::copy(enemies.units, std::back_inserter(m_fight.previousWaves));
+        std::ranges::copy(enemies.units, std::back_inserter(fight_.previousWaves));
         enemies.units.clear();
         enemies.deadCount = 0;
     }
@@ -163,16 +163,16 @@ void BattleManager::PrepareForNextWave(bool newEnemies)
 UnitList BattleManager::GetAttackOrder() const
 {
     UnitList order;
-    order.reserve(m_fight.ownedUnits.size());
-    for (const UnitList* units : {&m_teams[0].units, &m_fight.mercenaries, &m_teams[1].units})
+    order.reserve(fight_.ownedUnits.size());
+    for (const UnitList* units : {&teams_[0].units, &fight_.mercenaries, &teams_[1].units})
         order.insert(order.end(), units->begin(), units->end());
     return order;
 }
 
 UnitList BattleManager::GetRetiredUnits() const
 {
-    UnitList retired = m_fight.usedMercenaries;
-    retired.insert(retired.end(), m_fight.previousWaves.begin(), m_fight.previousWaves.end());
+    UnitList retired = fight_.usedMercenaries;
+    retired.insert(retired.end(), fight_.previousWaves.begin(), fight_.previousWaves.end());
     return retired;
 }
 
@@ -182,7 +182,7 @@ UnitList BattleManager::SelectTargetTeam(BattleCamp camp) const
     units.reserve(kFieldCellCount);
     std::ranges::copy_if(GetTeam(camp), std::back_inserter(units), isTargetable);
     if (camp == BattleCamp::Team1)
-        std::ranges::copy_if(m_fight.mercenaries, std::back_inserter(units), isTargetable);
+        std::ranges::copy_if(fight_.mercenaries, std::back_inserter(units), isTargetable);
     return units;
 }
 
@@ -199,9 +199,9 @@ UnitList BattleManager::SelectTeamBackup(BattleCamp camp) const
 
 void BattleManager::EnableAutoBattle(bool on)
 {
-    if (m_fight.autoBattle == on)
+    if (fight_.autoBattle == on)
         return;
-    m_fight.autoBattle = on;
+    fight_.autoBattle = on;
     for (Unit* unit : GetTeam(BattleCamp::Team1))
         unit->autoSuper = on;
 }
@@ -222,8 +222,8 @@ void BattleManager::RecoverPlayer1HPSKP()
 
 void BattleManager::SetMemberStartPoint(BattleCamp camp, int start, bool team1Controlled, bool team2Rotation)
 {
-    m_team1Controlled = team1Controlled;
-    m_team2Rotation = team2Rotation;
+    team1Controlled_ = team1Controlled;
+    team2Rotation_ = team2Rotation;
     Team& team = TeamOf(camp);
     team.rotationStart = start;
     team.cellTable.fill(-1);
@@ -251,7 +251,7 @@ void BattleManager::SetMemberStartPoint(BattleCamp camp, int start, bool team1Co
     }
     team.placed = true;
 
-    if (std::ranges::all_of(m_teams, &Team::placed) && BuffManager::GetInstance()->IsRunning())
+    if (std::ranges::all_of(teams_, &Team::placed) && BuffManager::GetInstance()->IsRunning())
         ResetAuraSystem(false);
 }
 
@@ -328,14 +328,14 @@ void BattleManager::DetectAutoSwitch()
     using enum BattleCamp;
     const auto maySwitch = [this](BattleCamp camp) { return !TeamOf(camp).switchPending && IsCampHoldAttack(camp); };
 
-    if ((m_fight.autoBattle || !m_team1Controlled) && maySwitch(Team1)) {
+    if ((fight_.autoBattle || !team1Controlled_) && maySwitch(Team1)) {
         // Each later score overrules the earlier ones, which only break its ties.
         int start = GetRotationStart(Team1);
-        if (m_team1Controlled)
+        if (team1Controlled_)
             start = GetMaxHealthIndex(Team1, GetMaxSuperEnabledIndex(Team1, start));
         StartSwitch(Team1, GetMaxUnitIndex(Team1, start));
     }
-    if (m_team2Rotation && maySwitch(Team2))
+    if (team2Rotation_ && maySwitch(Team2))
         StartSwitch(Team2, GetMaxUnitIndex(Team2, GetRotationStart(Team2)));
 }
 
@@ -347,7 +347,7 @@ void BattleManager::StartSwitch(BattleCamp camp, int start)
     team.rotationStart = start;
     team.switchPending = true;
     team.switchTimer = kSwitchTime;
-    m_fight.forceShortStep = true;
+    fight_.forceShortStep = true;
     Notify(camp == BattleCamp::Team1 ? callbacks.team1SwitchStarted : callbacks.team2SwitchStarted);
 }
 
@@ -355,7 +355,7 @@ void BattleManager::UpdateAutoSwitchModeTimer(int step)
 {
     for (const BattleCamp camp : {BattleCamp::Team1, BattleCamp::Team2}) {
         Team& team = TeamOf(camp);
-        if (!m_fight.running || !team.switchPending || team.switchTimer <= 0)
+        if (!fight_.running || !team.switchPending || team.switchTimer <= 0)
             continue;
         team.switchTimer = std::max(team.switchTimer - step, 0);
         const bool leaderDead = team.units.empty() || team.units.front()->IsDead();
@@ -364,8 +364,8 @@ void BattleManager::UpdateAutoSwitchModeTimer(int step)
 
         team.switchPending = false;
         team.switchTimer = 0;
-        m_fight.forceShortStep = true;
-        SetMemberStartPoint(camp, team.rotationStart, m_team1Controlled, m_team2Rotation);
+        fight_.forceShortStep = true;
+        SetMemberStartPoint(camp, team.rotationStart, team1Controlled_, team2Rotation_);
         if (leaderDead)
             Notify(camp == BattleCamp::Team1 ? callbacks.team1SwitchEnded : callbacks.team2SwitchEnded);
     }
@@ -375,7 +375,7 @@ void BattleManager::BeginManualSwitch()
 {
     Team& team = TeamOf(BattleCamp::Team1);
     team.switchPending = true;
-    if (m_fight.autoBattle || !m_team1Controlled)
+    if (fight_.autoBattle || !team1Controlled_)
         team.switchTimer = kSwitchTime;
 }
 
@@ -384,7 +384,7 @@ void BattleManager::EndManualSwitch()
     Team& team = TeamOf(BattleCamp::Team1);
     team.switchPending = false;
     team.switchTimer = 0;
-    m_fight.forceShortStep = true;
+    fight_.forceShortStep = true;
     // Members step off the field for as long as the wheel turns, even those that it has just seated.
     for (Unit* unit : team.units)
         unit->onField = unit->cell != ECampGrid::None;

@@ -14,14 +14,14 @@ protected:
     {
         std::vector<int> rolls(50000);
         for (int& roll : rolls)
-            roll = m_dice.below(10000);
+            roll = dice_.below(10000);
         setRolls(rolls, rolls.size());
     }
 
     void fight(int seed)
     {
         clear();
-        m_dice.seed(static_cast<std::uint32_t>(seed));
+        dice_.seed(static_cast<std::uint32_t>(seed));
         BattleRandSeed(1, seed);
         for (int id = 1; id <= kBuffs; ++id)
             rollBuff(id);
@@ -45,8 +45,8 @@ protected:
     }
 
 private:
-    int between(int low, int high) { return low + m_dice.below(high - low + 1); }
-    bool oneIn(int count) { return m_dice.below(count) == 0; }
+    int between(int low, int high) { return low + dice_.below(high - low + 1); }
+    bool oneIn(int count) { return dice_.below(count) == 0; }
     std::uint8_t byte(int low, int high) { return static_cast<std::uint8_t>(between(low, high)); }
     std::uint16_t word(int low, int high) { return static_cast<std::uint16_t>(between(low, high)); }
     std::uint8_t range() { return oneIn(6) ? byte(23, 24) : byte(0, 9); }
@@ -54,7 +54,7 @@ private:
     void rollBuff(int id)
     {
         const auto kind = BuffKind{oneIn(8) ? byte(18, 20) : byte(0, 68)};
-        const int value = oneIn(40) ? m_dice.next() - m_dice.next() : between(-100, 1500);
+        const int value = oneIn(40) ? dice_.next() - dice_.next() : between(-100, 1500);
         const auto mode = BuffTimeMode{byte(0, 14)};
         const bool timed = isCountdown(mode) || isPulse(mode);
         auto& record = buff(id, kind, value, mode, timed && !oneIn(5) ? between(0, 5000) : between(-1, 4));
@@ -156,7 +156,7 @@ private:
         }
     }
 
-    engine::Random m_dice;
+    engine::Random dice_;
 };
 
 TEST_P(RandomFights, EndAndLeaveNoBuffBehind)

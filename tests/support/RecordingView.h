@@ -23,44 +23,44 @@ struct Trace {
 
 class RecordingView final : public AIProtocol {
 public:
-    RecordingView(std::string viewName, Trace& trace) : name(std::move(viewName)), m_trace(trace) {}
+    RecordingView(std::string viewName, Trace& trace) : name(std::move(viewName)), trace_(trace) {}
 
     void performAttack(int skillId, const ViewList& targets, bool) override { cast("casts", skillId, targets); }
     void performTransform(int skillId, const ViewList& targets) override { cast("transforms", skillId, targets); }
     void performHit(EHitSourceType type, int id, EHitKind) override
     {
-        m_trace.add(name, "hit by {} {}", type == EHitSourceType::Skill ? "skill" : "buff", id);
+        trace_.add(name, "hit by {} {}", type == EHitSourceType::Skill ? "skill" : "buff", id);
     }
-    void performSuspend() override { m_trace.add(name, "lies down"); }
-    void performRevive() override { m_trace.add(name, "gets up"); }
+    void performSuspend() override { trace_.add(name, "lies down"); }
+    void performRevive() override { trace_.add(name, "gets up"); }
     void performHPChange(int change, AgainstResistance, bool critical) override
     {
-        m_trace.add(name, "hp {}{}", change, critical ? "!" : "");
+        trace_.add(name, "hp {}{}", change, critical ? "!" : "");
     }
-    void performSPChange(int change) override { m_trace.add(name, "sp {}", change); }
-    void performMiss() override { m_trace.add(name, "resists"); }
-    void performDodge() override { m_trace.add(name, "dodges"); }
-    void performShieldChange(int shield) override { m_trace.add(name, "shield {}", shield); }
+    void performSPChange(int change) override { trace_.add(name, "sp {}", change); }
+    void performMiss() override { trace_.add(name, "resists"); }
+    void performDodge() override { trace_.add(name, "dodges"); }
+    void performShieldChange(int shield) override { trace_.add(name, "shield {}", shield); }
     void performInterrupted(EInterruptKind kind) override
     {
-        m_trace.add(name, "interrupted {}", static_cast<int>(kind));
+        trace_.add(name, "interrupted {}", static_cast<int>(kind));
     }
-    void PerformAddBuff(int buffId) override { m_trace.add(name, "gains {}", buffId); }
-    void PerformRemoveBuff(int buffId) override { m_trace.add(name, "loses {}", buffId); }
+    void PerformAddBuff(int buffId) override { trace_.add(name, "gains {}", buffId); }
+    void PerformRemoveBuff(int buffId) override { trace_.add(name, "loses {}", buffId); }
     void performDeath(bool immediate, const std::vector<LootDrop>& drops) override
     {
-        m_trace.add(name, "{}", immediate ? "is dead" : "dies");
+        trace_.add(name, "{}", immediate ? "is dead" : "dies");
         for (const LootDrop& drop : drops)
             if (drop.kind != EItemKind::None)
                 performDropItem(drop);
     }
-    void performWithdraw() override { m_trace.add(name, "withdraws"); }
+    void performWithdraw() override { trace_.add(name, "withdraws"); }
     void performDropItem(LootDrop drop) override
     {
-        m_trace.add(name, "drops {}:{}", static_cast<int>(drop.kind), drop.value);
+        trace_.add(name, "drops {}:{}", static_cast<int>(drop.kind), drop.value);
     }
-    void performGameTalk(EGameTalkKind) override { m_trace.add(name, "talks"); }
-    void performImmnuity() override { m_trace.add(name, "is immune"); }
+    void performGameTalk(EGameTalkKind) override { trace_.add(name, "talks"); }
+    void performImmnuity() override { trace_.add(name, "is immune"); }
 
     void performAtkTimerChange(int) override {}
     void performNextPhase(int) override {}
@@ -87,15 +87,15 @@ private:
         std::string names;
         for (const AIProtocol* target : targets)
             names += " " + static_cast<const RecordingView*>(target)->name;
-        m_trace.add(name, "{} {} on{}", verb, skillId, names);
+        trace_.add(name, "{} {} on{}", verb, skillId, names);
     }
 
-    Trace& m_trace;
+    Trace& trace_;
 };
 
 class RecordingGround final : public SceneProtocol {
 public:
-    explicit RecordingGround(Trace& trace) : m_trace(trace) {}
+    explicit RecordingGround(Trace& trace) : trace_(trace) {}
 
     void performBeginShowTime() override {}
     void performEndShowTime() override {}
@@ -111,8 +111,8 @@ private:
         std::string numbers;
         for (const ECampGrid cell : cells)
             numbers += std::to_string(static_cast<int>(cell));
-        m_trace.add(camp == ECamp::Player ? "left ground" : "right ground", "{} {} on {}", verb, buffId, numbers);
+        trace_.add(camp == ECamp::Player ? "left ground" : "right ground", "{} {} on {}", verb, buffId, numbers);
     }
 
-    Trace& m_trace;
+    Trace& trace_;
 };

@@ -54,8 +54,8 @@ public:
     void clear()
     {
         battle.ResetBattle();
-        m_actors.clear();
-        m_views.clear();
+        actors_.clear();
+        views_.clear();
         trace.lines.clear();
         result = Result::Open;
         now = 0;
@@ -111,7 +111,7 @@ public:
 
     Hero& makeHero(const Spec& spec)
     {
-        auto& hero = static_cast<Hero&>(*m_actors.emplace_back(std::make_unique<Hero>(nullptr)));
+        auto& hero = static_cast<Hero&>(*actors_.emplace_back(std::make_unique<Hero>(nullptr)));
         auto& record = tables.add<TABLES::Hero>(nextId());
         record.majorResist = spec.element;
         record.skills = {};
@@ -124,7 +124,7 @@ public:
 
     Npc& makeNpc(const Spec& spec)
     {
-        auto& npc = static_cast<Npc&>(*m_actors.emplace_back(std::make_unique<Npc>()));
+        auto& npc = static_cast<Npc&>(*actors_.emplace_back(std::make_unique<Npc>()));
         tables.add<TABLES::NPC>(nextId()).majorResist = spec.element;
         fill(npc, spec);
         return npc;
@@ -177,7 +177,7 @@ public:
             battle.SetSeatLayout(camp, kLayout);
             battle.SetMemberStartPoint(camp, 0, kind != Kind::Arena, kind != Kind::Stage);
         }
-        battle.AttachBattleGround(&m_ground);
+        battle.AttachBattleGround(&ground_);
         battle.callbacks.win = [this] { result = Result::Win; };
         battle.callbacks.lose = [this] { result = Result::Loss; };
         result = Result::Open;
@@ -235,9 +235,9 @@ public:
 private:
     static constexpr int kLayout = 1;
 
-    int nextId() const { return static_cast<int>(m_actors.size()); }
+    int nextId() const { return static_cast<int>(actors_.size()); }
 
-    AIProtocol* view(char team, std::size_t seat) { return &m_views.emplace_back(team + std::to_string(seat), trace); }
+    AIProtocol* view(char team, std::size_t seat) { return &views_.emplace_back(team + std::to_string(seat), trace); }
 
     void fill(Actor& actor, const Spec& spec)
     {
@@ -258,7 +258,7 @@ private:
         }
     }
 
-    std::vector<std::unique_ptr<Actor>> m_actors;
-    std::deque<RecordingView> m_views;
-    RecordingGround m_ground{trace};
+    std::vector<std::unique_ptr<Actor>> actors_;
+    std::deque<RecordingView> views_;
+    RecordingGround ground_{trace};
 };

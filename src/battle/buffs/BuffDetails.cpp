@@ -6,10 +6,10 @@
 void BuffManager::QueryTblDefBuffDetails(int heroId, int buffId, int level, int& value, int& duration)
 {
     PlayerInfoMgr* model = PlayerInfoMgr::current();
-    m_queryActor = model ? model->GetHero(static_cast<std::uint32_t>(heroId)) : nullptr;
+    queryActor_ = model ? model->GetHero(static_cast<std::uint32_t>(heroId)) : nullptr;
     if (TblDefBuff buff; buff.initWithData(buffId, nullptr, nullptr, level, {}, 0, 0)) {
         value = buff.value;
         duration = buff.charges;
     }
-    m_queryActor = nullptr;
+    queryActor_ = nullptr;
 }

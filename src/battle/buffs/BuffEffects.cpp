@@ -39,13 +39,13 @@ std::int64_t propertyOf(const Actor& actor, int index)
 class BuffEffect {
 public:
     BuffEffect(FighterAI& unit, TblDefBuff& buff, bool tick)
-        : m_unit(unit), m_actor(*unit.actor), m_buff(buff), m_hit(unit.damageInProgress), m_tick(tick)
+        : unit_(unit), actor_(*unit.actor), buff_(buff), hit_(unit.damageInProgress), tick_(tick)
     {}
 
     void apply()
     {
         applyToUnit();
-        if (m_hit.value < 0)
+        if (hit_.value < 0)
             applyToHit();
     }
 
@@ -55,44 +55,44 @@ private:
     void applyToCastersHit();
 
     /// An on-enter buff never ticks: each application uses one of its charges.
-    bool isEntering() const { return !m_tick && m_buff.timeMode == BuffTimeMode::OnEnter && m_buff.charges > 0; }
+    bool isEntering() const { return !tick_ && buff_.timeMode == BuffTimeMode::OnEnter && buff_.charges > 0; }
 
     template <class Effect>
     void onTickOrEnter(Effect effect)
     {
         const bool entering = isEntering();
-        if (m_tick || entering)
+        if (tick_ || entering)
             effect();
         if (entering)
-            m_buff.consume(1, m_buff.hint);
+            buff_.consume(1, buff_.hint);
     }
 
     void changeHp(int value, BattleUnitProtocol* source, DamageKind kind)
     {
-        m_unit.HPEffectedWithValue({value, kind, source}, m_buff.id, EHitSourceType::Buff, m_buff.critical);
+        unit_.HPEffectedWithValue({value, kind, source}, buff_.id, EHitSourceType::Buff, buff_.critical);
     }
-    void changeHp(int value) { changeHp(value, m_buff.giver, m_buff.hint.kind); }
+    void changeHp(int value) { changeHp(value, buff_.giver, buff_.hint.kind); }
     void tickHp(int value)
     {
-        if (m_tick)
+        if (tick_)
             changeHp(value);
     }
 
-    int shareOf(std::int64_t amount) const { return perMilleOf(amount, m_buff.value); }
-    bool isFromCaster() const { return m_hit.source == m_buff.hint.source; }
-    bool isGuarded() const { return m_unit.IsHavingBuff({BuffKind::FakeDeathGuard}); }
-    bool isOnNpc() const { return instanceof <NpcAI>(m_buff.effectTaker); }
-    HitFilter filter() const { return HitFilter{m_buff.parameter}; }
+    int shareOf(std::int64_t amount) const { return perMilleOf(amount, buff_.value); }
+    bool isFromCaster() const { return hit_.source == buff_.hint.source; }
+    bool isGuarded() const { return unit_.IsHavingBuff({BuffKind::FakeDeathGuard}); }
+    bool isOnNpc() const { return instanceof <NpcAI>(buff_.effectTaker); }
+    HitFilter filter() const { return HitFilter{buff_.parameter}; }
 
     bool passesFilter() const
     {
-        return (filter() != HitFilter::Physical || isPhysical(m_hit.kind)) &&
-               (filter() != HitFilter::Magical || isMagical(m_hit.kind));
+        return (filter() != HitFilter::Physical || isPhysical(hit_.kind)) &&
+               (filter() != HitFilter::Magical || isMagical(hit_.kind));
     }
 
-    void replaceHit(int value, DamageKind kind) { m_hit = {value, kind, &m_unit}; }
+    void replaceHit(int value, DamageKind kind) { hit_ = {value, kind, &unit_}; }
     void cancelHit() { replaceHit(0, DamageKind::None); }
-    void useCharge() { m_buff.consume(1, {m_hit.value, m_hit.kind, m_hit.source}); }
+    void useCharge() { buff_.consume(1, {hit_.value, hit_.kind, hit_.source}); }
 
     void useChargeOnEnter()
     {
@@ -102,8 +102,8 @@ private:
 
     void setHit(int value)
     {
-        m_hit.value = value;
-        m_hit.resistance = AgainstResistance::None;
+        hit_.value = value;
+        hit_.resistance = AgainstResistance::None;
     }
 
     void interrupt(EInterruptKind kind);
@@ -124,37 +124,37 @@ private:
     void rewardDamage();
     void addBonusOfStat();
 
-    FighterAI& m_unit;
-    Actor& m_actor;
-    TblDefBuff& m_buff;
-    BattleHint& m_hit;
-    bool m_tick;
+    FighterAI& unit_;
+    Actor& actor_;
+    TblDefBuff& buff_;
+    BattleHint& hit_;
+    bool tick_;
 };
 
 void BuffEffect::applyToUnit()
 {
-    const int value = m_buff.value;
-    switch (m_buff.kind) {
+    const int value = buff_.value;
+    switch (buff_.kind) {
     case BuffKind::Heal:
     case BuffKind::LifeSteal:
     case BuffKind::Damage: onTickOrEnter([&] { changeHp(value); }); break;
-    case BuffKind::MaxHpHeal: onTickOrEnter([&] { changeHp(shareOf(m_actor.GetMaxHp())); }); break;
+    case BuffKind::MaxHpHeal: onTickOrEnter([&] { changeHp(shareOf(actor_.GetMaxHp())); }); break;
     case BuffKind::HealFromDamage:
-        if (m_buff.hint.value < 0)
-            onTickOrEnter([&] { changeHp(shareOf(-m_buff.hint.value), &m_unit, m_buff.hint.kind); });
+        if (buff_.hint.value < 0)
+            onTickOrEnter([&] { changeHp(shareOf(-buff_.hint.value), &unit_, buff_.hint.kind); });
         break;
     case BuffKind::Regenerate:
-    case BuffKind::Echo: tickHp(shareOf(m_buff.hint.value)); break;
-    case BuffKind::Poison: tickHp(std::min(shareOf(m_buff.hint.value), -1)); break;
+    case BuffKind::Echo: tickHp(shareOf(buff_.hint.value)); break;
+    case BuffKind::Poison: tickHp(std::min(shareOf(buff_.hint.value), -1)); break;
     case BuffKind::FixedDamage: tickHp(std::min(value, -1)); break;
     case BuffKind::MaxHpDamage:
-        if (m_tick)
-            changeHp(shareOf(m_actor.GetMaxHp()), m_buff.hint.source, m_buff.hint.kind);
+        if (tick_)
+            changeHp(shareOf(actor_.GetMaxHp()), buff_.hint.source, buff_.hint.kind);
         break;
     case BuffKind::GiverStrike: strikeForGiver(); break;
 
-    case BuffKind::GainSp: onTickOrEnter([&] { m_unit.SPEffectedWithValue(value, true); }); break;
-    case BuffKind::DrainSp: onTickOrEnter([&] { m_unit.SPEffectedWithValue(-value, true); }); break;
+    case BuffKind::GainSp: onTickOrEnter([&] { unit_.SPEffectedWithValue(value, true); }); break;
+    case BuffKind::DrainSp: onTickOrEnter([&] { unit_.SPEffectedWithValue(-value, true); }); break;
     case BuffKind::SpTrigger: releaseSp(); break;
 
     case BuffKind::Stun:
@@ -164,19 +164,19 @@ void BuffEffect::applyToUnit()
     case BuffKind::RaiseStats:
     case BuffKind::LowerStats: changeProperties(value); break;
     case BuffKind::SpRaisesStats:
-    case BuffKind::SpLowersStats: changeProperties(shareOf(std::max(m_buff.stacks, 0))); break;
+    case BuffKind::SpLowersStats: changeProperties(shareOf(std::max(buff_.stacks, 0))); break;
 
     case BuffKind::ReviveTrigger:
-        if (m_unit.IsWaitingToRevive() && !m_unit.IsHavingBuff({BuffKind::Revive}))
-            m_buff.consume(1, {.source = &m_unit});
+        if (unit_.IsWaitingToRevive() && !unit_.IsHavingBuff({BuffKind::Revive}))
+            buff_.consume(1, {.source = &unit_});
         break;
     case BuffKind::Revive:
-        if (m_unit.IsWaitingToRevive() && !m_unit.reviveArmed)
-            revive(shareOf(m_actor.GetMaxHp()), saturatingAdd(m_buff.charges, kReviveTime));
+        if (unit_.IsWaitingToRevive() && !unit_.reviveArmed)
+            revive(shareOf(actor_.GetMaxHp()), saturatingAdd(buff_.charges, kReviveTime));
         break;
     case BuffKind::FakeDeathTrigger:
-        if (m_unit.IsFakingDeath() && !isGuarded())
-            m_buff.consume(1, {.source = &m_unit});
+        if (unit_.IsFakingDeath() && !isGuarded())
+            buff_.consume(1, {.source = &unit_});
         break;
     case BuffKind::FakeDeathGuard: guardFakeDeath(); break;
 
@@ -184,7 +184,7 @@ void BuffEffect::applyToUnit()
     case BuffKind::OnLowHp: watchLowHp(); break;
     case BuffKind::DropBlueCrystal:
         if (isOnNpc())
-            m_unit.view->performDropItem({EItemKind::BlueCrystal, std::max(value, 1)});
+            unit_.view->performDropItem({EItemKind::BlueCrystal, std::max(value, 1)});
         break;
     default: break;
     }
@@ -192,16 +192,16 @@ void BuffEffect::applyToUnit()
 
 void BuffEffect::applyToHit()
 {
-    switch (m_buff.kind) {
+    switch (buff_.kind) {
     case BuffKind::Shield:
     case BuffKind::MaxHpShield: shield(); break;
-    case BuffKind::CoinShield: payOut(EItemKind::GameMoney, std::min(-m_hit.value, m_buff.value)); break;
+    case BuffKind::CoinShield: payOut(EItemKind::GameMoney, std::min(-hit_.value, buff_.value)); break;
     case BuffKind::CrystalShield: payOut(EItemKind::RealMoney, 1); break;
     case BuffKind::Harden: harden(); break;
     case BuffKind::Immunity: ignoreHit(); break;
     case BuffKind::ReduceDamage:
-        if (passesFilter() && m_buff.value <= kPerMille)
-            m_hit.value = perMilleOf(m_hit.value, saturatingAdd(kPerMille, -m_buff.value));
+        if (passesFilter() && buff_.value <= kPerMille)
+            hit_.value = perMilleOf(hit_.value, saturatingAdd(kPerMille, -buff_.value));
         break;
 
     case BuffKind::OnCritTaken:
@@ -215,7 +215,7 @@ void BuffEffect::applyToHit()
     case BuffKind::DamageReward: rewardDamage(); break;
     case BuffKind::RecordDamage:
         if (passesFilter())
-            m_buff.value = saturatingAdd(m_buff.value, m_hit.value);
+            buff_.value = saturatingAdd(buff_.value, hit_.value);
         break;
     default:
         if (isFromCaster())
@@ -228,23 +228,23 @@ void BuffEffect::applyToCastersHit()
 {
     constexpr int kHealthyShare = 300;
     const auto scale = [this](int thousandths) {
-        setHit(perMilleOf(m_hit.value, thousandths));
+        setHit(perMilleOf(hit_.value, thousandths));
         useChargeOnEnter();
     };
     const auto addShareOf = [this](auto measure) {
-        if (!m_hit.source)
+        if (!hit_.source)
             return;
-        setHit(saturatingAdd(m_hit.value, -shareOf(std::invoke(measure, *m_hit.source->actor))));
+        setHit(saturatingAdd(hit_.value, -shareOf(std::invoke(measure, *hit_.source->actor))));
         useChargeOnEnter();
     };
 
-    switch (m_buff.kind) {
+    switch (buff_.kind) {
     case BuffKind::Execute:
-        scale(std::int64_t{m_actor.GetNowHp()} * kPerMille > std::int64_t{m_actor.GetMaxHp()} * kHealthyShare
+        scale(std::int64_t{actor_.GetNowHp()} * kPerMille > std::int64_t{actor_.GetMaxHp()} * kHealthyShare
                   ? kHealthyShare
-                  : m_buff.value);
+                  : buff_.value);
         break;
-    case BuffKind::ScaleDamage: scale(m_buff.value); break;
+    case BuffKind::ScaleDamage: scale(buff_.value); break;
     case BuffKind::BonusByMaxHp: addShareOf(&Actor::GetMaxHp); break;
     case BuffKind::BonusByLostHp:
         addShareOf([](const Actor& source) { return std::int64_t{source.GetMaxHp()} - source.GetNowHp(); });
@@ -262,31 +262,31 @@ void BuffEffect::applyToCastersHit()
 
 void BuffEffect::interrupt(EInterruptKind kind)
 {
-    if (m_unit.IsReady())
+    if (unit_.IsReady())
         return;
-    m_unit.heavyHit = true;
-    m_unit.interruptKind = kind;
+    unit_.heavyHit = true;
+    unit_.interruptKind = kind;
 }
 
 void BuffEffect::changeProperties(int change)
 {
-    for (const int index : {m_buff.firstIndex, m_buff.secondIndex})
+    for (const int index : {buff_.firstIndex, buff_.secondIndex})
         if (index > 0)
-            m_actor.SetRtBattleChangeProp(index, saturatingAdd(m_actor.GetRtBattleChangeProp(index), change));
+            actor_.SetRtBattleChangeProp(index, saturatingAdd(actor_.GetRtBattleChangeProp(index), change));
 }
 
 void BuffEffect::strikeForGiver()
 {
-    if (!m_buff.giver)
+    if (!buff_.giver)
         return;
-    Actor* giver = m_buff.giver->actor;
+    Actor* giver = buff_.giver->actor;
     SkillInfo* attack = giver->GetSkillInfo(SkillKindIndex::NormalAttack);
 
     const auto attackKind = attack->record() ? DamageKind{attack->record()->damageKind} : DamageKind::None;
     const DamageKind kind = attackKind == DamageKind::Physical ? DamageKind::BuffPhysical
                             : attackKind == DamageKind::Magic  ? DamageKind::BuffMagic
-                                                               : m_buff.hint.kind;
-    changeHp(shareOf(DmgResult(giver, &m_actor, attack, false)), m_buff.giver, kind);
+                                                               : buff_.hint.kind;
+    changeHp(shareOf(DmgResult(giver, &actor_, attack, false)), buff_.giver, kind);
 }
 
 void BuffEffect::dispel()
@@ -294,10 +294,10 @@ void BuffEffect::dispel()
     constexpr int kAllShown = 255;
     constexpr int kFirstClass = 2;
     constexpr int kSecondClass = 4;
-    const bool endsFirst = m_buff.parameter != 2;
-    const bool endsSecond = m_buff.parameter != 1;
+    const bool endsFirst = buff_.parameter != 2;
+    const bool endsSecond = buff_.parameter != 1;
 
-    for (TblDefBuff* other : m_unit.GetShownBuffs(kAllShown)) {
+    for (TblDefBuff* other : unit_.GetShownBuffs(kAllShown)) {
         if ((endsFirst && other->displayClass == kFirstClass) || (endsSecond && other->displayClass == kSecondClass)) {
             other->ended = true;
             if (other->totem)
@@ -308,53 +308,53 @@ void BuffEffect::dispel()
 
 void BuffEffect::revive(int amount, int delay)
 {
-    m_unit.reviveArmed = true;
-    m_unit.recoveryTime = delay;
-    healBack(m_unit, &m_unit, amount, m_buff.id);
+    unit_.reviveArmed = true;
+    unit_.recoveryTime = delay;
+    healBack(unit_, &unit_, amount, buff_.id);
 }
 
 /// The guard's value counts the hits that it can still take, and its charges the time that it must hold out.
 void BuffEffect::guardFakeDeath()
 {
-    if (m_unit.IsWaitingToRevive() && !m_unit.reviveArmed) {
-        revive(saturate(m_actor.GetMaxHp()), kReviveTime);
-        m_buff.persistent = false;
+    if (unit_.IsWaitingToRevive() && !unit_.reviveArmed) {
+        revive(saturate(actor_.GetMaxHp()), kReviveTime);
+        buff_.persistent = false;
     }
-    if (!m_unit.IsFakingDeath())
+    if (!unit_.IsFakingDeath())
         return;
 
-    if (m_hit.value < 0) {
+    if (hit_.value < 0) {
         cancelHit();
-        m_buff.value = std::max(m_buff.value - 1, 0);
-        m_unit.view->performShieldChange(m_buff.value);
+        buff_.value = std::max(buff_.value - 1, 0);
+        unit_.view->performShieldChange(buff_.value);
     }
 
     // A hero whose guard breaks just as the time runs out is saved; an NPC is not.
-    const bool isNpc = instanceof <NpcAI>(&m_unit);
-    if (m_buff.charges == 0 && m_buff.value >= (isNpc ? 1 : 0)) {
-        m_unit.fakeDeathEnd = FakeDeathEnd::Revive;
-    } else if (m_buff.value == 0) {
-        if (!isNpc && m_buff.consumerParent && m_buff.consumerParent->kind == BuffKind::FakeDeathTrigger)
-            m_buff.consumerParent->charges = 0;
-        m_unit.fakeDeathEnd = FakeDeathEnd::Die;
-        m_buff.persistent = false;
+    const bool isNpc = instanceof <NpcAI>(&unit_);
+    if (buff_.charges == 0 && buff_.value >= (isNpc ? 1 : 0)) {
+        unit_.fakeDeathEnd = FakeDeathEnd::Revive;
+    } else if (buff_.value == 0) {
+        if (!isNpc && buff_.consumerParent && buff_.consumerParent->kind == BuffKind::FakeDeathTrigger)
+            buff_.consumerParent->charges = 0;
+        unit_.fakeDeathEnd = FakeDeathEnd::Die;
+        buff_.persistent = false;
     }
 }
 
 void BuffEffect::watchLowHp()
 {
-    const std::int64_t maxHp = m_actor.GetMaxHp();
-    if (maxHp > 0 && std::int64_t{m_actor.GetNowHp()} * kPerMille / maxHp <= m_buff.value &&
-        m_buff.consumerChildren.empty())
+    const std::int64_t maxHp = actor_.GetMaxHp();
+    if (maxHp > 0 && std::int64_t{actor_.GetNowHp()} * kPerMille / maxHp <= buff_.value &&
+        buff_.consumerChildren.empty())
         useCharge();
 }
 
 void BuffEffect::releaseSp()
 {
-    if (m_buff.stacks <= 0)
+    if (buff_.stacks <= 0)
         return;
-    m_buff.consume(0, {.value = m_buff.stacks, .source = &m_unit});
-    m_buff.stacks = 0;
+    buff_.consume(0, {.value = buff_.stacks, .source = &unit_});
+    buff_.stacks = 0;
 }
 
 // Effects on the hit in progress
@@ -363,31 +363,31 @@ void BuffEffect::shield()
 {
     if (isGuarded() || !passesFilter())
         return;
-    const int balance = saturatingAdd(m_hit.value, m_buff.value);
-    m_buff.value = std::max(balance, 0);
+    const int balance = saturatingAdd(hit_.value, buff_.value);
+    buff_.value = std::max(balance, 0);
     if (balance > 0)
         cancelHit();
     else
-        m_hit.value = balance;
-    m_unit.view->performShieldChange(m_buff.value);
+        hit_.value = balance;
+    unit_.view->performShieldChange(buff_.value);
 }
 
 void BuffEffect::payOut(EItemKind loot, int amount)
 {
     if (!isOnNpc() || !passesFilter())
         return;
-    m_buff.value = saturatingAdd(m_buff.value, -amount);
+    buff_.value = saturatingAdd(buff_.value, -amount);
     cancelHit();
-    m_unit.view->performDropItem({loot, amount});
-    m_unit.view->performShieldChange(m_buff.value);
+    unit_.view->performDropItem({loot, amount});
+    unit_.view->performShieldChange(buff_.value);
 }
 
 /// The filter names the school that still scratches; the other one does nothing.
 void BuffEffect::harden()
 {
-    const DamageKind kind = isPhysical(m_hit.kind)  ? DamageKind::BuffPhysical
-                            : isMagical(m_hit.kind) ? DamageKind::BuffMagic
-                                                    : DamageKind::None;
+    const DamageKind kind = isPhysical(hit_.kind)  ? DamageKind::BuffPhysical
+                            : isMagical(hit_.kind) ? DamageKind::BuffMagic
+                                                   : DamageKind::None;
     if (passesFilter())
         replaceHit(-1, kind);
     else if (kind != DamageKind::None)
@@ -408,9 +408,9 @@ void BuffEffect::ignoreHit()
 
 void BuffEffect::answerLethalHit()
 {
-    const std::int64_t hp = m_actor.GetNowHp();
-    if (hp == 0 || hp + m_hit.value > 0)
-        m_buff.charges = 0;
+    const std::int64_t hp = actor_.GetNowHp();
+    if (hp == 0 || hp + hit_.value > 0)
+        buff_.charges = 0;
     else
         useCharge();
 }
@@ -419,28 +419,28 @@ void BuffEffect::countHit()
 {
     if (!passesFilter() || (filter() == HitFilter::FromCaster && !isFromCaster()))
         return;
-    if (++m_buff.stacks >= m_buff.value) {
+    if (++buff_.stacks >= buff_.value) {
         useCharge();
-        m_buff.stacks = 0;
+        buff_.stacks = 0;
     }
 }
 
 void BuffEffect::rewardDamage()
 {
-    if (!isOnNpc() || m_buff.value <= 0)
+    if (!isOnNpc() || buff_.value <= 0)
         return;
     const auto payFor = [this](std::int64_t damage, int (Actor::*paid)() const, void (Actor::*addPaid)(int)) {
-        while (m_buff.value * (std::int64_t{(m_actor.*paid)()} + 1) < damage) {
+        while (buff_.value * (std::int64_t{(actor_.*paid)()} + 1) < damage) {
             useCharge();
-            (m_actor.*addPaid)(1);
+            (actor_.*addPaid)(1);
         }
     };
 
-    const std::int64_t physical = m_actor.GetTotalPhysicDmg();
-    const std::int64_t magic = m_actor.GetTotalMagicDmg();
-    if (filter() == HitFilter::Physical && !isMagical(m_hit.kind))
+    const std::int64_t physical = actor_.GetTotalPhysicDmg();
+    const std::int64_t magic = actor_.GetTotalMagicDmg();
+    if (filter() == HitFilter::Physical && !isMagical(hit_.kind))
         payFor(physical, &Actor::GetTotalPhysicReward, &Actor::AddTotalPhysicReward);
-    else if (filter() == HitFilter::Magical && !isPhysical(m_hit.kind))
+    else if (filter() == HitFilter::Magical && !isPhysical(hit_.kind))
         payFor(magic, &Actor::GetTotalMagicReward, &Actor::AddTotalMagicReward);
     else if (filter() == HitFilter::Any)
         payFor(saturate(physical + magic), &Actor::GetTotalDmgReward, &Actor::AddTotalDmgReward);
@@ -448,12 +448,12 @@ void BuffEffect::rewardDamage()
 
 void BuffEffect::addBonusOfStat()
 {
-    const BattleUnitProtocol* owner = m_buff.secondIndex != 0 ? m_buff.effectTaker : m_hit.source;
+    const BattleUnitProtocol* owner = buff_.secondIndex != 0 ? buff_.effectTaker : hit_.source;
     if (!owner)
         return;
-    setHit(saturatingAdd(m_hit.value, -shareOf(propertyOf(*owner->actor, m_buff.firstIndex))));
+    setHit(saturatingAdd(hit_.value, -shareOf(propertyOf(*owner->actor, buff_.firstIndex))));
     if (isEntering())
-        m_buff.consume(1, {0, m_hit.kind, m_hit.source});
+        buff_.consume(1, {0, hit_.kind, hit_.source});
 }
 
 /// A shield that leaves buff 1 behind heals what it absorbed.

@@ -59,7 +59,7 @@ void BuffManager::DestroyInstance()
 
 BuffManager::UnitBuffs* BuffManager::Find(const Unit* unit) const
 {
-    for (const auto& buffs : m_units)
+    for (const auto& buffs : units_)
         if (buffs->unit == unit)
             return buffs.get();
     return nullptr;
@@ -69,7 +69,7 @@ BuffManager::UnitBuffs& BuffManager::FindOrAdd(const Unit* unit)
 {
     if (UnitBuffs* buffs = Find(unit))
         return *buffs;
-    UnitBuffs& buffs = *m_units.emplace_back(std::make_unique<UnitBuffs>());
+    UnitBuffs& buffs = *units_.emplace_back(std::make_unique<UnitBuffs>());
     buffs.unit = unit;
     return buffs;
 }
@@ -85,13 +85,13 @@ TblDefBuff& BuffManager::AddNewTblDefBuff(std::unique_ptr<TblDefBuff> buff)
         old->charges = 0;
         buff->stacks = old->stacks > std::max(buff->stacks, 0) ? old->stacks : 0;
     }
-    m_newBuffs.push_back(buff.get());
+    newBuffs_.push_back(buff.get());
     return *list.emplace_back(std::move(buff));
 }
 
 void BuffManager::AddNewSysBuff(std::unique_ptr<SystemBuff> buff)
 {
-    m_newSystemBuffs.push_back(buff.get());
+    newSystemBuffs_.push_back(buff.get());
     auto& list = FindOrAdd(buff->effectTaker).system;
     list.push_back(std::move(buff));
 }
@@ -144,10 +144,10 @@ int BuffManager::GetTotalTblDeffBuffs(const Unit* unit, bool withSceneBuffs) con
 
 int BuffManager::GetTblDefBuffMinDt(int step)
 {
-    if (std::exchange(m_changed, false) || !m_newBuffs.empty() || !m_newSystemBuffs.empty() || !m_extendedQueue.empty())
+    if (std::exchange(changed_, false) || !newBuffs_.empty() || !newSystemBuffs_.empty() || !extendedQueue_.empty())
         return 1;
 
-    for (const auto& buffs : m_units) {
+    for (const auto& buffs : units_) {
         for (const auto& buff : buffs->table) {
             if (buff->isRemovable() || buff->timeMode == BuffTimeMode::Once)
                 return 1;
@@ -187,23 +187,23 @@ void BuffManager::accept(BuffVisitorProtocol& visitor)
     sweepAll(&UnitBuffs::system);
     VisitTotems(visitor);
     sweepAll(&UnitBuffs::table);
-    for (auto& buff : std::exchange(m_extendedQueue, {}))
+    for (auto& buff : std::exchange(extendedQueue_, {}))
         AddNewTblDefBuff(std::move(buff));
     visitor.visit(*this);
 }
 
 void BuffManager::ShowNewBuffs()
 {
-    for (const TblDefBuff* buff : std::exchange(m_newBuffs, {}))
+    for (const TblDefBuff* buff : std::exchange(newBuffs_, {}))
         if (!buff->sceneBuff)
             buff->addToEffectTaker();
-    for (const SystemBuff* buff : std::exchange(m_newSystemBuffs, {}))
+    for (const SystemBuff* buff : std::exchange(newSystemBuffs_, {}))
         buff->addToEffectTaker();
 }
 
 void BuffManager::VisitTotems(BuffVisitorProtocol& visitor)
 {
-    for (auto next = m_totems.begin(); next != m_totems.end();) {
+    for (auto next = totems_.begin(); next != totems_.end();) {
         TblDefBuff& totem = *(next++)->buff;
         totem.accept(visitor);
         if (totem.ended)
@@ -218,9 +218,14 @@ void BuffManager::RemoveAuraFromUnit(const Unit& unit)
     ForEachBuff(&unit, [](TblDefBuff& buff) { buff.ended = buff.ended || buff.aura; });
 }
 
+void BuffManager::RemoveFromExtendedBuffQueue(const TblDefBuff& buff)
+{
+    std::erase_if(extendedQueue_, [&](const auto& queued) { return queued.get() == &buff; });
+}
+
 void BuffManager::ClearAllBuff()
 {
-    for (const auto& buffs : m_units) {
+    for (const auto& buffs : units_) {
         for (const auto& buff : buffs->system) {
             buff->ended = true;
             buff->persistent = false;
@@ -233,22 +238,22 @@ void BuffManager::ClearAllBuff()
             buff->consumerChildren.clear();
         }
     }
-    for (Totem& totem : m_totems)
+    for (Totem& totem : totems_)
         totem.members.clear();
-    m_newBuffs.clear();
+    newBuffs_.clear();
 
-    if (!m_units.empty())
+    if (!units_.empty())
         accept(*BattleManager::GetInstance());
 
     // Whatever that pass made itself must not outlive the units either.
-    m_newBuffs.clear();
-    m_newSystemBuffs.clear();
-    m_totems.clear();
-    m_units.clear();
+    newBuffs_.clear();
+    newSystemBuffs_.clear();
+    totems_.clear();
+    units_.clear();
 }
 
 void BuffManager::CleanLegacyMappings()
 {
-    std::erase_if(m_units, [](const auto& buffs) { return buffs->table.empty() && buffs->system.empty(); });
-    std::erase_if(m_totems, [](const Totem& totem) { return totem.members.empty(); });
+    std::erase_if(units_, [](const auto& buffs) { return buffs->table.empty() && buffs->system.empty(); });
+    std::erase_if(totems_, [](const Totem& totem) { return totem.members.empty(); });
 }

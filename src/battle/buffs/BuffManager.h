@@ -19,12 +19,12 @@ public:
     static void DestroyInstance();
 
     /// On from the start of a fight to its result. While it is off, units ignore their buffs.
-    bool IsRunning() const { return m_running; }
-    void SetRunning(bool running) { m_running = running; }
+    bool IsRunning() const { return running_; }
+    void SetRunning(bool running) { running_ = running; }
 
     /// The numbers of a buff as the player's hero would give it, for skill texts. An unknown buff writes nothing.
     void QueryTblDefBuffDetails(int heroId, int buffId, int level, int& value, int& duration);
-    const Actor* GetQueryActor() const { return m_queryActor; }
+    const Actor* GetQueryActor() const { return queryActor_; }
 
     // Making buffs. An id without a record, and a buff that is not legal on its taker, make nothing.
 
@@ -87,11 +87,12 @@ public:
     void RemoveAuraFromUnit(const Unit& unit);
     void ClearAllBuff();
     void CleanLegacyMappings();
-    void RemoveFromNewTblDefBuffPool(const TblDefBuff& buff) { std::erase(m_newBuffs, &buff); }
-    void RemoveFromNewSystemBuffPool(const SystemBuff& buff) { std::erase(m_newSystemBuffs, &buff); }
+    void RemoveFromNewTblDefBuffPool(const TblDefBuff& buff) { std::erase(newBuffs_, &buff); }
+    void RemoveFromExtendedBuffQueue(const TblDefBuff& buff);
+    void RemoveFromNewSystemBuffPool(const SystemBuff& buff) { std::erase(newSystemBuffs_, &buff); }
 
     /// After a change the next step is 1 ms, so that every unit feels it at once.
-    void MarkChanged(bool changed = true) { m_changed = changed; }
+    void MarkChanged(bool changed = true) { changed_ = changed; }
 
 private:
     struct UnitBuffs {
@@ -120,13 +121,13 @@ private:
     void VisitTotems(BuffVisitorProtocol& visitor);
 
     // In the order of their making, never of their addresses: a replay must walk them alike.
-    std::vector<std::unique_ptr<UnitBuffs>> m_units;
-    std::list<Totem> m_totems;
+    std::vector<std::unique_ptr<UnitBuffs>> units_;
+    std::list<Totem> totems_;
 
-    std::vector<std::unique_ptr<TblDefBuff>> m_extendedQueue; ///< Follow-ups, added at the end of the pass.
-    std::vector<const TblDefBuff*> m_newBuffs;                ///< Not yet shown.
-    std::vector<const SystemBuff*> m_newSystemBuffs;
-    const Actor* m_queryActor = nullptr;
-    bool m_running = false;
-    bool m_changed = false;
+    std::vector<std::unique_ptr<TblDefBuff>> extendedQueue_; ///< Follow-ups, added at the end of the pass.
+    std::vector<const TblDefBuff*> newBuffs_;                ///< Not yet shown.
+    std::vector<const SystemBuff*> newSystemBuffs_;
+    const Actor* queryActor_ = nullptr;
+    bool running_ = false;
+    bool changed_ = false;
 };

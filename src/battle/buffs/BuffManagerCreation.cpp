@@ -251,7 +251,7 @@ void BuffManager::CreateNewBuffOnEnter(int buffId, Unit& unit, int level, int ch
 
 void BuffManager::HandleExtendedBuff(const TblDefBuff& buff)
 {
-    if (m_running)
+    if (running_)
         CreateExtendedBuff(buff, buff.giver, buff.effectTaker, buff.value, buff.level);
 }
 
@@ -265,7 +265,7 @@ void BuffManager::CreateExtendedBuff(const TblDefBuff& buff, Unit* giver, Unit* 
             return next.initAsExtendedBuff(buff.id, buff.extendedId, giver, taker, newTaker, level, value);
         };
         if (auto next = makeBuff(init))
-            m_extendedQueue.push_back(std::move(next));
+            extendedQueue_.push_back(std::move(next));
     }
 }
 

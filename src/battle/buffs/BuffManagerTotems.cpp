@@ -15,8 +15,8 @@ bool covers(const TblDefBuff& totem, ECampGrid cell)
 
 BuffManager::Totem* BuffManager::FindTotem(const TblDefBuff& totem)
 {
-    const auto found = std::ranges::find(m_totems, &totem, &Totem::buff);
-    return found != m_totems.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(totems_, &totem, &Totem::buff);
+    return found != totems_.end() ? &*found : nullptr;
 }
 
 bool BuffManager::HasMemberOf(const TblDefBuff& totem, const Unit& unit) const
@@ -34,7 +34,7 @@ void BuffManager::AddNewTblDefTotem(TblDefBuff& totem)
 {
     if (FindTotem(totem))
         return;
-    Totem& entry = m_totems.emplace_back();
+    Totem& entry = totems_.emplace_back();
     entry.buff = &totem;
     for (const ECampGrid cell : totem.cells)
         if (TblDefBuff* member = CreateNewBuffFromTotem(totem, cell))
@@ -82,12 +82,12 @@ void BuffManager::RemoveBuffFromTotem(const TblDefBuff& totem, TblDefBuff& membe
 
 void BuffManager::DisbandTotem(const TblDefBuff& totem)
 {
-    const auto entry = std::ranges::find(m_totems, &totem, &Totem::buff);
-    if (entry == m_totems.end())
+    const auto entry = std::ranges::find(totems_, &totem, &Totem::buff);
+    if (entry == totems_.end())
         return;
     for (TblDefBuff* member : entry->members) {
         member->ended = true;
         member->totem = nullptr;
     }
-    m_totems.erase(entry);
+    totems_.erase(entry);
 }

@@ -256,6 +256,7 @@ void TblDefBuff::purge()
     }
     manager.RemoveFromNewTblDefBuffPool(*this);
     manager.MarkChanged();
+    manager.RemoveFromExtendedBuffQueue(*this); // last, as the queue owns what it holds
 }
 
 void TblDefBuff::leaveFamily()

@@ -25,15 +25,14 @@ class Cast {
 public:
     enum Trait : unsigned { Melee = 1, MissesMovers = 2, JoinsCombo = 4 };
 
-    Cast(BattleUnitProtocol& unit, SkillInfo& skill, unsigned traits) : m_unit(unit), m_skill(skill), m_traits(traits)
-    {}
+    Cast(BattleUnitProtocol& unit, SkillInfo& skill, unsigned traits) : unit_(unit), skill_(skill), traits_(traits) {}
 
-    Ms targetCount() const { return std::ssize(m_unit.targets); }
+    Ms targetCount() const { return std::ssize(unit_.targets); }
 
     /// Each target once, the k-th at `start + k * stagger`.
     void volley(Ms start, Ms stagger = 0)
     {
-        for (BattleUnitProtocol* target : m_unit.targets) {
+        for (BattleUnitProtocol* target : unit_.targets) {
             strike(*target, {&start, 1});
             start += stagger;
         }
@@ -48,41 +47,41 @@ public:
     /// Each target at each of the delays, all with one damage roll.
     void flurry(std::span<const Ms> delays)
     {
-        for (BattleUnitProtocol* target : m_unit.targets)
+        for (BattleUnitProtocol* target : unit_.targets)
             strike(*target, delays);
     }
 
 private:
-    bool has(Trait trait) const { return (m_traits & trait) != 0; }
+    bool has(Trait trait) const { return (traits_ & trait) != 0; }
 
     void strike(BattleUnitProtocol& target, std::span<const Ms> delays)
     {
         ActionResult result;
-        QueryActionResult(&result, m_unit.actor, target.actor, &m_skill);
+        QueryActionResult(&result, unit_.actor, target.actor, &skill_);
         if (joinsCombo())
             result.buffIds.push_back(static_cast<int>(SystemBuffId::JoinCombo));
 
-        const BattleHint hint{result.value, DamageKind{m_skill.getData()->damageKind}, &m_unit,
+        const BattleHint hint{result.value, DamageKind{skill_.getData()->damageKind}, &unit_,
                               verdict(result.resistance)};
         for (const Ms delay : delays) {
             const HitFlags flags{.hit = rollHit(target, saturate(delay)), .melee = has(Melee)};
-            CreateBattleAction(m_unit, target, m_skill, hint, result.buffIds, saturate(delay), flags);
+            CreateBattleAction(unit_, target, skill_, hint, result.buffIds, saturate(delay), flags);
         }
     }
 
     bool rollHit(BattleUnitProtocol& target, int delay) const
     {
-        if (has(MissesMovers) && target.IsMoving(delay) && m_skill.getData()->missesMovingTarget == 1)
+        if (has(MissesMovers) && target.IsMoving(delay) && skill_.getData()->missesMovingTarget == 1)
             return false;
         // The result's own hit roll goes unused, but the server counts both draws.
-        return m_unit.camp == target.camp || HitResult(m_unit.actor, target.actor, &m_skill);
+        return unit_.camp == target.camp || HitResult(unit_.actor, target.actor, &skill_);
     }
 
     bool joinsCombo() const
     {
         return has(JoinsCombo) && instanceof
-            <HeroAI>(&m_unit) && !m_unit.leader && m_skill.slot() == SkillKindIndex::NormalAttack &&
-                m_unit.GetSystemBuff(SystemBuffId::Combo);
+            <HeroAI>(&unit_) && !unit_.leader && skill_.slot() == SkillKindIndex::NormalAttack &&
+                unit_.GetSystemBuff(SystemBuffId::Combo);
     }
 
     static AgainstResistance verdict(int percent)
@@ -92,9 +91,9 @@ private:
         return percent < 100 ? AgainstResistance::Resisted : AgainstResistance::WeakPoint;
     }
 
-    BattleUnitProtocol& m_unit;
-    SkillInfo& m_skill;
-    unsigned m_traits;
+    BattleUnitProtocol& unit_;
+    SkillInfo& skill_;
+    unsigned traits_;
 };
 
 // Each timeline queues its hits and returns the time that the unit needs to recover.
@@ -213,38 +212,46 @@ struct EffectMode {
 };
 
 // Modes that share a timeline differ only in how they look. Those from 100 on are for super skills.
+constexpr EffectMode ActionEffectMode1{1, threeBlows, Cast::Melee | Cast::JoinsCombo};
+constexpr EffectMode ActionEffectMode2{2, shot, Cast::MissesMovers | Cast::JoinsCombo};
+constexpr EffectMode ActionEffectMode3{3, shot, Cast::MissesMovers};
+constexpr EffectMode ActionEffectMode4{4, approachOnly};
+constexpr EffectMode ActionEffectMode5{5, effectOnly};
+constexpr EffectMode ActionEffectMode6{6, barrage};
+constexpr EffectMode ActionEffectMode7{7, chain, Cast::MissesMovers};
+constexpr EffectMode ActionEffectMode8{8, dash, Cast::Melee | Cast::JoinsCombo};
+constexpr EffectMode ActionEffectMode9{9, barrage};
+constexpr EffectMode ActionEffectMode100{100, sweepingBarrage};
+constexpr EffectMode ActionEffectMode101{101, barrage};
+constexpr EffectMode ActionEffectMode102{102, barrageWithTail};
+constexpr EffectMode ActionEffectMode103{103, blast};
+constexpr EffectMode ActionEffectMode104{104, blast};
+constexpr EffectMode ActionEffectMode105{105, blast};
+constexpr EffectMode ActionEffectMode106{106, barrage};
+constexpr EffectMode ActionEffectMode107{107, instantBlast};
+constexpr EffectMode ActionEffectMode108{108, blast};
+constexpr EffectMode ActionEffectMode109{109, chain, Cast::MissesMovers};
+constexpr EffectMode ActionEffectMode110{110, channel};
+constexpr EffectMode ActionEffectMode111{111, chain};
+constexpr EffectMode ActionEffectMode112{112, barrageWithTail};
+constexpr EffectMode ActionEffectMode113{113, pulses};
+constexpr EffectMode ActionEffectMode114{114, barrageWithTail};
+constexpr EffectMode ActionEffectMode115{115, barrageAtOnce};
+constexpr EffectMode ActionEffectMode116{116, sweepingBarrage};
+constexpr EffectMode ActionEffectMode117{117, chain};
+constexpr EffectMode ActionEffectMode118{118, pulsesWithFinale};
+constexpr EffectMode ActionEffectMode119{119, dash, Cast::Melee};
+constexpr EffectMode ActionEffectMode120{120, threeBlows, Cast::Melee};
+constexpr EffectMode ActionEffectMode121{121, pulsesButLast};
+
 constexpr EffectMode kEffectModes[] = {
-    {1, threeBlows, Cast::Melee | Cast::JoinsCombo},
-    {2, shot, Cast::MissesMovers | Cast::JoinsCombo},
-    {3, shot, Cast::MissesMovers},
-    {4, approachOnly},
-    {5, effectOnly},
-    {6, barrage},
-    {7, chain, Cast::MissesMovers},
-    {8, dash, Cast::Melee | Cast::JoinsCombo},
-    {9, barrage},
-    {100, sweepingBarrage},
-    {101, barrage},
-    {102, barrageWithTail},
-    {103, blast},
-    {104, blast},
-    {105, blast},
-    {106, barrage},
-    {107, instantBlast},
-    {108, blast},
-    {109, chain, Cast::MissesMovers},
-    {110, channel},
-    {111, chain},
-    {112, barrageWithTail},
-    {113, pulses},
-    {114, barrageWithTail},
-    {115, barrageAtOnce},
-    {116, sweepingBarrage},
-    {117, chain},
-    {118, pulsesWithFinale},
-    {119, dash, Cast::Melee},
-    {120, threeBlows, Cast::Melee},
-    {121, pulsesButLast},
+    ActionEffectMode1,   ActionEffectMode2,   ActionEffectMode3,   ActionEffectMode4,   ActionEffectMode5,
+    ActionEffectMode6,   ActionEffectMode7,   ActionEffectMode8,   ActionEffectMode9,   ActionEffectMode100,
+    ActionEffectMode101, ActionEffectMode102, ActionEffectMode103, ActionEffectMode104, ActionEffectMode105,
+    ActionEffectMode106, ActionEffectMode107, ActionEffectMode108, ActionEffectMode109, ActionEffectMode110,
+    ActionEffectMode111, ActionEffectMode112, ActionEffectMode113, ActionEffectMode114, ActionEffectMode115,
+    ActionEffectMode116, ActionEffectMode117, ActionEffectMode118, ActionEffectMode119, ActionEffectMode120,
+    ActionEffectMode121,
 };
 
 } // namespace

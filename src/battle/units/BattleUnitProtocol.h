@@ -23,7 +23,7 @@ public:
     BattleUnitProtocol(const BattleUnitProtocol&) = delete;
     BattleUnitProtocol& operator=(const BattleUnitProtocol&) = delete;
 
-    UnitKind kind() const { return m_kind; }
+    UnitKind kind() const { return kind_; }
 
     /// Advances the unit by one step of the battle clock.
     virtual void Update(int dt) = 0;
@@ -111,10 +111,10 @@ public:
     FakeDeathEnd fakeDeathEnd = FakeDeathEnd::Undecided;
 
 protected:
-    explicit BattleUnitProtocol(UnitKind kind) : m_kind(kind) {}
+    explicit BattleUnitProtocol(UnitKind kind) : kind_(kind) {}
 
 private:
-    UnitKind m_kind;
+    UnitKind kind_;
 };
 
 /// `instanceof<HeroAI>(unit)`; false for no unit.

@@ -4,12 +4,12 @@
 
 void DummyAI::Update(int dt)
 {
-    m_step = dt;
+    step_ = dt;
     BuffManager::GetInstance()->accept(*this);
 }
 
 void DummyAI::visit(TblDefBuff& buff)
 {
     if (isPeriodic(buff.timeMode) && buff.charges <= 0)
-        buff.charges = saturatingAdd(buff.charges, -m_step);
+        buff.charges = saturatingAdd(buff.charges, -step_);
 }

@@ -49,5 +49,5 @@ public:
     void visit(BuffManager&) override {}
 
 private:
-    int m_step = 0;
+    int step_ = 0;
 };

@@ -16,13 +16,13 @@ public:
 
     virtual ~EngineFSM() = default;
 
-    State GetState() const { return m_state; }
+    State GetState() const { return state_; }
     virtual Prediction GetPredictState() = 0;
 
     /// Setting the current state ends and begins it again.
     void SetState(State state)
     {
-        EndState(m_state);
+        EndState(state_);
         JumpToState(state);
         BeginState(state);
     }
@@ -36,28 +36,28 @@ protected:
     /// Timers run in scaled time, which buffs speed up and slow down; casts and recoveries take real time.
     void StepState(int realStep, int scaledStep)
     {
-        if (m_state == State::None)
+        if (state_ == State::None)
             return;
-        m_lastScaledStep = scaledStep;
-        m_scaledTimeInState = saturatingAdd(m_scaledTimeInState, scaledStep);
-        m_timeInState = saturatingAdd(m_timeInState, realStep);
+        lastScaledStep_ = scaledStep;
+        scaledTimeInState_ = saturatingAdd(scaledTimeInState_, scaledStep);
+        timeInState_ = saturatingAdd(timeInState_, realStep);
         UpdateAllTimer(scaledStep);
-        UpdateState(m_state);
+        UpdateState(state_);
     }
 
     /// Changes state without ending the old one or beginning the new one.
     void JumpToState(State state)
     {
-        m_scaledTimeInState = 0;
-        m_timeInState = 0;
-        m_state = state;
+        scaledTimeInState_ = 0;
+        timeInState_ = 0;
+        state_ = state;
     }
 
-    int timeInState() const { return m_timeInState; }
+    int timeInState() const { return timeInState_; }
 
 private:
-    State m_state = State::None;
-    int m_timeInState = 0;
-    int m_scaledTimeInState = 0;
-    int m_lastScaledStep = 0;
+    State state_ = State::None;
+    int timeInState_ = 0;
+    int scaledTimeInState_ = 0;
+    int lastScaledStep_ = 0;
 };

@@ -31,8 +31,8 @@ void FighterAI::Update(int dt)
         buffs().accept(*this);
     roundConsumed = false;
 
-    const std::int64_t scaled = std::int64_t{dt} * timeScale + m_scaledRemainder;
-    m_scaledRemainder = static_cast<int>(scaled % kPerMille);
+    const std::int64_t scaled = std::int64_t{dt} * timeScale + scaledRemainder_;
+    scaledRemainder_ = static_cast<int>(scaled % kPerMille);
     StepMachine(dt, saturate(scaled / kPerMille));
 
     interruptKind = EInterruptKind::KnockedBack;
@@ -82,16 +82,16 @@ int FighterAI::AttackInterval() const
 
 void FighterAI::AdvanceAttackTimer(int scaledStep)
 {
-    m_attackTimer = saturatingAdd(m_attackTimer, scaledStep);
-    if (const int interval = AttackInterval(); m_attackTimer >= interval) {
+    attackTimer_ = saturatingAdd(attackTimer_, scaledStep);
+    if (const int interval = AttackInterval(); attackTimer_ >= interval) {
         ++rounds;
-        m_attackTimer -= interval;
+        attackTimer_ -= interval;
     }
 }
 
 void FighterAI::ShowAttackTimer()
 {
-    view->performAtkTimerChange(std::min(m_attackTimer, AttackInterval()));
+    view->performAtkTimerChange(std::min(attackTimer_, AttackInterval()));
 }
 
 void FighterAI::RecomputeTimeScale()
@@ -104,7 +104,7 @@ int FighterAI::TimeToNextRound() const
 {
     if (timeScale == 0)
         return kIdleTime;
-    const std::int64_t missing = std::int64_t{AttackInterval() - m_attackTimer} * kPerMille - m_scaledRemainder;
+    const std::int64_t missing = std::int64_t{AttackInterval() - attackTimer_} * kPerMille - scaledRemainder_;
     return missing > 0 ? saturate((missing - 1) / timeScale + 1) : 0;
 }
 
@@ -161,9 +161,9 @@ void FighterAI::BeginIdling()
     actionMode = 0;
     castingTime = 0;
     recoveryTime = 0;
-    if (m_enterDone) {
+    if (enterDone_) {
         QueueEvent(SystemBuffId::EnterComplete);
-        m_enterDone = false;
+        enterDone_ = false;
     }
 }
 

@@ -116,9 +116,9 @@ protected:
     void Absorb(const Hit& hit, BuffKind kind, Absorption shown);
     void LoseHp(int amount);
 
-    int m_attackTimer = kHeadStart; ///< Scaled milliseconds towards the next round.
-    bool m_usingSuper = false;
-    bool m_enterDone = false; ///< An on-enter skill is under way.
+    int attackTimer_ = kHeadStart; ///< Scaled milliseconds towards the next round.
+    bool usingSuper_ = false;
+    bool enterDone_ = false; ///< An on-enter skill is under way.
 
 private:
     void TakeHeal(const Hit& hit);
@@ -127,7 +127,7 @@ private:
     void ReactToDamage(const Hit& hit, bool wasAlive);
     void VisitTimedBuff(TblDefBuff& buff, int dt);
 
-    int m_scaledRemainder = 0; ///< Thousandths of a scaled millisecond.
+    int scaledRemainder_ = 0; ///< Thousandths of a scaled millisecond.
 };
 
 /// The unit as a hero or an NPC; null for an empty seat.

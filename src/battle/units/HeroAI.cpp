@@ -61,19 +61,19 @@ bool HeroAI::InitHeroAIWithData(AIProtocol* unitView, Actor* unitActor)
     view = unitView;
     actor = unitActor;
 
-    for (TimedSkill* timed : {&m_skill1, &m_skill2})
+    for (TimedSkill* timed : {&skill1_, &skill2_})
         if (const SkillInfo& skill = Skill(timed->slot); skill.IsEnable())
             timed->configure(skill.record()->firstPerformFactor);
 
     if (actor->GetNowHp() == 0) {
         SetState(HeroState::Dead);
-    } else if (m_skill1.onEnter || m_skill2.onEnter) {
+    } else if (skill1_.onEnter || skill2_.onEnter) {
         battle().RegisterEnterSkill(*this);
         SetState(HeroState::Ready);
     } else {
         SetState(HeroState::WaitingForStart);
     }
-    m_initialized = true;
+    initialized_ = true;
     return true;
 }
 
@@ -173,16 +173,16 @@ void HeroAI::resetToIdle()
 
 void HeroAI::ClearTimers()
 {
-    m_attackTimer = 0;
+    attackTimer_ = 0;
     rounds = 0;
-    m_skill1.timer = 0;
-    m_skill2.timer = 0;
+    skill1_.timer = 0;
+    skill2_.timer = 0;
 }
 
 void HeroAI::UpdateAllTimer(int scaledStep)
 {
     AdvanceAttackTimer(scaledStep);
-    for (TimedSkill* timed : {&m_skill1, &m_skill2})
+    for (TimedSkill* timed : {&skill1_, &skill2_})
         timed->timer = saturatingAdd(timed->timer, scaledStep);
 }
 
@@ -193,7 +193,7 @@ void HeroAI::visit(SystemBuff& buff)
     FighterAI::visit(buff);
     if (buff.id == SystemBuffId::Combo && buff.count > 0) {
         if (IsReady() && GetPredictState().state == HeroState::NormalAttack && rounds >= 0)
-            m_comboAttackQueued = true;
+            comboAttackQueued_ = true;
         buff.count = 0;
     }
 }
@@ -245,7 +245,7 @@ bool HeroAI::FollowLineup(HeroState state)
     if (state == HeroState::Benched || (onField && !switching))
         return false;
     if (switching) {
-        m_stateBeforeBench = state;
+        stateBeforeBench_ = state;
         onField = false;
     }
     SetState(HeroState::Benched);
@@ -267,9 +267,9 @@ void HeroAI::Decide()
     const bool silenced = IsSilenced();
     const std::uint32_t autoSp = leader ? kLeaderSuperSp : kSuperSp;
 
-    if (m_skill2.onEnter) {
+    if (skill2_.onEnter) {
         CastOnEnter(HeroState::Skill2);
-    } else if (m_skill1.onEnter) {
+    } else if (skill1_.onEnter) {
         CastOnEnter(HeroState::Skill1);
     } else if (mercenary && mercenaryStay <= 0) {
         SetState(HeroState::Withdrawn);
@@ -277,13 +277,11 @@ void HeroAI::Decide()
         SetState(HeroState::NormalAttack);
     } else if (autoSuper && !silenced && hero().GetNowSp() == autoSp) {
         HandleUserPressEvent();
-    } else if (m_comboAttackQueued) {
+    } else if (comboAttackQueued_) {
         SetState(HeroState::NormalAttack);
-        m_comboAttackQueued = false;
+        comboAttackQueued_ = false;
     } else if (isRoundComsumable()) {
-        SetState(isReady(m_skill2)   ? HeroState::Skill2
-                 : isReady(m_skill1) ? HeroState::Skill1
-                                     : HeroState::NormalAttack);
+        SetState(isReady(skill2_) ? HeroState::Skill2 : isReady(skill1_) ? HeroState::Skill1 : HeroState::NormalAttack);
     }
 }
 
@@ -292,14 +290,14 @@ void HeroAI::CastOnEnter(HeroState state)
 {
     ++rounds;
     SetState(state);
-    m_skill1.onEnter = false;
-    m_skill2.onEnter = false;
-    m_enterDone = true;
+    skill1_.onEnter = false;
+    skill2_.onEnter = false;
+    enterDone_ = true;
 }
 
 void HeroAI::UpdateCast(HeroState state)
 {
-    const int transformTime = state == HeroState::LeaderSuper ? m_transformTime : 0;
+    const int transformTime = state == HeroState::LeaderSuper ? transformTime_ : 0;
     if (timeInState() < castingTime) {
         if (heavyHit)
             SetState(HeroState::Ready);
@@ -320,8 +318,8 @@ void HeroAI::UpdateWaiting(HeroState state)
         break;
     case HeroState::Benched:
         if (onField) {
-            SetState(m_stateBeforeBench);
-            m_stateBeforeBench = HeroState::Ready;
+            SetState(stateBeforeBench_);
+            stateBeforeBench_ = HeroState::Ready;
         }
         ByPassRound();
         break;
@@ -353,7 +351,7 @@ void HeroAI::UpdateWaiting(HeroState state)
 void HeroAI::BeginState(HeroState state)
 {
     if (state != HeroState::Recovery)
-        m_usingSuper = false;
+        usingSuper_ = false;
     // A request that outlived the hero's place on the field would hold the super region open for ever.
     if (state == HeroState::Benched || IsWaitingToRevive() || IsFakingDeath() || IsDead())
         superRequest = SuperRequest::None;
@@ -368,8 +366,8 @@ void HeroAI::BeginState(HeroState state)
     case HeroState::LeaderSuper: BeginCast(state); break;
     case HeroState::Recovery: BeginRecovery(); break;
     case HeroState::Benched:
-        if (isCast(m_stateBeforeBench) || m_stateBeforeBench == HeroState::Recovery)
-            m_stateBeforeBench = HeroState::Ready;
+        if (isCast(stateBeforeBench_) || stateBeforeBench_ == HeroState::Recovery)
+            stateBeforeBench_ = HeroState::Ready;
         QueueEvent(SystemBuffId::Resting);
         break;
     case HeroState::ReviveWait:
@@ -387,13 +385,13 @@ void HeroAI::BeginState(HeroState state)
 void HeroAI::BeginCast(HeroState state)
 {
     const SkillKindIndex slot = slotOf(state);
-    ++m_castCounts[static_cast<std::size_t>(slot)];
+    ++castCounts_[static_cast<std::size_t>(slot)];
     const ViewList targetViews = Aim(slot);
 
     const auto draw = [] { return static_cast<int>(BattleRand()); };
     if (state == HeroState::LeaderSuper && !hero().GetSuperFormMode() && RandSuperFormMode(&hero(), draw)) {
         hero().SetSuperFormMode(true); // which refills the slot
-        m_transformTime = Skill(slot).secondRtWord();
+        transformTime_ = Skill(slot).secondRtWord();
         view->performTransform(AdoptSkill(slot), targetViews);
     } else {
         view->performAttack(AdoptSkill(slot), targetViews, false);
@@ -401,18 +399,18 @@ void HeroAI::BeginCast(HeroState state)
 
     if (isSuper(state)) {
         ByPassRound();
-        m_usingSuper = true;
+        usingSuper_ = true;
     } else {
         ConsumeRound();
         if (state != HeroState::NormalAttack)
-            (state == HeroState::Skill1 ? m_skill1 : m_skill2).restart();
+            (state == HeroState::Skill1 ? skill1_ : skill2_).restart();
     }
     castingTime = Skill(slot).getCastingTime();
 }
 
 void HeroAI::Die()
 {
-    view->performDeath(!m_initialized, {LootDrop{}});
+    view->performDeath(!initialized_, {LootDrop{}});
     hero().SetSuperFormMode(false);
     actor->SetNowHp(0);
     ByPassRound();
@@ -440,7 +438,7 @@ void HeroAI::EndState(HeroState state)
             view->performInterrupted(interruptKind);
         superRequest = SuperRequest::None;
         if (state == HeroState::LeaderSuper)
-            m_transformTime = 0;
+            transformTime_ = 0;
         break;
     case HeroState::Recovery:
         if (timeInState() >= recoveryTime)
@@ -496,19 +494,19 @@ HeroAI::Prediction HeroAI::GetPredictState()
 
 HeroAI::Prediction HeroAI::PredictFromReady()
 {
-    if (m_comboAttackQueued)
+    if (comboAttackQueued_)
         return {1, HeroState::NormalAttack};
-    if (m_skill2.onEnter)
+    if (skill2_.onEnter)
         return {1, HeroState::Skill2};
-    if (m_skill1.onEnter)
+    if (skill1_.onEnter)
         return {1, HeroState::Skill1};
 
     const bool hasRound = isRoundComsumable();
     const int time = hasRound ? 1 : TimeToNextRound();
     const int margin = hasRound ? 0 : time;
-    if (Overdue(m_skill2) >= margin)
+    if (Overdue(skill2_) >= margin)
         return {time, HeroState::Skill2};
-    return {time, Overdue(m_skill1) >= margin ? HeroState::Skill1 : HeroState::NormalAttack};
+    return {time, Overdue(skill1_) >= margin ? HeroState::Skill1 : HeroState::NormalAttack};
 }
 
 int HeroAI::GetPredictActionMode(int ms)

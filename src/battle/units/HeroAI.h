@@ -39,7 +39,7 @@ public:
 
     Hero& hero() const;
     /// How often it has begun the skill of one of the first five slots.
-    int GetCastCount(SkillKindIndex slot) const { return m_castCounts.at(static_cast<std::size_t>(slot)); }
+    int GetCastCount(SkillKindIndex slot) const { return castCounts_.at(static_cast<std::size_t>(slot)); }
 
     Prediction GetPredictState() override;
     int TimeToNextChange() override { return GetPredictState().time; }
@@ -56,7 +56,7 @@ public:
     bool IsDead() const override { return GetState() == HeroState::Dead; }
     bool IsWithdraw() const override { return GetState() == HeroState::Withdrawn; }
     bool IsRecoverable() const override { return !IsDead() && !IsFakingDeath(); }
-    bool IsUsingSuper() const override { return m_usingSuper || superRequest != SuperRequest::None; }
+    bool IsUsingSuper() const override { return usingSuper_ || superRequest != SuperRequest::None; }
     bool IsSuperEnabled() const override;
     bool IsFullSP() const override;
 
@@ -89,11 +89,11 @@ private:
     void ClearTimers();
     Prediction PredictFromReady();
 
-    TimedSkill m_skill1{SkillKindIndex::Active1};
-    TimedSkill m_skill2{SkillKindIndex::Active2};
-    HeroState m_stateBeforeBench = HeroState::Ready;
-    std::array<int, 5> m_castCounts{};
-    int m_transformTime = 0;
-    bool m_initialized = false;
-    bool m_comboAttackQueued = false;
+    TimedSkill skill1_{SkillKindIndex::Active1};
+    TimedSkill skill2_{SkillKindIndex::Active2};
+    HeroState stateBeforeBench_ = HeroState::Ready;
+    std::array<int, 5> castCounts_{};
+    int transformTime_ = 0;
+    bool initialized_ = false;
+    bool comboAttackQueued_ = false;
 };

@@ -44,7 +44,7 @@ bool NpcAI::InitNpcAIWithData(AIProtocol* unitView, Actor* unitActor)
     view = unitView;
     actor = unitActor;
 
-    for (TimedSkill* timed : {&m_skill1, &m_skill2, &m_super})
+    for (TimedSkill* timed : {&skill1_, &skill2_, &super_})
         if (const SkillInfo& skill = Skill(timed->slot); skill.IsEnable())
             timed->configure(skill.firstPerformParam());
 
@@ -114,16 +114,16 @@ void NpcAI::resetToIdle()
 
 void NpcAI::ClearTimers()
 {
-    m_attackTimer = 0;
+    attackTimer_ = 0;
     rounds = 0;
-    for (TimedSkill* timed : {&m_skill1, &m_skill2, &m_super})
+    for (TimedSkill* timed : {&skill1_, &skill2_, &super_})
         timed->timer = 0;
 }
 
 void NpcAI::UpdateAllTimer(int scaledStep)
 {
     AdvanceAttackTimer(scaledStep);
-    for (TimedSkill* timed : {&m_skill1, &m_skill2, &m_super})
+    for (TimedSkill* timed : {&skill1_, &skill2_, &super_})
         timed->timer = saturatingAdd(timed->timer, scaledStep);
 }
 
@@ -170,11 +170,11 @@ void NpcAI::Fall()
 /// The best skill that is still to be cast on entering, or `None`.
 NpcState NpcAI::OnEnterCast() const
 {
-    if (m_super.onEnter)
+    if (super_.onEnter)
         return NpcState::Super;
-    if (m_skill2.onEnter)
+    if (skill2_.onEnter)
         return NpcState::Skill2;
-    return m_skill1.onEnter ? NpcState::Skill1 : NpcState::None;
+    return skill1_.onEnter ? NpcState::Skill1 : NpcState::None;
 }
 
 void NpcAI::Decide()
@@ -185,16 +185,16 @@ void NpcAI::Decide()
     } else if (onEnter != NpcState::None) {
         ++rounds;
         SetState(onEnter);
-        m_skill1.onEnter = m_skill2.onEnter = m_super.onEnter = false;
-        m_enterDone = true;
+        skill1_.onEnter = skill2_.onEnter = super_.onEnter = false;
+        enterDone_ = true;
     } else if (!isRoundComsumable()) {
         return;
-    } else if (IsDue(m_super)) {
+    } else if (IsDue(super_)) {
         SetState(NpcState::Super);
-    } else if (IsDue(m_skill2)) {
+    } else if (IsDue(skill2_)) {
         SetState(NpcState::Skill2);
     } else {
-        SetState(IsDue(m_skill1) ? NpcState::Skill1 : NpcState::NormalAttack);
+        SetState(IsDue(skill1_) ? NpcState::Skill1 : NpcState::NormalAttack);
     }
 }
 
@@ -241,7 +241,7 @@ void NpcAI::UpdateWaiting(NpcState state)
 void NpcAI::BeginState(NpcState state)
 {
     if (state != NpcState::Recovery)
-        m_usingSuper = false;
+        usingSuper_ = false;
 
     switch (state) {
     case NpcState::Ready:
@@ -270,10 +270,10 @@ void NpcAI::BeginCast(NpcState state)
     ConsumeRound();
     castingTime = Skill(slot).getCastingTime();
 
-    for (TimedSkill* timed : {&m_skill1, &m_skill2, &m_super})
+    for (TimedSkill* timed : {&skill1_, &skill2_, &super_})
         if (timed->slot == slot)
             timed->restart();
-    m_usingSuper = state == NpcState::Super;
+    usingSuper_ = state == NpcState::Super;
 }
 
 void NpcAI::Die()
@@ -342,11 +342,11 @@ NpcAI::Prediction NpcAI::PredictFromReady() const
     const bool hasRound = isRoundComsumable();
     const int time = hasRound ? 1 : TimeToNextRound();
     const int margin = hasRound ? 0 : time;
-    if (Overdue(m_super) >= margin)
+    if (Overdue(super_) >= margin)
         return {time, NpcState::Super};
-    if (Overdue(m_skill2) >= margin)
+    if (Overdue(skill2_) >= margin)
         return {time, NpcState::Skill2};
-    return {time, Overdue(m_skill1) >= margin ? NpcState::Skill1 : NpcState::NormalAttack};
+    return {time, Overdue(skill1_) >= margin ? NpcState::Skill1 : NpcState::NormalAttack};
 }
 
 int NpcAI::GetPredictActionMode(int ms)

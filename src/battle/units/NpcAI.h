@@ -37,9 +37,9 @@ public:
     bool IsBoss() const;
 
     /// Whole rounds until the skill's cooldown has run, for the boss bar and the speech bubbles.
-    int RoundsForSkill1() const { return RoundsFor(m_skill1); }
-    int RoundsForSkill2() const { return RoundsFor(m_skill2); }
-    int RoundsForSuper1() const { return RoundsFor(m_super); }
+    int RoundsForSkill1() const { return RoundsFor(skill1_); }
+    int RoundsForSkill2() const { return RoundsFor(skill2_); }
+    int RoundsForSuper1() const { return RoundsFor(super_); }
 
     Prediction GetPredictState() override;
     int TimeToNextChange() override { return GetPredictState().time; }
@@ -56,7 +56,7 @@ public:
     bool IsDead() const override { return GetState() == NpcState::Dead; }
     bool IsWithdraw() const override { return GetState() == NpcState::Withdrawn; }
     bool IsRecoverable() const override { return false; }
-    bool IsUsingSuper() const override { return m_usingSuper; }
+    bool IsUsingSuper() const override { return usingSuper_; }
     bool IsSuperEnabled() const override { return false; }
     bool IsFullSP() const override { return false; }
 
@@ -86,7 +86,7 @@ private:
     void ClearTimers();
     Prediction PredictFromReady() const;
 
-    TimedSkill m_skill1{SkillKindIndex::Active1};
-    TimedSkill m_skill2{SkillKindIndex::Active2};
-    TimedSkill m_super{SkillKindIndex::Super};
+    TimedSkill skill1_{SkillKindIndex::Active1};
+    TimedSkill skill2_{SkillKindIndex::Active2};
+    TimedSkill super_{SkillKindIndex::Super};
 };
