@@ -1,6 +1,7 @@
 #include "content/packer/Steps.h"
 
 #include "content/packer/art/Pictures.h"
+#include "content/packer/layouts/Layouts.h"
 #include "content/packer/tables/Tables.h"
 
 namespace pack {
@@ -8,6 +9,7 @@ namespace pack {
 bool packEverything(Packer& packer, Pictures& pictures)
 {
     Tables tables(packer);
+    Layouts layouts(packer, pictures);
     const std::function<void()> steps[] = {
         [&] { tables.readSources(); },
         [&] { tables.pack(); },
@@ -18,6 +20,8 @@ bool packEverything(Packer& packer, Pictures& pictures)
         [&] { pictures.readSources(); },
         [&] { packFonts(packer, pictures); },
         // Layouts come after everything else that declares pictures: asking for a sheet closes the set.
+        [&] { layouts.readSources(); },
+        [&] { layouts.pack(); },
         [&] { pictures.pack(); },
     };
     for (const auto& step : steps)
