@@ -1,0 +1,54 @@
+// The one layer that every scene of the game holds, and what the framework tells it.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+enum class EMagicMineType;
+
+/// A scene's tag, which decides the steps that complete the change to it.
+enum class SceneTag {
+    None = engine::kNoTag,
+    Plain = 1,
+    BattlePreview = 2,
+    Update = 3,
+    Logo = 4, // the agreement too
+    CharacterChoice = 6,
+    HomeTown = 7,
+    TownFlyOver = 8,
+    DeveloperLogin = 9,
+    CampaignBattle = 10,
+    ArenaBattle = 11,
+    CrusadeBattle = 12,
+    RaidBattle = 13,
+    OpeningBattle = 14,
+};
+
+/// The views of the scene hang in it, and are purged with it.
+class SceneLayer : public engine::Layer {
+public:
+    static constexpr int kTag = 10000;
+
+    /// A new scene that holds the layer; null without a layer.
+    static engine::Scene* sceneWith(engine::Node* layer, SceneTag tag);
+    static engine::Node* of(const engine::Node* scene) { return scene ? scene->getChildByTag(kTag) : nullptr; }
+    static SceneTag tagOf(const engine::Node* scene) { return scene ? SceneTag{scene->getTag()} : SceneTag::None; }
+
+    /// The fade into the town fly-over or the opening battle is over.
+    virtual void onFadedIn() {}
+
+protected:
+    ~SceneLayer() override;
+};
+
+/// The home town, as the framework sees it.
+class TownLayer : public SceneLayer {
+public:
+    /// Null unless the running scene is the town.
+    static TownLayer* running();
+
+    /// Shows or hides the town alone: the screens that cover it are its children, and must stay visible.
+    void setVisible(bool visible) override = 0;
+    /// The change to the town has begun.
+    virtual void initSetting() = 0;
+    virtual void setMagicMineHintVisible(EMagicMineType mine, bool visible) = 0;
+};

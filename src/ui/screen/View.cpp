@@ -1,0 +1,21 @@
+#include "ui/screen/View.h"
+
+#include "ui/core/UIGlobalManager.h"
+
+View::View(std::string_view layoutFile) : Panel(load(layoutFile))
+{
+    setAnchorPoint({0, 0});
+    setContentSize(root()->getContentSize());
+    addChild(root());
+}
+
+void View::registerAs(eUIName name)
+{
+    UIGlobalManager::getInstance()->addRegister(name, this);
+}
+
+void View::blockTouches()
+{
+    root()->setTouchEnabled(false);
+    setTouchEnabled(true);
+}

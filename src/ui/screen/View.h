@@ -1,0 +1,24 @@
+// The base of every view, row and cell that is built from a layout file (docs/screens.md).
+#pragma once
+
+#include "ui/core/ScreenTable.h"
+#include "ui/screen/Panel.h"
+#include "ui/screen/ScreenFit.h"
+#include "ui/screen/Tasks.h"
+
+/// Holds the layout as its child and has its size. Anchored at its bottom-left corner and untouchable at first.
+class View : public engine::Widget, public Panel {
+public:
+    /// False when the file was missing. A controller drops such a view.
+    bool hasLayout() const { return dynamic_cast<engine::LayoutRoot*>(root()) != nullptr; }
+
+    /// For a view without a controller of its own; a controller registers the view that it makes.
+    void registerAs(eUIName name);
+
+protected:
+    explicit View(std::string_view layoutFile);
+
+    /// Makes the whole view swallow the touches that none of its widgets takes.
+    void blockTouches();
+    void fit(Part part, uicommon::EFixUIPosition kind) { uicommon::fitToScreen(find<engine::Node>(part), kind); }
+};
