@@ -217,6 +217,14 @@ Program* ProgramCache::getGLProgram(std::string_view key) const
     return found == programs_.end() ? nullptr : found->second.get();
 }
 
+std::string_view ProgramCache::keyOf(const Program* program) const
+{
+    for (const auto& [key, known] : programs_)
+        if (known.get() == program)
+            return key;
+    return {};
+}
+
 Program* ProgramCache::add(std::string_view key, std::unique_ptr<Program> program)
 {
     if (program)

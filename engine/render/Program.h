@@ -64,6 +64,8 @@ public:
 
     /// Null for an unknown key.
     Program* getGLProgram(std::string_view key) const;
+    /// Empty for null.
+    std::string_view keyOf(const Program* program) const;
     Program& ordinary() const { return *ordinary_; }
 
     /// Returns the program now under the key: a key keeps its first program, and a null program adds nothing.

@@ -1,0 +1,201 @@
+#include "tests/driver/Client.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Director.h"
+#include "session/GameLogic.h"
+#include "shell/GameApplication.h"
+#include "tests/driver/Phone.h"
+#include "tests/driver/Tree.h"
+#include "ui/core/UIGlobalManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <utility>
+
+namespace drive {
+namespace {
+
+using engine::TouchPhase;
+
+// Downloads and foreign servers take real time, however fast the game's own runs.
+constexpr std::chrono::seconds kRealPatience{3};
+constexpr std::size_t kLinesShown = 8;
+
+std::mutex happeningsMutex; // the updater's thread logs too
+
+template <class T>
+std::span<const T> lastFew(const std::vector<T>& list)
+{
+    return std::span(list).last(std::min(list.size(), kLinesShown));
+}
+
+} // namespace
+
+bool Happenings::takeOneWith(std::string_view text)
+{
+    const std::scoped_lock lock(happeningsMutex);
+    for (std::size_t i = taken_; i < lines_.size(); ++i)
+        if (lines_[i].find(text) != std::string::npos) {
+            taken_ = i + 1;
+            return true;
+        }
+    return false;
+}
+
+bool Happenings::anyWith(std::string_view text) const
+{
+    return Happenings(*this).takeOneWith(text);
+}
+
+Client::Client(ClientSetup setup) : setup_(std::move(setup)), phone_(std::make_unique<Phone>(setup_, platformCalls))
+{
+    engine::setLogSink([this](std::string_view line) {
+        const std::scoped_lock lock(happeningsMutex);
+        log.add(std::string(line));
+        if (setup_.verbose)
+            fmt::print(stderr, "    {}\n", line);
+    });
+    engine::setMissingObserver([this](auto kind, auto name) { missing_.push_back(fmt::format("{} {}", kind, name)); });
+    engine::Audio::instance().setObserver([this](std::string_view file) { sounds.add(std::string(file)); });
+
+    engine::files::setResourceRoot(setup_.content);
+    engine::files::setWritablePath(setup_.home);
+    engine::setDeviceLanguage(setup_.language);
+    engine::viewport().setFrameSize(setup_.screen);
+    engine::random().seed(1);
+    PlatformHost::bind(phone_.get());
+    if (setup_.servers.controlPort != 0) {
+        reconnectControls(setup_.servers.controlPort);
+        engine::clock::set(std::stoll(controls_->ask("step 0")));
+        framesExpected = controls_->frames().size();
+    }
+
+    application_ = createApplication();
+    if (!application_ || !application_->didFinishLaunching())
+        fail("the game did not start");
+}
+
+Client::~Client()
+{
+    engine::director().shutDown();
+    application_.reset();
+    engine::framePool::drain();
+    engine::releaseResources();
+    PlatformHost::bind(nullptr);
+    engine::setLogSink({});
+}
+
+Controls& Client::controls()
+{
+    if (!controls_)
+        fail("this step needs the stand-in");
+    return *controls_;
+}
+
+void Client::reconnectControls(int port)
+{
+    controls_.emplace(port, setup_.account);
+    framesExpected = 0;
+}
+
+void Client::frame()
+{
+    const float seconds = engine::director().frameInterval();
+    owedMilliseconds_ += seconds * 1000.0;
+    const auto milliseconds = static_cast<int>(owedMilliseconds_);
+    owedMilliseconds_ -= milliseconds;
+    if (controls_)
+        engine::clock::set(std::stoll(controls_->ask(fmt::format("step {}", milliseconds))));
+    else
+        engine::clock::advance(milliseconds);
+
+    if (engine::director().isAnimating())
+        engine::director().advance(seconds);
+
+    std::erase_if(missing_, [this](const std::string& what) {
+        return std::ranges::any_of(toleratedMissing, [&](auto& text) { return what.find(text) != std::string::npos; });
+    });
+    if (!missing_.empty())
+        fail("missing {}", fmt::join(std::exchange(missing_, {}), ", "));
+}
+
+void Client::advance(double seconds)
+{
+    for (; seconds > 1e-4; seconds -= engine::director().frameInterval())
+        frame();
+}
+
+void Client::waitFor(const Obstacle& obstacle)
+{
+    const auto started = std::chrono::steady_clock::now();
+    for (double waited = 0;; waited += engine::director().frameInterval()) {
+        const std::string inTheWay = obstacle();
+        if (inTheWay.empty())
+            return;
+        const bool waitsForOthers = !controls_ || GameLogic::Instance().GetGameStage() == GameConst::GameStage::Update;
+        if (waited > patience && (!waitsForOthers || std::chrono::steady_clock::now() - started > kRealPatience))
+            fail("{}", inTheWay);
+        frame();
+    }
+}
+
+std::string Client::busyWith()
+{
+    if (engine::director().isChangingScene())
+        return "the scene is still changing";
+    if (GameLogic::Instance().pendingCommandCount() > 0)
+        return "a command still awaits its reply";
+    return UIGlobalManager::getInstance()->taskCount() > 0 ? "UI tasks are still queued" : "";
+}
+
+void Client::tapAt(engine::Vec2 point)
+{
+    engine::input().touch(TouchPhase::Began, 0, point);
+    frame();
+    engine::input().touch(TouchPhase::Ended, 0, point);
+    frame();
+}
+
+void Client::drag(engine::Vec2 from, engine::Vec2 to, double seconds)
+{
+    const int frames = std::max(1, static_cast<int>(seconds / engine::director().frameInterval()));
+    engine::input().touch(TouchPhase::Began, 0, from);
+    for (int i = 1; i <= frames; ++i) {
+        frame();
+        if (from != to)
+            engine::input().touch(TouchPhase::Moved, 0, from + (to - from) * (float(i) / float(frames)));
+    }
+    engine::input().touch(TouchPhase::Ended, 0, to);
+    frame();
+}
+
+std::string Client::screenshot(std::string_view name) const
+{
+    const std::string path = fmt::format("{}/{}.png", setup_.screenshots, name);
+    engine::files::makeFolder(engine::files::folderOf(path));
+    if (!engine::takeScreenshot().savePng(path))
+        fail("cannot write {}", path);
+    return path;
+}
+
+void Client::printSituation()
+{
+    const GameLogic& session = GameLogic::Instance();
+    fmt::print(stderr, "  stage {}, state {}, screens from back to front: {}\n", int(session.GetGameStage()),
+               int(session.GetState()), fmt::join(shownScreens(), " "));
+    const std::vector<LoggedFrame> frames = controls_ ? controls_->frames() : std::vector<LoggedFrame>{};
+    for (const LoggedFrame& frame : lastFew(frames))
+        fmt::print(stderr, "  {} {} {:.80}\n", frame.fromClient ? "sent    " : "received", frame.command(), frame.hex);
+    for (const std::string& line : lastFew(log.all()))
+        fmt::print(stderr, "  log: {}\n", line);
+}
+
+} // namespace drive

@@ -1,0 +1,185 @@
+#include "tests/driver/Journey.h"
+
+#include <fstream>
+#include <utility>
+
+namespace drive {
+namespace {
+
+constexpr int kAccountBeforeTheFirst = 1000;
+
+} // namespace
+
+std::span<const Journey::Verb> Journey::verbs()
+{
+    static constexpr Verb kVerbs[] = {
+        {"client", "NUMBER", "the following steps are this player's (account 1000 + NUMBER); the others stand still",
+         &Journey::chooseClient},
+        {"size", "WIDTH HEIGHT", "of the screen, from the next start", &Journey::setSize},
+        {"language", "CODE", "of the device, from the next start", &Journey::setLanguage},
+        {"file", "NAME TEXT...", "writes a file into the home folder", &Journey::writeFile},
+        {"restart", "", "closes the game; the next step starts it on the same home folder", &Journey::restart},
+        {"kill server", "", "kills the stand-in and starts it again on its database", &Journey::killServer},
+        {"kill", "", "like restart, without letting the game end", &Journey::kill},
+        {"relogin", "", "restarts, reaches the town, and fails if the model differs", &Journey::relogin},
+        {"server", "WORDS...", "works the stand-in's controls; \"server help\" lists them", &Journey::tellServer},
+        {"include", "FILE", "plays a file beside this one", &Journey::include},
+        {"repeat", "COUNT STEP", "", &Journey::repeat},
+    };
+    return kVerbs;
+}
+
+Journey::Journey(std::string name, ClientSetup defaults, std::string standInProgram)
+    : name_(std::move(name)), standInProgram_(std::move(standInProgram)), defaults_(std::move(defaults))
+{
+    if (defaults_.servers.configUrl.empty())
+        startStandIn();
+}
+
+void Journey::play(std::istream& lines, const std::string& file)
+{
+    const std::string outerFolder = std::exchange(folder_, engine::files::folderOf(file));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (defaults_.verbose)
+            fmt::print(stderr, "{}\n", line);
+        try {
+            run(Step(line));
+        } catch (const Failure& failure) {
+            fail("{}:{}: {}\n  {}", file, number, line, failure.what());
+        }
+    }
+    folder_ = outerFolder;
+}
+
+void Journey::finish()
+{
+    for (auto& [number, player] : players_)
+        if (player.game)
+            player.game->quit();
+}
+
+void Journey::run(Step step)
+{
+    for (const Verb& verb : verbs())
+        if (step.take(verb.name))
+            return (this->*verb.run)(step);
+    if (!step.atEnd())
+        game().run(step.rest());
+}
+
+void Journey::startStandIn()
+{
+    defaults_.servers =
+        standIn_.emplace(standInProgram_, defaults_.content, scratch_.path() + "accounts.db").addresses();
+}
+
+Journey::Player& Journey::player()
+{
+    const auto [entry, fresh] = players_.try_emplace(current_);
+    ClientSetup& setup = entry->second.setup;
+    if (fresh) {
+        setup = defaults_;
+        setup.account = std::to_string(kAccountBeforeTheFirst + current_);
+        setup.home = scratch_.path() + setup.account + "/";
+    }
+    setup.servers = defaults_.servers;
+    return entry->second;
+}
+
+ClientProcess& Journey::game()
+{
+    Player& own = player();
+    return own.game ? *own.game : own.game.emplace(own.setup, "failed/" + name_);
+}
+
+void Journey::chooseClient(Step& step)
+{
+    current_ = step.integer();
+}
+
+void Journey::setSize(Step& step)
+{
+    player().setup.screen = {step.number(), step.number()};
+}
+
+void Journey::setLanguage(Step& step)
+{
+    player().setup.language = step.word();
+}
+
+void Journey::writeFile(Step& step)
+{
+    const std::string path = player().setup.home + step.text();
+    if (!engine::files::write(path, step.rest()))
+        fail("cannot write {}", path);
+}
+
+void Journey::restart(Step& step)
+{
+    game().quit();
+    kill(step);
+}
+
+void Journey::kill(Step&)
+{
+    player().game.reset();
+}
+
+void Journey::relogin(Step& step)
+{
+    game().run("idle");
+    Model before = game().model();
+    restart(step);
+    game().run("town");
+    Model after = game().model();
+
+    std::string differences;
+    for (const Model& names : {before, after})
+        for (const auto& [name, ignored] : names) {
+            const bool refilled = name == "energy" && after[name] == before[name] + 1;
+            if (before[name] != after[name] && !refilled)
+                differences +=
+                    fmt::format(" {} was {} and is {};", name, std::exchange(before[name], after[name]), after[name]);
+        }
+    if (!differences.empty())
+        fail("the server remembers otherwise:{}", differences);
+}
+
+void Journey::tellServer(Step& step)
+{
+    if (!standIn_)
+        fail("this step needs the stand-in");
+    const std::string answer = Controls(defaults_.servers.controlPort, player().setup.account).ask(step.rest());
+    if (!answer.empty())
+        fmt::print("{}\n", answer);
+}
+
+void Journey::killServer(Step&)
+{
+    if (!standIn_)
+        fail("this step needs the stand-in");
+    standIn_.reset();
+    startStandIn();
+    for (auto& [number, player] : players_)
+        if (player.game)
+            player.game->reconnectControls(defaults_.servers.controlPort);
+}
+
+void Journey::include(Step& step)
+{
+    const std::string file = folder_ + step.text();
+    std::ifstream lines(file);
+    if (!lines)
+        fail("cannot read {}", file);
+    play(lines, file);
+}
+
+void Journey::repeat(Step& step)
+{
+    for (int count = step.integer(); count > 0; --count)
+        run(step);
+}
+
+} // namespace drive

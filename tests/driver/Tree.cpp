@@ -1,0 +1,214 @@
+#include "tests/driver/Tree.h"
+
+#include "engine/render/Program.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Widget.h"
+#include "tests/driver/Step.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <typeindex>
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using engine::Widget;
+
+void collect(Node* node, std::vector<Node*>& nodes)
+{
+    if (!node || !node->isVisible())
+        return;
+    const auto& children = node->childrenInDrawOrder();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+        collect(*child, nodes);
+    nodes.push_back(node);
+    for (; child != children.end(); ++child)
+        collect(*child, nodes);
+}
+
+bool isWithin(const Node* node, const Node* ancestor)
+{
+    return node && (node == ancestor || isWithin(node->getParent(), ancestor));
+}
+
+bool matches(const Node& node, std::string_view term)
+{
+    if (term.starts_with('"'))
+        return node.displayedColor().a > 0 && textOf(node).find(unquoted(term)) != std::string_view::npos;
+    if (term.starts_with('@'))
+        return pictureOf(node).starts_with(term.substr(1));
+    return node.getName() == term || classOf(node) == term;
+}
+
+/// "Name", "Name[2]" for the second of them, or "Name:term" for those that hold a match of another term.
+std::vector<Node*> select(const std::vector<Node*>& shown, const std::vector<Node*>& scopes, std::string_view element)
+{
+    std::size_t index = 0;
+    if (element.ends_with(']')) {
+        index = std::stoul(std::string(element.substr(element.rfind('[') + 1)));
+        element = element.substr(0, element.rfind('['));
+    }
+    const std::string_view term = element.substr(0, lengthUntil(element, ':'));
+    const std::string_view held = element.substr(std::min(term.size() + 1, element.size()));
+
+    std::vector<Node*> found;
+    for (Node* node : shown) {
+        const auto holdsNode = [node](const Node* scope) { return isWithin(node->getParent(), scope); };
+        if (matches(*node, term) && (scopes.empty() || std::ranges::any_of(scopes, holdsNode)) &&
+            (held.empty() || !select(shown, {node}, held).empty()))
+            found.push_back(node);
+    }
+    if (index == 0)
+        return found;
+    return index <= found.size() ? std::vector{found[index - 1]} : std::vector<Node*>{};
+}
+
+bool takesTouchAt(const Node* node, engine::Vec2 point)
+{
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return widget && widget->isTouchEnabled() && widget->isListening() && widget->canBeTouchedAt(point);
+}
+
+} // namespace
+
+std::vector<Node*> shownNodes()
+{
+    std::vector<Node*> nodes;
+    collect(engine::director().runningScene(), nodes);
+    collect(engine::director().notificationNode(), nodes);
+    return nodes;
+}
+
+Node* findShown(std::string_view path)
+{
+    const std::vector<Node*> shown = shownNodes();
+    std::vector<Node*> found;
+    do {
+        const std::size_t length = lengthUntil(path, '/');
+        found = select(shown, found, path.substr(0, length));
+        path.remove_prefix(std::min(length + 1, path.size()));
+    } while (!path.empty() && !found.empty());
+    return found.empty() ? nullptr : found.back();
+}
+
+std::vector<std::string> shownScreens()
+{
+    std::vector<std::string> screens;
+    for (const Node* node : shownNodes())
+        if (node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode")
+            screens.push_back(classOf(*node));
+    return screens;
+}
+
+std::string classOf(const Node& node)
+{
+    static std::unordered_map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> full(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        name = full.get();
+        name.erase(0, name.rfind(':') + 1);
+    }
+    return name;
+}
+
+std::string_view textOf(const Node& node)
+{
+    if (const auto* widget = dynamic_cast<const Widget*>(&node))
+        return widget->shownText();
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node))
+        return label->text();
+    const auto* label = dynamic_cast<const engine::BitmapLabel*>(&node);
+    return label ? label->text() : std::string_view();
+}
+
+std::string allTextOf(Node& node)
+{
+    std::vector<Node*> nodes;
+    collect(&node, nodes);
+    std::string text;
+    for (const Node* part : nodes)
+        text += textOf(*part);
+    return text;
+}
+
+std::string_view pictureOf(const Node& node)
+{
+    if (const auto* widget = dynamic_cast<const Widget*>(&node))
+        return widget->shownPicture();
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    return sprite ? sprite->frame().name : std::string_view();
+}
+
+std::string pathOf(const Node& node)
+{
+    const Node* parent = node.getParent();
+    const std::string own = node.getName().empty() ? classOf(node) : node.getName();
+    return parent && classOf(*parent) != "UIGlobalBaseNode" ? pathOf(*parent) + "/" + own : classOf(node);
+}
+
+engine::Vec2 centreOf(const Node& node)
+{
+    return node.getWorldBox().centre();
+}
+
+std::string whyUntouchable(Node& node)
+{
+    const engine::Vec2 point = centreOf(node);
+    if (!engine::viewport().visibleRect().contains(point))
+        return "is off the screen";
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    if (widget && widget->isTouchEnabled() && !takesTouchAt(widget, point))
+        return "is disabled or clipped";
+
+    const std::vector<Node*> shown = shownNodes();
+    for (auto front = shown.rbegin(); front != shown.rend() && *front != &node; ++front)
+        if (takesTouchAt(*front, point))
+            return isWithin(*front, &node) ? "" : "is covered by " + pathOf(**front);
+    return "";
+}
+
+engine::Value describe(Node& node)
+{
+    const engine::Rect box = node.getWorldBox();
+    engine::ValueList children;
+    for (Node* child : node.childrenInDrawOrder())
+        if (child->isVisible())
+            children.push_back(describe(*child));
+    return engine::Dictionary{
+        {"name", node.getName()},
+        {"kind", classOf(node)},
+        {"rect", engine::ValueList{box.left(), box.bottom(), box.size.width, box.size.height}},
+        {"text", std::string(textOf(node))},
+        {"picture", std::string(pictureOf(node))},
+        {"shader", std::string(engine::ProgramCache::instance().keyOf(node.program()))},
+        {"children", std::move(children)},
+    };
+}
+
+void printOutline(Node& node, int depth)
+{
+    const std::string kind = classOf(node);
+    const bool telling = !node.getName().empty() || !textOf(node).empty() || !pictureOf(node).empty() ||
+                         (kind != "Node" && kind != "Widget" && kind != "Layout");
+    if (telling) {
+        const engine::Rect box = node.getWorldBox();
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        fmt::print("{:{}}{} ({}) {:.0f},{:.0f} {:.0f}x{:.0f}{}{}{}\n", "", depth, node.getName(), kind, box.centre().x,
+                   box.centre().y, box.size.width, box.size.height,
+                   widget && widget->isTouchEnabled() ? " touchable" : "",
+                   textOf(node).empty() ? "" : fmt::format(" \"{}\"", textOf(node)),
+                   pictureOf(node).empty() ? "" : fmt::format(" @{}", pictureOf(node)));
+    }
+    for (Node* child : node.childrenInDrawOrder())
+        if (child->isVisible())
+            printOutline(*child, depth + telling);
+}
+
+} // namespace drive

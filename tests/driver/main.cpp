@@ -1,0 +1,62 @@
+// vornhale-drive: plays a journey against the real game, with no window (docs/testing.md).
+
+#include "tests/driver/Journey.h"
+#include "tests/driver/Verb.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::string listOfVerbs()
+{
+    std::string list = "Verbs (docs/testing.md explains a PATH):\n";
+    const auto add = [&list](const auto& verbs) {
+        for (const auto& verb : verbs)
+            list += fmt::format("  {:<42} {}\n", fmt::format("{} {}", verb.name, verb.arguments), verb.meaning);
+    };
+    add(drive::Journey::verbs());
+    add(drive::Verbs::all());
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    drive::ClientSetup setup{.content = build / "content", .screenshots = build / "screens"};
+    std::string file;
+
+    CLI::App options("Plays a journey against the game, headless and on a stepped clock.", "vornhale-drive");
+    options.add_option("journey", file, "The journey's file, or - for standard input")->required();
+    options.add_option("--content", setup.content, "The resource files")->check(CLI::ExistingDirectory);
+    options.add_option("--screens", setup.screenshots, "Where screenshots go");
+    options.add_option("--config-url", setup.servers.configUrl, "Other servers than the stand-in");
+    options.add_option("--update-url", setup.servers.updateUrl, "Their update server, if it is another");
+    options.add_flag("-v,--verbose", setup.verbose, "Print every step and the game's log");
+    options.footer(listOfVerbs());
+    CLI11_PARSE(options, argc, argv);
+    if (setup.servers.updateUrl.empty())
+        setup.servers.updateUrl = setup.servers.configUrl;
+
+    try {
+        // Read whole before any fork: a child that exits would move the shared position in the file.
+        std::ifstream opened(file);
+        if (file != "-" && !opened)
+            drive::fail("cannot read {}", file);
+        std::stringstream lines;
+        lines << (file == "-" ? std::cin.rdbuf() : opened.rdbuf());
+
+        drive::Journey journey(file == "-" ? "input" : std::filesystem::path(file).stem(), setup,
+                               build / "vornhale-standin");
+        journey.play(lines, file);
+        journey.finish();
+        return EXIT_SUCCESS;
+    } catch (const drive::Failure& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
