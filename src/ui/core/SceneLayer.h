@@ -48,7 +48,7 @@ public:
 
     /// Shows or hides the town alone: the screens that cover it are its children, and must stay visible.
     void setVisible(bool visible) override = 0;
-    /// The change to the town has begun.
+    /// A change to the town has begun: the first, or any return from a battle.
     virtual void initSetting() = 0;
     virtual void setMagicMineHintVisible(EMagicMineType mine, bool visible) = 0;
 };
