@@ -46,6 +46,12 @@ public:
         std::function<void(bool visible)> showSummonMark = [](bool) {};
         /// `CUIStageInfo::openToSpecialPage`.
         std::function<void(int page)> openStageInfoPage = [](int) {};
+        /// `CUIBuyGameMoney::openUI`.
+        std::function<void()> openGameMoneyExchange = [] {};
+        /// `CUIMarket::checkShowWeekGift`: true when it shows an offer.
+        std::function<bool(int condition)> showWeekGift = [](int) { return false; };
+        /// `CUIVipInfo::openUI`.
+        std::function<void(int expBefore, int gained)> showVipGain = [](int, int) {};
         /// `CUIChat::onChangeScene`.
         std::function<void()> chatChangesScene = [] {};
         /// `BattleSceneManager::loadSpineByID`.

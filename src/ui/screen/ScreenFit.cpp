@@ -39,4 +39,10 @@ void fitToScreen(engine::Node* node, EFixUIPosition kind)
         node->setPosition(node->getPosition() + shiftOf(kind));
 }
 
+engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size)
+{
+    const engine::Rect area(engine::viewport().criticalOrigin(), engine::viewport().criticalSize());
+    return {std::min(corner.x, area.right() - size.width), std::min(corner.y, area.top() - size.height)};
+}
+
 } // namespace uicommon

@@ -19,4 +19,7 @@ engine::Vec2 fitOffset();
 /// Moves the node from where it is, so call it once.
 void fitToScreen(engine::Node* node, EFixUIPosition kind);
 
+/// A box's bottom-left corner, moved left and down as far as keeps the box from leaving the critical area that way.
+engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size);
+
 } // namespace uicommon

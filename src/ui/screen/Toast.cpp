@@ -1,13 +1,12 @@
 #include "ui/screen/Toast.h"
 
-#include "engine/base/NotBuilt.h"
+#include "ui/dialogs/CUIShowMessage.h"
 
 #include <algorithm>
 
 void showToast(const std::string& text)
 {
-    NOT_BUILT("CUIShowMessage::open");
-    engine::log("Toast: {}", text);
+    uicontroler::CUIShowMessage::getInstance()->open(text, true);
 }
 
 bool refused(ResultCode code, std::span<const Refusal> refusals, std::optional<WordId> otherwise)

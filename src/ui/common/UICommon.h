@@ -1,0 +1,46 @@
+// Small services that many screens share.
+#pragma once
+
+#include "ui/common/Abilities.h"
+#include "ui/core/Singleton.h"
+#include "ui/screen/ScreenFit.h"
+#include "ui/widgets/UINormalInput.h"
+
+struct AuraInfo;
+
+namespace uicommon {
+
+class UICommon : public Singleton<UICommon> {
+public:
+    using GuideHandler = std::function<void()>;
+
+    static void fixUIPosition(engine::Node* node, EFixUIPosition kind) { fitToScreen(node, kind); }
+    static engine::Vec2 getFixUIPosition() { return fitOffset(); }
+
+    /// 0 for an unknown frame.
+    static int FrameFlagIDtoPicID(int id);
+    static int getAllNodeCount(const engine::Node* node);
+    /// What an event's "go" button does.
+    static int openUIWithUIIndex(int index);
+    /// Opens the keyboard through the running scene's one shared proxy.
+    static void openInput(UINormalInput::Callback entered, int maxLength, std::string_view placeholder,
+                          engine::EditBox::InputMode mode);
+
+    // ---- The newbie guide's overlay takes every touch, and posts those on its target as events.
+
+    static std::string NewBieTypeToListenerName(int displayId);
+    static void registerNewBieEvent(const std::string& name, GuideHandler onBegin, GuideHandler onEnd,
+                                    GuideHandler onMove, GuideHandler onCancel);
+    static void unregisterNewBieEvent(const std::string& name);
+
+    // ---- Attribute lists. A missing record gives an empty one.
+
+    static std::vector<Equip_Ability> getEquipAbility(int itemId);
+    static std::string getEquipInfo(int itemId);
+    static std::vector<Buff_Ability> getBattleBuffAbility(int battleBuffId);
+    static std::string getBattleBuffInfo(int battleBuffId);
+    static std::vector<Buff_Ability> AuraInfoToBuffAbility(const AuraInfo& aura);
+    static std::vector<Buff_Ability> friendBuffIDToToBuffAbility(int friendlyId);
+};
+
+} // namespace uicommon

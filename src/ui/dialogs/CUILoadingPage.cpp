@@ -1,0 +1,83 @@
+#include "ui/dialogs/CUILoadingPage.h"
+
+#include "ui/widgets/Spinner.h"
+
+namespace {
+
+constexpr float kPatienceSeconds = 0.1f;
+constexpr float kBigScale = 0.7f;
+constexpr WordId kReconnectingWord = 40013;
+
+std::string timerOf(uicontroler::CUILoadingPage::LoadingType kind) { return std::to_string(static_cast<int>(kind)); }
+
+} // namespace
+
+UILoadingPage::UILoadingPage()
+    : big_(Panel::load("GUI/UI_Loading/Loading_3.ExportJson", this)),
+      small_(Panel::load("GUI/UI_Loading/Loading_4.ExportJson", this))
+{
+    setAnchorPoint({0, 0});
+    setContentSize(small_.root()->getContentSize());
+    setTouchEnabled(true);
+
+    big_.root()->setVisible(false);
+    big_.root()->setScale(kBigScale);
+    big_.root()->setPosition(getContentSize().centre() * (1 - kBigScale));
+    big_.loadPictures({"UI_000_049", "Frame_105"});
+    big_.swallowTouches("UI_000_049")->setVisible(false);
+    big_.setWord("Word", kReconnectingWord);
+    engine::Node* placeholder = big_.find("UI_039_001");
+    engine::Node* spinner = makeSpinner();
+    spinner->setPosition(placeholder->getPosition());
+    spinner->setScale(kBigScale);
+    big_.root()->addChild(spinner, 3);
+    placeholder->removeFromParent();
+
+    small_.swallowTouches(small_.image("UI_000_049"));
+    small_.image("Frame_105")->setVisible(false);
+    const Panel wheel = Panel::load("GUI/UI_Loading/Loading_5.ExportJson", small_.find("UI_039_001"));
+    wheel.root()->setAnchorPoint({0.5f, 0.5f});
+    wheel.playAnimation("Animation");
+}
+
+void UILoadingPage::updateReconnect(float)
+{
+    big_.setText("Word", ToWordString(kReconnectingWord) + std::string(dots_, '.'));
+    dots_ = (dots_ + 1) % 4;
+}
+
+namespace uicontroler {
+
+void CUILoadingPage::ShowLoading(LoadingType kind)
+{
+    pending_.push_back(kind);
+    timers().once(timerOf(kind), kPatienceSeconds, [this] { ShowLoadingLayout(); });
+}
+
+void CUILoadingPage::ShowLoadingLayout()
+{
+    openUI();
+    ++shownCount_;
+}
+
+void CUILoadingPage::CancelLoading(LoadingType kind)
+{
+    if (kind == LoadingType::Everything) {
+        shownCount_ = 0;
+        pending_.clear();
+        timers().cancel(timerOf(LoadingType::Synchronising));
+    }
+    if (const auto request = std::ranges::find(pending_, kind); request != pending_.end())
+        pending_.erase(request);
+    --shownCount_;
+    if (std::ranges::count(pending_, kind) > 0)
+        return;
+
+    timers().cancel(timerOf(kind));
+    if (shownCount_ <= 0) {
+        shownCount_ = 0;
+        closeUI();
+    }
+}
+
+} // namespace uicontroler

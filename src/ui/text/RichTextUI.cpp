@@ -1,0 +1,205 @@
+#include "ui/text/RichTextUI.h"
+
+#include "ui/screen/Controls.h"
+#include "ui/text/TextFitting.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRowSpacing = 2;
+constexpr std::string_view kLayoutTimer = "layOut";
+
+template <class Item>
+Item* makeItem(int tag, Color color)
+{
+    Item* item = make<Item>();
+    item->tag = tag;
+    item->color = color;
+    return item;
+}
+
+template <class Kind>
+Kind* painted(Kind* node, Color color)
+{
+    node->setColor(color);
+    node->setOpacity(color.a);
+    return node;
+}
+
+float heightOf(const std::vector<Node*>& row)
+{
+    float tallest = 0;
+    for (const Node* node : row)
+        tallest = std::max(tallest, node->getContentSize().height);
+    return tallest + kRowSpacing;
+}
+
+} // namespace
+
+RichItemNewLine* RichItemNewLine::create(int tag) { return makeItem<RichItemNewLine>(tag, kWhite); }
+
+RichItemText* RichItemText::create(int tag, Color color, std::string text, std::string font, float fontSize)
+{
+    auto* item = makeItem<RichItemText>(tag, color);
+    item->text = std::move(text);
+    item->font = std::move(font);
+    item->fontSize = fontSize;
+    return item;
+}
+
+RichItemImage* RichItemImage::create(int tag, Color color, std::string file)
+{
+    auto* item = makeItem<RichItemImage>(tag, color);
+    item->file = std::move(file);
+    return item;
+}
+
+RichItemCustom* RichItemCustom::create(int tag, Color color, Node* node)
+{
+    auto* item = makeItem<RichItemCustom>(tag, color);
+    item->node = node;
+    return item;
+}
+
+LinkLable* LinkLable::create(const RichItemText& item)
+{
+    LinkLable* label = painted(make<LinkLable>(), item.color);
+    label->setFontName(item.font);
+    label->setFontSize(item.fontSize);
+    label->setOutline(item.outlineColor, static_cast<float>(item.outlineSize));
+    return label;
+}
+
+void LinkLable::enableLinkLine(Color color, int height)
+{
+    Layout* line = Layout::create({getContentSize().width, height});
+    line->setBackgroundColor(color);
+    line->setPosition({0, -1});
+    setCascadeColor(false);
+    addChild(line);
+}
+
+void RichTextUI::insertElement(RichItem* item)
+{
+    items_.emplace_back(item);
+    markDirty();
+}
+
+void RichTextUI::setRowAnchor(ERowAnchorType anchor)
+{
+    for (anchors_.push_back(anchor); anchors_.size() > maxRows_; anchors_.pop_front())
+        if (const auto untagged = std::ranges::find(items_, 0, &RichItem::tag); untagged != items_.end())
+            items_.erase(items_.begin(), untagged + 1);
+    markDirty();
+}
+
+void RichTextUI::clearAll()
+{
+    anchors_.clear();
+    items_.clear();
+    markDirty();
+}
+
+void RichTextUI::showItemByTag(int tag)
+{
+    if (std::exchange(tagFilter_, tag) != tag)
+        markDirty();
+}
+
+void RichTextUI::markDirty()
+{
+    timers().once(kLayoutTimer, 0, [this] { layOut(); });
+}
+
+void RichTextUI::layOut()
+{
+    timers().cancel(kLayoutTimer);
+    removeAllChildren(Cleanup::No);
+    for (RichItem* item : items_)
+        if (tagFilter_ == 0 || item->tag == 0 || item->tag == tagFilter_)
+            flow(item);
+    while (rows_.size() > maxRows_)
+        rows_.pop_front();
+    placeRows();
+    rows_.clear();
+    jumpToBottom();
+}
+
+void RichTextUI::flow(RichItem* item)
+{
+    if (auto* text = dynamic_cast<RichItemText*>(item))
+        flowText(text);
+    else if (const auto* image = dynamic_cast<RichItemImage*>(item))
+        flowNode(painted(ImageView::create(image->file, PictureSource::File), image->color));
+    else if (const auto* custom = dynamic_cast<RichItemCustom*>(item))
+        flowNode(custom->node);
+    else
+        startRow();
+}
+
+void RichTextUI::startRow()
+{
+    rows_.emplace_back();
+    freeWidth_ = getContentSize().width;
+}
+
+void RichTextUI::flowNode(Node* node)
+{
+    if (rows_.empty() || !node)
+        return;
+    if (node->getContentSize().width > freeWidth_)
+        startRow();
+    freeWidth_ -= node->getContentSize().width;
+    rows_.back().push_back(node);
+}
+
+void RichTextUI::flowText(RichItemText* item)
+{
+    for (std::string_view rest = item->text; !rest.empty() && !rows_.empty();) {
+        LinkLable* label = LinkLable::create(*item);
+        // An empty row takes one character even if that is too wide, or the text would never end.
+        const std::string_view fitting = TextRuler(*label).beginningWithin(rest, freeWidth_, rows_.back().empty() ? 1 : 0);
+        rest.remove_prefix(fitting.size());
+        if (!fitting.empty()) {
+            label->setText(fitting);
+            freeWidth_ -= label->getContentSize().width;
+            rows_.back().push_back(label);
+        }
+        if (item->linkLineHeight > 0) {
+            label->enableLinkLine(item->linkColor, item->linkLineHeight);
+            onTap(label, [this, held = Handle<RichItem>(item)] { labelClicked(held); });
+        }
+        if (!rest.empty())
+            startRow();
+    }
+}
+
+void RichTextUI::placeRows()
+{
+    const float width = getContentSize().width;
+    float total = 0;
+    for (const Row& row : rows_)
+        total += heightOf(row);
+    setInnerContainerSize({width, total});
+
+    float top = getInnerContainerSize().height;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const bool right = i < anchors_.size() && anchors_[i] == ERowAnchorType::Right;
+        float used = 0;
+        for (Node* node : rows_[i]) {
+            node->setAnchorPoint({right, 1});
+            node->setPosition({right ? width - used : used, top});
+            addChild(node, 1);
+            used += node->getContentSize().width;
+        }
+        top -= heightOf(rows_[i]);
+    }
+}
+
+void RichTextUI::labelClicked(RichItem* item)
+{
+    lastLink_ = item->link;
+    if (const LinkHandler handler = linkHandler_)
+        handler(item, RichTextEventType::LinkTouched);
+}

@@ -1,0 +1,100 @@
+// A scrolling list of rows made of texts, pictures and prepared nodes, each row against the left or the right edge.
+#pragma once
+
+#include "engine/widgets/Widgets.h"
+
+#include <deque>
+
+/// Tag 0 is shown whatever the filter.
+class RichItem : public engine::Counted {
+public:
+    int tag = 0;
+    engine::Color color; // with the opacity
+    std::string link;
+};
+
+class RichItemNewLine final : public RichItem {
+public:
+    static RichItemNewLine* create(int tag);
+};
+
+class RichItemText final : public RichItem {
+public:
+    static RichItemText* create(int tag, engine::Color color, std::string text, std::string font, float fontSize);
+
+    std::string text;
+    std::string font;
+    float fontSize = 0;
+    engine::Color outlineColor;
+    engine::Color linkColor;
+    int outlineSize = 0;
+    int linkLineHeight = 0; // above 0 the text is underlined and can be tapped
+};
+
+class RichItemImage final : public RichItem {
+public:
+    static RichItemImage* create(int tag, engine::Color color, std::string file);
+
+    std::string file;
+};
+
+class RichItemCustom final : public RichItem {
+public:
+    static RichItemCustom* create(int tag, engine::Color color, engine::Node* node);
+
+    engine::Handle<engine::Node> node;
+};
+
+class LinkLable final : public engine::Text {
+public:
+    static LinkLable* create(const RichItemText& item);
+
+    /// Underlines the text as it is now.
+    void enableLinkLine(engine::Color color, int height);
+};
+
+enum class ERowAnchorType { Left = 0, Right = 1 };
+enum class RichTextEventType { LinkTouched = 0 };
+
+/// Elements before the first row break are not shown. After a change it lays itself out and jumps to the newest row.
+class RichTextUI final : public engine::ScrollView {
+public:
+    using LinkHandler = std::function<void(RichItem* item, RichTextEventType event)>;
+
+    static RichTextUI* create() { return engine::make<RichTextUI>(); }
+
+    void insertElement(RichItem* item);
+    void insertNewLine() { insertElement(RichItemNewLine::create(0)); }
+    /// For the next row. Beyond the row limit the oldest row goes.
+    void setRowAnchor(ERowAnchorType anchor);
+    void setMaxRows(std::size_t rows) { maxRows_ = rows; }
+    void clearAll();
+    /// 0 shows all.
+    void showItemByTag(int tag);
+
+    void addEventListenerRichText(LinkHandler handler) { linkHandler_ = std::move(handler); }
+    const std::string& lastLink() const { return lastLink_; }
+
+    /// Happens by itself within a frame of a change.
+    void layOut();
+
+private:
+    using Row = std::vector<engine::Node*>;
+
+    void markDirty();
+    void flow(RichItem* item);
+    void flowNode(engine::Node* node);
+    void flowText(RichItemText* item);
+    void startRow();
+    void placeRows();
+    void labelClicked(RichItem* item);
+
+    std::deque<engine::Handle<RichItem>> items_;
+    std::deque<ERowAnchorType> anchors_;
+    std::deque<Row> rows_;
+    std::size_t maxRows_ = 200;
+    int tagFilter_ = 0;
+    float freeWidth_ = 0;
+    LinkHandler linkHandler_;
+    std::string lastLink_;
+};

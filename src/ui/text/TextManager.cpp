@@ -1,0 +1,157 @@
+#include "ui/text/TextManager.h"
+
+#include "data/text/Words.h"
+#include "engine/widgets/Text.h"
+#include "ui/text/TextFitting.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kLinePitch = 30;
+constexpr std::pair<char, Color> kColorCodes[] = {
+    {'b', {128, 197, 227}}, {'y', {255, 255, 0}}, {'r', {255, 111, 165}}, {'w', {199, 199, 199}}};
+
+struct Pen {
+    Node* container;
+    Color color;
+    float fontSize;
+    std::string_view font;
+    Vec2 position{0, 0};
+
+    Text* write(std::string_view text) const
+    {
+        Text* piece = Text::create(text, font, fontSize);
+        piece->setAnchorPoint({0, 1});
+        piece->setPosition(position);
+        piece->setColor(color);
+        container->addChild(piece, 0, static_cast<int>(container->getChildren().size()));
+        return piece;
+    }
+};
+
+class CodedText {
+public:
+    CodedText(Pen pen, float width) : pen_(pen), width_(width) {}
+
+    float depth() const { return -pen_.position.y; }
+
+    /// Both return how many bytes they have used.
+    std::size_t obey(std::string_view code)
+    {
+        const char letter = code.size() > 1 ? code[1] : '\0';
+        if (letter == 'n') {
+            breakLine();
+            return 2;
+        }
+        if (letter == 's') {
+            if (const int size = ::stoi(code.substr(2, 2)); size > 0)
+                pen_.fontSize = static_cast<float>(size);
+            return std::min<std::size_t>(4, code.size());
+        }
+        for (const auto& [known, color] : kColorCodes)
+            if (letter == known) {
+                pen_.color = color;
+                return 2;
+            }
+        return 1;
+    }
+
+    std::size_t show(std::string_view text)
+    {
+        Text* piece = pen_.write(text);
+        const std::string_view shown = shortenToFit(*piece, text);
+        piece->setText(shown);
+        alignBottoms(*piece);
+        if (shown.size() < text.size())
+            breakLine();
+        else
+            pen_.position.x += piece->getContentSize().width;
+        return shown.size();
+    }
+
+private:
+    std::string_view shortenToFit(const Text& piece, std::string_view text) const
+    {
+        const TextRuler ruler(piece);
+        std::string_view shown = text;
+        while (pen_.position.x + ruler.widthOf(shown) > width_) {
+            const std::size_t space = shown.size() > 1 ? shown.rfind(' ', shown.size() - 2) : std::string_view::npos;
+            if (space == std::string_view::npos || space == 0)
+                // A word that is wider than a whole line, as any Chinese text is, would wait for ever.
+                return pen_.position.x == 0 ? ruler.beginningWithin(shown, width_, 1) : std::string_view();
+            shown = shown.substr(0, space + 1);
+        }
+        return shown;
+    }
+
+    void alignBottoms(Text& piece)
+    {
+        const float height = piece.getContentSize().height;
+        for (Text* earlier : line_)
+            if (earlier->getContentSize().height < height)
+                earlier->setPositionY(piece.getPositionY() - height + earlier->getContentSize().height);
+        line_.push_back(&piece);
+    }
+
+    void breakLine()
+    {
+        pen_.position = {0, pen_.position.y - kLinePitch};
+        line_.clear();
+    }
+
+    Pen pen_;
+    float width_;
+    std::vector<Text*> line_;
+};
+
+} // namespace
+
+void TextManager::setTextByRule1(Node* container, std::string_view text, float width, Color color, float fontSize,
+                                 std::string_view font)
+{
+    if (!container || text.empty() || width <= 0)
+        return;
+    container->setAnchorPoint({0, 1});
+    Pen pen{container, color, fontSize, font};
+    float bodyWidth = std::trunc(width);
+
+    for (int number = 1; !text.empty();) {
+        const std::string marker = fmt::format("{}. ", number);
+        const std::string_view body = text.substr(0, text.find(marker));
+        if (body.empty()) {
+            const float indent = pen.write(marker)->getContentSize().width;
+            pen.position.x += indent;
+            bodyWidth = std::trunc(width - indent);
+            ++number;
+        } else {
+            Text* piece = pen.write(body);
+            piece->setTextAreaSize({bodyWidth, 0});
+            pen.position = {0, pen.position.y - piece->getContentSize().height};
+        }
+        text.remove_prefix(body.empty() ? marker.size() : body.size());
+    }
+
+    const float height = -pen.position.y;
+    container->setContentSize({width, height});
+    for (Node* piece : container->getChildren())
+        piece->setPositionY(piece->getPositionY() + height);
+}
+
+std::string TextManager::setTextByRule2(Node* container, std::string_view text, Size area, Color color, float fontSize,
+                                        std::string_view font)
+{
+    if (!container || area.width <= 0 || area.height <= 0)
+        return std::string(text);
+
+    CodedText page({container, color, fontSize, font}, area.width);
+    while (!text.empty()) {
+        const bool isCode = text.front() == '\\';
+        const std::string_view rest = text.substr(isCode ? page.obey(text) : page.show(text.substr(0, text.find('\\'))));
+        if (page.depth() > area.height)
+            // A page too low for two lines would otherwise stop at the same line break every time.
+            return std::string(isCode && area.height >= kLinePitch ? text : rest);
+        text = rest;
+    }
+    return {};
+}

@@ -1,0 +1,17 @@
+// Lays out by hand the long texts that one text widget cannot: coded story dialogue and numbered lists.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class TextManager {
+public:
+    /// Items begin with "1. ", "2. "... and hang behind their numbers. The container takes the list's size and is
+    /// anchored at its top-left corner.
+    static void setTextByRule1(engine::Node* container, std::string_view text, float width, engine::Color color,
+                               float fontSize, std::string_view font);
+
+    /// Fills an area that hangs from the container's origin, and returns what did not fit. After a backslash, b, y, r
+    /// and w choose a colour, n breaks the line, and s with two digits sets the size.
+    static std::string setTextByRule2(engine::Node* container, std::string_view text, engine::Size area,
+                                      engine::Color color, float fontSize, std::string_view font);
+};

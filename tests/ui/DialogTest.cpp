@@ -1,0 +1,167 @@
+#include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIItemInfomation.h"
+#include "ui/dialogs/CUILoadingPage.h"
+#include "ui/dialogs/CUIMessageBox.h"
+#include "ui/dialogs/CUISelectButtonList.h"
+#include "ui/dialogs/CUISelectCountPage.h"
+#include "ui/dialogs/CUIShowGotItems.h"
+#include "ui/dialogs/CUIShowMessage.h"
+#include "ui/dialogs/CUIShowReward.h"
+#include "ui/dialogs/CUITeamLvUp.h"
+#include "ui/dialogs/CUITextInfomation.h"
+#include "ui/dialogs/CUITip.h"
+#include "ui/dialogs/CUITouchBlock.h"
+#include "ui/screen/Toast.h"
+
+using namespace uicontroler;
+using Dialogs = PackedUi;
+
+TEST_F(Dialogs, TwoMessageBoxesKeepTheirOwnTextsButtonsAndAnswers)
+{
+    std::string answers;
+    askPlayer("Buy the sword? It is long, sharp, heavy and very nearly paid for.", [&] { answers += "sword "; });
+    tellPlayer("The shop is closing.", [&] { answers += "closing "; });
+    wait(1);
+    shot("message-box");
+    EXPECT_FALSE(shown("closing"));
+
+    tap("OK");
+    EXPECT_EQ(answers, "sword ");
+    EXPECT_TRUE(shown("closing"));
+    EXPECT_FALSE(shown("Cancel"));
+
+    askPlayer("Leave?", [&] { answers += "leave"; });
+    stack().mainMenuCloseUI();
+    tap("Cancel");
+    EXPECT_EQ(answers, "sword ");
+    EXPECT_TRUE(stack().isOnMainMenu());
+}
+
+TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwo)
+{
+    showToast("First");
+    wait(1);
+    showToast("You do not have enough gold, and this takes two lines to say.");
+    wait(1.9f);
+    shot("toast");
+    EXPECT_FALSE(shown("First"));
+    EXPECT_EQ(shown("enough gold")->displayedColor().a, 255);
+    wait(1.1f);
+    EXPECT_NEAR(shown("enough gold")->displayedColor().a, 127, 8);
+    wait(1.1f);
+    EXPECT_FALSE(shown("enough gold"));
+}
+
+TEST_F(Dialogs, TheWaitOverlayShowsOnlyForASlowReplyAndBlocksTouches)
+{
+    constexpr auto kAll = CUILoadingPage::LoadingType::Everything;
+    CUILoadingPage* overlay = CUILoadingPage::getInstance();
+    overlay->ShowLoading(kAll);
+    wait(0.06f);
+    overlay->CancelLoading(kAll);
+    wait(1);
+    EXPECT_TRUE(overlay->ishide());
+
+    bool answered = false;
+    askPlayer("Sure?", [&] { answered = true; });
+    overlay->ShowLoading(kAll);
+    overlay->ShowLoading(kAll);
+    wait(0.2f);
+    shot("waiting");
+    tap("OK");
+    EXPECT_FALSE(answered);
+    overlay->CancelLoading(kAll);
+    tap("OK");
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
+{
+    std::vector<int> confirmed;
+    const auto open = [&](int upper) {
+        CUISelectCountPage::getInstance()->openUI(upper, 1, [&](int count) { confirmed.push_back(count); }, ESelectCountPageType::GameMoney);
+        wait(1);
+    };
+    open(9);
+    tap("FrameBtn_066_1");
+    tap("FrameBtn_066_2", 1);
+    shot("count-picker");
+    tap("FrameBtn_052");
+    open(3);
+    tap("Max");
+    tap("FrameBtn_066_2");
+    tap("FrameBtn_052");
+    EXPECT_EQ(confirmed, (std::vector{5, 3}));
+}
+
+TEST_F(Dialogs, TheButtonListReportsAChoiceAndStaysOpen)
+{
+    int chosen = 0;
+    CUISelectButtonList::getInstance()->openUI({{7, "Forum"}, {9, "Support"}}, [&](int id) { chosen = id; }, "Help");
+    tap("Support");
+    shot("button-list");
+    EXPECT_EQ(chosen, 9);
+    tap("Button_038");
+    EXPECT_TRUE(stack().isOnMainMenu());
+}
+
+TEST_F(Dialogs, ClosingTheRewardsShowsAHeldBackLevelUpAndCallsBackOnce)
+{
+    using enum UIShowReward::Kind;
+    int closings = 0;
+    CUITeamLvUp::getInstance()->preloadLvUpData({4, 6, 20, 60});
+    CUIShowReward::getInstance()->setCloseEvent([&] { ++closings; });
+    CUIShowReward::getInstance()->open({{Item, 706, 2}, {Unshown}, {GameMoney, 500}, {Crystals, 30}});
+    shot("rewards");
+    EXPECT_GT(shown("X2")->getWorldPosition().y, shown("X500")->getWorldPosition().y);
+
+    tap("Button_038");
+    wait(1);
+    shot("team-level-up");
+    EXPECT_TRUE(CUITeamLvUp::getInstance()->isVisible());
+    tap("Button_038");
+    CUIShowReward::getInstance()->open({{Energy, 5}});
+    tap("Button_038");
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(stack().isOnMainMenu());
+}
+
+TEST_F(Dialogs, NewItemsFlyToTheirPlacesAndShowTheirTipUnderAFinger)
+{
+    for (int count = 101; count <= 112; ++count)
+        CUIShowGotItems::getInstance()->addShowItem(706, count);
+    CUIShowGotItems::getInstance()->openUI();
+    wait(1);
+    hold({320, 1000}, 0);
+    EXPECT_EQ(shown("104")->getPosition(), engine::Vec2(150, 509));
+    EXPECT_EQ(shown("110")->getOpacity(), 255);
+    EXPECT_FALSE(shown("111"));
+
+    engine::input().touch(engine::TouchPhase::Began, 0, {505, 575});
+    shot("got-items");
+    CUIItemInfomation* tip = CUIItemInfomation::getInstance();
+    EXPECT_TRUE(shown("Owned: 0"));
+    EXPECT_FLOAT_EQ(tip->view()->getBoundingBox().right(), 640);
+    tip->openUI(1999, {0, 0}, true);
+    EXPECT_FALSE(shown("Owned")) << "an unknown item must not show the one before";
+}
+
+TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
+{
+    cuimessage::CUITextInfomation::getInstance()->open(
+        "1. Every member may send three teams out exploring in a day. 2. A team that is away cannot fight.", "Rules", true);
+    shot("text-panel");
+    CUITouchBlock::getInstance()->openBlock(true);
+    tap("Button_038");
+    EXPECT_TRUE(shown("Rules"));
+    CUITouchBlock::getInstance()->CloseBlock();
+    tap("Button_038");
+    EXPECT_FALSE(shown("Rules"));
+
+    CUITip::getInstance()->openUI();
+    wait(1.1f);
+    shot("loading-tip");
+    CUITip::getInstance()->closeUI();
+    wait(1.1f);
+    EXPECT_TRUE(CUITip::getInstance()->ishide());
+}

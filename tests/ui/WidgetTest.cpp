@@ -1,0 +1,241 @@
+#include "engine/platform/TextInput.h"
+#include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
+#include "ui/text/Fonts.h"
+#include "ui/text/RichTextUI.h"
+#include "ui/text/TextFitting.h"
+#include "ui/text/TextManager.h"
+#include "ui/widgets/DropDownLists.h"
+#include "ui/widgets/Pieces.h"
+#include "ui/widgets/UIAlphaButton.h"
+#include "ui/widgets/UIHeadCom.h"
+#include "ui/widgets/UIHeroCard.h"
+#include "ui/widgets/UIInputEdit.h"
+#include "ui/widgets/UIItem.h"
+#include "ui/widgets/UIItemCom.h"
+#include "ui/widgets/UIItemComEX.h"
+#include "ui/widgets/UILvUpCom.h"
+#include "ui/widgets/UITypesettingScrollView.h"
+
+using namespace engine;
+using Cells = PackedUi;
+using Texts = PackedUi;
+
+namespace {
+
+Text* label(std::string_view text) { return Text::create(text, kTextFont, 20); }
+
+} // namespace
+
+TEST_F(Texts, PagingEndsAndLosesNothingInEnglishOrChinese)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"The \\yold king\\w slept under the hill,\\nand nobody dared to \\s30wake\\s20 him.\\s", "The old king slept under the hill,and nobody dared to wake him."},
+        {"很久很久以前山下住着一位年老的国王没有人敢叫醒他", "很久很久以前山下住着一位年老的国王没有人敢叫醒他"},
+    };
+    for (const auto& [coded, plain] : cases) {
+        std::string read;
+        int pages = 0;
+        for (std::string rest = coded; !rest.empty() && pages < 20; ++pages) {
+            Node* page = make<Node>();
+            rest = TextManager::setTextByRule2(page, rest, {150, 40}, kWhite, 20, kTextFont);
+            for (Node* piece : page->getChildren()) {
+                read += static_cast<Text*>(piece)->getText();
+                EXPECT_LE(piece->getBoundingBox().right(), 150);
+            }
+        }
+        EXPECT_EQ(read, plain);
+        EXPECT_GT(pages, 1);
+    }
+}
+
+TEST_F(Texts, ANumberedListHangsBehindConsecutiveNumbersOnly)
+{
+    Node* list = make<Node>();
+    TextManager::setTextByRule1(list, "1. Win 3. times over, and then win some more. 2. Rest.", 200, kWhite, 20, kTextFont);
+    const auto& pieces = list->getChildren();
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[1]->getPositionX(), pieces[0]->getContentSize().width);
+    EXPECT_EQ(list->getContentSize().height, pieces[1]->getContentSize().height + pieces[3]->getContentSize().height);
+    EXPECT_NEAR(pieces[3]->getBoundingBox().bottom(), 0, 1e-3);
+}
+
+TEST_F(Texts, LinesBreakAtSpacesOrBetweenWideCharacters)
+{
+    Text* text = label("");
+    const float width = TextRuler(*text).widthOf("勇者勇者") + 1;
+    EXPECT_EQ(autoChangeLine(text, "勇者勇者勇者", width), 2);
+    EXPECT_EQ(text->getText(), "勇者勇者 勇者");
+    EXPECT_EQ(autoChangeLine(text, "brave heroes", width), 2);
+    EXPECT_EQ(text->getText(), "brave heroes");
+    autoCutOffWord(text, "勇者勇者勇者", width);
+    EXPECT_EQ(text->getText(), "勇者勇者勇...");
+}
+
+TEST_F(Texts, RichTextKeepsItsNewestRowsAndSurvivesAWidthThatFitsNothing)
+{
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 40});
+    chat->setMaxRows(3);
+    for (int line = 1; line <= 4; ++line) {
+        chat->insertNewLine();
+        chat->setRowAnchor(line == 4 ? ERowAnchorType::Right : ERowAnchorType::Left);
+        chat->insertElement(RichItemCustom::create(0, kWhite, label(fmt::format("line {}", line))));
+    }
+    frames(2);
+    EXPECT_FALSE(shown("line 1"));
+    EXPECT_FLOAT_EQ(shown("line 4")->getWorldBox().right(), 300);
+    EXPECT_NEAR(shown("line 4")->getWorldBox().bottom(), 2, 0.01);
+
+    chat->setContentSize({2, 40});
+    chat->insertElement(RichItemText::create(0, kWhite, "勇者", kTextFont, 20));
+    frames(2);
+    EXPECT_TRUE(shown("者"));
+}
+
+TEST_F(Texts, InputFieldsLimitAndReportWhatIsTyped)
+{
+    std::string entered;
+    uicommon::UICommon::openInput([&](const std::string& text) { entered = text; }, 4, "Name", EditBox::InputMode::Any);
+    textInput().type("Aldric");
+    textInput().focused()->submit();
+    EXPECT_EQ(entered, "Aldr");
+
+    UIInputEdit* edit = addAt(town, UIInputEdit::create("", kTextFont, 20, {0, 0, 45, 30}, 3), {100, 100});
+    hold({110, 110}, 0);
+    for (const char* key : {"勇", "者", "啊", "!"})
+        textInput().type(key);
+    EXPECT_EQ(edit->getInputText(), "勇者啊");
+    EXPECT_FALSE(shown("勇"));
+    textInput().focused()->deleteBackward();
+    EXPECT_TRUE(shown("勇者"));
+}
+
+TEST_F(Cells, AnItemListsEveryAttributeThatItOrItsMagicHas)
+{
+    auto& sword = tables.add<TABLES::Item>(1999);
+    sword.bonus.physicDef = 4;
+    sword.bonus.physicPierce = 7;
+    tables.add<TABLES::EquipMagic>(1999).growth.strength = 2;
+    EXPECT_EQ(uicommon::UICommon::getEquipInfo(1999), "Strength +0\nArmour piercing +7\nArmour +4\n");
+}
+
+TEST_F(Cells, GroupedPicturesFollowTheirComponentFromAnotherParent)
+{
+    Node* layer = addAt(town, make<Node>(), {0, 0});
+    auto* outer = make<UISpecialCom>();
+    outer->initEx(layer, 2);
+    auto* inner = make<UISpecialCom>();
+    inner->initEx(outer, 0);
+    Node* picture = inner->addMyChildren(make<Node>(), {5, 5}, 3);
+    Node* mark = inner->addMyChildren(make<Node>(), {0, 0}, 4);
+    EXPECT_EQ(picture->getParent(), layer);
+    EXPECT_EQ(picture->getLocalZOrder(), 33);
+
+    inner->setPosition({10, 0});
+    outer->setPosition({100, 200});
+    EXPECT_EQ(picture->getPosition(), Vec2(115, 205));
+    inner->setChildVisible(mark, false);
+    outer->setVisibleEX(false);
+    outer->setVisibleEX(true);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(mark->isVisible());
+    outer->purge();
+    EXPECT_TRUE(layer->getChildren().empty());
+}
+
+TEST_F(Cells, EntriesFlowFromTheTopRightCorner)
+{
+    auto* view = UITypesettingScrollView::create();
+    view->setContentSize({250, 300});
+    view->setDirection(ScrollView::Direction::Vertical);
+    for (int i = 0; i < 3; ++i)
+        view->addChild(Layout::create({100, 50}));
+    view->typesetChildren();
+    const auto& entries = view->getChildren();
+    EXPECT_EQ(entries[0]->getPosition(), Vec2(150, 250));
+    EXPECT_EQ(entries[1]->getPosition(), Vec2(50, 250));
+    EXPECT_EQ(entries[2]->getPosition(), Vec2(150, 200));
+}
+
+TEST_F(Cells, AnAlphaButtonTakesNoTouchOnItsTransparentCorner)
+{
+    manager::MyPicManager::checkAddImagePicture("Button_054.pkm");
+    UIAlphaButton* button = addAt(town, UIAlphaButton::create(), {100, 100});
+    button->loadNormalTexture("Button_054.pkm", PictureSource::Sheet);
+    EXPECT_TRUE(button->getIsTouch({100, 100}));
+    EXPECT_FALSE(button->getIsTouch({80, 80}));
+}
+
+TEST_F(Cells, DropDownListsReportTheChosenRowAndClose)
+{
+    std::vector<int> chosen;
+    auto* plain = addAt(town, CustomDropDownListBox::DropDownList::createWithParam(label("Pick"), {220, 50}), {30, 900});
+    auto* framed = addAt(town, UIDownList::createUI(label("Choose"), {220, 50}), {340, 900});
+    plain->setTouchEvent([&](int row) { chosen.push_back(row); });
+    framed->setTouchItemEvent([&](int row) { chosen.push_back(row); });
+    for (int row = 0; row < 6; ++row) {
+        plain->addItem(label(fmt::format("Level {}", row)));
+        framed->addItem(label(fmt::format("Board {}", row)));
+    }
+    framed->setSelectedIndex(0);
+    tap("Pick");
+    hold({400, 925}, 0);
+    shot("drop-downs");
+    tap("Level 2");
+    tap("Board 3");
+    EXPECT_EQ(chosen, (std::vector{2, 3}));
+    EXPECT_EQ(plain->getSelectedString(), "Level 2");
+    EXPECT_FALSE(shown("Board 4"));
+}
+
+TEST_F(Cells, HeadsAndItemsShowWhatTheirRecordsSay)
+{
+    UIHeadCom* head = addAt(town, UIHeadCom::create(), {20, 900});
+    head->setHeadAndGridByHeroID(EUIStarType::Purple, 12, 4, 4, 1);
+    head->setLevel(12);
+    EXPECT_EQ(shown("Star3")->shownPicture(), "UI_000_013.pkm");
+    EXPECT_EQ(shown("Star3")->getPositionX(), 77);
+    EXPECT_FALSE(shown("Star5"));
+
+    for (int i = 0; i < 3; ++i) {
+        UIHeadComEX* light = UIHeadComEX::create(town, static_cast<EUIHeadComScaleKind>(i), 0);
+        light->setHeadAndStepLvByHeroID(1, 2 + 3 * i, 1 + 2 * i);
+        light->setLevel(30);
+        light->setIsGray(i == 2);
+        light->setPosition({170 + 150 * i, 900});
+    }
+    const int items[] = {706, TABLES::Hero::find(12)->soulStoneItem, 1098, 1999};
+    for (int i = 0; i < 4; ++i) {
+        UIItemCom* cell = addAt(town, UIItemCom::create(), {30 + 150 * i, 750});
+        cell->setByItemID(items[i]);
+        cell->setNumAndAmount(i, 5);
+        cell->setStarCount(i);
+        UIItemComEX* light = UIItemComEX::create(town, EUIItemScaleKind::Normal, 0);
+        light->setByItemID(items[i]);
+        light->setBtnAndWordVisible(i == 1, true);
+        light->setPosition({20 + 150 * i, 580});
+
+        UIEquipCom* slot = UIEquipCom::create(town, 1, 0);
+        slot->setScaleEX(1);
+        slot->setByItemID(706);
+        slot->setEquipStatus(static_cast<EHeroEquipStatus>(i), true);
+        slot->setEquipPlus(EEquipPlusType::Green, i < 2);
+        slot->setEnchantStar(i);
+        slot->setPosition({20 + 150 * i, 420});
+    }
+    EXPECT_TRUE(shown("2/5"));
+    UIItem* enchanted = addAt(town, UIItem::create(), {40, 260});
+    enchanted->setItemByItemID(706);
+    enchanted->setEmptyStarCount(5);
+    enchanted->playStarCount(1, 3);
+    addAt(town, UILvUpCom::create(), {240, 230});
+    wait(1);
+    shot("cells");
+
+    int taps = 0;
+    town->addChild(UIHeroCard::create(12, [&] { ++taps; }), 1000);
+    shot("hero-card");
+    hold({320, 100}, 0);
+    EXPECT_EQ(taps, 1);
+}
