@@ -31,6 +31,7 @@ TEST_F(Dialogs, TwoMessageBoxesKeepTheirOwnTextsButtonsAndAnswers)
     EXPECT_FALSE(shown("Cancel"));
 
     askPlayer("Leave?", [&] { answers += "leave"; });
+    wait(1.2f);
     stack().mainMenuCloseUI();
     tap("Cancel");
     EXPECT_EQ(answers, "sword ");
@@ -79,7 +80,8 @@ TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
 {
     std::vector<int> confirmed;
     const auto open = [&](int upper) {
-        CUISelectCountPage::getInstance()->openUI(upper, 1, [&](int count) { confirmed.push_back(count); }, ESelectCountPageType::GameMoney);
+        CUISelectCountPage::getInstance()->openUI(
+            upper, 1, [&](int count) { confirmed.push_back(count); }, ESelectCountPageType::GameMoney);
         wait(1);
     };
     open(9);
@@ -97,7 +99,8 @@ TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
 TEST_F(Dialogs, TheButtonListReportsAChoiceAndStaysOpen)
 {
     int chosen = 0;
-    CUISelectButtonList::getInstance()->openUI({{7, "Forum"}, {9, "Support"}}, [&](int id) { chosen = id; }, "Help");
+    CUISelectButtonList::getInstance()->openUI(
+        {{7, "Forum"}, {9, "Support"}}, [&](int id) { chosen = id; }, "Help");
     tap("Support");
     shot("button-list");
     EXPECT_EQ(chosen, 9);
@@ -149,7 +152,8 @@ TEST_F(Dialogs, NewItemsFlyToTheirPlacesAndShowTheirTipUnderAFinger)
 TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
 {
     cuimessage::CUITextInfomation::getInstance()->open(
-        "1. Every member may send three teams out exploring in a day. 2. A team that is away cannot fight.", "Rules", true);
+        "1. Every member may send three teams out exploring in a day. 2. A team that is away cannot fight.", "Rules",
+        true);
     shot("text-panel");
     CUITouchBlock::getInstance()->openBlock(true);
     tap("Button_038");

@@ -19,7 +19,8 @@ protected:
     {
         engine::setMissingObserver([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << ' ' << name; });
         engine::files::setResourceRoot(VORNHALE_BUILD "/content");
-        engine::files::setSearchPaths({"Effect/Particle", "Effect", "Font", "GUI", "Role", "Sound/Effect", "Table", "i18n"});
+        engine::files::setSearchPaths(
+            {"Effect/Particle", "Effect", "Font", "GUI", "Role", "Sound/Effect", "Table", "i18n"});
         I18NUtils::initialize(engine::Language::English);
         manager::MyPicManager::initDictionaryByPath();
         CustomShaders::loadCustomShaders();

@@ -23,14 +23,18 @@ using Texts = PackedUi;
 
 namespace {
 
-Text* label(std::string_view text) { return Text::create(text, kTextFont, 20); }
+Text* label(std::string_view text)
+{
+    return Text::create(text, kTextFont, 20);
+}
 
 } // namespace
 
 TEST_F(Texts, PagingEndsAndLosesNothingInEnglishOrChinese)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"The \\yold king\\w slept under the hill,\\nand nobody dared to \\s30wake\\s20 him.\\s", "The old king slept under the hill,and nobody dared to wake him."},
+        {"The \\yold king\\w slept under the hill,\\nand nobody dared to \\s30wake\\s20 him.\\s",
+         "The old king slept under the hill,and nobody dared to wake him."},
         {"很久很久以前山下住着一位年老的国王没有人敢叫醒他", "很久很久以前山下住着一位年老的国王没有人敢叫醒他"},
     };
     for (const auto& [coded, plain] : cases) {
@@ -52,7 +56,8 @@ TEST_F(Texts, PagingEndsAndLosesNothingInEnglishOrChinese)
 TEST_F(Texts, ANumberedListHangsBehindConsecutiveNumbersOnly)
 {
     Node* list = make<Node>();
-    TextManager::setTextByRule1(list, "1. Win 3. times over, and then win some more. 2. Rest.", 200, kWhite, 20, kTextFont);
+    TextManager::setTextByRule1(list, "1. Win 3. times over, and then win some more. 2. Rest.", 200, kWhite, 20,
+                                kTextFont);
     const auto& pieces = list->getChildren();
     ASSERT_EQ(pieces.size(), 4u);
     EXPECT_EQ(pieces[1]->getPositionX(), pieces[0]->getContentSize().width);
@@ -170,7 +175,8 @@ TEST_F(Cells, AnAlphaButtonTakesNoTouchOnItsTransparentCorner)
 TEST_F(Cells, DropDownListsReportTheChosenRowAndClose)
 {
     std::vector<int> chosen;
-    auto* plain = addAt(town, CustomDropDownListBox::DropDownList::createWithParam(label("Pick"), {220, 50}), {30, 900});
+    auto* plain =
+        addAt(town, CustomDropDownListBox::DropDownList::createWithParam(label("Pick"), {220, 50}), {30, 900});
     auto* framed = addAt(town, UIDownList::createUI(label("Choose"), {220, 50}), {340, 900});
     plain->setTouchEvent([&](int row) { chosen.push_back(row); });
     framed->setTouchItemEvent([&](int row) { chosen.push_back(row); });
@@ -218,7 +224,7 @@ TEST_F(Cells, HeadsAndItemsShowWhatTheirRecordsSay)
 
         UIEquipCom* slot = UIEquipCom::create(town, 1, 0);
         slot->setScaleEX(1);
-        slot->setByItemID(706);
+        slot->setByItemID(31);
         slot->setEquipStatus(static_cast<EHeroEquipStatus>(i), true);
         slot->setEquipPlus(EEquipPlusType::Green, i < 2);
         slot->setEnchantStar(i);
@@ -226,7 +232,7 @@ TEST_F(Cells, HeadsAndItemsShowWhatTheirRecordsSay)
     }
     EXPECT_TRUE(shown("2/5"));
     UIItem* enchanted = addAt(town, UIItem::create(), {40, 260});
-    enchanted->setItemByItemID(706);
+    enchanted->setItemByItemID(31);
     enchanted->setEmptyStarCount(5);
     enchanted->playStarCount(1, 3);
     addAt(town, UILvUpCom::create(), {240, 230});

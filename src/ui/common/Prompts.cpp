@@ -11,7 +11,14 @@ namespace {
 
 using cuimessage::CUIMessageBox;
 
-enum class Word { MoneyShort = 24, BuyEnergy = 122, GemsShort = 123, OfferExchange = 124, EnergyFull = 41100, GemsShortForEnergy = 54020 };
+enum class Word {
+    MoneyShort = 24,
+    BuyEnergy = 122,
+    GemsShort = 123,
+    OfferExchange = 124,
+    EnergyFull = 41100,
+    GemsShortForEnergy = 54020
+};
 
 constexpr int kExchangeCondition = 5;
 constexpr int kEnergyPrice = 71;

@@ -9,7 +9,8 @@ bool checkInEventShowTime(int eventId)
 {
     const auto* event = TABLES::EventList::find(eventId);
     const std::int64_t now = GetLocalGameTimeT();
-    return event && ConvertGlobalTimeToTimeT(event->start.time()) < now && now < ConvertGlobalTimeToTimeT(event->end.time());
+    return event && ConvertGlobalTimeToTimeT(event->start.time()) < now &&
+           now < ConvertGlobalTimeToTimeT(event->end.time());
 }
 
 std::string randomName()
@@ -17,7 +18,8 @@ std::string randomName()
     constexpr int kFirstLastName = 3001;
     const auto names = TABLES::RandomName::all();
     const int count = static_cast<int>(names.size());
-    const int split = static_cast<int>(std::ranges::find_if(names, [](const auto& name) { return name.id == kFirstLastName; }) - names.begin());
+    const int split = static_cast<int>(
+        std::ranges::find_if(names, [](const auto& name) { return name.id == kFirstLastName; }) - names.begin());
     if (split == 0 || split == count)
         return {};
 

@@ -91,7 +91,10 @@ void UICommon::openInput(UINormalInput::Callback entered, int maxLength, std::st
     input->open(maxLength, placeholder, mode);
 }
 
-std::string UICommon::NewBieTypeToListenerName(int displayId) { return fmt::format("NewbieListener{}", displayId); }
+std::string UICommon::NewBieTypeToListenerName(int displayId)
+{
+    return fmt::format("NewbieListener{}", displayId);
+}
 
 void UICommon::registerNewBieEvent(const std::string& name, GuideHandler onBegin, GuideHandler onEnd,
                                    GuideHandler onMove, GuideHandler onCancel)
@@ -99,7 +102,8 @@ void UICommon::registerNewBieEvent(const std::string& name, GuideHandler onBegin
     const std::array handlers{onBegin, onEnd, onMove, onCancel};
     for (std::size_t i = 0; i < handlers.size(); ++i)
         if (handlers[i])
-            engine::events().subscribe(name + kGuideEventSuffixes[i], [handler = handlers[i]](const std::any&) { handler(); });
+            engine::events().subscribe(name + kGuideEventSuffixes[i],
+                                       [handler = handlers[i]](const std::any&) { handler(); });
 }
 
 void UICommon::unregisterNewBieEvent(const std::string& name)
@@ -161,14 +165,14 @@ std::string UICommon::getBattleBuffInfo(int battleBuffId)
 
 std::vector<Buff_Ability> UICommon::AuraInfoToBuffAbility(const AuraInfo& aura)
 {
-    return abilitiesOf(aura.skill.getData(), Buff_Ability::Source::AuraOrBattlefield,
-                       aura.skill.totalLevel());
+    return abilitiesOf(aura.skill.getData(), Buff_Ability::Source::AuraOrBattlefield, aura.skill.totalLevel());
 }
 
 std::vector<Buff_Ability> UICommon::friendBuffIDToToBuffAbility(int friendlyId)
 {
     const auto* friendship = TABLES::Friendly::find(friendlyId);
-    return abilitiesOf(friendship ? TABLES::SkillData::find(friendship->skill) : nullptr, Buff_Ability::Source::Friendship, 0);
+    return abilitiesOf(friendship ? TABLES::SkillData::find(friendship->skill) : nullptr,
+                       Buff_Ability::Source::Friendship, 0);
 }
 
 } // namespace uicommon

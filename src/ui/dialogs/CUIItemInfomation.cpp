@@ -18,7 +18,8 @@ constexpr const char* kSecondText = "Word_4_0";
 bool showsCount(ItemKind kind)
 {
     using enum ItemKind;
-    constexpr ItemKind kCounted[] = {Equipment, Piece, SoulStone, Sundry, HeroExp, Scroll, Consumable, RuneStone, LuckyBag, Token, SummonTicket, ItemKind{24}};
+    constexpr ItemKind kCounted[] = {Equipment,  Piece,     SoulStone, Sundry, HeroExp,      Scroll,
+                                     Consumable, RuneStone, LuckyBag,  Token,  SummonTicket, ItemKind{24}};
     return std::ranges::count(kCounted, kind) > 0;
 }
 
@@ -46,7 +47,8 @@ bool UIItemInfomation::setInfomationByItemID(int itemId)
     setNumber("Word_3", item->sellPrice);
     setShown("Word_5", showsCount(kind));
     setText("Word_5", ToWordString(Word::Owned) + std::to_string(countOf_(itemId)));
-    setText("Word_4", kind == ItemKind::Equipment ? uicommon::UICommon::getEquipInfo(itemId) : ToWordString(item->descriptionWord));
+    setText("Word_4", kind == ItemKind::Equipment ? uicommon::UICommon::getEquipInfo(itemId)
+                                                  : ToWordString(item->descriptionWord));
     rePermutate();
     return true;
 }
@@ -70,7 +72,8 @@ void UIItemInfomation::rePermutate()
     const float headHeight = head->getContentSize().height * head->getScaleY();
     const float descriptionHeight = find("Word_4")->getContentSize().height;
     const float secondHeight = second->isVisible() ? kGap + second->getContentSize().height : 0;
-    const engine::Size size(find("Frame_105")->getContentSize().width, headHeight + descriptionHeight + secondHeight + 2 * kGap);
+    const engine::Size size(find("Frame_105")->getContentSize().width,
+                            headHeight + descriptionHeight + secondHeight + 2 * kGap);
     find("Frame_105")->setContentSize(size);
     root()->setContentSize(size);
     setContentSize(size);
@@ -81,7 +84,8 @@ void UIItemInfomation::rePermutate()
         find(beside)->setPositionY(find(beside)->getPositionY() + rise);
     find("Word_4")->setPositionY(headY);
     second->setPositionY(headY - descriptionHeight - kGap);
-    find("UI_036_002")->setPosition(find("Word_3")->getPosition() - engine::Vec2(find("Word_3")->getContentSize().width, 0));
+    find("UI_036_002")
+        ->setPosition(find("Word_3")->getPosition() - engine::Vec2(find("Word_3")->getContentSize().width, 0));
 }
 
 namespace uicontroler {

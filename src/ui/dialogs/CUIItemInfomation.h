@@ -24,12 +24,16 @@ private:
 
 namespace uicontroler {
 
-class CUIItemInfomation final : public Screen<CUIItemInfomation, UIItemInfomation, eUIName::ItemInfomation, StandaloneCUI> {
+class CUIItemInfomation final
+    : public Screen<CUIItemInfomation, UIItemInfomation, eUIName::ItemInfomation, StandaloneCUI> {
 public:
     bool openUI() override;
     /// With its bottom-left corner at the point; when clamped, no further up or right than the critical area allows.
     void openUI(int itemId, engine::Vec2 point, bool clamp) { show(itemId, std::nullopt, point, clamp); }
-    void openUI(int itemId, std::string_view secondText, engine::Vec2 point, bool clamp) { show(itemId, secondText, point, clamp); }
+    void openUI(int itemId, std::string_view secondText, engine::Vec2 point, bool clamp)
+    {
+        show(itemId, secondText, point, clamp);
+    }
     void hideUI(bool hide) override;
     /// True while the tip SHOWS, unlike every other screen's; the rune stone screens rely on it.
     bool ishide() override { return !ViewOwner::ishide(); }

@@ -8,7 +8,10 @@ constexpr float kPatienceSeconds = 0.1f;
 constexpr float kBigScale = 0.7f;
 constexpr WordId kReconnectingWord = 40013;
 
-std::string timerOf(uicontroler::CUILoadingPage::LoadingType kind) { return std::to_string(static_cast<int>(kind)); }
+std::string timerOf(uicontroler::CUILoadingPage::LoadingType kind)
+{
+    return std::to_string(static_cast<int>(kind));
+}
 
 } // namespace
 

@@ -13,7 +13,8 @@ enum class Word { Yes = 1, No = 2, CommonTitle = 46 };
 
 UIMessageBox::UIMessageBox(const std::function<void(bool yes)>& answer)
     : View("GUI/UI_Shared/FrameInfo_1.ExportJson"), content_(engine::Text::create("", kTextFont, 20)),
-      yes_(onTap("FrameBtn_053_2", [answer] { answer(true); })), no_(onTap("FrameBtn_053_1", [answer] { answer(false); }))
+      yes_(onTap("FrameBtn_053_2", [answer] { answer(true); })),
+      no_(onTap("FrameBtn_053_1", [answer] { answer(false); }))
 {
     find("ScrollView")->setTouchEnabled(false);
     content_->setAnchorPoint({0, 1});
@@ -88,7 +89,8 @@ void CUIMessageBox::checkData()
     open();
 }
 
-void CUIMessageBox::setBtnTypeAndWord(UIMessageBox::EBtnType type, const std::string& yesWord, const std::string& noWord)
+void CUIMessageBox::setBtnTypeAndWord(UIMessageBox::EBtnType type, const std::string& yesWord,
+                                      const std::string& noWord)
 {
     MessageBoxData& box = lastAskedWaits_ && !waiting_.empty() ? waiting_.back() : current_;
     box.buttons = type;

@@ -23,11 +23,13 @@ private:
 
 namespace uicontroler {
 
-class CUISelectButtonList final : public Screen<CUISelectButtonList, UISelectButtonList, eUIName::SelectButtonList, TopLayerCUI> {
+class CUISelectButtonList final
+    : public Screen<CUISelectButtonList, UISelectButtonList, eUIName::SelectButtonList, TopLayerCUI> {
 public:
     CUISelectButtonList();
 
-    void openUI(std::vector<UISelectButtonList::ButtonInfo> buttons, UISelectButtonList::Choice chosen, std::string title);
+    void openUI(std::vector<UISelectButtonList::ButtonInfo> buttons, UISelectButtonList::Choice chosen,
+                std::string title);
     void closeUI() override;
 
 private:

@@ -66,13 +66,15 @@ void UISelectCountPage::UpdateDescription()
     const auto* price = TABLES::CommonValue::find(inMoney ? kMoneyPrice : kCrystalPrice);
     if (!price)
         return;
-    setText("Word_3", composeUIWord(inMoney ? Word::PriceInMoney : Word::PriceInCrystals, count_, count_ * static_cast<int>(price->value)));
+    setText("Word_3", composeUIWord(inMoney ? Word::PriceInMoney : Word::PriceInCrystals, count_,
+                                    count_ * static_cast<int>(price->value)));
     setNumber("Word_2", count_);
 }
 
 namespace uicontroler {
 
-void CUISelectCountPage::openUI(int upper, int start, std::function<void(int count)> confirmed, ESelectCountPageType type)
+void CUISelectCountPage::openUI(int upper, int start, std::function<void(int count)> confirmed,
+                                ESelectCountPageType type)
 {
     upper_ = upper;
     start_ = start;

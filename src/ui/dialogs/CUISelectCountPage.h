@@ -29,7 +29,8 @@ private:
 
 namespace uicontroler {
 
-class CUISelectCountPage final : public Screen<CUISelectCountPage, UISelectCountPage, eUIName::SelectCountPage, HalfMiddleLayerCUI> {
+class CUISelectCountPage final
+    : public Screen<CUISelectCountPage, UISelectCountPage, eUIName::SelectCountPage, HalfMiddleLayerCUI> {
 public:
     void openUI(int upper, int start, std::function<void(int count)> confirmed, ESelectCountPageType type);
     void reloadUIData() override;

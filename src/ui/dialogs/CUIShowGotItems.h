@@ -46,7 +46,10 @@ public:
     void closeUI() override;
 
 private:
-    engine::Node* makeView() override { return engine::make<UIShowGotItems>([this] { closeUI(); }); }
+    engine::Node* makeView() override
+    {
+        return engine::make<UIShowGotItems>([this] { closeUI(); });
+    }
 
     std::vector<GetItemsData> pending_;
 };

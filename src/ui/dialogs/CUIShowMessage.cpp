@@ -12,7 +12,8 @@ constexpr float kFadeSeconds = 3; // of which the first is still at full opacity
 
 } // namespace
 
-UIShowMessage::UIShowMessage() : View("GUI/UI_Shared/FrameInfo_2.ExportJson"), frame_(find("Frame_105")), text_(text("Word"))
+UIShowMessage::UIShowMessage()
+    : View("GUI/UI_Shared/FrameInfo_2.ExportJson"), frame_(find("Frame_105")), text_(text("Word"))
 {
     root()->setTouchEnabled(false);
     frame_->setAnchorPoint({0.5f, 0.5f});

@@ -35,8 +35,14 @@ public:
     void open(const std::string& text, bool autoHide, ELayoutType layout);
     /// At a position, without one.
     void open(const std::string& text, bool autoHide, ELayoutType layout, engine::Vec2 position);
-    void open(WordId word, bool autoHide, ELayoutType layout, engine::Vec2 position) { open(ToWordString(word), autoHide, layout, position); }
-    void open(WordId word, bool autoHide, engine::Vec2 position) { open(word, autoHide, ELayoutType::Centre, position); }
+    void open(WordId word, bool autoHide, ELayoutType layout, engine::Vec2 position)
+    {
+        open(ToWordString(word), autoHide, layout, position);
+    }
+    void open(WordId word, bool autoHide, engine::Vec2 position)
+    {
+        open(word, autoHide, ELayoutType::Centre, position);
+    }
 
     /// Moved left and down as far as keeps the toast within the critical area.
     void setShowPosition(engine::Vec2 position);

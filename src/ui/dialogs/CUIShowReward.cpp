@@ -25,10 +25,11 @@ constexpr const char* kRowLayout = "GUI/UI_Daily/DailyInfo_1.ExportJson";
 constexpr const char* kPlaceholder = "UI_053_001";
 
 constexpr std::pair<Kind, const char*> kAmountPictures[] = {
-    {Kind::Crystals, "UI_053_003.pkm"},     {Kind::Energy, "UI_053_004.pkm"},      {Kind::CrusadeMoney, "UI_053_005.pkm"},
-    {Kind::PvpMoney, "UI_053_006.pkm"},     {Kind::BlueCrystals, "UI_053_007.pkm"}, {Kind::TeamExp, "UI_053_008.pkm"},
-    {Kind::VipExp, "UI_053_009.pkm"},       {Kind::FriendMoney, "UI_053_010.pkm"}, {Kind::SweepTickets, "UI_053_012.pkm"},
-    {Kind::RedCrystals, "UI_053_011.pkm"}};
+    {Kind::Crystals, "UI_053_003.pkm"},     {Kind::Energy, "UI_053_004.pkm"},
+    {Kind::CrusadeMoney, "UI_053_005.pkm"}, {Kind::PvpMoney, "UI_053_006.pkm"},
+    {Kind::BlueCrystals, "UI_053_007.pkm"}, {Kind::TeamExp, "UI_053_008.pkm"},
+    {Kind::VipExp, "UI_053_009.pkm"},       {Kind::FriendMoney, "UI_053_010.pkm"},
+    {Kind::SweepTickets, "UI_053_012.pkm"}, {Kind::RedCrystals, "UI_053_011.pkm"}};
 
 Panel rowWithAmount(const char* layout, int amount)
 {
@@ -130,7 +131,8 @@ void UIShowReward::onCloseBtnTouchEvent()
     close_();
     for (const RewardDataBase& reward : rewards)
         if (reward.kind == Kind::VipExp)
-            ScreenRegistry::instance().hooks().showVipGain(static_cast<int>(GameObjs::player().GetVipExp()) - reward.a, reward.a);
+            ScreenRegistry::instance().hooks().showVipGain(static_cast<int>(GameObjs::player().GetVipExp()) - reward.a,
+                                                           reward.a);
 }
 
 namespace uicontroler {

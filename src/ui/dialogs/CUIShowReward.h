@@ -58,7 +58,10 @@ public:
     static bool isExit() { return existing() && existing()->isVisible(); }
 
 private:
-    engine::Node* makeView() override { return engine::make<UIShowReward>([this] { closeUI(); }); }
+    engine::Node* makeView() override
+    {
+        return engine::make<UIShowReward>([this] { closeUI(); });
+    }
 
     std::function<void()> closed_;
 };

@@ -7,8 +7,11 @@ namespace {
 
 enum class Word { TeamLevel = 48013, Energy = 48014, MaxEnergy = 48015, HeroLevelCap = 48016, Unlocked = 48017 };
 
-constexpr Caption kCaptions[] = {{"Word_1", Word::TeamLevel}, {"Word_4", Word::Energy}, {"Word_7", Word::MaxEnergy},
-                                 {"Word_10", Word::HeroLevelCap}, {"Word_13", Word::Unlocked}};
+constexpr Caption kCaptions[] = {{"Word_1", Word::TeamLevel},
+                                 {"Word_4", Word::Energy},
+                                 {"Word_7", Word::MaxEnergy},
+                                 {"Word_10", Word::HeroLevelCap},
+                                 {"Word_13", Word::Unlocked}};
 
 int heroLevelCapAt(int level)
 {
@@ -55,11 +58,14 @@ void UITeamLvUp::playAction(const TeamLevelUp& rise)
     light_.playAnimation("Loop");
     playAnimation("Arrow");
 
-    const std::pair<const char*, int> numbers[] = {
-        {"Word_2", rise.oldLevel},                 {"Word_3", rise.newLevel},
-        {"Word_5", rise.powerBefore},              {"Word_6", rise.powerAfter},
-        {"Word_8", maxEnergyAt(rise.oldLevel)},    {"Word_9", maxEnergyAt(rise.newLevel)},
-        {"Word_11", heroLevelCapAt(rise.oldLevel)}, {"Word_12", heroLevelCapAt(rise.newLevel)}};
+    const std::pair<const char*, int> numbers[] = {{"Word_2", rise.oldLevel},
+                                                   {"Word_3", rise.newLevel},
+                                                   {"Word_5", rise.powerBefore},
+                                                   {"Word_6", rise.powerAfter},
+                                                   {"Word_8", maxEnergyAt(rise.oldLevel)},
+                                                   {"Word_9", maxEnergyAt(rise.newLevel)},
+                                                   {"Word_11", heroLevelCapAt(rise.oldLevel)},
+                                                   {"Word_12", heroLevelCapAt(rise.newLevel)}};
     for (const auto& [path, number] : numbers)
         setNumber(path, number);
 

@@ -35,7 +35,10 @@ public:
     bool isVisible() const { return view() && view()->isVisible(); }
 
 private:
-    engine::Node* makeView() override { return engine::make<UITeamLvUp>([this] { closeUI(); }); }
+    engine::Node* makeView() override
+    {
+        return engine::make<UITeamLvUp>([this] { closeUI(); });
+    }
 
     TeamLevelUp heldBack_;
 };

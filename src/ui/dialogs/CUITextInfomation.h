@@ -20,7 +20,8 @@ private:
 
 namespace cuimessage {
 
-class CUITextInfomation final : public uicontroler::Screen<CUITextInfomation, UITextInfomation, eUIName::TextInfomation> {
+class CUITextInfomation final
+    : public uicontroler::Screen<CUITextInfomation, UITextInfomation, eUIName::TextInfomation> {
 public:
     void open(std::string_view content, std::string_view title, bool asList);
     void clear();

@@ -37,7 +37,10 @@ float heightOf(const std::vector<Node*>& row)
 
 } // namespace
 
-RichItemNewLine* RichItemNewLine::create(int tag) { return makeItem<RichItemNewLine>(tag, kWhite); }
+RichItemNewLine* RichItemNewLine::create(int tag)
+{
+    return makeItem<RichItemNewLine>(tag, kWhite);
+}
 
 RichItemText* RichItemText::create(int tag, Color color, std::string text, std::string font, float fontSize)
 {
@@ -159,7 +162,8 @@ void RichTextUI::flowText(RichItemText* item)
     for (std::string_view rest = item->text; !rest.empty() && !rows_.empty();) {
         LinkLable* label = LinkLable::create(*item);
         // An empty row takes one character even if that is too wide, or the text would never end.
-        const std::string_view fitting = TextRuler(*label).beginningWithin(rest, freeWidth_, rows_.back().empty() ? 1 : 0);
+        const std::string_view fitting =
+            TextRuler(*label).beginningWithin(rest, freeWidth_, rows_.back().empty() ? 1 : 0);
         rest.remove_prefix(fitting.size());
         if (!fitting.empty()) {
             label->setText(fitting);

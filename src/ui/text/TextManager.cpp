@@ -147,7 +147,8 @@ std::string TextManager::setTextByRule2(Node* container, std::string_view text, 
     CodedText page({container, color, fontSize, font}, area.width);
     while (!text.empty()) {
         const bool isCode = text.front() == '\\';
-        const std::string_view rest = text.substr(isCode ? page.obey(text) : page.show(text.substr(0, text.find('\\'))));
+        const std::string_view rest =
+            text.substr(isCode ? page.obey(text) : page.show(text.substr(0, text.find('\\'))));
         if (page.depth() > area.height)
             // A page too low for two lines would otherwise stop at the same line break every time.
             return std::string(isCode && area.height >= kLinePitch ? text : rest);

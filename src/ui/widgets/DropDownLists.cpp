@@ -86,7 +86,10 @@ void DropDownList::addItem(Text* label)
     addRow({label, row}, row);
 }
 
-void DropDownList::markRow(const DropDownItem& row, bool selected) { row.mark->setColor(selected ? kSelectedRowTint : kRowTint); }
+void DropDownList::markRow(const DropDownItem& row, bool selected)
+{
+    row.mark->setColor(selected ? kSelectedRowTint : kRowTint);
+}
 
 } // namespace CustomDropDownListBox
 
@@ -113,7 +116,8 @@ void UIDownList::addItem(Text* label)
 {
     const Size size(getContentSize().width + kExtraButtonWidth, kButtonHeight);
     Button* button = stretched(Button::create(), "FrameBtn_054.pkm", {55, 40}, size);
-    ImageView* highlight = stretched(makeImage({}, 2), "UI_058_005.pkm", {25, 20}, {(size.width + 10) / 2, (size.height + 10) / 2});
+    ImageView* highlight =
+        stretched(makeImage({}, 2), "UI_058_005.pkm", {25, 20}, {(size.width + 10) / 2, (size.height + 10) / 2});
     highlight->setColor({161, 255, 255});
 
     const int row = static_cast<int>(rows_.size());
@@ -136,5 +140,6 @@ void UIDownList::layRows()
     scroll_->setInnerContainerSize(inner);
     scroll_->jumpToTop();
     for (Node* part : scroll_->getChildren())
-        part->setPosition({inner.width / 2, inner.height - kButtonHeight * (static_cast<float>(part->getTag()) + 0.5f)});
+        part->setPosition(
+            {inner.width / 2, inner.height - kButtonHeight * (static_cast<float>(part->getTag()) + 0.5f)});
 }

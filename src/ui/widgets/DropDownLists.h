@@ -38,7 +38,10 @@ namespace CustomDropDownListBox {
 class DropDownList final : public DropDownBase {
 public:
     DropDownList(engine::Text* label, engine::Size rowSize);
-    static DropDownList* createWithParam(engine::Text* label, engine::Size rowSize) { return engine::make<DropDownList>(label, rowSize); }
+    static DropDownList* createWithParam(engine::Text* label, engine::Size rowSize)
+    {
+        return engine::make<DropDownList>(label, rowSize);
+    }
 
     void addItem(engine::Text* label);
     void setMainMenuVisible(bool visible) { panel_->setVisible(visible); }
@@ -56,7 +59,10 @@ private:
 class UIDownList final : public DropDownBase {
 public:
     UIDownList(engine::Text* label, engine::Size rowSize);
-    static UIDownList* createUI(engine::Text* label, engine::Size rowSize) { return engine::make<UIDownList>(label, rowSize); }
+    static UIDownList* createUI(engine::Text* label, engine::Size rowSize)
+    {
+        return engine::make<UIDownList>(label, rowSize);
+    }
 
     void addItem(engine::Text* label);
     void setDownListVisible(bool visible) { panel_->setVisible(visible); }

@@ -5,8 +5,8 @@
 
 UIBlueFrame* UIBlueFrame::create(int kind, int width, int height)
 {
-    engine::LayoutRoot* layout =
-        LayoutCache::getInstance()->getLayoutByName(fmt::format("GUI/UI_Shared/FrameInfo_{}_{}X{}.ExportJson", kind, width, height));
+    engine::LayoutRoot* layout = LayoutCache::getInstance()->getLayoutByName(
+        fmt::format("GUI/UI_Shared/FrameInfo_{}_{}X{}.ExportJson", kind, width, height));
     if (!layout)
         return nullptr;
     layout->setTouchEnabled(false);
@@ -23,7 +23,8 @@ UIScale9Frame* UIScale9Frame::create(engine::Node* layout, int frameNumber)
     frame->setContentSize(layout->getContentSize());
     frame->addChild(layout);
     for (int piece = 1; piece <= 9; ++piece)
-        if (auto* image = dynamic_cast<engine::ImageView*>(layout->getChildByName(fmt::format("Frame_{:03}_{}", frameNumber, piece))))
+        if (auto* image = dynamic_cast<engine::ImageView*>(
+                layout->getChildByName(fmt::format("Frame_{:03}_{}", frameNumber, piece))))
             frame->pieces_.emplace_back(image, piece);
     frame->setState(1);
     return frame;

@@ -14,8 +14,10 @@ ItemLook ItemLook::of(int itemId, EItemComDetailType unknown)
         return {.detail = unknown};
 
     switch (item->kind) {
-    case TABLES::ItemKind::Piece: return {EItemComGridType::Fragment, item->quality, ItemIcon, item->picture, EItemComPazzleKind::Part};
-    case TABLES::ItemKind::SoulStone: return {EItemComGridType::Fragment, item->quality, HeroHead, item->picture, EItemComPazzleKind::SoulStone};
+    case TABLES::ItemKind::Piece:
+        return {EItemComGridType::Fragment, item->quality, ItemIcon, item->picture, EItemComPazzleKind::Part};
+    case TABLES::ItemKind::SoulStone:
+        return {EItemComGridType::Fragment, item->quality, HeroHead, item->picture, EItemComPazzleKind::SoulStone};
     case TABLES::ItemKind::HeroCard: return {EItemComGridType::Whole, item->quality, HeroHead, item->picture};
     default: return {EItemComGridType::Whole, item->quality, ItemIcon, item->picture};
     }

@@ -11,7 +11,10 @@ public:
 
     void loadNormalTexture(std::string_view name, engine::PictureSource source);
     /// Shown while a finger is down.
-    void loadTouchTexture(std::string_view name, engine::PictureSource source) { pressed_ = {std::string(name), source}; }
+    void loadTouchTexture(std::string_view name, engine::PictureSource source)
+    {
+        pressed_ = {std::string(name), source};
+    }
 
     bool getIsTouch(engine::Vec2 worldPoint) const;
     bool hitTest(engine::Vec2 worldPoint) const override { return getIsTouch(worldPoint); }

@@ -48,13 +48,25 @@ UIHeadCom::UIHeadCom() : View("GUI/UI_Shared/HeadGrid.ExportJson"), head_(find<e
         stars_[i] = hidden(find<engine::ImageView>(fmt::format("Star{}", i + 1)));
 }
 
-void UIHeadCom::setHead(int picture) { setPicture(head_, EPicType::HeroHead, picture); }
+void UIHeadCom::setHead(int picture)
+{
+    setPicture(head_, EPicType::HeroHead, picture);
+}
 
-void UIHeadCom::setStepLv(int step) { setPicture("Grid", EPicType::HeadFrame, step); }
+void UIHeadCom::setStepLv(int step)
+{
+    setPicture("Grid", EPicType::HeadFrame, step);
+}
 
-void UIHeadCom::setProperty(int property) { setShown("Sort", loadProperty(find("Sort"), property)); }
+void UIHeadCom::setProperty(int property)
+{
+    setShown("Sort", loadProperty(find("Sort"), property));
+}
 
-void UIHeadCom::setLevel(int level) { setShown("Word", writeLevel(text("Word"), level)); }
+void UIHeadCom::setLevel(int level)
+{
+    setShown("Word", writeLevel(text("Word"), level));
+}
 
 void UIHeadCom::setStarCount(int count)
 {
@@ -136,7 +148,8 @@ void UIHeadCom::levelTextAction()
     namespace act = engine::act;
     engine::Text* level = text("Word");
     if (level->runningActionCount() == 0)
-        level->runAction(act::sequence({act::scaleTo(0.3f, level->getScale() + 0.3f), act::scaleTo(0.3f, level->getScale())}));
+        level->runAction(
+            act::sequence({act::scaleTo(0.3f, level->getScale() + 0.3f), act::scaleTo(0.3f, level->getScale())}));
 }
 
 void UIHeadCom::setMask(bool masked)
@@ -182,13 +195,25 @@ void UIHeadComEX::setScaleEX(float scale)
     setHeadAndStepLv(1, 2, kMostStars);
 }
 
-void UIHeadComEX::setHead(int picture) { MyPicManager::loadToImageView(head_, EPicType::HeroHead, picture); }
+void UIHeadComEX::setHead(int picture)
+{
+    MyPicManager::loadToImageView(head_, EPicType::HeroHead, picture);
+}
 
-void UIHeadComEX::setGrid(int step) { MyPicManager::loadToImageView(grid_, EPicType::HeadFrame, step); }
+void UIHeadComEX::setGrid(int step)
+{
+    MyPicManager::loadToImageView(grid_, EPicType::HeadFrame, step);
+}
 
-void UIHeadComEX::setProperty(int property) { setChildVisible(property_, loadProperty(property_, property)); }
+void UIHeadComEX::setProperty(int property)
+{
+    setChildVisible(property_, loadProperty(property_, property));
+}
 
-void UIHeadComEX::setLevel(int level) { setChildVisible(level_, level_ && writeLevel(level_, level)); }
+void UIHeadComEX::setLevel(int level)
+{
+    setChildVisible(level_, level_ && writeLevel(level_, level));
+}
 
 void UIHeadComEX::setStarCount(int count)
 {

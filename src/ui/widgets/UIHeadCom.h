@@ -66,7 +66,10 @@ public:
     void setStarCount(int count);
     void setHeadAndStepLv(int picture, int step, int stars);
     void setHeadByHeroID(int heroId);
-    void setHeadAndStepLvByHeroID(int heroId, int step, int stars) { setHeadAndStepLvByID(EHeadComType::Hero, heroId, step, stars); }
+    void setHeadAndStepLvByHeroID(int heroId, int step, int stars)
+    {
+        setHeadAndStepLvByID(EHeadComType::Hero, heroId, step, stars);
+    }
     /// An unknown id changes nothing.
     void setHeadAndStepLvByID(EHeadComType type, int id, int step, int stars);
 

@@ -57,7 +57,8 @@ void UIHeroCard::setBackGroundOpacity(int opacity)
 void UIHeroCard::setTouchEvent(std::function<void()> tapped)
 {
     onTap(touchLayer_, [layer = touchLayer_, tapped] {
-        if (CommonUtility::checkTwoPosCanClick(layer->getTouchBeganPosition(), layer->getTouchEndPosition(), kLongestTap))
+        if (CommonUtility::checkTwoPosCanClick(layer->getTouchBeganPosition(), layer->getTouchEndPosition(),
+                                               kLongestTap))
             tapped();
     });
     touchLayer_->setTouchEnabled(tapped != nullptr);

@@ -6,7 +6,10 @@
 class UIHeroCard final : public View {
 public:
     UIHeroCard(int heroId, std::function<void()> tapped);
-    static UIHeroCard* create(int heroId, std::function<void()> tapped = {}) { return engine::make<UIHeroCard>(heroId, std::move(tapped)); }
+    static UIHeroCard* create(int heroId, std::function<void()> tapped = {})
+    {
+        return engine::make<UIHeroCard>(heroId, std::move(tapped));
+    }
 
     // Shared with the loading tip, which shows cards in the same frame.
     static Panel loadFrame();

@@ -6,7 +6,8 @@
 
 using namespace engine;
 
-CursorTextField* CursorTextField::textFieldWithPlaceHolder(std::string_view placeholder, std::string_view font, float fontSize)
+CursorTextField* CursorTextField::textFieldWithPlaceHolder(std::string_view placeholder, std::string_view font,
+                                                           float fontSize)
 {
     auto* field = make<CursorTextField>();
     field->setFontName(font);
@@ -60,8 +61,8 @@ void CursorTextField::deleteBackward()
         setInpuntText(utf8::cutToBytes(input_, input_.size() - 1));
 }
 
-UIInputEdit* UIInputEdit::create(std::string_view placeholder, std::string_view font, float fontSize, const Rect& touchRect,
-                                 int maxLength)
+UIInputEdit* UIInputEdit::create(std::string_view placeholder, std::string_view font, float fontSize,
+                                 const Rect& touchRect, int maxLength)
 {
     constexpr float kBlinkSeconds = 0.25f;
     Layout* cursor = Layout::create({4, fontSize});

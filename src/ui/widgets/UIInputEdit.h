@@ -6,7 +6,8 @@
 /// Keeps the whole input, and shows as much of its end as the input width has room for.
 class CursorTextField final : public engine::TextField {
 public:
-    static CursorTextField* textFieldWithPlaceHolder(std::string_view placeholder, std::string_view font, float fontSize);
+    static CursorTextField* textFieldWithPlaceHolder(std::string_view placeholder, std::string_view font,
+                                                     float fontSize);
 
     void setCursorSprite(engine::Node* cursor) { cursor_ = cursor; }
     void setTouchRect(const engine::Rect& rect) { touchRect_ = rect; }

@@ -129,7 +129,8 @@ UIEquipCom* UIEquipCom::create(Node* parent, float scale, int zOffset)
     slot->status_ = slot->addMyChildren(hidden(anchored(makeImage("UI_016_002.pkm", scale), {0, 0})), {0, 0}, 14);
     slot->plus_ = slot->addMyChildren(hidden(makeImage("UI_016_007.pkm", scale)), Vec2(70, 70) * scale, 15);
     for (std::size_t i = 0; i < slot->stars_.size(); ++i)
-        slot->stars_[i] = slot->addMyChildren(makeImage(kEnchantStar, 1.1f * scale), Vec2(109, 35 + 17 * i) * scale, 17);
+        slot->stars_[i] =
+            slot->addMyChildren(makeImage(kEnchantStar, 1.1f * scale), Vec2(109, 35 + 17 * i) * scale, 17);
     return slot;
 }
 

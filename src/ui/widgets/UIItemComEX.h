@@ -15,7 +15,8 @@ public:
     using Tapped = std::function<void(int tag)>;
     using Touched = std::function<void(engine::TouchPhase phase, int tag)>;
 
-    static UIItemComEX* create(engine::Node* parent, EUIItemScaleKind kind, int zOffset, Tapped item = {}, Touched button = {});
+    static UIItemComEX* create(engine::Node* parent, EUIItemScaleKind kind, int zOffset, Tapped item = {},
+                               Touched button = {});
 
     void setScaleEX(float scale);
 
