@@ -94,6 +94,14 @@ bool PlayerInfoMgr::AddHero(std::unique_ptr<Hero> hero)
     return true;
 }
 
+void PlayerInfoMgr::removeHero(uint32_t heroId)
+{
+    if (const Hero* hero = GetHero(heroId)) {
+        m_player->unseatHero(hero);
+        m_heroes.erase(m_heroes.begin() + GetHeroIndexByHeroID(heroId));
+    }
+}
+
 bool PlayerInfoMgr::SummonHero(uint32_t heroId)
 {
     const auto id = static_cast<uint16_t>(heroId);

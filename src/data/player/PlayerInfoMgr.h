@@ -74,6 +74,7 @@ public:
     std::unique_ptr<Hero> CreateHeroByHeroID(int heroId);
     // Refuses, and destroys, a second hero of one id.
     bool AddHero(std::unique_ptr<Hero> hero);
+    void removeHero(uint32_t heroId); // only a server takes a hero away
     bool SummonHero(uint32_t heroId);
     void AddTestHero();
 
