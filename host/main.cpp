@@ -1,12 +1,11 @@
 // The desktop program: the game in a window.
 #include "engine/base/Files.h"
-#include "engine/base/NotBuilt.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Window.h"
 #include "host/DesktopPlatform.h"
 #include "host/Options.h"
 #include "host/Processes.h"
+#include "shell/GameApplication.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -49,9 +48,7 @@ int play(const Options& options)
     if (!window)
         return fail("cannot open a window: " + error);
 
-    std::unique_ptr<engine::Application> game;
-    NOT_BUILT("createApplication");
-    return game && window->run(std::move(game)) ? EXIT_SUCCESS : fail("the game did not start");
+    return window->run(createApplication()) ? EXIT_SUCCESS : fail("the game did not start");
 }
 
 } // namespace

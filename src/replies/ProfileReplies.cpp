@@ -2,10 +2,11 @@
 #include "replies/Replies.h"
 
 #include "engine/base/NotBuilt.h"
+#include "screens/missions/character/CUIChooseCharacter.h"
 
-void RespChooseCharacter(const ChooseCharacterReply&)
+void RespChooseCharacter(const ChooseCharacterReply& reply)
 {
-    NOT_BUILT("RespChooseCharacter");
+    uicontroler::CUIChooseCharacter::getInstance()->recieveProtocol(reply.result == 0);
 }
 
 void RespSetPlayerName(const SetPlayerNameReply&)

@@ -12,7 +12,7 @@ namespace {
 using GameConst::GameStage;
 using StackStatus = SessionPresenter::StackStatus;
 
-constexpr float kDeveloperVolume = 50;
+constexpr float kDeveloperVolume = 0.5f;
 
 struct StageMood {
     GameStage stage;

@@ -1,9 +1,121 @@
 #include "shell/GameApplication.h"
 
+#include "battle/BattleManager.h"
+#include "battle/buffs/BuffManager.h"
+#include "data/tables/Tables.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/base/NotBuilt.h"
+#include "engine/scene/Director.h"
+#include "session/GameLogic.h"
+#include "session/GameObjs.h"
+#include "session/NetMessage.h"
+#include "session/account/AuthManager.h"
+#include "session/platform/PlatformImpl.h"
+#include "shell/NotificationManager.h"
+#include "shell/Ports.h"
+#include "shell/ResourceFolders.h"
+#include "ui/common/UICommon.h"
+#include "ui/core/UIControler.h"
+#include "ui/core/UIGlobalManager.h"
+#include "ui/dialogs/CUIMessageBox.h"
+#include "ui/resources/AudioManager.h"
+#include "ui/resources/GameSettings.h"
+#include "ui/resources/I18NUtils.h"
+#include "ui/resources/MyPicManager.h"
+#include "ui/shaders/CustomShaders.h"
+
+namespace {
+
+constexpr engine::Size kDesignSize{640, 1136};
+constexpr engine::Size kCriticalSize{640, 960};
+constexpr float kFramesPerSecond = 45;
+
+void setUpView()
+{
+    engine::Viewport& view = engine::viewport();
+    if (view.frameSize() == engine::Size())
+        view.setFrameSize(kDesignSize);
+    engine::director().setFrameInterval(1 / kFramesPerSecond);
+    view.setCriticalSize(kCriticalSize);
+    view.setDesignResolution(kDesignSize, engine::ResolutionPolicy::FitCriticalArea);
+}
+
+void InitGameSystem()
+{
+    setUpView();
+    engine::files::setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
+
+    AuthManager& auth = AuthManager::getInstance();
+    auth.initAuthPlatform();
+    I18NUtils::initialize(engine::Language{auth.getLanguageTypeFromFile()});
+    manager::MyPicManager::initDictionaryByPath();
+    uicommon::UICommon::getInstance();
+    CustomShaders::loadCustomShaders();
+    AudioManager::getInstance()->prepareAllEffect();
+    GameSettings::getInstance()->readFile();
+    GameLogic::Instance().EnterGame();
+}
+
+void ResetGameSystem()
+{
+    UIGlobalManager::destroyInstance();
+    TABLES::CleanAllTables();
+    manager::MyPicManager::clear();
+    cuimessage::CUIMessageBox::destroyInstance();
+    uicommon::UICommon::destroyInstance();
+    GameSettings::destroyInstance();
+    AudioManager::destoryInstance();
+
+    NOT_BUILT("DemoManager::destroyInstance");
+    BuffManager::DestroyInstance();
+    BattleManager::DestroyInstance();
+    NOT_BUILT("BattleSceneManager::destroyInstance");
+    NOT_BUILT("LevelManager::destroyInstance");
+    NOT_BUILT("DialogManager::destroyInstance");
+
+    GameLogic::Release();
+    NetMessage::Release();
+    NOT_BUILT("AtlasCache::destroyInstance");
+    NOT_BUILT("SkeletonDataCache::destroyInstance");
+    GameObjs::DelPlayerInfoMgr();
+    PlatformImpl::destroyInstance();
+    AuthManager::destroyInstance();
+    NotificationManager::destroyInstance();
+}
+
+class GameApplication final : public engine::Application {
+public:
+    ~GameApplication() override { ResetGameSystem(); }
+
+    bool didFinishLaunching() override
+    {
+        InitGameSystem();
+        return true;
+    }
+
+    void didEnterBackground() override
+    {
+        engine::director().stopAnimation();
+        NotificationManager::getInstance()->CheckNotification();
+        engine::Audio::instance().pauseMusic();
+    }
+
+    void willEnterForeground() override
+    {
+        engine::director().startAnimation();
+        uicontroler::UIControler::getInstance()->setResumeFlag(true);
+        NotificationManager::getInstance()->cancelAllNotification();
+        engine::Audio::instance().resumeMusic();
+    }
+
+private:
+    Ports ports_;
+};
+
+} // namespace
 
 std::unique_ptr<engine::Application> createApplication()
 {
-    NOT_BUILT("createApplication");
-    return nullptr;
+    return std::make_unique<GameApplication>();
 }

@@ -1,0 +1,25 @@
+// Sends a new player's choice of leader to the server, and moves the game on when that has agreed.
+#pragma once
+
+#include "screens/missions/character/Opening.h"
+#include "ui/screen/Screen.h"
+
+class UIChooseCharacter;
+
+namespace uicontroler {
+
+class CUIChooseCharacter final
+    : public Screen<CUIChooseCharacter, UIChooseCharacter, eUIName::ChooseCharacter, FundLayerCUI> {
+public:
+    bool createUI() override;
+
+    void touchConfirmBtn(opening::Sex sex);
+    /// Also answers the choice that the opening story makes when there is no screen for it.
+    void recieveProtocol(bool success);
+
+private:
+    engine::Node* makeView() override;
+    void goOnWithoutBattle();
+};
+
+} // namespace uicontroler

@@ -1,0 +1,26 @@
+#include "shell/Ports.h"
+
+#include "replies/ReplyTables.h"
+#include "ui/core/GuidePort.h"
+#include "ui/core/ScreenRegistry.h"
+
+namespace {
+
+/// One line for each area of screens.
+void registerAreas([[maybe_unused]] ScreenRegistry& registry) {}
+
+} // namespace
+
+Ports::Ports()
+{
+    SessionPresenter::bind(&presenter_);
+    bindReplyTables();
+    registerAreas(ScreenRegistry::instance());
+}
+
+Ports::~Ports()
+{
+    ScreenRegistry::instance().clear();
+    uicontroler::GuidePort::bind(nullptr);
+    SessionPresenter::bind(nullptr);
+}

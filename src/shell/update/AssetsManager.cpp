@@ -1,0 +1,235 @@
+#include "shell/update/AssetsManager.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/UserDefaults.h"
+#include "engine/scene/Scheduler.h"
+#include "shell/ResourceFolders.h"
+#include "shell/update/Package.h"
+#include "ui/resources/I18NUtils.h"
+
+#include <fstream>
+
+using engine::Language;
+namespace files = engine::files;
+namespace store = engine::userDefaults;
+
+namespace {
+
+constexpr std::size_t kExtensionLength = 4; // ".zip"
+constexpr const char* kTemporarySuffix = "-download.zip";
+
+/// The first language whose folder name is part of the package's name.
+std::optional<Language> languageOf(const std::string& packageName)
+{
+    for (int number = 0; number <= static_cast<int>(Language::TraditionalChinese); ++number)
+        if (packageName.find(I18NUtils::getI18nPath(Language{number})) != std::string::npos)
+            return Language{number};
+    return std::nullopt;
+}
+
+void storeAndFlush(std::string_view key, std::string value)
+{
+    store::set(key, std::move(value));
+    store::flush();
+}
+
+} // namespace
+
+AssetsManager::AssetsManager(std::string packageUrl, std::string versionFileUrl, std::string storagePath)
+    : packageUrl_(std::move(packageUrl)), versionFileUrl_(std::move(versionFileUrl)),
+      storageRoot_(std::move(storagePath))
+{}
+
+bool AssetsManager::createDirectory(const std::string& path)
+{
+    return files::makeFolder(path);
+}
+
+std::string AssetsManager::getVersion() const
+{
+    return store::get(keyOfVersion()).asString(defaultVersion_);
+}
+
+void AssetsManager::deleteVersion()
+{
+    storeAndFlush(keyOfVersion(), "");
+}
+
+void AssetsManager::update()
+{
+    if (busy_ || !checkUpdate())
+        return;
+    busy_ = true;
+    downloadAndUncompress();
+}
+
+// ---- Judging the version file
+
+bool AssetsManager::checkUpdate()
+{
+    if (busy_ || versionFileUrl_.empty())
+        return false;
+    const auto packages = fetchVersionFile();
+    if (!packages) {
+        giveUp(ErrorCode::Network);
+        return false;
+    }
+
+    highestVersion_ = engine::Value(getVersion()).asInt();
+    searchFolders_.clear();
+    queue_.clear();
+    for (const UpdateItem& package : *packages) {
+        highestVersion_ = std::max(highestVersion_, package.version);
+        setSearchPath(folderOf(package));
+        if (isWanted(package))
+            queue_.push_back(package);
+    }
+
+    if (queue_.empty()) {
+        delSerachPath();
+        giveUp(ErrorCode::NoNewVersion);
+        return false;
+    }
+    if (delegate_)
+        delegate_->setPackageCnt(static_cast<int>(queue_.size()));
+    return true;
+}
+
+std::optional<std::vector<UpdateItem>> AssetsManager::fetchVersionFile()
+{
+    std::string text;
+    const auto keep = [&](std::string_view piece) {
+        text += piece;
+        return true;
+    };
+    if (!transfer_.fetch({.address = versionFileUrl_, .receive = keep, .connectSeconds = connectionTimeout_}))
+        return std::nullopt;
+    return parseVersionFile(text);
+}
+
+bool AssetsManager::isWanted(const UpdateItem& package) const
+{
+    if (const auto language = languageOf(package.name))
+        return language == language_ && store::get(I18NUtils::getI18nPath(language_)).asInt() < package.version;
+    return engine::Value(getVersion()).asInt() < package.version;
+}
+
+std::string AssetsManager::folderOf(const UpdateItem& package) const
+{
+    const std::string& name = package.name;
+    return storageRoot_ + "/" +
+           (name.size() < kExtensionLength ? name : name.substr(0, name.size() - kExtensionLength));
+}
+
+void AssetsManager::setSearchPath(const std::string& folder)
+{
+    std::vector<std::string> folders{folder};
+    for (const char* inner : kResourceFolders)
+        folders.push_back(folder + "/" + inner);
+    searchFolders_.insert(searchFolders_.begin(), folders.begin(), folders.end());
+}
+
+// Each folder goes to the very front, so of two packages with one file, the one that is listed first wins.
+void AssetsManager::delSerachPath()
+{
+    std::erase_if(searchFolders_, [](const std::string& folder) { return !files::isFolder(folder); });
+    std::vector<std::string> paths = files::searchPaths();
+    paths.insert(paths.begin(), searchFolders_.rbegin(), searchFolders_.rend());
+    files::setSearchPaths(std::move(paths));
+}
+
+// ---- Fetching the packages
+
+void AssetsManager::downloadAndUncompress()
+{
+    if (queue_.empty())
+        finishRun();
+    else
+        downloadPackage();
+}
+
+void AssetsManager::downloadPackage()
+{
+    const UpdateItem& package = queue_.front();
+    packageUrl_ = package.baseAddress + package.name;
+    const std::string file = folderOf(package) + kTemporarySuffix;
+    worker_ = std::jthread([this, address = packageUrl_, file](std::stop_token stop) {
+        if (const auto error = downLoad(address, file, stop)) {
+            std::remove(file.c_str());
+            post([this, error] { giveUp(*error); });
+        } else {
+            post([this] { uncompressPackage(); });
+        }
+    });
+}
+
+std::optional<AssetsManager::ErrorCode> AssetsManager::downLoad(const std::string& address, const std::string& file,
+                                                                std::stop_token stop)
+{
+    std::ofstream out(file, std::ios::binary);
+    const auto save = [&](std::string_view piece) { return static_cast<bool>(out << piece); };
+    const auto proceed = [&](std::int64_t bytes, std::int64_t total) {
+        assetsManagerProgressFunc(bytes, total);
+        return !stop.stop_requested();
+    };
+    const bool fetched = out && transfer_.fetch({.address = address, .receive = save, .proceed = proceed});
+    out.close();
+    if (!out)
+        return ErrorCode::CreateFile;
+    return fetched ? std::nullopt : std::optional(ErrorCode::Network);
+}
+
+void AssetsManager::assetsManagerProgressFunc(std::int64_t bytes, std::int64_t total)
+{
+    if (total <= 0)
+        return;
+    const auto percent = static_cast<int>(bytes * 100 / total);
+    if (std::exchange(percent_, percent) != percent)
+        report([percent](auto& delegate) { delegate.onProgress(percent); });
+}
+
+void AssetsManager::uncompressPackage()
+{
+    const std::string file = folderOf(queue_.front()) + kTemporarySuffix;
+    storeAndFlush(keyOfDownloadedVersion(), std::to_string(queue_.front().version));
+    const bool unpacked = unpackPackage(file, storageRoot_);
+    files::remove(file);
+    if (!unpacked)
+        return giveUp(ErrorCode::Uncompress);
+
+    storeAndFlush(keyOfDownloadedVersion(), "");
+    queue_.pop_front();
+    report([](auto& delegate) { delegate.onSuccess(); });
+    downloadAndUncompress();
+}
+
+void AssetsManager::finishRun()
+{
+    store::set(keyOfVersion(), std::to_string(highestVersion_));
+    storeAndFlush(I18NUtils::getI18nPath(language_), std::to_string(highestVersion_));
+    delSerachPath();
+    busy_ = false;
+}
+
+void AssetsManager::giveUp(ErrorCode error)
+{
+    queue_.clear();
+    busy_ = false;
+    report([error](auto& delegate) { delegate.onError(error); });
+}
+
+void AssetsManager::post(std::function<void()> step)
+{
+    engine::scheduler().post([life = std::weak_ptr(life_), step = std::move(step)] {
+        if (!life.expired())
+            step();
+    });
+}
+
+void AssetsManager::report(std::function<void(AssetsManagerDelegateProtocol&)> call)
+{
+    post([this, call = std::move(call)] {
+        if (delegate_)
+            call(*delegate_);
+    });
+}
