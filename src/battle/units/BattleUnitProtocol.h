@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class Actor;
 class SkillInfo;
@@ -24,6 +25,8 @@ public:
     BattleUnitProtocol& operator=(const BattleUnitProtocol&) = delete;
 
     UnitKind kind() const { return kind_; }
+    /// Expires with the unit, for the view that outlives it.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     /// Advances the unit by one step of the battle clock.
     virtual void Update(int dt) = 0;
@@ -115,6 +118,7 @@ protected:
 
 private:
     UnitKind kind_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 /// `instanceof<HeroAI>(unit)`; false for no unit.

@@ -17,6 +17,7 @@ public:
     bool hasFx() const { return !effects_.empty(); }
     void showFx() { setFxVisible(true); }
     void hideFx() { setFxVisible(false); }
+    /// Those that are hidden go at once.
     void fadeoutDestoryFx();
 
 protected:
