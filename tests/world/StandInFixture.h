@@ -152,7 +152,8 @@ protected:
     {
         const LoginServerValidateReply road = validate(account);
         Wire wire(road.gamePort);
-        const Frames answer = ask(wire, GameServerLoginRequest{.accountId = account, .checkOutText = road.checkOutText});
+        const Frames answer =
+            ask(wire, GameServerLoginRequest{.accountId = account, .checkOutText = road.checkOutText});
         EXPECT_THAT(answer, testing::ElementsAre(ByteList{0x0B, 0x00, 0xFA, 0x01, 0x01, 0x00, 0x01, 0, 0, 0, 0}));
         return wire;
     }

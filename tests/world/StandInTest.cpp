@@ -50,7 +50,8 @@ TEST_F(StandIn, StartsANewAccountAtTheCharacterChoice)
 {
     server("account new");
     Frames pushes = logIn();
-    EXPECT_THAT(pushes.commands(), ElementsAre(524, 508, 1300, 1301, 1302, 1302, 1303, 1401, 1601, 1955, 2231, 2351, 525));
+    EXPECT_THAT(pushes.commands(),
+                ElementsAre(524, 508, 1300, 1301, 1302, 1302, 1303, 1401, 1601, 1955, 2231, 2351, 525));
     EXPECT_EQ(pushes.first<GlobalTimeSyncPush>().time, 1749643200); // Wednesday, 11 June 2025, 12:00
     EXPECT_EQ(pushes.first<RoleInfoPush>().isNewPlayer, 1);
     EXPECT_FALSE(hasFlag(pushes, 641));
@@ -72,7 +73,8 @@ TEST_F(StandIn, GivesAVeteranEveryStageAndNoGuideStep)
         EXPECT_TRUE(hasFlag(pushes, flag)) << flag;
     EXPECT_GE(pushes.all<RoleHeroInfoPush>().size(), 3u);
     EXPECT_GT(countIn(pushes, kExpPotion), 0);
-    const BattleBeginRequest last{.levelType = LevelType::Hell, .chapterId = 7, .step = playerIn(pushes).progress[2].step};
+    const BattleBeginRequest last{
+        .levelType = LevelType::Hell, .chapterId = 7, .step = playerIn(pushes).progress[2].step};
     EXPECT_EQ(ask(last).first<BattleBeginReply>().result, 0);
 }
 
@@ -114,8 +116,14 @@ TEST_F(StandIn, RefusesAStageThatIsNotReachedOrNotPaidFor)
 {
     server("account new");
     logIn();
-    EXPECT_EQ(ask(BattleBeginRequest{.levelType = LevelType::Normal, .chapterId = 1, .step = 5}).first<BattleBeginReply>().result, 10);
-    EXPECT_EQ(ask(BattleBeginRequest{.levelType = LevelType::Normal, .chapterId = 99, .step = 200}).first<BattleBeginReply>().result, 2);
+    EXPECT_EQ(ask(BattleBeginRequest{.levelType = LevelType::Normal, .chapterId = 1, .step = 5})
+                  .first<BattleBeginReply>()
+                  .result,
+              10);
+    EXPECT_EQ(ask(BattleBeginRequest{.levelType = LevelType::Normal, .chapterId = 99, .step = 200})
+                  .first<BattleBeginReply>()
+                  .result,
+              2);
     server("set energy 5");
     EXPECT_EQ(ask(kFirstStage).first<BattleBeginReply>().result, 4);
 }
@@ -186,7 +194,8 @@ TEST_F(StandIn, DelaysSplitsPushesAndLogsFrames)
     EXPECT_THAT(ask(HeartBeatFrame{}), IsEmpty());
     EXPECT_THAT(server("frames"), EndsWith(" <0500F30301 >0500F30301"));
 
-    for (const char* line : {"push 0", "push zz", "clock never", "set luck 1", "give 0", "step -1", "drop chat", "dance"})
+    for (const char* line :
+         {"push 0", "push zz", "clock never", "set luck 1", "give 0", "step -1", "drop chat", "dance"})
         EXPECT_THROW(server(line), drive::Failure) << line;
 }
 
@@ -230,7 +239,8 @@ TEST_F(StandIn, AdmitsOnlyTheAccountThatATicketWasGivenTo)
 
 TEST_F(StandIn, TurnsTheDayAtFive)
 {
-    for (const char* line : {"set flag 41 1", "set flag 51 1", "set counter 11 2", "set counter 111 9", "clock 04:59:59"})
+    for (const char* line :
+         {"set flag 41 1", "set flag 51 1", "set counter 11 2", "set counter 111 9", "clock 04:59:59"})
         server(line);
     logIn();
     EXPECT_THAT(step(*game, 999), IsEmpty());
@@ -256,7 +266,9 @@ TEST_F(StandIn, KeepsMailUntilItIsTakenOrExpires)
     logIn();
     const auto letters = ask(MailInfoRequest{}).first<ExtMailInfoReply>().mails;
     EXPECT_EQ(letters[0].text.view(), "For your trouble");
-    const auto take = [&](int i) { return ask(RecvMailItemRequest{.mailId = letters[i].mailId}).first<MailNoticeReply>().result; };
+    const auto take = [&](int i) {
+        return ask(RecvMailItemRequest{.mailId = letters[i].mailId}).first<MailNoticeReply>().result;
+    };
     EXPECT_EQ(take(0), 0);
     EXPECT_EQ(take(0), 3);
     server("clock +30d");
