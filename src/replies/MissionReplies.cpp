@@ -2,9 +2,21 @@
 #include "replies/Replies.h"
 
 #include "data/player/Player.h"
+#include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/missions/character/Opening.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
+
+namespace {
+
+bool isGuideFlag(int flag)
+{
+    constexpr int kFirst = 641, kLast = 720;
+    return flag >= kFirst && flag <= kLast;
+}
+
+} // namespace
 
 void RespMissionDone(const MissionDoneReply&)
 {
@@ -33,21 +45,23 @@ void RespGetTodayVipReward(const GetTodayVipRewardReply&)
 
 void RespSetSpecFlag(const SetSpecFlagReply& reply)
 {
-    constexpr int kFirstGuideFlag = 641, kLastGuideFlag = 720;
     const bool accepted = reply.result == 0;
-    const bool isGuideFlag = reply.flag >= kFirstGuideFlag && reply.flag <= kLastGuideFlag;
     if (accepted)
         GameObjs::player().SetGameFlag(reply.flag, reply.value != 0);
     // A refusal ends the command too; otherwise it would be sent again for ever and block all others.
-    if (reply.head.isFinal() && (isGuideFlag || !accepted))
+    if (reply.head.isFinal() && (isGuideFlag(reply.flag) || !accepted))
         GameLogic::Instance().RecvCommand("RespSetSpecFlag");
-    if (accepted && isGuideFlag)
+    if (accepted && reply.flag == opening::kBattleGuideStep)
+        opening::goOnTo(GameConst::GameStage::TownFlyOver);
+    else if (accepted && isGuideFlag(reply.flag))
         NOT_BUILT("RespSetSpecFlag: the guide's next step");
 }
 
-void RespLogCourse(const LogCourseReply&)
+void RespLogCourse(const LogCourseReply& reply)
 {
-    NOT_BUILT("RespLogCourse");
+    const auto* course = TABLES::NewbieGuideRetained::find(reply.course);
+    if (reply.result == 0 && course && !isGuideFlag(course->flag))
+        GameObjs::player().SetGameFlag(course->flag, true);
 }
 
 void RespTimeActivityTrigger(const TimeActivityTriggerPush&)

@@ -131,9 +131,12 @@ Letters::Letters(std::string text, bool heavy)
     pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
     line = {0, 0, extent.width / kEm, extent.height / kEm};
 
-    const Canvas scratch(1, 1);
-    pango_cairo_layout_path(scratch.cairo(), layout.get());
-    outline = currentOutline(scratch.cairo(), 1 / kEm);
+    // An unbounded surface, since cairo drops the glyphs that lie far outside a bounded one.
+    cairo_surface_t* endless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(endless), cairo_destroy);
+    cairo_surface_destroy(endless);
+    pango_cairo_layout_path(cr.get(), layout.get());
+    outline = currentOutline(cr.get(), 1 / kEm);
 }
 
 double inkWidth(double size)

@@ -1,0 +1,174 @@
+#include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Json.h"
+#include "engine/widgets/EditBox.h"
+#include "session/GameObjs.h"
+#include "shell/flow/AgreementScene.h"
+#include "shell/flow/PlayerLogin.h"
+#include "tests/shell/ShellTest.h"
+#include "tests/support/TestTables.h"
+#include "ui/resources/GameSettings.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class StartUp : public ShellTest {
+protected:
+    void launchInto(GameStage stage)
+    {
+        launch();
+        engine::director().runningScene()->cleanup(); // or the logo would move on by itself
+        frame();
+        session().SetGameStage(stage, 0, false);
+    }
+    engine::Value storedSetting(const char* key) const
+    {
+        return (*engine::parseJson(textOfFile("AccountInfo/GameSetting.json")))[key];
+    }
+};
+
+} // namespace
+
+TEST_F(StartUp, ShowsTheLogoForASecondAndLeavesNoNodeBehind)
+{
+    const int nodes = engine::Node::liveCount();
+    launch();
+    wait(0.9f);
+    EXPECT_EQ(session().GetGameStage(), GameStage::Logo);
+    wait(0.2f);
+    EXPECT_EQ(session().GetGameStage(), GameStage::Update);
+    game.reset();
+    EXPECT_EQ(engine::Node::liveCount(), nodes);
+}
+
+TEST_F(StartUp, AsksForTheAgreementOnce)
+{
+    launchInto(GameStage::Agreement);
+    EXPECT_THAT(textOfFile("AccountInfo/JP_AgreementConfig.txt"), HasSubstr("false"));
+    wait(2);
+    tap("FrameBtn_054");
+    EXPECT_EQ(session().GetGameStage(), GameStage::Agreement) << "the question does not show yet";
+
+    wait(5);
+    tap("FrameBtn_086_2");
+    wait(2);
+    tap("FrameBtn_054");
+    tap("Button_038");
+    EXPECT_THAT(calls, ElementsAre("web http://privacy", "close web"));
+    EXPECT_FALSE(AgreementScene::checkAgreement()) << "the buttons rest while a page is read";
+
+    wait(2);
+    tap("FrameBtn_054");
+    EXPECT_EQ(session().GetGameStage(), GameStage::Update);
+
+    launchInto(GameStage::Agreement);
+    wait(2.8f);
+    EXPECT_EQ(session().GetGameStage(), GameStage::Agreement);
+    wait(0.4f);
+    EXPECT_EQ(session().GetGameStage(), GameStage::Update);
+}
+
+TEST_F(StartUp, DisagreeingEndsTheGame)
+{
+    launchInto(GameStage::Agreement);
+    wait(7);
+    tap("FrameBtn_074");
+    EXPECT_FALSE(engine::director().isEnding());
+    wait(1.1f);
+    EXPECT_TRUE(engine::director().isEnding());
+    EXPECT_FALSE(AgreementScene::checkAgreement());
+}
+
+TEST_F(StartUp, TheDeveloperLogInMakesAnIdAndKeepsIt)
+{
+    home.write("AccountInfo/account.json", R"({"other":1})");
+    launchInto(GameStage::DeveloperLogin);
+    wait(1.1f);
+    EXPECT_EQ(session().GetState(), E_GameState::DeveloperLogin);
+    auto* box = dynamic_cast<engine::EditBox*>(shown("editBox"));
+    const std::string id = box->getText();
+    EXPECT_EQ(id.size(), 14u);
+    EXPECT_THAT(textOfFile("AccountInfo/account.json"), HasSubstr('"' + id + '"'));
+
+    box->open();
+    box->deleteBackward();
+    box->insertText("7");
+    box->submit();
+    EXPECT_EQ(box->getText(), id.substr(0, 13) + "7") << "the box has room for a whole id";
+    EXPECT_EQ(std::to_string(PlayerLogin::GetMyGUID()), id);
+
+    std::string sound;
+    engine::Audio::instance().setObserver([&](std::string_view file) { sound = file; });
+    tap("menuItem");
+    engine::Audio::instance().setObserver({});
+    EXPECT_THAT(sound, HasSubstr("sound_"));
+    EXPECT_EQ(session().GetConnectStep(Connection::Game), EServerCnntState::AskingLoginServer);
+}
+
+TEST_F(StartUp, SettingsLastAndKeepEveryWholePercent)
+{
+    home.write("AccountInfo/GameSetting.json", "{damaged");
+    launch();
+    EXPECT_EQ(engine::Audio::instance().musicVolume(), 0.5f);
+    EXPECT_TRUE(storedSetting("Flag9").asBool());
+
+    for (int percent = 0; percent <= 100; ++percent) {
+        home.write("AccountInfo/GameSetting.json", fmt::format(R"({{"MusicVolume":{},"Own":1}})", percent));
+        GameSettings::getInstance()->readFile();
+        GameSettings::getInstance()->saveFile();
+        ASSERT_EQ(storedSetting("MusicVolume").asInt(), percent);
+    }
+    GameSettings::getInstance()->SetEffectVolume(57.3f);
+    GameSettings::getInstance()->SetSettingFlag(3, false);
+
+    launch();
+    EXPECT_EQ(engine::Audio::instance().effectVolume(), 0.57f);
+    EXPECT_FALSE(GameSettings::getInstance()->GetSettingFlag(3));
+    EXPECT_TRUE(GameSettings::getInstance()->GetSettingFlag(4));
+    EXPECT_FALSE(GameSettings::getInstance()->GetSettingFlag(10));
+    EXPECT_EQ(storedSetting("Own").asInt(), 1);
+}
+
+TEST_F(StartUp, TheBackgroundSchedulesWhatIsStillToComeAndTheForegroundCancelsAll)
+{
+    engine::clock::set(1'800'000'000'000);
+    launch();
+    TestTables tables;
+    tables.commonValue(74, 360);
+    auto& vip = tables.add<TABLES::VIP>(1);
+    vip.redCrystalMineRate = 10;
+    vip.redCrystalMineCapacity = 25; // two whole hours
+    vip.moneyMineRate = 100;
+    vip.moneyMineCapacity = 100; // full already
+    vip.smallCrystalMineRate = 2;
+    vip.smallCrystalMineCapacity = 6; // three periods of four hours
+    vip.bigCrystalMineCapacity = 9;   // yields nothing
+
+    Player& player = GameObjs::player();
+    const std::int64_t now = GetLocalGameTimeT();
+    PlayerProtocolTypes record = player.toProtocolRecord();
+    record.level = 1;
+    record.vipLevel = 1;
+    std::ranges::fill(record.mineTimes, ConvertTimeTToGlobalTime(now - 4000));
+    player.SyncPlayerData(record);
+    player.SetPower(player.GetMaxPower() - 1);
+    player.setPowerRefreshTime(ConvertTimeTToGlobalTime(now - 10));
+    FriendBattleBlock battle;
+    battle.endTime = now + 7200;
+    player.setFriendBattle(battle);
+
+    game->application->didEnterBackground();
+    EXPECT_FALSE(engine::director().isAnimating());
+    EXPECT_THAT(std::exchange(calls, {}),
+                ElementsAre("3000 in 350", "3002 in 3200", "3003 in 39200", "3007 in 5400", "3010 in 259200"));
+
+    game->application->willEnterForeground();
+    EXPECT_TRUE(engine::director().isAnimating());
+    EXPECT_THAT(calls, ElementsAre("cancel 3007", "cancel 3000", "cancel 3002", "cancel 3001", "cancel 3003",
+                                   "cancel 3004", "cancel 3010"));
+    engine::clock::followSystem();
+}
