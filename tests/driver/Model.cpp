@@ -16,6 +16,7 @@ Model numbersOf(const PlayerProtocolTypes& record)
 {
     return {{"level", record.level},
             {"exp", record.exp},
+            {"sex", record.sex},
             {"money", record.gameMoney},
             {"crystals", record.crystals},
             {"hearts", record.friendMoney},

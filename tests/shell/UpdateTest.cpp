@@ -18,7 +18,8 @@ std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entrie
     const std::string path = folder.path() + "package.zip";
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
     for (const auto& [name, content] : entries) {
-        const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        const auto index =
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
         zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
     zip_close(archive);
@@ -29,7 +30,8 @@ class Update : public ShellTest, public AssetsManagerDelegateProtocol {
 protected:
     Update()
     {
-        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
+        server.Get(".*",
+                   [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
         server.set_keep_alive_max_count(1);
         addresses.updateServerURL = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
         serving = std::jthread([this] { server.listen_after_bind(); });
@@ -94,7 +96,8 @@ protected:
     {
         files::setWritablePath(home.path());
         engine::userDefaults::reload();
-        auto updater = std::make_unique<AssetsManager>("", addresses.updateServerURL + "android/VersionFile.txt", home.path());
+        auto updater =
+            std::make_unique<AssetsManager>("", addresses.updateServerURL + "android/VersionFile.txt", home.path());
         updater->setDelegate(this);
         return updater;
     }
