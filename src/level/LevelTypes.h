@@ -1,10 +1,23 @@
 // The small vocabulary that a level shares with its scenes, the story and the newbie guide.
 #pragma once
 
-#include <cstdint>
+#include "session/frames/BattleFrames.h"
+
 #include <vector>
 
 enum class BattleLevelType { None = 0, PVE = 1, PVP = 2, Crusade = 3, Raid = 4 };
+
+/// What the next wave's time limit is.
+enum class TimeRule { Fresh = 0, CarriedOver = 1, Added = 2 };
+
+/// With any but the first, running out of time is a win. An endurance level goes on while there is time left.
+enum class BattleRule { Plain = 0, Survival = 1, Endurance = 2 };
+
+/// The campaign and the special stages.
+constexpr bool keepsProgress(LevelType kind)
+{
+    return kind >= LevelType::Normal && kind <= LevelType::TimeHoleMoreLast;
+}
 
 /// How the battle layer heaves, as on a ship's deck.
 enum class ESHAKINGLAYERMODE { Still = 0, Shaking = 1, Held = 2 };
@@ -32,7 +45,14 @@ namespace BattleZ {
 enum : int { BackGround = 1, FrontGround = 1137, BossBar = 1138, Hud = 1141, Result = 1144 };
 }
 
-/// The team as it was before the rewards, from which the result screen fills its bars.
+/// The coins and crystals that have been picked up.
+struct LootPurse {
+    int gameMoney = 0;
+    int crystals = 0;
+    int blueCrystals = 0;
+};
+
+/// What a level yields, and the team as it was before, from which the result screen fills its bars.
 struct TempBattleRstInfo {
     struct Member {
         int heroId = 0;
@@ -41,8 +61,12 @@ struct TempBattleRstInfo {
         int level = 0;
         int expNeeded = 0;
         int exp = 0;
-        int expGained = 0;
     };
+
+    BattleRewards rewards; ///< As promised when the battle began.
+    LootPurse purse;       ///< As reported when it ended.
+    bool won = false;
+    bool answered = false; ///< The server's answer has been acted on.
 
     std::vector<Member> members;
     int playerLevel = 0;

@@ -1,0 +1,46 @@
+// The unseen wheel whose bones a team's units follow while the team turns, and which then gives them their places.
+#pragma once
+
+#include "battleview/TurnTeamType.h"
+#include "battleview/skeleton/CustomSpAnim.h"
+#include "battleview/units/RoleActions.h"
+
+class LineupSwitch final : public CustomSpAnim, public AutoSwitch::Wheel {
+public:
+    using Roles = std::vector<engine::Handle<Role>>;
+
+    static constexpr std::string_view SWITCH_4TEAMMATE_FINENAME = "linepos_switch_4";
+    static constexpr std::string_view SWITCH_5TEAMMATE_FINENAME = "linepos_switch_5";
+    static constexpr std::string_view SWITCH_6TEAMMATE_FINENAME = "linepos_switch_6";
+    static constexpr int SWITCH_FRAME_PER_SECOND = 30;
+    static constexpr int SWITCH_SINGLEUNIT_FRAME = 15;
+
+    /// Null for a team of three members, who all fight at once.
+    static LineupSwitch* createWithType(ETurnTeamType type);
+
+    /// Only a wheel that the player steers follows the HUD's.
+    void setFollowsHud(bool follows) { followsHud_ = follows; }
+    /// Poses the wheel for this frame; the HUD's wheel has been dragged by so many places.
+    void updateSwitch(float hudMoveDelta);
+
+    // `front` is the organize position, from 1, of the member who is to stand in the first place.
+
+    /// Gives each role its new place, without moving it there.
+    void OnLineupSwitch(int battlePosId, const Roles& roles, int front);
+    /// Turns the shorter way round.
+    void doAutoSwitchByHead(int battlePosId, const Roles& roles, int front);
+    void doAutoSwitchByStep(int battlePosId, const Roles& roles, float places, int front);
+    static void doSwitchImmediate(const Roles& roles);
+
+private:
+    LineupSwitch(Source source, int places);
+
+    void onEnter() override;
+    void setAutoTurnDelta(float places) override { autoTurnDelta_ = places; }
+    /// From 1; the member `front` has place 1.
+    int placeOf(int organizePos, int front) const { return (organizePos - front + places_) % places_ + 1; }
+
+    int places_;
+    bool followsHud_ = true;
+    float autoTurnDelta_ = 0;
+};
