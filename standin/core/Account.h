@@ -37,6 +37,10 @@ bool applyRefusal(T& frame)
         return apply(frame.result);
     else if constexpr (requires { frame.record.result; })
         return apply(frame.record.result);
+    else if constexpr (requires { frame.status = 0; })
+        return apply(frame.status);
+    else if constexpr (requires { frame.results[0] = 0; })
+        return std::ranges::all_of(frame.results, apply);
     else
         return false;
 }

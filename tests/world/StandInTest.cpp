@@ -179,6 +179,23 @@ TEST_F(StandIn, RefusesOnceOnOrderAndChangesNothing)
     EXPECT_THROW(ask(ServerTimeRequest{}), drive::Failure);
 }
 
+TEST_F(StandIn, RefusesTheRepliesThatKeepTheirResultElsewhere)
+{
+    server("account new");
+    logIn();
+    server("mail 1076 3 For your trouble");
+    ask(MailInfoRequest{});
+    const GetAllMailRequest takeAll{.box = eMAILSEND_TYPE::Goods};
+    server("refuse 1756 2");
+    const auto refusal = ask(takeAll).first<GetAllMailReply>();
+    EXPECT_NE(refusal.mailIds[0], 0);
+    EXPECT_EQ(refusal.results[0], 2);
+    EXPECT_EQ(countIn(logIn(), kExpPotion), 0);
+
+    server("refuse 1005 1");
+    EXPECT_THAT(logIn(), ElementsAre(ByteList{0x06, 0x00, 0x0D, 0x02, 0x01, 0x01}));
+}
+
 TEST_F(StandIn, DelaysSplitsPushesAndLogsFrames)
 {
     logIn();
