@@ -170,6 +170,10 @@ void handleFrame(const std::shared_ptr<Link>& link, FrameBytes frame)
     const u16 command = readRecord<MsgHead>(frame).command;
     if (link->isAdmitted) {
         withFaults(*link, command, frame, [&] { dispatch(*link, command, frame); });
+    } else if (link->accountId > 0 && command != kCommandOf<LoginServerValidateRequest> &&
+               command != kCommandOf<GameServerLoginRequest>) {
+        // What a client had queued when its connection broke follows the new greeting. It will ask again.
+        logFrame(*link, '>', frame);
     } else if (link->door == Door::Login) {
         if (const auto request = readGreeting<LoginServerValidateRequest>(*link, frame))
             withFaults(*link, command, frame, [&] { validate(*link, *request); });

@@ -54,7 +54,9 @@ protected:
     static std::vector<ByteList> model()
     {
         std::vector<ByteList> parts;
-        const auto add = [&](const auto& record) { parts.emplace_back(bytesOf(record).begin(), bytesOf(record).end()); };
+        const auto add = [&](const auto& record) {
+            parts.emplace_back(bytesOf(record).begin(), bytesOf(record).end());
+        };
         add(player().toProtocolRecord());
         add(player().GetAllGameFlag());
         add(player().GetAllGameCounter());
@@ -96,6 +98,8 @@ TEST_F(StandInSession, ResendsACommandThatTheConnectionLost)
     controls->ask("account new");
     enter();
     EXPECT_TRUE(GameObjs::GetPlayerInfoMgr().isNewPlayer());
+    logic().SetGameStage(GameConst::GameStage::HomeTown, 0, false);
+    logic().SetGameState(E_GameState::Ready);
 
     controls->ask("drop game");
     SEND_COMMAND(RequestSetSpecFlag, kRenameDialogSeen, true);
