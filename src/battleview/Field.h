@@ -19,7 +19,7 @@ constexpr int depthAt(float y)
 inline constexpr int kFrontDepth = depthAt(0);
 
 /// The tables give times in milliseconds and factors in thousandths.
-constexpr float thousandths(int value)
+constexpr float thousandths(std::int64_t value)
 {
     return static_cast<float>(value) / 1000;
 }

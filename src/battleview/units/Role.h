@@ -256,6 +256,8 @@ private:
     /// The dead stay dead.
     void changeState(State state);
     bool stopForGood();
+    /// False when there is no figure to show it.
+    bool fallOrFlee();
     bool isSuperSkill(int skillId, bool transformed) const;
     int recordId(bool transformed) const { return transformed ? getRoldeDataTransID() : id_; }
 
