@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/buffs/BuffManager.h"
+#include "battleview/skeleton/SkeletonCaches.h"
 #include "data/tables/Tables.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
@@ -76,8 +77,8 @@ void ResetGameSystem()
 
     GameLogic::Release();
     NetMessage::Release();
-    NOT_BUILT("AtlasCache::destroyInstance");
-    NOT_BUILT("SkeletonDataCache::destroyInstance");
+    AtlasCache::destroyInstance();
+    SkeletonDataCache::destroyInstance();
     GameObjs::DelPlayerInfoMgr();
     PlatformImpl::destroyInstance();
     AuthManager::destroyInstance();

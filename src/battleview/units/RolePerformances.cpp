@@ -201,7 +201,7 @@ void Role::performGameTalk(EGameTalkKind kind)
         return engine::logf("Data Error: npc id(%d) is wrong!", id_);
     if (npc->talkText == 0 || !hasSomethingToSay(*this, kind, npc->talkCondition, npc->talkParameter))
         return;
-    ProcedureEffect::bubbleWithStoryWord(this, static_cast<EBubbleKind>(1), npc->talkText, kTalkSeconds, {0, 0});
+    ProcedureEffect::bubbleWithStoryWord(this, EBubbleKind::Monster, npc->talkText, kTalkSeconds, {0, 0});
     ++talkCounter_;
 }
 
