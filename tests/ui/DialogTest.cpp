@@ -31,7 +31,7 @@ TEST_F(Dialogs, TwoMessageBoxesKeepTheirOwnTextsButtonsAndAnswers)
     EXPECT_FALSE(shown("Cancel"));
 
     askPlayer("Leave?", [&] { answers += "leave"; });
-    wait(1.2f);
+    GameLogic::Instance().SetGameState(E_GameState::Ready);
     stack().mainMenuCloseUI();
     tap("Cancel");
     EXPECT_EQ(answers, "sword ");

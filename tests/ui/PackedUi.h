@@ -33,6 +33,7 @@ protected:
         manager::MyPicManager::clear();
         engine::releaseResources();
         TABLES::bindLanguagePath({});
+        engine::files::setResourceRoot(VORNHALE_BUILD "/none");
     }
 
     /// The frontmost shown widget with that name, or whose text contains it.

@@ -111,3 +111,8 @@ int stoi(std::string_view text)
     const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
+
+std::string wordOr(WordId id, std::string_view fallback)
+{
+    return TABLES::UIWord::find(id.value()) ? ToWordString(id) : std::string(fallback);
+}

@@ -21,6 +21,8 @@ private:
 
 /// The word's whole text; "Error" when it or one of its continuations is missing.
 std::string ToWordString(WordId id);
+/// For the few texts that the game can do without.
+std::string wordOr(WordId id, std::string_view fallback);
 
 // Numbers replace "%d1" to "%d5" and texts "%s1" and "%s2", in the order of the arguments.
 // A later value also replaces the markers that an earlier text brought in.

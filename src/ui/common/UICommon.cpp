@@ -5,6 +5,7 @@
 #include "data/text/Words.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
+#include "ui/core/GuidePort.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/ScreenRegistry.h"
 
@@ -104,6 +105,20 @@ void UICommon::registerNewBieEvent(const std::string& name, GuideHandler onBegin
         if (handlers[i])
             engine::events().subscribe(name + kGuideEventSuffixes[i],
                                        [handler = handlers[i]](const std::any&) { handler(); });
+}
+
+void UICommon::pointGuideAt(engine::Node* target, const std::function<void(engine::TouchPhase)>& touched)
+{
+    using enum engine::TouchPhase;
+    const int step = uicontroler::guide().getWaitForSetNewbieGuideType();
+    uicontroler::guide().setGuideObjects(std::array{target});
+    const auto relay = [touched, alive = engine::Weak(target)](engine::TouchPhase phase) {
+        return [=] {
+            if (alive)
+                touched(phase);
+        };
+    };
+    registerNewBieEvent(NewBieTypeToListenerName(step), relay(Began), relay(Ended), relay(Moved), relay(Cancelled));
 }
 
 void UICommon::unregisterNewBieEvent(const std::string& name)

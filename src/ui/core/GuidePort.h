@@ -1,6 +1,12 @@
 // The port through which the stack and its controllers ask the newbie guide.
 #pragma once
 
+#include <span>
+
+namespace engine {
+class Node;
+}
+
 namespace uicontroler {
 
 class ReturnBaseCUI;
@@ -17,6 +23,14 @@ public:
     /// Lets the guide start the steps of a screen that is opening or has come to the top.
     virtual void checkNewbieStatus(ReturnBaseCUI*) {}
     virtual void updateUIPosition() {}
+
+    /// Starts the first of these steps whose conditions hold.
+    virtual void activeNewbieGuide(std::span<const int> /*steps*/) {}
+    /// The step that has started and waits to be told what to point at; 0 for none.
+    virtual int getWaitForSetNewbieGuideType() { return 0; }
+    virtual void setGuideObjects(std::span<engine::Node* const> /*targets*/) {}
+    /// Whether the overlay shows.
+    virtual bool isVisible() { return false; }
 
 private:
     friend GuidePort& guide();

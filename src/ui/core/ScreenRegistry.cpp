@@ -20,3 +20,9 @@ bool ScreenRegistry::open(int index) const
     found->second();
     return true;
 }
+
+bool ScreenRegistry::hasNews(eUIName name) const
+{
+    uicontroler::ViewOwner* screen = make(name);
+    return screen && screen->needUpdate();
+}

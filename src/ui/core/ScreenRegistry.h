@@ -77,6 +77,8 @@ public:
     {
         return dynamic_cast<Kind*>(make(name));
     }
+    /// Whether a screen has something new to show; false for one that no area has added.
+    bool hasNews(eUIName name) const;
     /// False for an index that opens nothing.
     bool open(int index) const;
 

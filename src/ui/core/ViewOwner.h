@@ -39,7 +39,7 @@ public:
 
     RedPointMask redPointMask() const { return redPointMask_; }
     /// The last answer of a screen that works out whether it has something new to show.
-    bool needUpdate() const { return needUpdate_; }
+    virtual bool needUpdate() { return needUpdate_; }
     void setNeedUpdate(bool need) { needUpdate_ = need; }
 
     /// Ends the singleton.

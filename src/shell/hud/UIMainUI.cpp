@@ -1,0 +1,149 @@
+#include "shell/hud/UIMainUI.h"
+
+#include "data/rules/CommonValue.h"
+#include "shell/hud/HudRules.h"
+#include "ui/screen/Toast.h"
+#include "ui/widgets/Pieces.h"
+#include "ui/widgets/UIHeadCom.h"
+
+namespace {
+
+constexpr WordId kGuildBuffWord = 41123;
+constexpr int kGuildBuffPercentValue = 103;
+
+constexpr const char* kVipBadge = "UI_034_011";
+constexpr const char* kVipTens = "UI_034_001_1";
+constexpr const char* kVipUnits = "UI_034_001_2";
+constexpr const char* kTurntable = "UI_034_027";
+constexpr const char* kGuildBuff = "UI_034_028";
+constexpr const char* kGuildBoss = "UI_034_029";
+constexpr const char* kInvestGem = "UI_034_030";
+
+constexpr engine::Vec2 kSideColumnTop{584, 906};
+constexpr float kSideColumnPitch = 95;
+constexpr std::string_view kCountdownTimer = "updateCountTimes";
+
+std::string minutesAndSeconds(std::int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
+std::string hoursMinutesAndSeconds(std::int64_t seconds)
+{
+    return seconds <= 0 ? "00:00:00" : fmt::format("{:2}:{}", seconds / 3600, minutesAndSeconds(seconds % 3600));
+}
+
+} // namespace
+
+UIMainUI::UIMainUI(Callbacks callbacks)
+    : View("GUI/UI_MainUI/MainUI.ExportJson"), callbacks_(std::move(callbacks)), head_(UIHeadCom::create()),
+      realMoney_(text("Word_3")), money_(text("Word_4")), power_(text("Word_5")), pvpTokens_(text("Word_6")),
+      powerCountdown_(addAt(root(), hidden(makeOutlinedText(20, engine::kWhite)), {425, 1026})),
+      tokenCountdown_(addAt(root(), hidden(makeOutlinedText(20, engine::kWhite)), {425, 982}))
+{
+    fit(root(), uicommon::EFixUIPosition::Top);
+    for (const char* counter : {"UI_034_023", "UI_034_024", "UI_034_025", "UI_034_017_1", "UI_034_017_2", "UI_034_017_3", "UI_034_017_4"})
+        onTap(counter, [this] { onTouchPowerCountTime(); });
+
+    head_->setProperty(-2);
+    onTap(head_, callbacks_.openSettings);
+    find("HeadGrid")->addChild(head_);
+    text("Word_1")->setFontName("DroidSans");
+    text("Word_1")->setFontSize(22);
+
+    buildVipBadge();
+    buildSideColumn();
+    timers().every("updateHintCom", 1, [this] { updateHintCom(); });
+}
+
+void UIMainUI::buildVipBadge()
+{
+    vipPoint_ = addAt(root(), hidden(makeImage(hud::kRedPoint)), {208, 1040});
+    engine::Widget* area = addAt(root(), engine::Layout::create({90, 120}), {125, 1010});
+    for (const Part part : std::initializer_list<Part>{"Word_1", "Word_2", kVipBadge, kVipTens, kVipUnits, area})
+        onTouchPhase(part, [this](engine::TouchPhase phase) { onTouchVIP(phase); });
+}
+
+void UIMainUI::buildSideColumn()
+{
+    turntablePoint_ = addAt(onTap(kTurntable, callbacks_.openTurntable), makeImage(hud::kRedPoint), {85, 85}, 10);
+    investPoint_ = addAt(onTap(button(kInvestGem), callbacks_.openInvestGem), makeImage(hud::kRedPoint), {80, 65}, 10);
+    onTap(kGuildBuff, [] { showToast(composeUIWord(kGuildBuffWord, GetCommonValueValueByTableID(kGuildBuffPercentValue))); });
+    onTap(kGuildBoss, callbacks_.openGuildBoss);
+    setShown({kInvestGem, kGuildBuff, "Word_7", kGuildBoss, "Word_8"}, false);
+}
+
+void UIMainUI::updateUIMainUI()
+{
+    const Values now = callbacks_.values();
+    head_->setHead(now.headIcon);
+    head_->setStepLv(now.headFrame);
+    setText("Word_1", now.name);
+    setText("Word_2", fmt::format("Lv {}", now.level));
+    realMoney_.show(now.realMoney);
+    money_.show(now.money);
+    power_.show(Counter::outOf(now.power, now.maxPower));
+    setVipLv(now.vipLevel);
+    pvpTokens_.show(Counter::outOf(now.pvpTokens, now.maxPvpTokens));
+}
+
+void UIMainUI::setVipLv(int level)
+{
+    const auto digit = [](int value) { return fmt::format("UI_034_0{:02}.pkm", value + 1); };
+    find(kVipBadge)->setPosition({level == 0 ? 166 : 156, 1030});
+    setShown(kVipUnits, level > 0);
+    setShown(kVipTens, level > 9);
+    setPicture(kVipTens, digit(level > 9));
+    setPicture(kVipUnits, digit(level % 10));
+}
+
+void UIMainUI::onTouchVIP(engine::TouchPhase phase)
+{
+    if (phase == engine::TouchPhase::Moved)
+        return;
+    for (const char* part : {kVipBadge, kVipTens, kVipUnits})
+        find(part)->setScale(phase == engine::TouchPhase::Began ? 0.8f : 0.73f);
+    if (phase == engine::TouchPhase::Ended)
+        callbacks_.openVip();
+}
+
+void UIMainUI::onTouchPowerCountTime()
+{
+    const bool shown = !powerCountdown_->isVisible();
+    setShown({powerCountdown_, tokenCountdown_}, shown);
+    if (!shown)
+        return timers().cancel(kCountdownTimer);
+    updateCountTimes();
+    timers().every(kCountdownTimer, 1, [this] { updateCountTimes(); });
+}
+
+void UIMainUI::updateCountTimes()
+{
+    powerCountdown_->setText(minutesAndSeconds(callbacks_.nextPower()));
+    tokenCountdown_->setText(minutesAndSeconds(callbacks_.nextPvpToken()));
+}
+
+engine::Vec2 UIMainUI::sidePlaceBelow(std::initializer_list<const char*> buttons) const
+{
+    const auto shown = std::ranges::count_if(buttons, [this](const char* path) { return find(path)->isVisible(); });
+    return kSideColumnTop - engine::Vec2(0, kSideColumnPitch * static_cast<float>(shown));
+}
+
+void UIMainUI::setHeroTurntableOpen(bool open) { setShown(kTurntable, open); }
+
+void UIMainUI::setInvestGemOpen(bool open)
+{
+    find(kInvestGem)->setPosition(sidePlaceBelow({kTurntable}));
+    setShown(kInvestGem, open);
+}
+
+void UIMainUI::updateHintCom()
+{
+    showGuildCountdown(kGuildBuff, "Word_7", sidePlaceBelow({kTurntable, kInvestGem}), callbacks_.guildBuff());
+    showGuildCountdown(kGuildBoss, "Word_8", sidePlaceBelow({kTurntable, kInvestGem, kGuildBuff}), callbacks_.guildBoss());
+}
+
+void UIMainUI::showGuildCountdown(const char* button, const char* label, engine::Vec2 place, std::int64_t seconds)
+{
+    find(button)->setPosition(place);
+    find(label)->setPosition(place - engine::Vec2(0, 35));
+    setShown({button, label}, seconds > 0);
+    setText(label, hoursMinutesAndSeconds(seconds));
+}

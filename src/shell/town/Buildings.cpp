@@ -1,0 +1,89 @@
+#include "shell/town/Buildings.h"
+
+#include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
+#include "data/tables/Tables.h"
+#include "engine/base/NotBuilt.h"
+#include "session/GameObjs.h"
+#include "ui/screen/Toast.h"
+
+namespace {
+
+enum class Word { OpensAtLevel = 64, PeakShopLocked = 771, GuildsClosed = 54279 };
+
+constexpr int kArenaValue = 4;
+constexpr int kTimeHoleValue = 6;
+constexpr int kEquipMagicValue = 7;
+constexpr int kHeroTrialValue = 8;
+constexpr int kCrusadeValue = 19;
+constexpr int kGuildValue = 552;
+
+bool holds(int value) { return value == 0 || CheckCommonValueCondition(&GameObjs::player(), value); }
+
+bool openGuild()
+{
+    if (GameObjs::player().guildFullData().guildId != 0)
+        NOT_BUILT("CUIGuild_Main::openUI");
+    else
+        NOT_BUILT("CUIGuild_MainUI_2::openUI");
+    return false;
+}
+
+} // namespace
+
+std::span<const BuildingPlan> buildingPlans()
+{
+    using enum BuildingPlan::Plate;
+    using Shop = eSHOP_TYPE_ENUM;
+    // clang-format off
+    static const BuildingPlan kPlans[] = {
+        {"enchanting", 1, {542, 1406}, {150, 250}, {"gold_mining_3_bl"}, 36, ShowsLock, kEquipMagicValue, {},
+         [] { return NOT_BUILT("CUIEquipMagic1::openUI"), false; }},
+        {"mailBox", 1, {75, 520}, {120, 180}, {"mailbox_1_bl"}, 44, Stays, 0, {},
+         [] { return NOT_BUILT("CUIMail::openUI"), false; }},
+        {"battle", 2, {295, 395}, {150, 330}, {"gate_bl"}, 45, Stays, 0, {},
+         [] { return NOT_BUILT("CUIStagePage::openUI"), false; }},
+        {"spring", 2, {495, 505}, {140, 250}, {"book_bl", "body_bl", "circle_bl"}, 43, Stays, 0, {},
+         [] { return NOT_BUILT("CUIHeroSummon::openUI"), false; }},
+        {"merchant1", 2, {210, 700}, {170, 170}, {"store001_bl"}, 42, ShowsLock, 0, Shop::Peak},
+        {"trials", 3, {290, 1265}, {140, 175}, {"hero_trial_bl"}, 37, ShowsLock, kHeroTrialValue, {},
+         [] { return NOT_BUILT("CUIHeroTrial::openUI"), false; }},
+        {"merchant2", 3, {290, 1670}, {170, 130}, {"store002_bl"}, 33, Hides, 0, Shop::Gnome},
+        {"merchant3", 4, {560, 1600}, {160, 180}, {"store003_bl"}, 34, Hides, 0, Shop::Black},
+        {"crusade", 4, {110, 1590}, {120, 220}, {"expedition_bl"}, 35, ShowsLock, kCrusadeValue, {},
+         [] { return NOT_BUILT("CUICrusade::openUI"), false; }},
+        {"guild", 4, {290, 2000}, {220, 255}, {"guild_bl"}, 31, ShowsLock, kGuildValue, {}, openGuild},
+        {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, kArenaValue, {},
+         [] { return NOT_BUILT("CUIRank::openUI"), false; }},
+        {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, kArenaValue, {},
+         [] { return NOT_BUILT("CUIPVP::openUI"), false; }},
+        {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, kTimeHoleValue, {},
+         [] { return NOT_BUILT("CUITimeHole::openUI"), false; }},
+        {"mining", 5, {125, 1060}, {100, 170}, {"mining_1_bl"}, 50, Hides, 0, Shop::SoulStone},
+    };
+    // clang-format on
+    return kPlans;
+}
+
+bool BuildingPlan::isUnlocked() const
+{
+    if (shop)
+        return CheckShopIsOpen(&GameObjs::player(), *shop);
+    return holds(conditionValue) && (conditionValue != kGuildValue || GameObjs::getIsGuildOpen());
+}
+
+bool BuildingPlan::enter() const
+{
+    if (isUnlocked()) {
+        if (!shop)
+            return openScreen();
+        NOT_BUILT("CUIShopSystem::openUI");
+    } else if (shop == eSHOP_TYPE_ENUM::Peak) {
+        showToast(wordOr(Word::PeakShopLocked, "Unlocks at first chapter clear"));
+    } else if (!holds(conditionValue)) {
+        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(conditionValue)));
+    } else if (!shop) {
+        showToast(Word::GuildsClosed);
+    }
+    return false;
+}

@@ -1,0 +1,74 @@
+// The home town: five layers of scenery that scroll at their own pace, and buildings that open the game's screens.
+#pragma once
+
+#include "engine/scene/ParallaxNode.h"
+#include "shell/town/Buildings.h"
+#include "shell/town/MagicMineMark.h"
+#include "shell/town/TownScroller.h"
+#include "ui/core/SceneLayer.h"
+
+class CustomSpAnim;
+
+class MainMenu final : public TownLayer {
+public:
+    MainMenu();
+    static MainMenu* create() { return engine::make<MainMenu>(); }
+    static engine::Scene* createScene() { return sceneWith(create(), SceneTag::HomeTown); }
+
+    void initSetting() override;
+    void setVisible(bool visible) override;
+    void update(float seconds) override;
+
+    void setNodePosition(float y) { scroller_.jumpTo(y); }
+    void setRollLock(bool locked) { scroller_.setLocked(locked); }
+    /// Shows a poster that is due, or serves the newbie guide's steps in the town.
+    void setOnActive();
+
+    void setMagicMineHintVisible(EMagicMineType mine, bool visible) override;
+    void playMagicMineAnimation(EMagicMineType mine, int amount);
+
+private:
+    static constexpr int kLayers = 5;
+
+    struct TapArea {
+        engine::Node* node;
+        engine::Size size;
+        std::function<bool()> open; // true when a screen has opened
+        std::function<void(bool)> highlight;
+    };
+    struct NamePlate {
+        engine::ImageView* picture;
+        engine::Node* redPoint;
+        bool unlocked = false;
+    };
+
+    void onEnter() override;
+    void onExit() override;
+
+    // Scenery and taps (MainMenu.cpp).
+    void setObject();
+    void addBuilding(const BuildingPlan& plan);
+    void highlight(const BuildingPlan& plan, bool on);
+    void checkEvent();
+    bool checkTouchPos(const engine::Touch& touch, engine::TouchPhase phase);
+    bool mining_hint_CB(EMagicMineType mine);
+    void onKeyReleased(engine::Key key);
+    static void closeGame(bool yes);
+
+    // Posters and the guide (MainMenuGuide.cpp).
+    bool showDuePoster();
+    void serveGuideStep(int step);
+
+    engine::ParallaxNode* scrollNode_ = engine::make<engine::ParallaxNode>();
+    engine::Node* backdropNode_ = engine::make<engine::Node>();
+    TownScroller scroller_{scrollNode_};
+    std::array<engine::Node*, kLayers> layers_{};
+    std::array<CustomSpAnim*, kLayers> sceneAnims_{};
+    std::vector<TapArea> tapAreas_; // the buildings in their order, then the mines
+    std::vector<NamePlate> plates_;
+    std::vector<MagicMineMark> mines_;
+    std::set<int> postersMade_;
+    engine::Listener* listener_ = addListener();
+    bool busy_ = false; // a tap has opened a screen
+    bool posterShown_ = false;
+};

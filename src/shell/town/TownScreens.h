@@ -1,0 +1,4 @@
+// Makes the HUD known to the UI framework.
+#pragma once
+
+void registerTownScreens();
