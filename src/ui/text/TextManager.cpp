@@ -9,8 +9,6 @@ namespace {
 using namespace engine;
 
 constexpr float kLinePitch = 30;
-constexpr std::pair<char, Color> kColorCodes[] = {
-    {'b', {128, 197, 227}}, {'y', {255, 255, 0}}, {'r', {255, 111, 165}}, {'w', {199, 199, 199}}};
 
 struct Pen {
     Node* container;
@@ -32,7 +30,7 @@ struct Pen {
 
 class CodedText {
 public:
-    CodedText(Pen pen, float width) : pen_(pen), width_(width) {}
+    CodedText(Pen pen, float width, const CodeColors& codes) : pen_(pen), width_(width), codes_(codes) {}
 
     float depth() const { return -pen_.position.y; }
 
@@ -49,7 +47,7 @@ public:
                 pen_.fontSize = static_cast<float>(size);
             return std::min<std::size_t>(4, code.size());
         }
-        for (const auto& [known, color] : kColorCodes)
+        for (const auto& [known, color] : {std::pair{'b', codes_.blue}, {'y', codes_.yellow}, {'r', codes_.red}, {'w', codes_.white}})
             if (letter == known) {
                 pen_.color = color;
                 return 2;
@@ -102,6 +100,7 @@ private:
 
     Pen pen_;
     float width_;
+    CodeColors codes_;
     std::vector<Text*> line_;
 };
 
@@ -139,12 +138,12 @@ void TextManager::setTextByRule1(Node* container, std::string_view text, float w
 }
 
 std::string TextManager::setTextByRule2(Node* container, std::string_view text, Size area, Color color, float fontSize,
-                                        std::string_view font)
+                                        std::string_view font, const CodeColors& codes)
 {
     if (!container || area.width <= 0 || area.height <= 0)
         return std::string(text);
 
-    CodedText page({container, color, fontSize, font}, area.width);
+    CodedText page({container, color, fontSize, font}, area.width, codes);
     while (!text.empty()) {
         const bool isCode = text.front() == '\\';
         const std::string_view rest =

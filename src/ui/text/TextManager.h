@@ -3,6 +3,14 @@
 
 #include "engine/scene/Node.h"
 
+/// What the colour codes of a text stand for.
+struct CodeColors {
+    engine::Color blue{128, 197, 227};
+    engine::Color yellow{255, 255, 0};
+    engine::Color red{255, 111, 165};
+    engine::Color white{199, 199, 199};
+};
+
 class TextManager {
 public:
     /// Items begin with "1. ", "2. "... and hang behind their numbers. The container takes the list's size and is
@@ -13,5 +21,5 @@ public:
     /// Fills an area that hangs from the container's origin, and returns what did not fit. After a backslash, b, y, r
     /// and w choose a colour, n breaks the line, and s with two digits sets the size.
     static std::string setTextByRule2(engine::Node* container, std::string_view text, engine::Size area,
-                                      engine::Color color, float fontSize, std::string_view font);
+                                      engine::Color color, float fontSize, std::string_view font, const CodeColors& codes = {});
 };

@@ -1,0 +1,112 @@
+#include "battleview/hud/BossBloodBar.h"
+
+#include "battle/buffs/TblDefBuff.h"
+#include "data/tables/Tables.h"
+#include "ui/widgets/Pieces.h"
+
+namespace {
+
+constexpr int kFirstSlots[] = {4, 1, 7}; // of the boss and its two companions
+constexpr int kBuffSlots = 10;
+
+struct BuffNumber {
+    int value;
+    engine::Color color;
+};
+
+BuffNumber numberOf(const TblDefBuff& buff)
+{
+    constexpr int kInSeconds[] = {3, 6, 7, 8, 9};
+    constexpr int kUnnumbered = 4;
+    const int mode = static_cast<int>(buff.MODE);
+    if (std::ranges::count(kInSeconds, mode) > 0)
+        return {std::min(buff.LEFT / 1000, 99), {223, 103, 255}};
+    return {mode == kUnnumbered ? 0 : buff.LEFT, {255, 219, 60}};
+}
+
+} // namespace
+
+BossBloodBar* BossBloodBar::createWithParam(BossBloodBarType type, int bossId, int npc1Id, int npc2Id)
+{
+    return TABLES::NPC::find(bossId) ? engine::keepForFrame(new BossBloodBar(type, {bossId, npc1Id, npc2Id})) : nullptr;
+}
+
+BossBloodBar::BossBloodBar(BossBloodBarType type, std::array<int, 3> npcIds)
+    : View(type == BossBloodBarType::Single ? "GUI/BossBar/BossBloodBar_2.ExportJson" : "GUI/BossBar/BossBloodBar.ExportJson"),
+      type_(type), npcIds_(npcIds), tip_(load("GUI/UI_Shared/FrameInfo_3.ExportJson", this))
+{
+    const auto* boss = TABLES::NPC::find(getBossID());
+    const bool single = type == BossBloodBarType::Single;
+    setWord(single ? "Word_1" : "Word", boss->nameWord);
+    if (single)
+        setPicture("UI_000_092_2", fmt::format("UI_000_092_{}.pkm", boss->majorResist));
+    for (const char* bar : {"Bar_014_00", "Bar_014_01", "Bar_016_00", "Bar_016_01"})
+        find<engine::LoadingBar>(bar)->setPercent(100);
+
+    hidden(anchored(tip_.root(), {0.5f, 1}))->setPosition({307.5f, 50});
+    tip_.loadPictures({"Frame_105"});
+    tip_.text("Word")->setTextAreaSize({280, 0});
+    for (int owner = 0; owner < (single ? 1 : 3); ++owner)
+        setSkillIcon(npcIds_[owner], kFirstSlots[owner]);
+    setBuff({});
+}
+
+void BossBloodBar::setSkillIcon(int npcId, int firstSlot)
+{
+    const auto* npc = TABLES::NPC::find(npcId);
+    for (int i = 0; i < 3; ++i) {
+        const auto* skill = npc && npc->skills[i].id != npc->normalAttack ? TABLES::SkillData::find(npc->skills[i].id) : nullptr;
+        engine::Widget* slot = find(fmt::format("ItemGrid_{}", firstSlot + i));
+        setShown({slot, find(fmt::format("Word_{}", firstSlot + i))}, skill);
+        if (!skill)
+            continue;
+        setPicture(addAt(slot, makeImage({}, 1.1f), {57.5f, 57.5f}), manager::EPicType::SkillIcon, skill->icon);
+        engine::Widget* frame = addAt(slot, makeImage("UI_011_001.pkm"), {57.5f, 57.5f});
+        onTouchPhase(frame, [this, frame, word = WordId(skill->summaryWord)](engine::TouchPhase phase) { touchSkillIcon(*frame, phase, word); });
+    }
+}
+
+void BossBloodBar::setSkill(BloodBarSkillType owner, int super, int first, int second)
+{
+    if (type_ == BossBloodBarType::Single && owner != BloodBarSkillType::Boss)
+        return;
+    int slot = kFirstSlots[static_cast<int>(owner) - 1];
+    for (const int rounds : {super, first, second})
+        setNumber(fmt::format("Word_{}", slot++), rounds);
+}
+
+void BossBloodBar::setBuff(const std::vector<TblDefBuff*>& buffs)
+{
+    for (int i = 0; i < kBuffSlots && type_ == BossBloodBarType::Single; ++i) {
+        const auto* record = i < std::ssize(buffs) ? TABLES::BuffData::find(buffs[i]->BUFFID) : nullptr;
+        const BuffNumber number = record ? numberOf(*buffs[i]) : BuffNumber{};
+        engine::Widget* icon = find(fmt::format("UI_056_001_{}", i + 1));
+        engine::Text* label = text(fmt::format("Word_1_{}", i + 1));
+
+        icon->setVisible(record && record->icon >= 1);
+        if (icon->isVisible())
+            setPicture(icon, fmt::format("UI_056_{:03}.pkm", record->icon));
+        label->setVisible(number.value >= 1);
+        label->setText(std::to_string(number.value));
+        label->setColor(number.color);
+    }
+}
+
+void BossBloodBar::touchSkillIcon(const engine::Widget& icon, engine::TouchPhase phase, WordId description)
+{
+    constexpr float kPadding = 23;
+    if (phase != engine::TouchPhase::Began) {
+        if (phase != engine::TouchPhase::Moved || !icon.hitTest(icon.getTouchMovePosition()))
+            tip_.root()->setVisible(false);
+        return;
+    }
+    engine::Text* words = tip_.text("Word");
+    engine::Widget* frame = tip_.find("Frame_105");
+    words->setText(ToWordString(description));
+    const engine::Size size(frame->getContentSize().width, words->getContentSize().height + 2 * kPadding);
+    tip_.root()->setContentSize(size);
+    frame->setContentSize(size);
+    frame->setPosition(size.centre());
+    words->setPositionY(size.height - kPadding);
+    tip_.root()->setVisible(true);
+}

@@ -1,0 +1,202 @@
+// UIGamePlay: the heads and bars of the leader and the members, and the glow of their skills.
+
+#include "battleview/hud/UIGamePlay.h"
+
+#include "battleview/hud/UISoldierCom.h"
+#include "data/tables/Tables.h"
+#include "ui/resources/AudioManager.h"
+#include "ui/widgets/Pieces.h"
+
+using engine::LoadingBar;
+using engine::TouchPhase;
+
+namespace {
+
+constexpr float kLongestTap = 140;
+constexpr const char* kLeaderHead = "Leader/hicon";
+
+} // namespace
+
+void UIGamePlay::initLeader()
+{
+    engine::Widget* head = wheelPanel_.find("Leader");
+    const auto travel = [head] { return engine::length(head->getTouchMovePosition() - head->getTouchBeganPosition()); };
+    bindHeadTap(head, travel, [this] { raise(leaderTapped_); });
+
+    leader_.effects = {TMemberEffectData(wheelPanel_.find("Effect_019"), "GUI/UI_GamePlay/Effect_019.ExportJson", {40, 39, 38}),
+                       TMemberEffectData(wheelPanel_.find("Effect_019_2"), "GUI/UI_GamePlay/Effect_019_2.ExportJson", {43, 42, 41})};
+    leader_.barParticles = addStoppedParticles(wheelPanel_.find("Effect_019_2_Bar/PT_49"), 49);
+    updateLeaderStarLv(0);
+    drawLeader();
+}
+
+void UIGamePlay::initMember(int member)
+{
+    for (int index = 0; index < 2; ++index) {
+        const auto path = [n = member + 1 + index * kMembers](const char* stem) { return fmt::format("ScrollView/{}{}", stem, n); };
+        engine::Node* glow = wheelPanel_.find(path("Effect_018_"));
+        glow->setLocalZOrder(3);
+
+        HeadCopy& copy = members_[member].copies[index];
+        copy = {wheelPanel_.find(path("HeadGrid_")), UISoldierCom::create(), wheelPanel_.find<LoadingBar>(path("Bar_001_01_")),
+                wheelPanel_.find<LoadingBar>(path("Bar_001_02_")),
+                TMemberEffectData(glow, "GUI/UI_GamePlay/Effect_018.ExportJson", {46, 45, 44})};
+        copy.effect.layout()->setPosition({58, 110});
+        copy.slot->addChild(copy.head, -1);
+
+        engine::Widget* area = addAt(copy.slot, engine::Layout::create(copy.head->getContentSize()), {0, 0}, 6);
+        area->setTag(member);
+        bindHeadTap(
+            area, [this] { return wheel_.fingerTravel(); },
+            [this, member] {
+                if (wheel_.isInFront(member))
+                    raise(memberTapped_, member);
+            });
+    }
+    drawMember(member);
+}
+
+void UIGamePlay::bindHeadTap(engine::Widget* area, std::function<float()> travel, Event tapped)
+{
+    onTouchPhase(area, [this, travel, tapped](TouchPhase phase) {
+        if (!active_ || isScripted() || wheel_.isTurning())
+            headPressed_ = false;
+        else if (phase == TouchPhase::Began)
+            headPressed_ = true;
+        else if (phase == TouchPhase::Moved)
+            headPressed_ = headPressed_ && travel() < kLongestTap;
+        else if (std::exchange(headPressed_, false))
+            tapped();
+    });
+}
+
+void UIGamePlay::update(float seconds)
+{
+    if (!active_)
+        return;
+    const auto advanceAll = [seconds](auto&... gauges) { return (int{gauges.advance(seconds)} + ...) > 0; };
+    if (advanceAll(leader_.hp, leader_.skills[0], leader_.skills[1]))
+        drawLeader();
+    for (int member = 0; member < kMembers; ++member)
+        if (advanceAll(members_[member].hp, members_[member].skill))
+            drawMember(member);
+}
+
+void UIGamePlay::drawLeader()
+{
+    const bool stands = leader_.hp.shown() > 0;
+    wheelPanel_.setGrey(kLeaderHead, !stands);
+    wheelPanel_.find<LoadingBar>("Bar_001_01")->setPercent(leader_.hp.percent());
+    wheelPanel_.find<LoadingBar>("Bar_001_02")->setPercent(leader_.skills[0].percent());
+    wheelPanel_.find<LoadingBar>("Bar_001_03")->setPercent(leader_.skills[1].percent());
+
+    const bool first = stands && effectsAllowed_ && leader_.skills[0].isFull();
+    const bool second = stands && effectsAllowed_ && leader_.skills[1].isFull();
+    wheelPanel_.setPicture("UI_002_015_1", first ? "UI_002_016.pkm" : "UI_002_015.pkm");
+    wheelPanel_.setPicture("UI_002_015_2", second ? "UI_002_017.pkm" : "UI_002_015.pkm");
+    if (second != leader_.effects[1].isOn()) {
+        setEmitting(leader_.barParticles, second);
+        if (engine::LayoutAnimation* flash = wheelPanel_.playAnimation("BarEF"); flash && !second)
+            flash->stop();
+    }
+    // The greater skill's glow takes the place of the lesser's.
+    const bool firstLit = leader_.effects[0].setOn(first && !second);
+    if (leader_.effects[1].setOn(second) || firstLit)
+        AudioManager::getInstance()->playEffsound_fury_full();
+}
+
+void UIGamePlay::drawMember(int index)
+{
+    Member& member = members_[index];
+    const bool stands = member.hp.shown() > 0;
+    const bool ready = stands && effectsAllowed_ && member.skill.isFull() && wheel_.isInFront(index);
+    bool lit = false;
+    for (HeadCopy& copy : member.copies) {
+        copy.head->setIsGray(!stands);
+        copy.hpBar->setPercent(member.hp.percent());
+        copy.skillBar->setPercent(member.hp.current() > 0 ? member.skill.percent() : 0);
+        lit = copy.effect.setOn(ready);
+    }
+    if (lit)
+        AudioManager::getInstance()->playEffsound_fury_full();
+}
+
+void UIGamePlay::setSkillEffectVisible(bool visible)
+{
+    effectsAllowed_ = visible;
+    drawLeader();
+    for (int member = 0; member < kMembers; ++member)
+        drawMember(member);
+}
+
+void UIGamePlay::updateLeaderHead(int heroId)
+{
+    const auto* hero = heroId > 0 ? TABLES::Hero::find(heroId) : nullptr;
+    if (!hero)
+        return;
+    wheelPanel_.setPicture(kLeaderHead, manager::EPicType::HeroHead, hero->headPicture);
+    if (hero->majorResist >= 1 && hero->majorResist <= 8)
+        wheelPanel_.setPicture("UI_002_101", fmt::format("UI_002_100_{}.pkm", hero->majorResist));
+}
+
+void UIGamePlay::updateLeaderStarLv(int stars)
+{
+    constexpr StarRows kRows = {{53}, {45, 60}, {38, 53, 67}, {31, 45, 60, 75}, {24, 38, 53, 67, 82}};
+    layOutStars(wheelPanel_, stars, kRows, 248);
+}
+
+void UIGamePlay::updateLeaderMaxSKP(int bar, float value, bool)
+{
+    if ((bar == 0 || bar == 1) && value >= 0)
+        leader_.skills[bar].maximum = value;
+}
+
+void UIGamePlay::updateLeaderNowHP(float value, bool atOnce)
+{
+    if (leader_.hp.set(value, atOnce))
+        drawLeader();
+}
+
+void UIGamePlay::updateLeaderNowSKP(int bar, float value, bool atOnce)
+{
+    if ((bar == 0 || bar == 1) && leader_.skills[bar].set(value, atOnce))
+        drawLeader();
+}
+
+void UIGamePlay::updateMemberHead(int member, int heroId)
+{
+    if (memberAt(member) && heroId > 0)
+        for (const HeadCopy& copy : members_[member].copies)
+            copy.head->setHeadByHeroID(heroId);
+}
+
+void UIGamePlay::updateMemberStarLv(int member, int stars)
+{
+    if (memberAt(member))
+        for (const HeadCopy& copy : members_[member].copies)
+            copy.head->setStarCount(stars);
+}
+
+void UIGamePlay::updateMemberMaxHP(int member, float value, bool)
+{
+    if (memberAt(member) && value >= 0)
+        members_[member].hp.maximum = value;
+}
+
+void UIGamePlay::updateMemberMaxSKP(int member, float value, bool)
+{
+    if (memberAt(member) && value >= 0)
+        members_[member].skill.maximum = value;
+}
+
+void UIGamePlay::updateMemberNowHP(int member, float value, bool atOnce)
+{
+    if (memberAt(member) && members_[member].hp.set(value, atOnce))
+        drawMember(member);
+}
+
+void UIGamePlay::updateMemberNowSKP(int member, float value, bool atOnce)
+{
+    if (memberAt(member) && members_[member].skill.set(value, atOnce))
+        drawMember(member);
+}
