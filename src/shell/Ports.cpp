@@ -1,13 +1,17 @@
 #include "shell/Ports.h"
 
 #include "replies/ReplyTables.h"
+#include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
 
 namespace {
 
 /// One line for each area of screens.
-void registerAreas([[maybe_unused]] ScreenRegistry& registry) {}
+void registerAreas()
+{
+    registerTownScreens();
+}
 
 } // namespace
 
@@ -15,7 +19,7 @@ Ports::Ports()
 {
     SessionPresenter::bind(&presenter_);
     bindReplyTables();
-    registerAreas(ScreenRegistry::instance());
+    registerAreas();
 }
 
 Ports::~Ports()

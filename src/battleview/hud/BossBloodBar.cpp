@@ -16,12 +16,11 @@ struct BuffNumber {
 
 BuffNumber numberOf(const TblDefBuff& buff)
 {
-    constexpr int kInSeconds[] = {3, 6, 7, 8, 9};
-    constexpr int kUnnumbered = 4;
-    const int mode = static_cast<int>(buff.MODE);
-    if (std::ranges::count(kInSeconds, mode) > 0)
-        return {std::min(buff.LEFT / 1000, 99), {223, 103, 255}};
-    return {mode == kUnnumbered ? 0 : buff.LEFT, {255, 219, 60}};
+    using enum BuffTimeMode;
+    constexpr BuffTimeMode kInSeconds[] = {Every1s, Every3s, Every5s, Every7s, AtEnd};
+    if (std::ranges::count(kInSeconds, buff.timeMode) > 0)
+        return {std::min(buff.charges / 1000, 99), {223, 103, 255}};
+    return {buff.timeMode == Permanent ? 0 : buff.charges, {255, 219, 60}};
 }
 
 } // namespace
@@ -32,7 +31,8 @@ BossBloodBar* BossBloodBar::createWithParam(BossBloodBarType type, int bossId, i
 }
 
 BossBloodBar::BossBloodBar(BossBloodBarType type, std::array<int, 3> npcIds)
-    : View(type == BossBloodBarType::Single ? "GUI/BossBar/BossBloodBar_2.ExportJson" : "GUI/BossBar/BossBloodBar.ExportJson"),
+    : View(type == BossBloodBarType::Single ? "GUI/BossBar/BossBloodBar_2.ExportJson"
+                                            : "GUI/BossBar/BossBloodBar.ExportJson"),
       type_(type), npcIds_(npcIds), tip_(load("GUI/UI_Shared/FrameInfo_3.ExportJson", this))
 {
     const auto* boss = TABLES::NPC::find(getBossID());
@@ -55,14 +55,17 @@ void BossBloodBar::setSkillIcon(int npcId, int firstSlot)
 {
     const auto* npc = TABLES::NPC::find(npcId);
     for (int i = 0; i < 3; ++i) {
-        const auto* skill = npc && npc->skills[i].id != npc->normalAttack ? TABLES::SkillData::find(npc->skills[i].id) : nullptr;
+        const auto* skill =
+            npc && npc->skills[i].id != npc->normalAttack ? TABLES::SkillData::find(npc->skills[i].id) : nullptr;
         engine::Widget* slot = find(fmt::format("ItemGrid_{}", firstSlot + i));
         setShown({slot, find(fmt::format("Word_{}", firstSlot + i))}, skill);
         if (!skill)
             continue;
         setPicture(addAt(slot, makeImage({}, 1.1f), {57.5f, 57.5f}), manager::EPicType::SkillIcon, skill->icon);
         engine::Widget* frame = addAt(slot, makeImage("UI_011_001.pkm"), {57.5f, 57.5f});
-        onTouchPhase(frame, [this, frame, word = WordId(skill->summaryWord)](engine::TouchPhase phase) { touchSkillIcon(*frame, phase, word); });
+        onTouchPhase(frame, [this, frame, word = WordId(skill->summaryWord)](engine::TouchPhase phase) {
+            touchSkillIcon(*frame, phase, word);
+        });
     }
 }
 
@@ -78,7 +81,7 @@ void BossBloodBar::setSkill(BloodBarSkillType owner, int super, int first, int s
 void BossBloodBar::setBuff(const std::vector<TblDefBuff*>& buffs)
 {
     for (int i = 0; i < kBuffSlots && type_ == BossBloodBarType::Single; ++i) {
-        const auto* record = i < std::ssize(buffs) ? TABLES::BuffData::find(buffs[i]->BUFFID) : nullptr;
+        const auto* record = i < std::ssize(buffs) ? TABLES::BuffData::find(buffs[i]->id) : nullptr;
         const BuffNumber number = record ? numberOf(*buffs[i]) : BuffNumber{};
         engine::Widget* icon = find(fmt::format("UI_056_001_{}", i + 1));
         engine::Text* label = text(fmt::format("Word_1_{}", i + 1));

@@ -20,9 +20,13 @@ bool GaugeValue::advance(float seconds)
     return true;
 }
 
-float GaugeValue::shown() const { return elapsed_ >= kSeconds ? current_ : std::lerp(from_, current_, elapsed_ / kSeconds); }
+float GaugeValue::shown() const
+{
+    return elapsed_ >= kSeconds ? current_ : std::lerp(from_, current_, elapsed_ / kSeconds);
+}
 
-TMemberEffectData::TMemberEffectData(engine::Node* holder, std::string_view layout, std::initializer_list<int> particles)
+TMemberEffectData::TMemberEffectData(engine::Node* holder, std::string_view layout,
+                                     std::initializer_list<int> particles)
 {
     const Panel panel = Panel::load(layout, holder);
     layout_ = panel.root();

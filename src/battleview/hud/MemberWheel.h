@@ -1,11 +1,9 @@
 // The rules of the member wheel: how fingers turn it, where it settles and who is then in front. It draws nothing.
 #pragma once
 
+#include "battleview/TurnTeamType.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Timers.h"
-
-/// The wheel holds three members and this many more. With no more, it does not turn.
-enum class ETurnTeamType { Three = 0, Four = 1, Five = 2, Six = 3 };
 
 /// A position on the wheel is in members: at 2, members 2, 3 and 4 have the front seats.
 class MemberWheel {

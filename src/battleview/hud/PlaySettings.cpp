@@ -6,7 +6,10 @@ namespace {
 
 constexpr std::string_view kSuffix = "_GamePlaySet.txt";
 
-std::string rateText(float rate) { return fmt::format("{:.7f}", rate); }
+std::string rateText(float rate)
+{
+    return fmt::format("{:.7f}", rate);
+}
 
 } // namespace
 

@@ -27,7 +27,8 @@ std::optional<std::string> storyWord(int id)
 
 } // namespace
 
-UIBattleTalk* UIBattleTalk::createWithParam(int talkId, std::string playerName, std::uint8_t playerSex, std::function<void()> close)
+UIBattleTalk* UIBattleTalk::createWithParam(int talkId, std::string playerName, std::uint8_t playerSex,
+                                            std::function<void()> close)
 {
     UIBattleTalk* view = engine::keepForFrame(new UIBattleTalk(std::move(playerName), playerSex != 0));
     view->setCloseEvent(std::move(close));
@@ -66,7 +67,8 @@ bool UIBattleTalk::readTable(int talkId)
     showLine(*talk, *line);
     if (talk->shakeCount != 0)
         root()->runAction(act::repeat(
-            act::sequence({act::moveBy(0.035f, {5, 0}), act::moveBy(0.07f, {-10, 0}), act::moveBy(0.035f, {5, 0})}), talk->shakeCount + 1));
+            act::sequence({act::moveBy(0.035f, {5, 0}), act::moveBy(0.07f, {-10, 0}), act::moveBy(0.035f, {5, 0})}),
+            talk->shakeCount + 1));
     return true;
 }
 
@@ -134,6 +136,7 @@ void UIBattleTalk::showLine(const Talk& talk, const std::string& line)
         return;
 
     const engine::Size area(std::trunc(plain->getTextAreaSize().width * plain->getScaleX()), field::kHeight);
-    TextManager::setTextByRule2(richLine_, line, area, talk.textColour == 0 ? engine::kWhite : engine::Color{121, 205, 179},
-                                talk.fontSize, kTextFont, {.red = {255, 0, 0}, .white = engine::kWhite});
+    TextManager::setTextByRule2(richLine_, line, area,
+                                talk.textColour == 0 ? engine::kWhite : engine::Color{121, 205, 179}, talk.fontSize,
+                                kTextFont, {.red = {255, 0, 0}, .white = engine::kWhite});
 }

@@ -10,7 +10,8 @@ struct TBattleTalkType;
 class UIBattleTalk final : public View {
 public:
     /// Null, and logged, when a record that the line needs is missing.
-    static UIBattleTalk* createWithParam(int talkId, std::string playerName, std::uint8_t playerSex, std::function<void()> close);
+    static UIBattleTalk* createWithParam(int talkId, std::string playerName, std::uint8_t playerSex,
+                                         std::function<void()> close);
 
     bool readTable(int talkId);
     void setCloseEvent(std::function<void()> close) { onTap(backdrop_, std::move(close)); }

@@ -69,7 +69,8 @@ void UIGamePlay::updateTime(int seconds)
         return;
     timeBox_.setText("Word_2", fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     if (seconds <= kHurrySeconds)
-        timeBox_.find("Word_2")->runAction(act::sequence({act::scaleTo(0.1f, 1.5f), act::delay(0.1f), act::scaleTo(0.1f, 1)}));
+        timeBox_.find("Word_2")->runAction(
+            act::sequence({act::scaleTo(0.1f, 1.5f), act::delay(0.1f), act::scaleTo(0.1f, 1)}));
 }
 
 void UIGamePlay::showWave(int wave, int waveCount)
@@ -122,11 +123,12 @@ void UIGamePlay::playNextStageAction(int wave, int waveCount)
     endWheelTouch();
 
     if (guide().getWaitForSetNewbieGuideType() == kNextWaveStep)
-        UICommon::pointGuideAt(nextWave_.find("BtnRound"), [button = nextWave_.find("BtnRound")](engine::TouchPhase phase) {
-            if (phase != engine::TouchPhase::Moved)
-                button->setHighlighted(phase == engine::TouchPhase::Began);
-            button->sendTouchEvent(phase);
-        });
+        UICommon::pointGuideAt(nextWave_.find("BtnRound"),
+                               [button = nextWave_.find("BtnRound")](engine::TouchPhase phase) {
+                                   if (phase != engine::TouchPhase::Moved)
+                                       button->setHighlighted(phase == engine::TouchPhase::Began);
+                                   button->sendTouchEvent(phase);
+                               });
 }
 
 void UIGamePlay::onNextWave()
@@ -149,7 +151,15 @@ void UIGamePlay::setGamePlayNewbieUseSkill(int member, Event used)
     const HeadCopy& copy = members_[member].copies[0];
     guide().activeNewbieGuide(std::array{step});
     guide().setGuideObjects(std::array<Node*, 4>{copy.slot, copy.hpBar, copy.skillBar, copy.effect.layout()});
-    UICommon::registerNewBieEvent(UICommon::NewBieTypeToListenerName(step), {}, std::move(used), {}, {});
+    cuedMember_ = member;
+    cueTaken_ = std::move(used);
+    UICommon::registerNewBieEvent(UICommon::NewBieTypeToListenerName(step), {}, [this] { takeCue(); }, {}, {});
+}
+
+void UIGamePlay::takeCue()
+{
+    cuedMember_.reset();
+    raise(std::exchange(cueTaken_, {}));
 }
 
 void UIGamePlay::setGamePlayNewbieTurnMemberStatus(bool on)

@@ -153,13 +153,14 @@ private:
     void showWave(int wave, int waveCount);
     void showOpponents(Panel& panel, std::string_view name, bool show);
     void onNextWave();
+    void takeCue();
 
     void initLeader();
     void initMember(int member);
     Member* memberAt(int member) { return member >= 0 && member < kMembers ? &members_[member] : nullptr; }
     void drawLeader();
     void drawMember(int member);
-    void bindHeadTap(engine::Widget* area, std::function<float()> travel, Event tapped);
+    void bindHeadTap(engine::Widget* area, std::optional<int> member, std::function<float()> travel, Event tapped);
 
     void initWheel();
     void endWheelTouch();
@@ -180,7 +181,7 @@ private:
     std::array<Member, kMembers> members_{};
     MemberWheel wheel_{*this, timers()};
 
-    PlaySettings settings_; // the player's own choices, which the arena and the tutorial overrule but never change
+    PlaySettings settings_;   // the player's own choices, which the arena and the tutorial overrule but never change
     int autoRefusalWord_ = 0; // 0 where auto battle is allowed
     bool autoOn_ = false;
     float rate_ = 1;
@@ -189,6 +190,7 @@ private:
     int waveCount_ = 0;
     std::optional<int> secondsShown_;
     int tutorialMember_ = 4;
+    std::optional<int> cuedMember_; // the opening battle waits for a tap on this head
     bool active_ = false;
     bool canTurn_ = true;
     bool effectsAllowed_ = true;
@@ -197,7 +199,9 @@ private:
     bool demo_ = false;
     bool tutorialLock_ = false;
 
-    Event leaderTapped_, turnStarted_, turnEnded_, retreated_, nextWavePressed_, helpPressed_, paused_, resumed_, tutorialReached_;
+    Event leaderTapped_, turnStarted_, turnEnded_, retreated_, nextWavePressed_, helpPressed_, paused_, resumed_,
+        tutorialReached_;
+    Event cueTaken_;
     MemberEvent memberTapped_, frontChanged_;
     SwitchEvent autoChanged_, informationChanged_, boosted_;
     std::function<void(EBoostType)> boostTypeLoaded_;

@@ -12,8 +12,19 @@
 
 namespace {
 
-enum Word { kResume = 44, kAutoNeedsThreeStars = 56, kSwipe = 959, kDrag = 961, kBarsOn = 962, kBarsOff = 963, kTitle = 964,
-            kRetreat = 965, kNoAutoHere = 40031, kAutoNeedsOneStar = 40032, kAutoNeedsTwoStars = 40033 };
+enum Word {
+    kResume = 44,
+    kAutoNeedsThreeStars = 56,
+    kSwipe = 959,
+    kDrag = 961,
+    kBarsOn = 962,
+    kBarsOff = 963,
+    kTitle = 964,
+    kRetreat = 965,
+    kNoAutoHere = 40031,
+    kAutoNeedsOneStar = 40032,
+    kAutoNeedsTwoStars = 40033
+};
 
 constexpr const char* kAutoButton = "Button_004";
 constexpr const char* kSpeedButton = "Button_043";
@@ -29,7 +40,8 @@ int autoRefusal()
     const auto* battle = TABLES::BattleData::find(selected.battleId);
     if (!battle || battle->autoCondition < 1 || battle->autoCondition > 4)
         return 0;
-    const auto* result = GameObjs::player().levelInfo().getLevelResult(selected.levelType, selected.chapterId, selected.step);
+    const auto* result =
+        GameObjs::player().levelInfo().getLevelResult(selected.levelType, selected.chapterId, selected.step);
     const bool earned = battle->autoCondition < 4 && result && result->stars >= battle->autoCondition;
     return earned ? 0 : kRefusals[battle->autoCondition - 1];
 }
@@ -77,7 +89,8 @@ void UIGamePlay::forceAutoOff()
 
 void UIGamePlay::setBoostRate(float rate)
 {
-    constexpr std::pair<float, const char*> kPictures[] = {{1, "Button_044_1.pkm"}, {1.5f, "Button_042_1.pkm"}, {2, "Button_043_1.pkm"}};
+    constexpr std::pair<float, const char*> kPictures[] = {
+        {1, "Button_044_1.pkm"}, {1.5f, "Button_042_1.pkm"}, {2, "Button_043_1.pkm"}};
     setOriginalTimeScale(rate);
     for (const auto& [known, picture] : kPictures)
         if (known == rate)
@@ -85,9 +98,15 @@ void UIGamePlay::setBoostRate(float rate)
     raise(boosted_, rate > 1);
 }
 
-void UIGamePlay::setPlayerTimeScale(float scale) { engine::scheduler().setTimeScale(scale); }
+void UIGamePlay::setPlayerTimeScale(float scale)
+{
+    engine::scheduler().setTimeScale(scale);
+}
 
-void UIGamePlay::setOriginalTimeScale(float scale) { setPlayerTimeScale(rate_ = scale); }
+void UIGamePlay::setOriginalTimeScale(float scale)
+{
+    setPlayerTimeScale(rate_ = scale);
+}
 
 bool UIGamePlay::getInformationType() const
 {

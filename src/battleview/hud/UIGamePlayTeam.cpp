@@ -21,10 +21,11 @@ void UIGamePlay::initLeader()
 {
     engine::Widget* head = wheelPanel_.find("Leader");
     const auto travel = [head] { return engine::length(head->getTouchMovePosition() - head->getTouchBeganPosition()); };
-    bindHeadTap(head, travel, [this] { raise(leaderTapped_); });
+    bindHeadTap(head, {}, travel, [this] { raise(leaderTapped_); });
 
-    leader_.effects = {TMemberEffectData(wheelPanel_.find("Effect_019"), "GUI/UI_GamePlay/Effect_019.ExportJson", {40, 39, 38}),
-                       TMemberEffectData(wheelPanel_.find("Effect_019_2"), "GUI/UI_GamePlay/Effect_019_2.ExportJson", {43, 42, 41})};
+    leader_.effects = {
+        TMemberEffectData(wheelPanel_.find("Effect_019"), "GUI/UI_GamePlay/Effect_019.ExportJson", {40, 39, 38}),
+        TMemberEffectData(wheelPanel_.find("Effect_019_2"), "GUI/UI_GamePlay/Effect_019_2.ExportJson", {43, 42, 41})};
     leader_.barParticles = addStoppedParticles(wheelPanel_.find("Effect_019_2_Bar/PT_49"), 49);
     updateLeaderStarLv(0);
     drawLeader();
@@ -33,13 +34,15 @@ void UIGamePlay::initLeader()
 void UIGamePlay::initMember(int member)
 {
     for (int index = 0; index < 2; ++index) {
-        const auto path = [n = member + 1 + index * kMembers](const char* stem) { return fmt::format("ScrollView/{}{}", stem, n); };
+        const auto path = [n = member + 1 + index * kMembers](const char* stem) {
+            return fmt::format("ScrollView/{}{}", stem, n);
+        };
         engine::Node* glow = wheelPanel_.find(path("Effect_018_"));
         glow->setLocalZOrder(3);
 
         HeadCopy& copy = members_[member].copies[index];
-        copy = {wheelPanel_.find(path("HeadGrid_")), UISoldierCom::create(), wheelPanel_.find<LoadingBar>(path("Bar_001_01_")),
-                wheelPanel_.find<LoadingBar>(path("Bar_001_02_")),
+        copy = {wheelPanel_.find(path("HeadGrid_")), UISoldierCom::create(),
+                wheelPanel_.find<LoadingBar>(path("Bar_001_01_")), wheelPanel_.find<LoadingBar>(path("Bar_001_02_")),
                 TMemberEffectData(glow, "GUI/UI_GamePlay/Effect_018.ExportJson", {46, 45, 44})};
         copy.effect.layout()->setPosition({58, 110});
         copy.slot->addChild(copy.head, -1);
@@ -47,7 +50,7 @@ void UIGamePlay::initMember(int member)
         engine::Widget* area = addAt(copy.slot, engine::Layout::create(copy.head->getContentSize()), {0, 0}, 6);
         area->setTag(member);
         bindHeadTap(
-            area, [this] { return wheel_.fingerTravel(); },
+            area, member, [this] { return wheel_.fingerTravel(); },
             [this, member] {
                 if (wheel_.isInFront(member))
                     raise(memberTapped_, member);
@@ -56,10 +59,13 @@ void UIGamePlay::initMember(int member)
     drawMember(member);
 }
 
-void UIGamePlay::bindHeadTap(engine::Widget* area, std::function<float()> travel, Event tapped)
+void UIGamePlay::bindHeadTap(engine::Widget* area, std::optional<int> member, std::function<float()> travel,
+                             Event tapped)
 {
-    onTouchPhase(area, [this, travel, tapped](TouchPhase phase) {
-        if (!active_ || isScripted() || wheel_.isTurning())
+    onTouchPhase(area, [this, member, travel, tapped](TouchPhase phase) {
+        if (member && member == cuedMember_ && phase == TouchPhase::Ended)
+            takeCue();
+        else if (!active_ || isScripted() || wheel_.isTurning())
             headPressed_ = false;
         else if (phase == TouchPhase::Began)
             headPressed_ = true;

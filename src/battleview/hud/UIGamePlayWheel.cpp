@@ -82,7 +82,8 @@ void UIGamePlay::setCanTurnMember(bool can)
 void UIGamePlay::showWheelAt(float position)
 {
     // A team too small to turn stands like the first three of four.
-    if (engine::LayoutAnimation* ring = wheelPanel_.animation(fmt::format("MemberMove_{}", std::max(wheel_.memberCount(), 4))))
+    if (engine::LayoutAnimation* ring =
+            wheelPanel_.animation(fmt::format("MemberMove_{}", std::max(wheel_.memberCount(), 4))))
         ring->setCurrentTime(position * kAnimationSecondsPerMember);
 }
 
@@ -100,14 +101,18 @@ void UIGamePlay::onTurnStarted(bool byHand)
     }
 }
 
-void UIGamePlay::onFingerLifted() { setPlayerTimeScale(rate_); }
+void UIGamePlay::onFingerLifted()
+{
+    setPlayerTimeScale(rate_);
+}
 
 void UIGamePlay::onSettled(bool reported)
 {
     const int front = wheel_.front();
     showWheelAt(static_cast<float>(front));
     for (int member = 0; member < kMembers; ++member) {
-        const auto grey = static_cast<std::uint8_t>(MemberWheel::brightnessOf(member, static_cast<float>(front), wheel_.memberCount()));
+        const auto grey = static_cast<std::uint8_t>(
+            MemberWheel::brightnessOf(member, static_cast<float>(front), wheel_.memberCount()));
         for (const HeadCopy& copy : members_[member].copies)
             copy.head->setColor({grey, grey, grey});
         drawMember(member);

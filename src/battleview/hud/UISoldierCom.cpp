@@ -4,7 +4,10 @@
 
 namespace {
 
-std::string starName(int index) { return fmt::format("UI_000_003_{}", index + 1); }
+std::string starName(int index)
+{
+    return fmt::format("UI_000_003_{}", index + 1);
+}
 
 } // namespace
 

@@ -26,7 +26,10 @@ constexpr const char* kButtonPicture = "FrameBtn_056.pkm";
 constexpr const char* kExpBar = "BarLV/Percent";
 constexpr std::string_view kBarTimer = "fillBars";
 
-float percentOf(float exp, float needed) { return needed > 0 ? std::min(exp / needed * 100, 100.0f) : 0; }
+float percentOf(float exp, float needed)
+{
+    return needed > 0 ? std::min(exp / needed * 100, 100.0f) : 0;
+}
 
 void showTipWhilePressed(UIItemCom* cell)
 {
@@ -68,7 +71,10 @@ ResultView::ResultView(std::string_view layout) : ResultButtons(layout)
         setShown(fmt::format("Items/Items_{}", number), false);
 }
 
-void ResultView::setLevel(int level) { setText("Frame/WordLV", ToWordString(Word::TeamLevel) + std::to_string(level)); }
+void ResultView::setLevel(int level)
+{
+    setText("Frame/WordLV", ToWordString(Word::TeamLevel) + std::to_string(level));
+}
 
 void ResultView::setReplayTouchEnable(bool enabled)
 {
@@ -90,10 +96,10 @@ void ResultView::addOneHeadData(int heroId, int step, int stars, int level, floa
     head->setLevel(level);
 
     engine::Node* holder = card.find("GameLvUp");
-    Member& member = members_.emplace_back(Member{
-        card, head, addAt(holder, hidden(UILvUpCom::create()), {0, 0}),
-        addAt(holder, hidden(anchored(makeImage("UI_001_003.pkm"), {0, 0})), {-10, 0}), level, expNeeded, exp + expGained,
-        percentOf(exp, expNeeded), percentOf(exp + expGained, expNeeded)});
+    Member& member = members_.emplace_back(
+        Member{card, head, addAt(holder, hidden(UILvUpCom::create()), {0, 0}),
+               addAt(holder, hidden(anchored(makeImage("UI_001_003.pkm"), {0, 0})), {-10, 0}), level, expNeeded,
+               exp + expGained, percentOf(exp, expNeeded), percentOf(exp + expGained, expNeeded)});
     card.find<engine::LoadingBar>(kExpBar)->setPercent(member.percent);
     showsCap(member);
 }

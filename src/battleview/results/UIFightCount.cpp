@@ -45,7 +45,9 @@ void UIFightCount::countAttackBar()
             most = std::max(most, damage);
     for (std::size_t side = 0; side < damages_.size(); ++side)
         for (std::size_t index = 0; index < damages_[side].size(); ++index)
-            row(side, index).find<engine::LoadingBar>("BarLV/Percent")->setPercent(100.0f * float(damages_[side][index]) / float(most));
+            row(side, index)
+                .find<engine::LoadingBar>("BarLV/Percent")
+                ->setPercent(100.0f * float(damages_[side][index]) / float(most));
 }
 
 void UIFightCount::playStartAction()

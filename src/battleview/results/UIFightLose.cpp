@@ -16,7 +16,10 @@ void loadLights(const Panel& screen)
 
 } // namespace
 
-UIFightLose_PVP::UIFightLose_PVP() : ResultView("GUI/UI_GameCount/GameLose_2.ExportJson") { loadLights(*this); }
+UIFightLose_PVP::UIFightLose_PVP() : ResultView("GUI/UI_GameCount/GameLose_2.ExportJson")
+{
+    loadLights(*this);
+}
 
 void UIFightLose_PVP::playStartAction()
 {
@@ -37,9 +40,15 @@ UIGameLose_com::UIGameLose_com() : View("GUI/UI_GameCount/GameLose_com.ExportJso
     }
 }
 
-std::string UIGameLose_com::getPageTitle(int index) { return ToWordString(kHintTitles[index]); }
+std::string UIGameLose_com::getPageTitle(int index)
+{
+    return ToWordString(kHintTitles[index]);
+}
 
-std::string UIGameLose_com::getPageContent(int index) { return ToWordString(kHintTitles[index] + 1); }
+std::string UIGameLose_com::getPageContent(int index)
+{
+    return ToWordString(kHintTitles[index] + 1);
+}
 
 void UIGameLose_com::setPage(int page)
 {

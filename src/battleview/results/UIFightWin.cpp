@@ -37,13 +37,14 @@ void UIFightWin::lightStars(int stars)
 {
     if (stars > 0)
         playAnimation(fmt::format("Star{}", stars));
-    timers().start("lightStar", {.interval = 0.2f, .repeats = std::max(stars - 1, 0)}, [this, stars, lit = 0]() mutable {
-        if (stars > 0)
-            for (MyParticleSystem* particles : sparks_[lit++])
-                setEmitting(particles, true);
-        if (lit == stars) {
-            playAnimation("Loop");
-            revealLoot();
-        }
-    });
+    timers().start("lightStar", {.interval = 0.2f, .repeats = std::max(stars - 1, 0)},
+                   [this, stars, lit = 0]() mutable {
+                       if (stars > 0)
+                           for (MyParticleSystem* particles : sparks_[lit++])
+                               setEmitting(particles, true);
+                       if (lit == stars) {
+                           playAnimation("Loop");
+                           revealLoot();
+                       }
+                   });
 }

@@ -25,7 +25,10 @@ void CUIInfoBar::seteInfoBarType(eInfoBarType type)
         view()->seteInfoBarType(type);
 }
 
-engine::Vec2 CUIInfoBar::getInfoBarWorldPos() { return view() || showView() ? view()->getInfoBarWorldPos() : engine::Vec2(0); }
+engine::Vec2 CUIInfoBar::getInfoBarWorldPos()
+{
+    return view() || showView() ? view()->getInfoBarWorldPos() : engine::Vec2(0);
+}
 
 void CUIInfoBar::hideUI(bool hide)
 {
@@ -54,8 +57,9 @@ engine::Node* CUIInfoBar::makeView()
 {
     return engine::make<UIInfoBar>([] {
         Player& player = GameObjs::player();
-        return UIInfoBar::Values{player.GetRealMoney(), player.GetGameMoney(),       player.GetPower(),       player.GetMaxPower(),
-                                 player.GetPVPMoney(),  player.GetExpeditionMoney(), player.GetFriendMoney(), player.getBlueCrystal()};
+        return UIInfoBar::Values{player.GetRealMoney(),   player.GetGameMoney(),  player.GetPower(),
+                                 player.GetMaxPower(),    player.GetPVPMoney(),   player.GetExpeditionMoney(),
+                                 player.GetFriendMoney(), player.getBlueCrystal()};
     });
 }
 

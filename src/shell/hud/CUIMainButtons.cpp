@@ -11,9 +11,11 @@ namespace {
 constexpr RedPointMask kBarEvents =
     RedPoint::Player | RedPoint::Hero | RedPoint::Bag | RedPoint::CounterFlag | RedPoint::Friend | RedPoint::Market;
 
-constexpr std::pair<MainButton, eUIName> kPageScreens[] = {
-    {MainButton::HeroList, eUIName::HeroList}, {MainButton::Bag, eUIName::BagList}, {MainButton::Friends, eUIName::Friend},
-    {MainButton::Missions, eUIName::Daily},    {MainButton::Market, eUIName::Market}};
+constexpr std::pair<MainButton, eUIName> kPageScreens[] = {{MainButton::HeroList, eUIName::HeroList},
+                                                           {MainButton::Bag, eUIName::BagList},
+                                                           {MainButton::Friends, eUIName::Friend},
+                                                           {MainButton::Missions, eUIName::Daily},
+                                                           {MainButton::Market, eUIName::Market}};
 
 /// True when a page has opened.
 bool press(MainButton button)
@@ -45,7 +47,10 @@ void updateHints(MainButtonBar* bar)
 
 } // namespace
 
-CUIMainButton1::CUIMainButton1() { setRedPointMask(kBarEvents); }
+CUIMainButton1::CUIMainButton1()
+{
+    setRedPointMask(kBarEvents);
+}
 
 bool CUIMainButton1::openUI()
 {
@@ -56,7 +61,10 @@ bool CUIMainButton1::openUI()
     return StandaloneCUI::openUI();
 }
 
-engine::Node* CUIMainButton1::makeView() { return engine::make<UIMainButton1>(pressAndMark); }
+engine::Node* CUIMainButton1::makeView()
+{
+    return engine::make<UIMainButton1>(pressAndMark);
+}
 
 void CUIMainButton1::hideUI(bool hide)
 {
@@ -69,9 +77,15 @@ void CUIMainButton1::hideUI(bool hide)
     }
 }
 
-void CUIMainButton1::handleDisplay() { hideUI(!hud::isTownInView()); }
+void CUIMainButton1::handleDisplay()
+{
+    hideUI(!hud::isTownInView());
+}
 
-void CUIMainButton1::setRefresh() { updateHints(view()); }
+void CUIMainButton1::setRefresh()
+{
+    updateHints(view());
+}
 
 void CUIMainButton1::checkNewBieGuide()
 {
@@ -79,11 +93,20 @@ void CUIMainButton1::checkNewBieGuide()
         guide().activeNewbieGuide(std::array{20, 40, 43, 46, 80, 87, 95, 83, 90, 98, 52, 68, 73});
 }
 
-CUIMainButton2::CUIMainButton2() { setRedPointMask(kBarEvents); }
+CUIMainButton2::CUIMainButton2()
+{
+    setRedPointMask(kBarEvents);
+}
 
-bool CUIMainButton2::openUI() { return showView() && StandaloneCUI::openUI(); }
+bool CUIMainButton2::openUI()
+{
+    return showView() && StandaloneCUI::openUI();
+}
 
-engine::Node* CUIMainButton2::makeView() { return engine::make<UIMainButton2>(pressAndMark); }
+engine::Node* CUIMainButton2::makeView()
+{
+    return engine::make<UIMainButton2>(pressAndMark);
+}
 
 void CUIMainButton2::hideUI(bool hide)
 {
@@ -104,7 +127,10 @@ void CUIMainButton2::handleDisplay()
         view()->resetBtnPage();
 }
 
-void CUIMainButton2::setRefresh() { updateHints(view()); }
+void CUIMainButton2::setRefresh()
+{
+    updateHints(view());
+}
 
 void CUIMainButton2::setMainButton2Type(UIMainButton2::MainButton2Type page)
 {
@@ -122,9 +148,11 @@ void CUIMainButton2::checkNewbieGuideAndSetOnActive()
 
 void CUIMainButton2::checkNewBieGuide()
 {
-    static const std::map<eUIName, std::vector<int>> kStepsOver = {
-        {eUIName::StagePageBg, {16, 28, 47, 77, 84, 92, 65}}, {eUIName::HeroSummon, {8}}, {eUIName::HeroInfo, {21, 105}},
-        {eUIName::HeroList, {22}},                            {eUIName::Daily, {81, 88, 96}}};
+    static const std::map<eUIName, std::vector<int>> kStepsOver = {{eUIName::StagePageBg, {16, 28, 47, 77, 84, 92, 65}},
+                                                                   {eUIName::HeroSummon, {8}},
+                                                                   {eUIName::HeroInfo, {21, 105}},
+                                                                   {eUIName::HeroList, {22}},
+                                                                   {eUIName::Daily, {81, 88, 96}}};
     const ReturnBaseCUI* top = hud::stack().getNowOpenUI();
     if (top && kStepsOver.contains(top->screen()))
         guide().activeNewbieGuide(kStepsOver.at(top->screen()));

@@ -57,13 +57,17 @@ std::int64_t getGuildBossCountDownTime()
     return 0;
 }
 
-bool checkInvestGemOpen() { return GameObjs::player().getInvestGemState(); }
+bool checkInvestGemOpen()
+{
+    return GameObjs::player().getInvestGemState();
+}
 
 bool checkInvestGemHintPoint()
 {
     const Player& player = GameObjs::player();
     const auto* plan = TABLES::SalesCatalog::find(kInvestmentPlan);
-    return plan && player.getPayEverMark(plan->everMark) && std::ranges::any_of(TABLES::InvestGem::all(), [&](const auto& step) {
+    return plan && player.getPayEverMark(plan->everMark) &&
+           std::ranges::any_of(TABLES::InvestGem::all(), [&](const auto& step) {
                return step.levelNeeded <= player.GetLv() && !player.GetGameFlag(step.claimedFlag);
            });
 }
@@ -71,21 +75,23 @@ bool checkInvestGemHintPoint()
 bool checkHeroTurntableHintPointOpen()
 {
     const auto* version = TABLES::CommonValue::find(kStoreTurnVersionValue);
-    return version && GameObjs::player().payData().firstStoreTurnVersion == version->value && GameObjs::player().getCanFirstStoreTurn();
+    return version && GameObjs::player().activityData().firstStoreTurnVersion == version->value &&
+           GameObjs::player().getCanFirstStoreTurn();
 }
 
 bool checkHeroTruntableOpen()
 {
-    return GameObjs::player().payData().firstStoreTurnVersion < GetCommonValueValueByTableID(kStoreTurnVersionValue) ||
+    return GameObjs::player().activityData().firstStoreTurnVersion <
+               GetCommonValueValueByTableID(kStoreTurnVersionValue) ||
            checkHeroTurntableHintPointOpen();
 }
 
 UIMainUI::Values playerValues()
 {
     Player& player = GameObjs::player();
-    return {player.GetHeadIcon(), player.GetHeadFramePicIndex(), player.GetName(),  player.GetLv(),       player.GetVipLv(),
-            player.GetGameMoney(), player.GetRealMoney(),        player.GetPower(), player.GetMaxPower(), player.GetPvpToken(),
-            getMaxPVPToken()};
+    return {player.GetHeadIcon(), player.GetHeadFramePicIndex(), player.GetName(),      player.GetLv(),
+            player.GetVipLv(),    player.GetGameMoney(),         player.GetRealMoney(), player.GetPower(),
+            player.GetMaxPower(), player.GetPvpToken(),          getMaxPVPToken()};
 }
 
 } // namespace
@@ -126,7 +132,10 @@ void CUIMainUI::hideUI(bool hide)
         openUI();
 }
 
-void CUIMainUI::handleDisplay() { hideUI(!hud::isTownInView()); }
+void CUIMainUI::handleDisplay()
+{
+    hideUI(!hud::isTownInView());
+}
 
 void CUIMainUI::setRefresh()
 {

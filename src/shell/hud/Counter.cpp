@@ -10,7 +10,10 @@ void Counter::show(const std::string& text)
     noticeAction();
 }
 
-void Counter::showQuietly(const std::string& text) { text_->setText(text); }
+void Counter::showQuietly(const std::string& text)
+{
+    text_->setText(text);
+}
 
 void Counter::noticeAction()
 {

@@ -7,7 +7,10 @@ class Counter {
 public:
     explicit Counter(engine::Text* text) : text_(text) {}
 
-    static std::string outOf(std::int64_t value, std::int64_t maximum) { return fmt::format("{} / {}", value, maximum); }
+    static std::string outOf(std::int64_t value, std::int64_t maximum)
+    {
+        return fmt::format("{} / {}", value, maximum);
+    }
 
     void show(std::int64_t value) { show(std::to_string(value)); }
     void show(const std::string& text);

@@ -5,13 +5,22 @@
 namespace hud {
 namespace {
 
-bool isAway() { return stack().isInBattle() || stack().getStatus() == EUIControlerStatus::TownFlyOver; }
+bool isAway()
+{
+    return stack().isInBattle() || stack().getStatus() == EUIControlerStatus::TownFlyOver;
+}
 
 } // namespace
 
-const uicontroler::ReturnBaseCUI* coveringPage() { return isAway() ? nullptr : stack().getTopFullScreenCUI(); }
+const uicontroler::ReturnBaseCUI* coveringPage()
+{
+    return isAway() ? nullptr : stack().getTopFullScreenCUI();
+}
 
-bool isTownInView() { return !isAway() && !stack().getTopFullScreenCUI(); }
+bool isTownInView()
+{
+    return !isAway() && !stack().getTopFullScreenCUI();
+}
 
 void slide(engine::Node* node, engine::Vec2 to, std::function<void()> arrived)
 {

@@ -8,7 +8,10 @@ namespace hud {
 inline constexpr const char* kRedPoint = "UI_000_045.pkm";
 inline constexpr float kSlideDistance = 300;
 
-inline uicontroler::UIControler& stack() { return *uicontroler::UIControler::getInstance(); }
+inline uicontroler::UIControler& stack()
+{
+    return *uicontroler::UIControler::getInstance();
+}
 
 /// The full screen whose settings decide about the bars; null in the town, the fly-over and battles.
 const uicontroler::ReturnBaseCUI* coveringPage();

@@ -27,10 +27,12 @@ std::string pictureStemOf(MainButton button)
 
 } // namespace
 
-MainButtonBar::MainButtonBar(std::string_view layout, std::initializer_list<MainButton> buttons, std::function<void(MainButton)> act)
+MainButtonBar::MainButtonBar(std::string_view layout, std::initializer_list<MainButton> buttons,
+                             std::function<void(MainButton)> act)
     : View(layout), act_(std::move(act))
 {
-    engine::SpriteFrameCache::instance().addSheet(I18NUtils::appendI18nPath("GUI/UI_MainButton/MainButtonResource.plist"));
+    engine::SpriteFrameCache::instance().addSheet(
+        I18NUtils::appendI18nPath("GUI/UI_MainButton/MainButtonResource.plist"));
     for (const MainButton button : buttons) {
         auto* widget = buttons_[button] = find<engine::Button>("i_" + pictureStemOf(button));
         widget->setPressedZoomEnabled(false);
@@ -78,7 +80,8 @@ int MainButtonBar::serveGuide(std::span<const GuidedButton> targets)
 }
 
 UIMainButton1::UIMainButton1(std::function<void(MainButton)> act)
-    : MainButtonBar("GUI/UI_MainButton/MainButton_1.ExportJson", {HeroList, Bag, Friends, Missions, Market, Events}, std::move(act))
+    : MainButtonBar("GUI/UI_MainButton/MainButton_1.ExportJson", {HeroList, Bag, Friends, Missions, Market, Events},
+                    std::move(act))
 {
     find("PT_64")->addChild(MyParticleSystem::create(kEventSparkles));
 }
@@ -91,7 +94,8 @@ void UIMainButton1::setOnActive()
 }
 
 UIMainButton2::UIMainButton2(std::function<void(MainButton)> act)
-    : MainButtonBar("GUI/UI_MainButton/MainButton_3.ExportJson", {Return, HeroList, Bag, Friends, Missions, Market}, std::move(act)),
+    : MainButtonBar("GUI/UI_MainButton/MainButton_3.ExportJson", {Return, HeroList, Bag, Friends, Missions, Market},
+                    std::move(act)),
       home_(root()->getPosition())
 {
     loadPictures({"UI_000_080_1", "UI_000_080_2"});
@@ -99,8 +103,10 @@ UIMainButton2::UIMainButton2(std::function<void(MainButton)> act)
 
 void UIMainButton2::setOnActive()
 {
-    static const GuidedButton kTargets[] = {
-        {HeroList, {16, 28, 47, 81, 88, 96}}, {Missions, {77, 84, 92}}, {Friends, {65}}, {Return, {8, 21, 22, 105, 106}}};
+    static const GuidedButton kTargets[] = {{HeroList, {16, 28, 47, 81, 88, 96}},
+                                            {Missions, {77, 84, 92}},
+                                            {Friends, {65}},
+                                            {Return, {8, 21, 22, 105, 106}}};
     struct Course {
         int step;
         int loggedFlag;

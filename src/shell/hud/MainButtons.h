@@ -17,7 +17,8 @@ protected:
         std::vector<int> steps;
     };
 
-    MainButtonBar(std::string_view layout, std::initializer_list<MainButton> buttons, std::function<void(MainButton)> act);
+    MainButtonBar(std::string_view layout, std::initializer_list<MainButton> buttons,
+                  std::function<void(MainButton)> act);
 
     /// Hands the guide the button that its waiting step needs. Returns that step, or 0.
     int serveGuide(std::span<const GuidedButton> targets);

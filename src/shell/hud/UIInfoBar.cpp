@@ -28,8 +28,8 @@ Icon iconOf(eInfoBarType type)
 } // namespace
 
 UIInfoBar::UIInfoBar(std::function<Values()> values)
-    : View("GUI/UI_MainUI/UpUI.ExportJson"), values_(std::move(values)), realMoney_(text("Word_3")), money_(text("Word_4")),
-      third_(text("Word_5"))
+    : View("GUI/UI_MainUI/UpUI.ExportJson"), values_(std::move(values)), realMoney_(text("Word_3")),
+      money_(text("Word_4")), third_(text("Word_5"))
 {
     using cuimessage::CUIMessageBox;
     bindCounter("UI_034_013", "Word_3", [] { CUIMessageBox::gotoMarket(true); });
@@ -88,4 +88,7 @@ void UIInfoBar::seteInfoBarType(eInfoBarType type)
         find(path)->setTouchEnabled(type == eInfoBarType::Power);
 }
 
-void UIInfoBar::infobarMoveAction(bool show) { hud::slide(root(), home_ + engine::Vec2(0, show ? 0 : hud::kSlideDistance)); }
+void UIInfoBar::infobarMoveAction(bool show)
+{
+    hud::slide(root(), home_ + engine::Vec2(0, show ? 0 : hud::kSlideDistance));
+}

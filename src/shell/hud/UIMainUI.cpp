@@ -23,7 +23,10 @@ constexpr engine::Vec2 kSideColumnTop{584, 906};
 constexpr float kSideColumnPitch = 95;
 constexpr std::string_view kCountdownTimer = "updateCountTimes";
 
-std::string minutesAndSeconds(std::int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+std::string minutesAndSeconds(std::int64_t seconds)
+{
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
 
 std::string hoursMinutesAndSeconds(std::int64_t seconds)
 {
@@ -39,7 +42,8 @@ UIMainUI::UIMainUI(Callbacks callbacks)
       tokenCountdown_(addAt(root(), hidden(makeOutlinedText(20, engine::kWhite)), {425, 982}))
 {
     fit(root(), uicommon::EFixUIPosition::Top);
-    for (const char* counter : {"UI_034_023", "UI_034_024", "UI_034_025", "UI_034_017_1", "UI_034_017_2", "UI_034_017_3", "UI_034_017_4"})
+    for (const char* counter :
+         {"UI_034_023", "UI_034_024", "UI_034_025", "UI_034_017_1", "UI_034_017_2", "UI_034_017_3", "UI_034_017_4"})
         onTap(counter, [this] { onTouchPowerCountTime(); });
 
     head_->setProperty(-2);
@@ -65,7 +69,8 @@ void UIMainUI::buildSideColumn()
 {
     turntablePoint_ = addAt(onTap(kTurntable, callbacks_.openTurntable), makeImage(hud::kRedPoint), {85, 85}, 10);
     investPoint_ = addAt(onTap(button(kInvestGem), callbacks_.openInvestGem), makeImage(hud::kRedPoint), {80, 65}, 10);
-    onTap(kGuildBuff, [] { showToast(composeUIWord(kGuildBuffWord, GetCommonValueValueByTableID(kGuildBuffPercentValue))); });
+    onTap(kGuildBuff,
+          [] { showToast(composeUIWord(kGuildBuffWord, GetCommonValueValueByTableID(kGuildBuffPercentValue))); });
     onTap(kGuildBoss, callbacks_.openGuildBoss);
     setShown({kInvestGem, kGuildBuff, "Word_7", kGuildBoss, "Word_8"}, false);
 }
@@ -126,7 +131,10 @@ engine::Vec2 UIMainUI::sidePlaceBelow(std::initializer_list<const char*> buttons
     return kSideColumnTop - engine::Vec2(0, kSideColumnPitch * static_cast<float>(shown));
 }
 
-void UIMainUI::setHeroTurntableOpen(bool open) { setShown(kTurntable, open); }
+void UIMainUI::setHeroTurntableOpen(bool open)
+{
+    setShown(kTurntable, open);
+}
 
 void UIMainUI::setInvestGemOpen(bool open)
 {
@@ -137,7 +145,8 @@ void UIMainUI::setInvestGemOpen(bool open)
 void UIMainUI::updateHintCom()
 {
     showGuildCountdown(kGuildBuff, "Word_7", sidePlaceBelow({kTurntable, kInvestGem}), callbacks_.guildBuff());
-    showGuildCountdown(kGuildBoss, "Word_8", sidePlaceBelow({kTurntable, kInvestGem, kGuildBuff}), callbacks_.guildBoss());
+    showGuildCountdown(kGuildBoss, "Word_8", sidePlaceBelow({kTurntable, kInvestGem, kGuildBuff}),
+                       callbacks_.guildBoss());
 }
 
 void UIMainUI::showGuildCountdown(const char* button, const char* label, engine::Vec2 place, std::int64_t seconds)

@@ -18,7 +18,10 @@ constexpr int kHeroTrialValue = 8;
 constexpr int kCrusadeValue = 19;
 constexpr int kGuildValue = 552;
 
-bool holds(int value) { return value == 0 || CheckCommonValueCondition(&GameObjs::player(), value); }
+bool holds(int value)
+{
+    return value == 0 || CheckCommonValueCondition(&GameObjs::player(), value);
+}
 
 bool openGuild()
 {

@@ -10,7 +10,22 @@
 #include <vector>
 
 /// In the order of their tap areas; a later one wins where two overlap.
-enum class Building { EquipMagic, MailBox, BattleGate, SummonHall, PeakShop, HeroTrial, GnomeShop, BlackMarket, Crusade, Guild, Ranking, Arena, TimeHole, SoulStoneShop };
+enum class Building {
+    EquipMagic,
+    MailBox,
+    BattleGate,
+    SummonHall,
+    PeakShop,
+    HeroTrial,
+    GnomeShop,
+    BlackMarket,
+    Crusade,
+    Guild,
+    Ranking,
+    Arena,
+    TimeHole,
+    SoulStoneShop
+};
 
 struct BuildingPlan {
     /// What the name plate does while the building is locked.
@@ -33,4 +48,7 @@ struct BuildingPlan {
 };
 
 std::span<const BuildingPlan> buildingPlans();
-inline const BuildingPlan& planOf(Building building) { return buildingPlans()[static_cast<int>(building)]; }
+inline const BuildingPlan& planOf(Building building)
+{
+    return buildingPlans()[static_cast<int>(building)];
+}

@@ -47,7 +47,10 @@ MagicMineMark::MagicMineMark(EMagicMineType mine, std::span<engine::Node* const>
     stop();
 }
 
-void MagicMineMark::startPulsing() { hint_->runAction(act::forever(act::sequence({act::scaleTo(0.5f, 0.9f), act::scaleTo(0.5f, 1)}))); }
+void MagicMineMark::startPulsing()
+{
+    hint_->runAction(act::forever(act::sequence({act::scaleTo(0.5f, 0.9f), act::scaleTo(0.5f, 1)})));
+}
 
 void MagicMineMark::stop()
 {

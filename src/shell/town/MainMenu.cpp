@@ -33,7 +33,10 @@ constexpr Vec2 kLayerOffset{0, -160};
 constexpr float kStormLeftBehind = -515;
 constexpr int kThunderEffect = 1033;
 
-std::string platePicture(const BuildingPlan& plan, bool open) { return fmt::format("UI_034_{:03}_{}.pkm", plan.plateNumber, open ? 2 : 1); }
+std::string platePicture(const BuildingPlan& plan, bool open)
+{
+    return fmt::format("UI_034_{:03}_{}.pkm", plan.plateNumber, open ? 2 : 1);
+}
 
 } // namespace
 
@@ -57,7 +60,8 @@ void MainMenu::setObject()
     SpriteFrameCache::instance().addSheet(I18NUtils::appendI18nPath("mainUI/mms_resource0.plist"));
     for (int i = 0; i < kLayers; ++i) {
         const std::string file = fmt::format("GUI/MainMenuScene/scene_{}", i + 1);
-        sceneAnims_[i] = CustomSpAnim::createWithFile(file + ".json", file + ".atlas", 1, CustomSpAnim::EReplacement::Empty);
+        sceneAnims_[i] =
+            CustomSpAnim::createWithFile(file + ".json", file + ".atlas", 1, CustomSpAnim::EReplacement::Empty);
         sceneAnims_[i]->setAnimation(0, sceneAnims_[i]->getFirstAnimation(), true);
         layers_[i]->addChild(sceneAnims_[i]);
     }
@@ -81,7 +85,8 @@ void MainMenu::addBuilding(const BuildingPlan& plan)
     Node* area = addAt(layer, anchored(make<Node>(), {0.5f, 0.5f}), plan.centre, kMarkZ);
     area->setName(plan.name);
     area->setContentSize(plan.size);
-    tapAreas_.push_back({area, plan.size, [&plan] { return plan.enter(); }, [this, &plan](bool on) { highlight(plan, on); }});
+    tapAreas_.push_back(
+        {area, plan.size, [&plan] { return plan.enter(); }, [this, &plan](bool on) { highlight(plan, on); }});
 
     ImageView* plate = ImageView::create(platePicture(plan, true));
     const Size size = plate->getContentSize();
@@ -142,15 +147,18 @@ void MainMenu::checkEvent()
 {
     if (!scrollNode_->isVisible())
         return;
-    plates_[static_cast<int>(Building::MailBox)].redPoint->setVisible(ScreenRegistry::instance().hasNews(eUIName::Mail));
-    plates_[static_cast<int>(Building::SummonHall)].redPoint->setVisible(ScreenRegistry::instance().hasNews(eUIName::HeroSummon));
+    plates_[static_cast<int>(Building::MailBox)].redPoint->setVisible(
+        ScreenRegistry::instance().hasNews(eUIName::Mail));
+    plates_[static_cast<int>(Building::SummonHall)].redPoint->setVisible(
+        ScreenRegistry::instance().hasNews(eUIName::HeroSummon));
 
     for (std::size_t i = 0; i < plates_.size(); ++i) {
         const BuildingPlan& plan = buildingPlans()[i];
         NamePlate& plate = plates_[i];
         if (plan.plate == BuildingPlan::Plate::Hides) {
             plate.picture->setVisible(plan.isUnlocked());
-        } else if (plan.plate == BuildingPlan::Plate::ShowsLock && (!plate.unlocked || &plan == &planOf(Building::Guild))) {
+        } else if (plan.plate == BuildingPlan::Plate::ShowsLock &&
+                   (!plate.unlocked || &plan == &planOf(Building::Guild))) {
             // Only the guild hall can close again.
             plate.unlocked = plan.isUnlocked();
             plate.picture->loadTexture(platePicture(plan, plate.unlocked), PictureSource::Sheet);
@@ -172,7 +180,9 @@ bool MainMenu::checkTouchPos(const Touch& touch, TouchPhase phase)
         return false;
     const TapArea* tapped = nullptr;
     for (const TapArea& area : tapAreas_) {
-        const auto holds = [&area](Vec2 point) { return Rect({0, 0}, area.size).contains(area.node->worldToLocal(point)); };
+        const auto holds = [&area](Vec2 point) {
+            return Rect({0, 0}, area.size).contains(area.node->worldToLocal(point));
+        };
         area.highlight(phase != TouchPhase::Ended && holds(touch.start) && holds(touch.position));
         if (holds(touch.position))
             tapped = &area;
@@ -213,7 +223,8 @@ void MainMenu::onEnter()
         mine.startPulsing();
     if (GameObjs::getIsGuildOpen())
         NOT_BUILT("CUIGuild_Main::checkGuildData");
-    hud::stack().refreshRedPoint(RedPoint::Player | RedPoint::Hero | RedPoint::Bag | RedPoint::CounterFlag | RedPoint::Friend);
+    hud::stack().refreshRedPoint(RedPoint::Player | RedPoint::Hero | RedPoint::Bag | RedPoint::CounterFlag |
+                                 RedPoint::Friend);
 
     static bool welcomed = false;
     if (!std::exchange(welcomed, true))
@@ -230,7 +241,8 @@ void MainMenu::onKeyReleased(Key key)
 {
     if (key != Key::Back)
         return;
-    if (auto* chat = dynamic_cast<uicontroler::StandaloneCUI*>(uicontroler::ViewOwner::of(eUIName::Chat)); chat && !chat->ishide())
+    if (auto* chat = dynamic_cast<uicontroler::StandaloneCUI*>(uicontroler::ViewOwner::of(eUIName::Chat));
+        chat && !chat->ishide())
         return chat->closeUI();
     if (uicontroler::guide().isVisible())
         return;

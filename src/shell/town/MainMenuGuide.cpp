@@ -24,7 +24,8 @@ struct Poster {
     const char* picture;
 };
 
-constexpr Poster kPosters[] = {{642, 718, "GUI/UI_EventPoster/UI_063_102.pkm"}, {648, 717, "GUI/UI_EventPoster/UI_063_101.pkm"}};
+constexpr Poster kPosters[] = {{642, 718, "GUI/UI_EventPoster/UI_063_102.pkm"},
+                               {648, 717, "GUI/UI_EventPoster/UI_063_101.pkm"}};
 
 struct GuideStop {
     int step;
@@ -36,13 +37,13 @@ struct GuideStop {
 
 // In the order in which the guide is asked to start them.
 constexpr GuideStop kGuideStops[] = {
-    {4, Building::SummonHall, 0, true, 0},        {7, Building::SummonHall, 0, true, 0},
-    {9, Building::BattleGate, 0, true, 0},        {27, Building::BattleGate, 0, true, 0},
-    {107, Building::BattleGate, 0, false, 648},   {51, Building::Arena, 0, true, 665},
-    {55, Building::TimeHole, 0, false, 667},      {56, Building::EquipMagic, -500, false, 668},
-    {57, Building::HeroTrial, -450, false, 669},  {58, Building::Crusade, -750, false, 670},
-    {59, Building::PeakShop, 0, false, 671},      {74, Building::GnomeShop, -800, false, 676},
-    {75, Building::BlackMarket, -800, false, 677}, {108, Building::Arena, 0, true, 665},
+    {4, Building::SummonHall, 0, true, 0},           {7, Building::SummonHall, 0, true, 0},
+    {9, Building::BattleGate, 0, true, 0},           {27, Building::BattleGate, 0, true, 0},
+    {107, Building::BattleGate, 0, false, 648},      {51, Building::Arena, 0, true, 665},
+    {55, Building::TimeHole, 0, false, 667},         {56, Building::EquipMagic, -500, false, 668},
+    {57, Building::HeroTrial, -450, false, 669},     {58, Building::Crusade, -750, false, 670},
+    {59, Building::PeakShop, 0, false, 671},         {74, Building::GnomeShop, -800, false, 676},
+    {75, Building::BlackMarket, -800, false, 677},   {108, Building::Arena, 0, true, 665},
     {60, Building::SoulStoneShop, -350, false, 672}, // the town never starts this one
 };
 
@@ -69,7 +70,8 @@ bool MainMenu::showDuePoster()
     namespace act = engine::act;
     const Player& player = GameObjs::player();
     const auto* poster = std::ranges::find(kPosters, player.GetNewbieGuideStep(), &Poster::newbieStep);
-    if (poster == std::end(kPosters) || player.GetGameFlag(poster->seenFlag) || !postersMade_.insert(poster->seenFlag).second)
+    if (poster == std::end(kPosters) || player.GetGameFlag(poster->seenFlag) ||
+        !postersMade_.insert(poster->seenFlag).second)
         return false;
     setFlag(poster->seenFlag);
 
@@ -77,7 +79,8 @@ bool MainMenu::showDuePoster()
     const std::string file = I18NUtils::appendI18nPath(poster->picture);
     if (!engine::files::exists(file))
         return false;
-    auto* picture = addAt(this, anchored(engine::ImageView::create(file, engine::PictureSource::File), {0, 0}), {0, 0}, 2000);
+    auto* picture =
+        addAt(this, anchored(engine::ImageView::create(file, engine::PictureSource::File), {0, 0}), {0, 0}, 2000);
     picture->setScale(1.43f);
     picture->setOpacity(0);
     picture->runAction(act::sequence({act::delay(0.35f), act::fadeIn(0.3f)}));

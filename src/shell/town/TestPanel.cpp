@@ -19,7 +19,10 @@ using engine::EditBox;
 
 namespace {
 
-int numberIn(const EditBox* box) { return ::stoi(box->getText()); }
+int numberIn(const EditBox* box)
+{
+    return ::stoi(box->getText());
+}
 
 std::vector<std::string_view> splitAtCommas(std::string_view text)
 {
@@ -40,8 +43,8 @@ void showTime()
 {
     const GlobalTime now = GetLocalGameTime();
     showToast(fmt::format("GetLocalGameTimeT() = {}", GetLocalGameTimeT()));
-    showToast(fmt::format("GetLocalGameTime()=> yy={}, mm={}, dd={}, hr={}, min={}, sec={}", now.year, now.month, now.day,
-                          now.hour, now.minute, now.second));
+    showToast(fmt::format("GetLocalGameTime()=> yy={}, mm={}, dd={}, hr={}, min={}, sec={}", now.year, now.month,
+                          now.day, now.hour, now.minute, now.second));
 }
 
 } // namespace
@@ -85,7 +88,8 @@ EditBox* TestPanel::addBox(const char* text, engine::Vec2 position, engine::Size
 
 void TestPanel::addSessionControls()
 {
-    addButton("Show Children Count", {-180, -170}, [] { UIGlobalManager::getInstance()->showCurrentNodeChildrenCount(); });
+    addButton("Show Children Count", {-180, -170},
+              [] { UIGlobalManager::getInstance()->showCurrentNodeChildrenCount(); });
     addButton("BuyEnergy", {-180, -220}, checkAndShowBuyEnergyConfirmWindow);
     addButton("GameSet", {20, 170}, [] { NOT_BUILT("CUIGameSet::openUI"); });
     addButton("reconnect", {150, 170}, [] { GameLogic::Instance().ReconnectGameServer(); });
@@ -97,23 +101,28 @@ void TestPanel::addSessionControls()
 
 void TestPanel::addCheatControls()
 {
-    const auto fight = [type = addBox("Type", {20, 20}), chapter = addBox("Chapter", {90, 20}), step = addBox("Step", {210, 20})](int count) {
-        SEND_COMMAND(RequestBattlePlayCount, static_cast<LevelType>(numberIn(type)), numberIn(chapter), numberIn(step), count);
+    const auto fight = [type = addBox("Type", {20, 20}), chapter = addBox("Chapter", {90, 20}),
+                        step = addBox("Step", {210, 20})](int count) {
+        SEND_COMMAND(RequestBattlePlayCount, static_cast<LevelType>(numberIn(type)), numberIn(chapter), numberIn(step),
+                     count);
     };
     addButton("BattleFightTen", {20, 120}, [fight] { fight(10); });
     addButton("BattleFightOne", {20, 70}, [fight] { fight(1); });
     addButton("AddGem", {20, -30}, [box = addBox("Gem", {20, -80})] { SEND_COMMAND(RequestAddGem, numberIn(box)); });
-    addButton("SetVIP", {20, -130}, [box = addBox("VIP", {20, -180})] { SEND_COMMAND(RequestTestSetVIP, numberIn(box)); });
-    addButton("Additem", {200, 300}, [items = addBox("itemID", {-200, 300}, {200, 50}), count = addBox("Count", {0, 300}, {200, 50})] {
-        additemCallback(items->getText(), numberIn(count));
-    });
+    addButton("SetVIP", {20, -130},
+              [box = addBox("VIP", {20, -180})] { SEND_COMMAND(RequestTestSetVIP, numberIn(box)); });
+    addButton("Additem", {200, 300},
+              [items = addBox("itemID", {-200, 300}, {200, 50}), count = addBox("Count", {0, 300}, {200, 50})] {
+                  additemCallback(items->getText(), numberIn(count));
+              });
 }
 
 void TestPanel::addCheckControls()
 {
-    addButton("FlagCounter", {-220, 400}, [this, kind = addBox("Check:0Flag,1Counter", {-240, 360}), ids = addBox("CheckDataID", {150, 360})] {
-        checkFlagCounterCallback(numberIn(kind), ids->getText());
-    });
+    addButton("FlagCounter", {-220, 400},
+              [this, kind = addBox("Check:0Flag,1Counter", {-240, 360}), ids = addBox("CheckDataID", {150, 360})] {
+                  checkFlagCounterCallback(numberIn(kind), ids->getText());
+              });
     addBox("CheckHeroID", {-220, 330});
     addButton("BagData", {0, 400}, [this] { checkDataImage_->setVisible(true); });
     addButton("HeroData", {160, 400}, [this] { checkDataImage_->setVisible(true); });
@@ -137,7 +146,9 @@ void TestPanel::additemCallback(std::string_view items, int count)
     const std::vector<std::string_view> pieces = splitAtCommas(items);
     for (const std::string_view piece : pieces) {
         if (piece == "ALL")
-            return addEveryItemOf({Equipment, Piece, SoulStone, Sundry, HeroExp, Scroll, ForSale, Consumable, Unlisted, RuneStone, LuckyBag, Token}, count);
+            return addEveryItemOf({Equipment, Piece, SoulStone, Sundry, HeroExp, Scroll, ForSale, Consumable, Unlisted,
+                                   RuneStone, LuckyBag, Token},
+                                  count);
         if (piece == "HERO")
             return addEveryItemOf({HeroCard}, 1);
     }

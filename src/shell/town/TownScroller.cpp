@@ -11,7 +11,10 @@ constexpr int kFlingTag = 1;
 
 } // namespace
 
-void TownScroller::jumpTo(float y) { node_->setPosition({0, std::clamp(y, kTop, 0.0f)}); }
+void TownScroller::jumpTo(float y)
+{
+    node_->setPosition({0, std::clamp(y, kTop, 0.0f)});
+}
 
 void TownScroller::begin()
 {

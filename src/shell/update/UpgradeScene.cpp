@@ -18,6 +18,7 @@
 #include "shell/flow/MainMenuDemo.h"
 #include "shell/flow/OpStory.h"
 #include "shell/flow/SceneParts.h"
+#include "shell/town/MainMenu.h"
 #include "ui/core/UIGlobalManager.h"
 
 using namespace engine;
@@ -248,7 +249,7 @@ void UpgradeScene::gotoMenu()
     if (isNew || owesBattle)
         NOT_BUILT("OPBattleScene::createScene");
     queueScene(GameStage::TownFlyOver, MainMenuDemo::createScene);
-    NOT_BUILT("MainMenu::createScene");
+    queueScene(GameStage::HomeTown, MainMenu::createScene);
 
     const bool resumesAtBattle = owesBattle && GetCommonValueValueByTableID(opening::kBattleValue) == 1;
     preloadUI(isNew ? GameStage::OpeningStory : resumesAtBattle ? GameStage::OpeningBattle : GameStage::TownFlyOver);

@@ -47,7 +47,8 @@ public:
                 pen_.fontSize = static_cast<float>(size);
             return std::min<std::size_t>(4, code.size());
         }
-        for (const auto& [known, color] : {std::pair{'b', codes_.blue}, {'y', codes_.yellow}, {'r', codes_.red}, {'w', codes_.white}})
+        for (const auto& [known, color] :
+             {std::pair{'b', codes_.blue}, {'y', codes_.yellow}, {'r', codes_.red}, {'w', codes_.white}})
             if (letter == known) {
                 pen_.color = color;
                 return 2;

@@ -21,5 +21,6 @@ public:
     /// Fills an area that hangs from the container's origin, and returns what did not fit. After a backslash, b, y, r
     /// and w choose a colour, n breaks the line, and s with two digits sets the size.
     static std::string setTextByRule2(engine::Node* container, std::string_view text, engine::Size area,
-                                      engine::Color color, float fontSize, std::string_view font, const CodeColors& codes = {});
+                                      engine::Color color, float fontSize, std::string_view font,
+                                      const CodeColors& codes = {});
 };
