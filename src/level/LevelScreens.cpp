@@ -1,6 +1,7 @@
 #include "level/LevelScreens.h"
 
 #include "engine/base/NotBuilt.h"
+#include "level/LevelManager.h"
 
 LevelScreens::LevelScreens()
     : playStory([](uicontroler::StoryType, const std::function<void()>& ended) {
@@ -9,12 +10,13 @@ LevelScreens::LevelScreens()
       }),
       closeChat([] { NOT_BUILT("CUIChat::closeUI"); }),
       activateBattleGuide([] { NOT_BUILT("CUINewbieGuide::activeNewbieGuide"); }),
-      handleBattleEvent([](ENewbieBattleEvent) { NOT_BUILT("CUINewbieGuide::handleBattleEvent"); }), isGuideVisible([] {
-          NOT_BUILT("CUINewbieGuide::isVisible");
-          return false;
+      handleBattleEvent([](ENewbieBattleEvent event) {
+          NOT_BUILT("CUINewbieGuide::handleBattleEvent");
+          if (event == ENewbieBattleEvent::BossSuper) // no lesson follows, so the battle must not wait for one
+              LevelManager::getInstance()->setDemoEvent(ENewbieBattleEvent::WheelTurned);
       }),
       closeGuide([] { NOT_BUILT("CUINewbieGuide::closeUI"); }),
-      openUnlockShopUI([](int) { NOT_BUILT("CUINewbieGuide::openUnlockShopUI"); })
+      openUnlockShopUI([](UnlockNotice) { NOT_BUILT("CUINewbieGuide::openUnlockShopUI"); })
 {}
 
 LevelScreens& LevelScreens::instance()

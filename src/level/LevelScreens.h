@@ -5,6 +5,8 @@
 
 #include <functional>
 
+enum class UnlockNotice { GnomeShop = 1, BlackMarket = 2, FriendBattle = 3, SoulStoneShop = 4 };
+
 /// Each area sets its own entries when it registers its screens.
 struct LevelScreens {
     LevelScreens();
@@ -18,7 +20,6 @@ struct LevelScreens {
     // `CUINewbieGuide`.
     std::function<void()> activateBattleGuide;
     std::function<void(ENewbieBattleEvent)> handleBattleEvent;
-    std::function<bool()> isGuideVisible;
     std::function<void()> closeGuide;
-    std::function<void(int page)> openUnlockShopUI;
+    std::function<void(UnlockNotice)> openUnlockShopUI;
 };

@@ -2,12 +2,15 @@
 
 #include "battle/BattleManager.h"
 #include "battle/buffs/BuffManager.h"
+#include "battleview/feedback/Dialog.h"
 #include "battleview/skeleton/SkeletonCaches.h"
 #include "data/tables/Tables.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
-#include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
+#include "level/BattleSceneManager.h"
+#include "level/LevelManager.h"
+#include "level/opening/DemoManager.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "session/NetMessage.h"
@@ -68,12 +71,12 @@ void ResetGameSystem()
     GameSettings::destroyInstance();
     AudioManager::destoryInstance();
 
-    NOT_BUILT("DemoManager::destroyInstance");
+    DemoManager::destroyInstance();
     BuffManager::DestroyInstance();
     BattleManager::DestroyInstance();
-    NOT_BUILT("BattleSceneManager::destroyInstance");
-    NOT_BUILT("LevelManager::destroyInstance");
-    NOT_BUILT("DialogManager::destroyInstance");
+    BattleSceneManager::destroyInstance();
+    LevelManager::destroyInstance();
+    DialogManager::destroyInstance();
 
     GameLogic::Release();
     NetMessage::Release();

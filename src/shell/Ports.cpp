@@ -1,5 +1,6 @@
 #include "shell/Ports.h"
 
+#include "level/LevelBinding.h"
 #include "replies/ReplyTables.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
@@ -10,6 +11,7 @@ namespace {
 /// One line for each area of screens.
 void registerAreas()
 {
+    registerLevel();
     registerTownScreens();
 }
 

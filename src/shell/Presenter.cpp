@@ -2,6 +2,7 @@
 
 #include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
+#include "level/scenes/BattleScenes.h"
 #include "shell/flow/AgreementScene.h"
 #include "shell/flow/InitGame.h"
 #include "shell/flow/PlayerLogin.h"
@@ -31,10 +32,10 @@ engine::Scene* sceneOf(GameStage stage)
     case GameStage::Agreement: return AgreementScene::createScene();
     case GameStage::DeveloperLogin: return PlayerLogin::createScene();
     case GameStage::Update: return UpgradeScene::createScene();
-    case GameStage::ArenaBattle: NOT_BUILT("PVPBattleScene::createScene"); return nullptr;
-    case GameStage::CrusadeBattle: NOT_BUILT("CrusadeBattleScene::createScene"); return nullptr;
-    case GameStage::CampaignBattle: NOT_BUILT("PVEBattleScene::createScene"); return nullptr;
-    case GameStage::RaidBattle: NOT_BUILT("RaidBattleScene::createScene"); return nullptr;
+    case GameStage::ArenaBattle: return PVPBattleScene::createScene();
+    case GameStage::CrusadeBattle: return CrusadeBattleScene::createScene();
+    case GameStage::CampaignBattle: return PVEBattleScene::createScene();
+    case GameStage::RaidBattle: return RaidBattleScene::createScene();
     default: return registry().getPreloadScene(stage);
     }
 }

@@ -4,6 +4,8 @@
 #include "level/LevelTypes.h"
 #include "ui/core/SceneLayer.h"
 
+class LevelManager;
+
 /// What the scenes of the four kinds of level share.
 class LevelScene : public SceneLayer {
 public:
@@ -14,11 +16,13 @@ protected:
     ~LevelScene() override;
 
     void onEnter() override;
-    void listenForBackKey(std::function<void()> pressed);
+    /// Null once the level has ended or has moved on to the next scene, while this one fades out.
+    LevelManager* level() const;
+    void listenForBackKey(std::function<bool()> isHeard);
 
 private:
     /// The scene's own part of entering.
-    virtual void begin() = 0;
+    virtual void begin(LevelManager& level) = 0;
 };
 
 /// One wave of a stage. A story may hold it before the fight and before the result.
@@ -32,7 +36,7 @@ public:
     void update(float seconds) override;
 
 private:
-    void begin() override;
+    void begin(LevelManager& level) override;
 
     bool storyPause_ = false;
     uicontroler::StoryType pendingStory_ = uicontroler::StoryType::None;
@@ -44,7 +48,7 @@ public:
     static PVPBattleScene* create();
 
 private:
-    void begin() override;
+    void begin(LevelManager& level) override;
 };
 
 class CrusadeBattleScene final : public LevelScene {
@@ -53,7 +57,7 @@ public:
     static CrusadeBattleScene* create();
 
 private:
-    void begin() override;
+    void begin(LevelManager& level) override;
 };
 
 class RaidBattleScene final : public LevelScene {
@@ -62,7 +66,7 @@ public:
     static RaidBattleScene* create();
 
 private:
-    void begin() override;
+    void begin(LevelManager& level) override;
 };
 
 /// The scripted opening battle.

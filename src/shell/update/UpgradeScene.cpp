@@ -7,8 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
-#include "engine/base/NotBuilt.h"
 #include "engine/base/Random.h"
+#include "level/scenes/BattleScenes.h"
 #include "screens/missions/character/Opening.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
@@ -247,7 +247,7 @@ void UpgradeScene::gotoMenu()
         queueScene(GameStage::CharacterChoice, ChooseCharacterScene::createScene);
     }
     if (isNew || owesBattle)
-        NOT_BUILT("OPBattleScene::createScene");
+        queueScene(GameStage::OpeningBattle, OPBattleScene::createScene);
     queueScene(GameStage::TownFlyOver, MainMenuDemo::createScene);
     queueScene(GameStage::HomeTown, MainMenu::createScene);
 

@@ -1,0 +1,25 @@
+// What a won stage does to the player's model besides its loot.
+#pragma once
+
+#include "data/rules/LevelType.h"
+
+#include <map>
+
+class Player;
+
+namespace RewardItem {
+enum Id : int { Crystals = 1087, ArenaMoney = 1176 };
+}
+
+/// Taken when a battle begins; the rest of its cost is paid for a win only.
+inline constexpr unsigned kEnergyToBegin = 1;
+
+void countStageMissions(Player& player, LevelType kind);
+/// Counts once when any seat holds a friend's hero.
+void countHelpHeroMission(Player& player);
+/// Moves the progress on and keeps the stars, or pays for a beaten computer opponent of the arena.
+void recordStageWin(Player& player, const SelectBattleType& stage, int stars);
+/// What an arena fight pays, by item id; nothing for any other battle.
+std::map<int, int> getPVPReward(const Player& player, const SelectBattleType& battle, bool won);
+/// Takes from every hero what the lineup and the battlefield gave it.
+void clearLineupEffects();
