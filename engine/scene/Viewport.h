@@ -27,6 +27,9 @@ public:
     const Rect& visibleRect() const { return visible_; }
     Size visibleSize() const { return visible_.size; }
     Vec2 visibleOrigin() const { return visible_.origin; }
+    /// How much of the design's height is lost at the top, and as much at the bottom. A taller window loses nothing,
+    /// and nothing is drawn in its spare rows.
+    float cutOff() const { return visible_.bottom() > 0 ? visible_.bottom() : 0; }
 
     /// Pixels count from the window's top-left corner.
     Vec2 pixelToWorld(Vec2 pixel) const

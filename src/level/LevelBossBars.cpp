@@ -66,7 +66,7 @@ void LevelManager::addBossBar(Node* bar, float y)
     bossBar_ = bar;
     if (!bar)
         return;
-    bossBarY_ = y - viewport().visibleRect().origin.y;
+    bossBarY_ = y - viewport().cutOff();
     bar->setPosition({0, bossBarY_});
     layer_->addChild(bar, BattleZ::BossBar);
 }

@@ -161,7 +161,8 @@ engine::Vec2 centreOf(const Node& node)
 std::string whyUntouchable(Node& node)
 {
     const engine::Vec2 point = centreOf(node);
-    if (!engine::viewport().visibleRect().contains(point))
+    if (!engine::viewport().visibleRect().contains(point) || point.y < 0 ||
+        point.y > engine::viewport().designSize().height)
         return "is off the screen";
     const auto* widget = dynamic_cast<const Widget*>(&node);
     if (widget && widget->isTouchEnabled() && !takesTouchAt(widget, point))

@@ -94,7 +94,7 @@ Action* fadeInSecondHalf(float seconds)
 
 void moveToMemberIcon(Node& label, const Role& unit)
 {
-    const float cutOffBelow = (field::kHeight - viewport().visibleSize().height) / 2;
+    const float cutOffBelow = viewport().cutOff();
     if (const auto place = static_cast<std::size_t>(unit.getLineupPos()); place < kMemberIcons.size())
         label.setPosition(kMemberIcons[place] + Vec2(0, cutOffBelow));
     label.setLocalZOrder(kOverHudZ);

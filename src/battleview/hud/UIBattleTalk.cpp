@@ -39,7 +39,7 @@ UIBattleTalk::UIBattleTalk(std::string playerName, bool male)
     : View("UI_StoryTalk/BattleTalk.ExportJson"), playerName_(std::move(playerName)), male_(male),
       backdrop_(addAt(root(), anchored(makeImage(kPlainPicture, 25), {0.1f, 0.1f}), {0, 0}, -1))
 {
-    root()->setPositionY((field::kHeight - engine::viewport().visibleSize().height) / 2);
+    root()->setPositionY(engine::viewport().cutOff());
     backdrop_->setScaleY(40);
     backdrop_->setColor(engine::kBlack);
     backdrop_->setOpacity(155);

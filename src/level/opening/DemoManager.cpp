@@ -127,7 +127,7 @@ void DemoManager::createUnits()
 void DemoManager::showSkipButton(Node* scene)
 {
     constexpr int kZ = 39;
-    const Vec2 place(575, 1090 - viewport().visibleOrigin().y);
+    const Vec2 place(575, 1090 - viewport().cutOff());
 
     auto* button = make<Button>();
     button->setName("Skip");

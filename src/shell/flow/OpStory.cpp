@@ -3,6 +3,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/text/Words.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Viewport.h"
 #include "screens/missions/character/Opening.h"
 #include "session/GameLogic.h"
 #include "shell/flow/SceneParts.h"
@@ -68,7 +69,7 @@ void OpStory::addSkipButton()
     setPicture(button, "FrameBtn_054.pkm");
     button->setCapInsets({{50, 40}, {1, 1}});
     button->setContentSize({120, 80});
-    button->setPosition({575, 1090 - cutOffHeight()});
+    button->setPosition({575, 1090 - engine::viewport().cutOff()});
     onTap(button, [this] { touchSkipBtn(); });
     addChild(button, 0);
 

@@ -18,11 +18,6 @@ void addTitleBackdrop(Node& layer)
     layer.addChild(backdrop, 0);
 }
 
-float cutOffHeight()
-{
-    return (viewport().designSize().height - viewport().visibleSize().height) / 2;
-}
-
 SkeletonNode* loadSkeleton(const std::string& name)
 {
     const auto atlas = Atlas::load(name + ".atlas");

@@ -6,9 +6,6 @@
 /// The painting behind the agreement and the update.
 void addTitleBackdrop(engine::Node& layer);
 
-/// How much of the design a short screen cuts off at its top, and again at its bottom.
-float cutOffHeight();
-
 /// From the ".json" and ".atlas" files of that name; null when one is missing.
 engine::SkeletonNode* loadSkeleton(const std::string& name);
 /// Ignores a null skeleton.

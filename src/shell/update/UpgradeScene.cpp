@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Viewport.h"
 #include "level/scenes/BattleScenes.h"
 #include "screens/missions/character/Opening.h"
 #include "session/GameLogic.h"
@@ -113,7 +114,7 @@ void UpgradeScene::setObject()
 {
     tip_ = addText(*this, "Tip", 18, {0.5f, 0}, TextAlign::Centre, 1);
     tip_->setTextAreaSize({540, 0});
-    tip_->setPosition({320, 10 + cutOffHeight()});
+    tip_->setPosition({320, 10 + engine::viewport().cutOff()});
 
     version_ = addText(*this, "Version", 20, {0, 0.5f}, TextAlign::Left, 1);
     version_->setText("Version " + PlatformImpl::getInstance().getVersionName());

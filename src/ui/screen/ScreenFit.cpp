@@ -29,8 +29,7 @@ engine::Vec2 shiftOf(EFixUIPosition kind)
 engine::Vec2 fitOffset()
 {
     const engine::Rect& visible = engine::viewport().visibleRect();
-    return {visible.left() + std::max(visible.size.width - kDesign.width, 0.0f) / 2,
-            visible.size.height == kDesign.height ? 0 : visible.bottom()};
+    return {visible.left() + std::max(visible.size.width - kDesign.width, 0.0f) / 2, engine::viewport().cutOff()};
 }
 
 void fitToScreen(engine::Node* node, EFixUIPosition kind)
