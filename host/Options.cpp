@@ -89,6 +89,7 @@ void describe(CLI::App& app, Options& options)
     };
     for (const auto& [name, value, help] : addresses)
         app.add_option(name, value, help)->type_name("URL")->check(checkUrl)->group("Addresses");
+    app.add_option("--support-mail", options.supportMail, "The address that the help page shows")->group("Addresses");
 }
 
 } // namespace

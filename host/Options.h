@@ -22,6 +22,7 @@ struct Options {
     std::string configUrl;
     std::string mirrorConfigUrl;
     std::string updateUrl;
+    std::string supportMail;
     std::string fanPageUrl;
     std::string termsUrl;
     std::string privacyUrl;

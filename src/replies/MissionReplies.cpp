@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/missions/character/Opening.h"
+#include "screens/missions/codes/CUIEnterEventCode.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 
@@ -69,12 +70,12 @@ void RespTimeActivityTrigger(const TimeActivityTriggerPush&)
     NOT_BUILT("RespTimeActivityTrigger");
 }
 
-void RespGiftCodeInput(const GiftCodeInputReply&)
+void RespGiftCodeInput(const GiftCodeInputReply& reply)
 {
-    NOT_BUILT("RespGiftCodeInput");
+    uicontroler::CUIEnterEventCode::getInstance()->receiveEnterEventCodeResult(eGiftCodeResult{+reply.result});
 }
 
-void RespReferralCodeInput(const ReferralCodeInputReply&)
+void RespReferralCodeInput(const ReferralCodeInputReply& reply)
 {
-    NOT_BUILT("RespReferralCodeInput");
+    uicontroler::CUIEnterEventCode::getInstance()->receiveEnterReferralCodeResult(eETITYPE{+reply.result});
 }

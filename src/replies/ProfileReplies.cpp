@@ -1,25 +1,31 @@
 // The replies about the player's character, name and head.
 #include "replies/Replies.h"
 
-#include "engine/base/NotBuilt.h"
+#include "data/player/Player.h"
 #include "screens/missions/character/CUIChooseCharacter.h"
+#include "session/GameObjs.h"
+#include "ui/screen/Toast.h"
 
 void RespChooseCharacter(const ChooseCharacterReply& reply)
 {
     uicontroler::CUIChooseCharacter::getInstance()->recieveProtocol(reply.result == 0);
 }
 
-void RespSetPlayerName(const SetPlayerNameReply&)
+void RespSetPlayerName(const SetPlayerNameReply& reply)
 {
-    NOT_BUILT("RespSetPlayerName");
+    constexpr WordId kNameRefused = 958;
+    if (!refused(reply.result, {}, kNameRefused))
+        GameObjs::player().SetNameResult(reply.name);
 }
 
-void RespSetHeadIcon(const SetHeadIconReply&)
+void RespSetHeadIcon(const SetHeadIconReply& reply)
 {
-    NOT_BUILT("RespSetHeadIcon");
+    if (reply.result == 0)
+        GameObjs::player().SetHeadIconResult(reply.icon);
 }
 
-void RespSetHeadFrame(const SetHeadFrameReply&)
+void RespSetHeadFrame(const SetHeadFrameReply& reply)
 {
-    NOT_BUILT("RespSetHeadFrame");
+    if (reply.result == 0)
+        GameObjs::player().SetHeadFrameResult(reply.frame);
 }

@@ -13,7 +13,13 @@ public:
     PlatformSettings settings() override
     {
         const std::string& site = setup_.servers.configUrl;
-        return {site, site, setup_.servers.updateUrl, site + "/fans", site + "/terms", site + "/privacy"};
+        return {site,
+                site,
+                setup_.servers.updateUrl,
+                site + "/fans",
+                site + "/terms",
+                site + "/privacy",
+                "help@example.org"};
     }
     std::string versionName() override { return "1.0.0"; }
     std::string accountId() override { return setup_.account; }

@@ -206,6 +206,8 @@ enum class eVIPREWARD_RESULT : int32_t { Ok = 0, Taken = 1, Unavailable = 2 };
 enum class ePLAYERLOGINREWARD_RESULT : int32_t { Both = 0, PlainOnly = 1, VipDoubleOnly = 2, Taken = 3, NoSetting = 4 };
 enum class eTITLE_REWARD_RESULT : int32_t { Ok = 0, Taken = 1, NoSetting = 3 };
 enum class eGiftCodeResult : int32_t { Ok = 0, Unknown = 1, OutOfDate = 2, Used = 3, LevelTooLow = 4, BadSlot = 6 };
+/// The server's verdict on a referral code.
+enum class eETITYPE : int32_t { Ok = 0, NoSuchPlayer = 1, OwnCode = 2, AlreadyReferred = 3, TooEarly = 4, Closed = 11 };
 enum class InvestGemResult : int32_t { Ok = 0, NoPlan = 1, NoStep = 2, NotBought = 3, LevelTooLow = 4, Taken = 5 };
 
 enum class eSTORE_MARKET_BUY_RESULT : int32_t {

@@ -12,6 +12,7 @@ struct PlatformSettings {
     std::string fanPageURL;
     std::string termsOfServiceURL;
     std::string privacyPolicyURL;
+    std::string supportMailAddress;
 };
 
 /// A phone implements it in Java and the desktop in its own program. What a host cannot do answers as this base class

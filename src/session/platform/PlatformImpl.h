@@ -48,6 +48,7 @@ public:
     std::string getFacebookURL() { return host().settings().fanPageURL; }
     std::string getTermsOfServiceURL() { return host().settings().termsOfServiceURL; }
     std::string getPrivacyPolicyURL() { return host().settings().privacyPolicyURL; }
+    std::string getSupportMailAddress() { return host().settings().supportMailAddress; }
 
     // Pages. The first "{gid}" of an address becomes the account id and the first "{signed_key}" the access key.
     void openURL(const std::string& address);

@@ -9,6 +9,7 @@
 #include "engine/scene/Viewport.h"
 #include "session/GameObjs.h"
 #include "shell/hud/HudRules.h"
+#include "shell/settings/CUIGameSet.h"
 #include "ui/core/ScreenRegistry.h"
 #include "ui/widgets/Pieces.h"
 
@@ -110,7 +111,7 @@ engine::Node* CUIMainUI::makeView()
         .nextPvpToken = getPVPTokenCountDownTime,
         .guildBuff = getGuildBuffCountDownTime,
         .guildBoss = getGuildBossCountDownTime,
-        .openSettings = [] { NOT_BUILT("CUIGameSet::openUI"); },
+        .openSettings = [] { CUIGameSet::getInstance()->openUI(); },
         .openVip = [] { NOT_BUILT("CUIVip::openUI"); },
         .openTurntable = [] { NOT_BUILT("CUIEventInfo::openUI"); },
         .openInvestGem = [] { NOT_BUILT("CUIInvestGem::openUI"); },

@@ -8,6 +8,7 @@
 #include "session/NetMessage.h"
 #include "session/requests/BattleRequests.h"
 #include "session/requests/PlayerRequests.h"
+#include "shell/settings/CUIGameSet.h"
 #include "ui/common/Prompts.h"
 #include "ui/core/UIGlobalManager.h"
 #include "ui/screen/Controls.h"
@@ -91,7 +92,7 @@ void TestPanel::addSessionControls()
     addButton("Show Children Count", {-180, -170},
               [] { UIGlobalManager::getInstance()->showCurrentNodeChildrenCount(); });
     addButton("BuyEnergy", {-180, -220}, checkAndShowBuyEnergyConfirmWindow);
-    addButton("GameSet", {20, 170}, [] { NOT_BUILT("CUIGameSet::openUI"); });
+    addButton("GameSet", {20, 170}, [] { uicontroler::CUIGameSet::getInstance()->openUI(); });
     addButton("reconnect", {150, 170}, [] { GameLogic::Instance().ReconnectGameServer(); });
     addButton("disconnect", {280, 170}, [] { NetMessage::Instance().CloseConnect(Connection::Game); });
     addButton("timetest", {150, 220}, showTime);

@@ -1,4 +1,4 @@
-// Makes the HUD known to the UI framework.
+// Makes the HUD and the settings known to the UI framework.
 #pragma once
 
 void registerTownScreens();
