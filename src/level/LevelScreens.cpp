@@ -4,10 +4,7 @@
 #include "level/LevelManager.h"
 
 LevelScreens::LevelScreens()
-    : playStory([](uicontroler::StoryType, const std::function<void()>& ended) {
-          NOT_BUILT("CUIStoryTalk::openUI");
-          ended();
-      }),
+    : playStory([](uicontroler::StoryType, const std::function<void()>& ended) { ended(); }),
       closeChat([] { NOT_BUILT("CUIChat::closeUI"); }),
       activateBattleGuide([] { NOT_BUILT("CUINewbieGuide::activeNewbieGuide"); }),
       handleBattleEvent([](ENewbieBattleEvent event) {

@@ -37,7 +37,7 @@ enum class ENewbieBattleEvent {
 };
 
 namespace uicontroler {
-enum class StoryType { None = -1, Opening = 0, BeforeLastWave = 1, AfterVictory = 2 };
+enum class StoryType { None = -1, Opening = 0, BeforeLastWave = 1, AfterVictory = 2, Given = 3 };
 }
 
 /// Z-orders on the battle layer. The fighters stand between the two grounds, at 1136 minus their y.

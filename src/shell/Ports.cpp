@@ -2,6 +2,7 @@
 
 #include "level/LevelBinding.h"
 #include "replies/ReplyTables.h"
+#include "screens/missions/story/CUIStoryTalk.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
@@ -12,6 +13,7 @@ namespace {
 void registerAreas()
 {
     registerLevel();
+    registerStory();
     registerTownScreens();
 }
 

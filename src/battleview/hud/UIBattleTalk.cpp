@@ -11,19 +11,8 @@
 
 namespace {
 
-enum Speaker { kNobody = 0, kPlayer = -1, kCounterpart = -2, kNarrator = -3 };
-enum StoryWord { kNarratorName = 15052, kManName = 15053, kWomanName = 15054 };
-
 constexpr const char* kPortrait = "UI_019_001_1";
 constexpr engine::Color kPlainColors[] = {{199, 199, 199}, {128, 197, 227}};
-
-std::optional<std::string> storyWord(int id)
-{
-    if (const auto* word = TABLES::StoryWord::find(id))
-        return word->text.str();
-    engine::logf("Data Error: storyWordData ID(%d) is wrong!", id);
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -36,7 +25,7 @@ UIBattleTalk* UIBattleTalk::createWithParam(int talkId, std::string playerName, 
 }
 
 UIBattleTalk::UIBattleTalk(std::string playerName, bool male)
-    : View("UI_StoryTalk/BattleTalk.ExportJson"), playerName_(std::move(playerName)), male_(male),
+    : View("UI_StoryTalk/BattleTalk.ExportJson"), playerName_(std::move(playerName)), cast_(male),
       backdrop_(addAt(root(), anchored(makeImage(kPlainPicture, 25), {0.1f, 0.1f}), {0, 0}, -1))
 {
     root()->setPositionY(engine::viewport().cutOff());
@@ -57,7 +46,7 @@ bool UIBattleTalk::readTable(int talkId)
         engine::logf("Data Error: battleTalk ID(%d) is wrong!", talkId);
         return false;
     }
-    const std::optional<std::string> name = nameOf(*talk);
+    const std::optional<std::string> name = cast_.nameOf(talk->speaker, talk->nameText);
     const std::optional<std::string> line = lineOf(*talk);
     if (!name || !line)
         return false;
@@ -72,37 +61,10 @@ bool UIBattleTalk::readTable(int talkId)
     return true;
 }
 
-std::optional<std::string> UIBattleTalk::nameOf(const Talk& talk) const
-{
-    if (talk.speaker == kNobody)
-        return "";
-    if (talk.speaker == kPlayer || talk.speaker == kCounterpart)
-        return storyWord((talk.speaker == kPlayer) == male_ ? kManName : kWomanName);
-    if (talk.nameText != 0)
-        return storyWord(talk.nameText);
-    if (talk.speaker == kNarrator)
-        return storyWord(kNarratorName);
-    if (const auto* hero = TABLES::Hero::find(talk.speaker))
-        return ToWordString(hero->nameWord);
-    engine::logf("Data Error: hero ID(%d) is wrong!", talk.speaker.get());
-    return std::nullopt;
-}
-
 std::optional<std::string> UIBattleTalk::lineOf(const Talk& talk) const
 {
-    const std::optional<std::string> pattern = storyWord(talk.text + (talk.textBySex != 0 && !male_));
-    if (!pattern)
-        return std::nullopt;
-    std::string line;
-    for (const char letter : *pattern) {
-        const std::optional<std::string> piece = letter == '%'   ? playerName_
-                                                 : letter == '^' ? storyWord(male_ ? kWomanName : kManName)
-                                                                 : std::string(1, letter);
-        if (!piece)
-            return std::nullopt;
-        line += *piece;
-    }
-    return line;
+    const std::optional<std::string> line = StoryCast::storyWord(talk.text + (talk.textBySex != 0 && !cast_.isMale()));
+    return line ? cast_.withNames(*line, playerName_) : std::nullopt;
 }
 
 void UIBattleTalk::showPortrait(const Talk& talk)
@@ -112,12 +74,7 @@ void UIBattleTalk::showPortrait(const Talk& talk)
     if (talk.speaker == kNobody || talk.showsPortrait != 1)
         return;
 
-    std::string file = fmt::format("card/card{:03}.pkm", talk.speaker);
-    if (talk.speaker == kNarrator)
-        file = "card/c.pkm";
-    else if (talk.speaker < 0)
-        file = (talk.speaker == kPlayer) == male_ ? "card/a.pkm" : "card/b.pkm";
-    if (!portrait->loadTexture(file, engine::PictureSource::File))
+    if (!portrait->loadTexture(cast_.cardOf(talk.speaker), engine::PictureSource::File))
         return;
     scaleToWidth(portrait, 512 * portrait->getScale() * field::thousandths(talk.pose.scale));
     portrait->setScaleX(-portrait->getScaleX());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/screen/View.h"
+#include "ui/text/StoryCast.h"
 
 namespace TABLES {
 struct TBattleTalkType;
@@ -21,13 +22,12 @@ private:
 
     UIBattleTalk(std::string playerName, bool male);
 
-    std::optional<std::string> nameOf(const Talk& talk) const;
     std::optional<std::string> lineOf(const Talk& talk) const;
     void showPortrait(const Talk& talk);
     void showLine(const Talk& talk, const std::string& line);
 
     std::string playerName_;
-    bool male_;
+    StoryCast cast_;
     engine::Widget* backdrop_;
     engine::Node* richLine_ = engine::make<engine::Node>();
 };

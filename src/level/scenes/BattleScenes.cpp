@@ -96,6 +96,7 @@ void PVEBattleScene::update(float seconds)
     if (!running || storyPause_)
         return;
     switch (std::exchange(pendingStory_, StoryType::None)) {
+    case StoryType::Given:
     case StoryType::None: return running->Update(seconds);
     case StoryType::Opening:
     case StoryType::BeforeLastWave: return running->RunLevelPVE_button();
