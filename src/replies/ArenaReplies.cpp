@@ -2,6 +2,7 @@
 #include "replies/Replies.h"
 
 #include "engine/base/NotBuilt.h"
+#include "screens/campaign/formation/CUIFormation.h"
 
 void RespGetPVPOwnerData(const GetPVPOwnerDataReply&)
 {
@@ -13,9 +14,14 @@ void RespGetPVPEnemyData(const GetPVPEnemyDataReply&)
     NOT_BUILT("RespGetPVPEnemyData");
 }
 
-void RespSetDefHeroData(const SetDefHeroDataReply&)
+void RespSetDefHeroData(const SetDefHeroDataReply& reply)
 {
-    NOT_BUILT("RespSetDefHeroData");
+    auto* formation = uicontroler::CUIFormation::getInstance();
+    if (reply.result != 0)
+        return formation->onLineupRefused();
+    NOT_BUILT("CUIPVP::insertDefendHeros");
+    if (formation->isOnTop())
+        formation->closeUI();
 }
 
 void RespPVPBattle(const PVPBattleReply&)

@@ -10,6 +10,7 @@
 #include "level/LevelScreens.h"
 #include "level/StageRewards.h"
 #include "level/SweeperInfo.h"
+#include "screens/campaign/formation/CUIFormation.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 
@@ -98,7 +99,8 @@ void settleSweeps(const BattlePlayCountReply& reply, int count)
 void RespBattleBegin(const BattleBeginReply& reply)
 {
     if (reply.result != 0) {
-        NOT_BUILT("CUIFormation::closeUI");
+        if (auto* formation = uicontroler::CUIFormation::getInstance(); formation->isOnTop())
+            formation->closeUI();
         if (concernsFriends(reply.result))
             NOT_BUILT("CUIFriend::checkFunc");
         return;
@@ -116,7 +118,7 @@ void RespBattleBegin(const BattleBeginReply& reply)
     countHelpHeroMission(player);
 
     GameLogic::Instance().SetGameState(E_GameState::InPlay);
-    NOT_BUILT("CUIFormation::checkCompleteAnimationAndChangeScene");
+    uicontroler::CUIFormation::getInstance()->checkCompleteAnimationAndChangeScene();
     if (battle.battleId == 3)
         logCourseOnce(Course::ThirdBattleBegun);
 }

@@ -1,7 +1,27 @@
 // The replies about friends, their heroes on loan and their battles.
 #include "replies/Replies.h"
 
+#include "data/player/Player.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/campaign/formation/CUIFormation.h"
+#include "session/GameObjs.h"
+
+namespace {
+
+void ParseFriendHelpHeroes(const HelpHeroGroup& group)
+{
+    if (group.ownerId == 0)
+        return;
+    FriendsBackingHeroType lender{group.ownerId, group.ownerName, group.vipLevel, group.uses};
+    for (std::size_t slot = 0; slot < group.heroes.size(); ++slot) {
+        lender.heroes[slot].ownerId = group.ownerId;
+        lender.heroes[slot].ownerName = group.ownerName;
+        lender.heroes[slot].setHero(group.heroes[slot]);
+    }
+    GameObjs::player().addFriendsBackingHero(lender);
+}
+
+} // namespace
 
 void RespFriendInfo(const FriendInfoPush&)
 {
@@ -68,9 +88,14 @@ void RespGiveHeart(const GiveHeartReply&)
     NOT_BUILT("RespGiveHeart");
 }
 
-void RespGetFriendHeroData(const GetFriendHeroDataReply&)
+void RespGetFriendHeroData(const GetFriendHeroDataReply& reply)
 {
-    NOT_BUILT("RespGetFriendHeroData");
+    if (reply.result != 0)
+        return;
+    for (const HelpHeroGroup& group : reply.groups)
+        ParseFriendHelpHeroes(group);
+    if (reply.head.isFinal())
+        uicontroler::CUIFormation::getInstance()->updateFriendsHero();
 }
 
 void RespSetFriendHero(const SetFriendHeroReply&)

@@ -105,6 +105,7 @@ struct TBattleDataType {
     std::array<Le16, 5> enemyHeads{};
     Unused<8> unused138{};
 
+    bool isSeatOpen(int seat) const { return seat == 0 || (seat >= 1 && seat <= 6 && seatsOpen[seat - 1] != 0); }
     /// Wave 1 to 5; an empty wave for any other number.
     BattleWave wave(int number) const { return number >= 1 && number <= 5 ? waves[number - 1] : BattleWave{}; }
     BattleWave bossWave() const { return wave(waveCount); }

@@ -18,6 +18,8 @@ struct Buff_Ability {
     std::int32_t firstTarget = 0;  // a clan; 0 for all
     std::int32_t word = kNoAttributeWord;
     bool perMille = false; // the value is a multiplier, and 1000 changes nothing
+    bool gained = false;   // or lost, by a move on the formation screen
     std::int32_t value = 0;
-    std::int32_t change = 0; // against the lineup before the last move; only the formation fills it
+
+    bool operator==(const Buff_Ability&) const = default;
 };

@@ -29,6 +29,8 @@ public:
     /// The step that has started and waits to be told what to point at; 0 for none.
     virtual int getWaitForSetNewbieGuideType() { return 0; }
     virtual void setGuideObjects(std::span<engine::Node* const> /*targets*/) {}
+    /// Ends the current step.
+    virtual void closeGuide() {}
     /// Whether the overlay shows.
     virtual bool isVisible() { return false; }
 
