@@ -23,9 +23,10 @@ void ParseFriendHelpHeroes(const HelpHeroGroup& group)
 
 } // namespace
 
-void RespFriendInfo(const FriendInfoPush&)
+void RespFriendInfo(const FriendInfoPush& push)
 {
-    NOT_BUILT("RespFriendInfo");
+    for (const FriendBaseDataType& entry : push.friends)
+        GameObjs::player().addFriend(entry);
 }
 
 void RespFriendInviter(const FriendInviterPush&)

@@ -20,7 +20,7 @@ void openFormation(Client& client, Step& step)
 
 void expectSeats(Client& client, Step& step)
 {
-    const std::string wanted = step.word();
+    const std::string wanted = step.text();
     client.waitFor([&wanted] {
         std::string seats;
         for (const Hero* hero : GameObjs::player().enrollHeroes())

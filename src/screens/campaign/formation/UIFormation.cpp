@@ -30,6 +30,7 @@ enum class Word {
 };
 
 constexpr Size kScreen(640, 1136);
+constexpr float kGroundScale = 1.16f;
 constexpr const char* kFillTimer = "cells";
 
 constexpr std::pair<const char*, int> kAmbientParticles[] = {
@@ -69,7 +70,9 @@ UIFormation::UIFormation(Handlers handlers)
                 ownerOf(EHeroPageType::Help))
 {
     blockTouches();
-    ground_ = addAt(this, make<Node>(), {0, 0}, -1);
+    // Enlarged, so that the far side of the ring still stands before the horizon.
+    ground_ = addAt(this, make<Node>(), {kScreen.width * (1 - kGroundScale) / 2, 0}, -1);
+    ground_->setScale(kGroundScale);
     blackout_ = addAt(this, anchored(makeImage(kPlainPicture), {0, 0}), {0, 0}, 15);
     blackout_->setScale9Enabled(true);
     blackout_->setCapInsets({15, 15, 1, 1});
@@ -96,7 +99,7 @@ void UIFormation::initCom()
 {
     basic_.setCaptions({{"Word_3", Word::AutoDeploy}, {"Word_4", Word::BuffInfo}, {"Word_6", Word::Back}});
     exitButton_ = onButton(basic_.button("FrameBtn_054_1"), handlers_.exit);
-    startButton_ = onButton(basic_.button("FrameBtn_054_2"), [this] {
+    startButton_ = onButton(basic_.find("FrameBtn_054_2"), [this] {
         handlers_.startFight();
         AudioManager::getInstance()->playEffsound_fight_button();
     });
