@@ -64,7 +64,6 @@ void InitGameSystem()
 void ResetGameSystem()
 {
     UIGlobalManager::destroyInstance();
-    TABLES::CleanAllTables();
     manager::MyPicManager::clear();
     cuimessage::CUIMessageBox::destroyInstance();
     uicommon::UICommon::destroyInstance();
@@ -83,6 +82,7 @@ void ResetGameSystem()
     AtlasCache::destroyInstance();
     SkeletonDataCache::destroyInstance();
     GameObjs::DelPlayerInfoMgr();
+    TABLES::CleanAllTables(); // only now: buffs, units and heroes point into them
     PlatformImpl::destroyInstance();
     AuthManager::destroyInstance();
     NotificationManager::destroyInstance();

@@ -14,7 +14,7 @@ constexpr uint32_t kMaxExp = 999'999;
 constexpr uint32_t kMaxSp = 50'000;
 constexpr uint8_t kMaxMinorResistLevel = 3;
 
-// The talent, the rune group skill and the other passives are the same in both forms.
+// The rune group skill and the other passives are the same in both forms.
 constexpr SkillKindIndex kSlotsOfTheForm[] = {
     SkillKindIndex::NormalAttack, SkillKindIndex::Super,  SkillKindIndex::LeaderSuper, SkillKindIndex::Active1,
     SkillKindIndex::Active2,      SkillKindIndex::Talent, SkillKindIndex::Aura,        SkillKindIndex::Passive4,
@@ -23,6 +23,17 @@ constexpr SkillKindIndex kSlotsOfTheForm[] = {
 uint16_t clampAttribute(uint16_t value)
 {
     return std::clamp<uint16_t>(value, 1, 9999);
+}
+
+// A talent that the player has paid for belongs to neither form, and so stays through every change.
+bool hasDrawnTalent(const Hero& hero)
+{
+    const uint16_t talent = hero.GetSkillId(SkillKindIndex::Talent);
+    const auto isInbornIn = [talent](int formId) {
+        const auto* form = TABLES::Hero::find(formId);
+        return form && form->skills[static_cast<size_t>(SkillKindIndex::Talent)] == talent;
+    };
+    return talent != 0 && !isInbornIn(hero.GetID()) && !isInbornIn(hero.GetSuperFormID());
 }
 
 template <class Record>
@@ -310,6 +321,8 @@ void Hero::DoChangeSuperFormMode()
         return;
     const auto& skillIds = formRecord()->skills;
     for (const SkillKindIndex kind : kSlotsOfTheForm) {
+        if (kind == SkillKindIndex::Talent && hasDrawnTalent(*this))
+            continue;
         SkillInfo& slot = skill(kind);
         slot.Init(TABLES::SkillData::find(skillIds[static_cast<size_t>(kind)]), this, slot.level(), kind);
     }

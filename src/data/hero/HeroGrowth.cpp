@@ -19,7 +19,6 @@ constexpr float kPowerPerWakeup = 50;
 
 constexpr int kUnreachableSoulStones = 100'000'000;
 constexpr int kGiftPackStar = 3;
-constexpr int kWhiteHero = 42;
 
 struct ClanWeights {
     float strength;
@@ -298,7 +297,7 @@ int CheckHeroSummonGiftPack(Player* player, int heroId)
     const int64_t now = GetLocalGameTimeT();
     if (stars->initialStar == kGiftPackStar)
         player->setPayHeroSummonTime(hero->clan, now);
-    if (heroId == kWhiteHero)
+    if (heroId == kWhiteHeroId)
         player->setWhiteHeroSummonTime(now);
     else if (heroId == player->leadHeroId())
         player->setVHoniroHeroSummonTime(now);

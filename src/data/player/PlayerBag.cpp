@@ -12,7 +12,6 @@ using TABLES::ItemKind;
 
 namespace {
 
-constexpr int kHeroLevelLimit = 75;
 constexpr auto kUngrantableKind = static_cast<ItemKind>(24);
 
 const TABLES::TItemType* findItem(int itemId)
@@ -176,7 +175,7 @@ ItemUseResult Player::checkHeroExpItem(const TABLES::TItemType& item, int heroId
     if (level >= GetMaxHeroLv() && exp >= need->heroExp)
         return FullLevel;
 
-    const int cap = std::min<int>(GetMaxHeroLv(), kHeroLevelLimit);
+    const int cap = std::min<int>(GetMaxHeroLv(), kMaxActorLevel);
     const int gain = item.value * (item.favouredClan == heroRecord->clan ? item.clanMultiplier : 1);
     for (int used = 1; used <= wanted; ++used) {
         exp += gain;

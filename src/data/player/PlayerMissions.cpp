@@ -47,24 +47,18 @@ enum class Condition : uint8_t {
     SecondGift = 31,
 };
 
-bool hasReached(const LevelInfo& levels, LevelType type, int chapter, int step)
-{
-    const LevelProgress progress = levels.getLevelProgress(type);
-    return progress.chapterId > chapter || (progress.chapterId == chapter && progress.step >= step);
-}
-
 int fullStarStages(const LevelInfo& levels, LevelType type)
 {
     return countWhere(levels.results(), [&](const LevelResult& result) {
         return result.type() == type && result.stars >= kFullStars && CheckChaperStep(result.step) &&
-               hasReached(levels, type, result.chapterId, result.step);
+               levels.getLevelProgress(type).hasReached(result.chapterId, result.step);
     });
 }
 
 bool meetsCondition(const Player& player, const TMissionType& mission)
 {
     const auto reached = [&](LevelType type) {
-        return hasReached(player.levelInfo(), type, mission.parameter, mission.secondParameter);
+        return player.levelInfo().getLevelProgress(type).hasReached(mission.parameter, mission.secondParameter);
     };
     const auto heroesWhere = [&](auto test) {
         const PlayerInfoMgr* model = player.getOnwer();

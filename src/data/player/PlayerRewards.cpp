@@ -24,6 +24,11 @@ const TABLES::TLoginRewardType* findLoginReward(int day)
     return record && TABLES::Item::find(record->reward.item) ? record : nullptr;
 }
 
+bool isDoubleDue(const Player& player, const TABLES::TLoginRewardType& record)
+{
+    return !player.GetVIPRawartstate() && record.doublingVipLevel != 0 && player.GetVipLv() >= record.doublingVipLevel;
+}
+
 const TABLES::TGiftCodeType* findGiftCode(std::string_view code)
 {
     const auto gifts = TABLES::GiftCode::all();
@@ -41,8 +46,7 @@ LoginResult Player::GetLoginRewardCheck() const
     if (!record)
         return LoginResult::NoSetting;
 
-    const bool doubles =
-        !GetVIPRawartstate() && record->doublingVipLevel != 0 && GetVipLv() >= record->doublingVipLevel;
+    const bool doubles = isDoubleDue(*this, *record);
     if (GetRewardState())
         return doubles ? LoginResult::VipDoubleOnly : LoginResult::Taken;
     return doubles ? LoginResult::Both : LoginResult::PlainOnly;
@@ -55,17 +59,19 @@ LoginResult Player::GetLoginRewardResult()
         return due;
 
     const int day = loginRewardDay(*this);
-    const TABLES::ItemStack reward = findLoginReward(day)->reward;
-    if (due != LoginResult::VipDoubleOnly) {
+    const TABLES::TLoginRewardType& record = *findLoginReward(day);
+    const bool plain = due != LoginResult::VipDoubleOnly;
+    if (plain) {
         IncGameCounter(GameCounter::LoginRewardDay);
         SetGameFlag(GameFlag::LoginRewardTaken, true);
-        AddItem(reward.item, reward.count, {PointLogEventId::LoginReward, day});
+        AddItem(record.reward.item, record.reward.count, {PointLogEventId::LoginReward, day});
     }
-    if (due != LoginResult::PlainOnly) {
-        SetGameFlag(GameFlag::LoginRewardDoubled, true);
-        AddItem(reward.item, reward.count, {PointLogEventId::LoginReward, day, 1});
-    }
-    return due;
+    // Asked anew: the reward may have been the VIP points that were missing.
+    if (!isDoubleDue(*this, record))
+        return LoginResult::PlainOnly;
+    SetGameFlag(GameFlag::LoginRewardDoubled, true);
+    AddItem(record.reward.item, record.reward.count, {PointLogEventId::LoginReward, day, 1});
+    return plain ? LoginResult::Both : LoginResult::VipDoubleOnly;
 }
 
 eTITLE_REWARD_RESULT Player::TitleRewardResult(const TitleRewardRecord& reward)

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kFriendSlots = 50;
-constexpr int kHighestItemId = 2000;
-
 constexpr int kOneCrystalItem = 1087; // followed by the items for 10, 100 and 1000
 constexpr int kCrystalsOfItem[] = {1, 10, 100, 1000};
 
@@ -51,12 +48,12 @@ bool CheckEquipIndex(int slot)
 
 bool CheckFriendDataIndex(int slot)
 {
-    return slot >= 0 && slot < kFriendSlots;
+    return slot >= 0 && slot < kMaxFriends;
 }
 
 bool CheckItemID(int itemId)
 {
-    return itemId >= 1 && itemId <= kHighestItemId && TABLES::Item::find(itemId);
+    return itemId >= 1 && itemId <= kMaxBagItemId && TABLES::Item::find(itemId);
 }
 
 bool CheckRealItemID(int itemId)

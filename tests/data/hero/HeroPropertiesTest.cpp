@@ -189,6 +189,26 @@ TEST_F(HeroProperties, ChangeWithTheSuperForm)
     EXPECT_EQ(hero->GetSkillId(Super), 12) << "a fully woken hero stays transformed";
 }
 
+TEST_F(HeroProperties, KeepADrawnTalentInBothFormsButNotAnInbornOne)
+{
+    setting.superForm = 8;
+    tables.add<TABLES::Hero>(8).skills[5] = 12;
+    tables.add<TABLES::SkillData>(12);
+    learn(Talent, 30, 4);
+
+    const auto hero = build();
+    for (const bool transformed : {true, false}) {
+        hero->SetSuperFormMode(transformed);
+        EXPECT_EQ(hero->GetSkillId(Talent), 30);
+        EXPECT_EQ(hero->GetSkillLv(Talent), 4);
+    }
+    saved.wakeup = 5;
+    EXPECT_EQ(build()->GetSkillId(Talent), 30);
+
+    tables.add<TABLES::Hero>(kHero).skills[5] = 30;
+    EXPECT_EQ(build()->GetSkillId(Talent), 12);
+}
+
 TEST_F(HeroProperties, ScaleTheCrusadeHpToWhatTheLineupAdds)
 {
     saved.farWarHp = 1250;

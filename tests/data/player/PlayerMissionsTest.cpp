@@ -117,6 +117,16 @@ TEST_F(Rewards, ForLoggingInAreDoubledForAVipEvenAfterwards)
     EXPECT_EQ(player.GetLoginRewardCheck(), Login::NoSetting);
 }
 
+TEST_F(Rewards, ForLoggingInAreDoubledByTheVipLevelThatTheyBring)
+{
+    tables.add<TABLES::VIP>(0).expToLeave = 10;
+    tables.add<TABLES::VIP>(1).expToLeave = 100;
+    tables.item(5, ItemKind::VipPoints, 1);
+    tables.add<TABLES::LoginReward>(601) = {601, {5, 10}, 1};
+    EXPECT_EQ(player.GetLoginRewardResult(), Login::Both);
+    EXPECT_EQ(player.GetVipExp(), 20u);
+}
+
 TEST_F(Rewards, OfATitleFollowBattlePowerAndUnlockTheTitlesBelow)
 {
     const uint32_t power = recruit(1).GetBattlePt();
