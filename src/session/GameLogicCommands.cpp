@@ -110,10 +110,13 @@ void GameLogic::RequestLastCommand()
 {
     if (!ensureGameConnection() || pending_.empty())
         return;
-    if (pending_.front().name == kept_.replyName)
-        NetMessage::Instance().SendNetMessage(ResendLastCommandRequest{.keptCommand = kept_.command});
-    else
+    if (pending_.front().name != kept_.replyName) {
         SendCommand(kResend, {}, true, false);
+        return;
+    }
+    // After a reconnect this resumes the wait, whose time-out asks again and whose end takes the overlay away.
+    SetGameState(E_GameState::WaitReply);
+    NetMessage::Instance().SendNetMessage(ResendLastCommandRequest{.keptCommand = kept_.command});
 }
 
 void GameLogic::KeepLastCommand(std::string_view name, std::uint16_t command)

@@ -166,7 +166,7 @@ void Presenter::refreshSettings()
 
 void Presenter::setChatUserId(std::int64_t)
 {
-    NOT_BUILT("CUIChat::setUserID");
+    NOT_BUILT("CUIChat::setQEVID");
 }
 
 void Presenter::dispatchRedPointEvent(int kind)

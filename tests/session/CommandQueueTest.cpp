@@ -99,6 +99,22 @@ TEST_F(CommandQueue, ABattleResultIsRepeatedOnlyWhenTheServerAsks)
     EXPECT_THAT(sentCommands(), ElementsAre(1700));
 }
 
+TEST_F(CommandQueue, ABattleResultThatHadArrivedIsStillAwaitedAfterTheReconnect)
+{
+    SEND_COMMAND(RequestBattleEnd, eCALL_RESULT::Lost, 0, eBONUS_GAME::None, 0, eBONUS_GAME::None, 0, {});
+    nextFrame(game);
+    game.close();
+    reconnect();
+    passSeconds(10);
+    EXPECT_THAT(sentCommands(), ElementsAre(1702, 1702));
+
+    game.send(rawFrame(1703, 9));
+    game.send(rawFrame(1701, 5));
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    EXPECT_EQ(logic().GetState(), Ready);
+    EXPECT_FALSE(presenter.overlay);
+}
+
 TEST_F(CommandQueue, BatchedCommandsGoOneAtATimeWithoutTheOverlay)
 {
     for (const int course : {1, 2, 3})
