@@ -38,6 +38,18 @@ TEST_F(Dialogs, TwoMessageBoxesKeepTheirOwnTextsButtonsAndAnswers)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
+TEST_F(Dialogs, ABoxAnsweredDuringABattleDoesNotComeBackWithTheTown)
+{
+    int answers = 0;
+    askPlayer("Sure?", [&] { ++answers; });
+    stack().setStatus(EUIControlerStatus::CampaignBattle, 0);
+    tap("OK");
+    stack().setStatus(EUIControlerStatus::HomeTown, 0);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(cuimessage::CUIMessageBox::isExit());
+    EXPECT_TRUE(stack().isOnMainMenu());
+}
+
 TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwo)
 {
     showToast("First");

@@ -57,7 +57,7 @@ public:
     void allUIHide();
     /// Empties the stack without telling anyone.
     void reset() { activeStack().clear(); }
-    /// Takes a controller that is being destroyed off both stacks.
+    /// Takes a controller off both stacks, wherever it stands, without telling anyone.
     void forget(ReturnBaseCUI* controller);
 
     void refreshUIDisplay();

@@ -100,8 +100,8 @@ void CUIItemInfomation::show(int itemId, std::optional<std::string_view> secondT
 {
     if (!openUI())
         return;
-    view()->setSubInfomationTextVisible(secondText.has_value());
-    view()->setSubInfomationText(secondText.value_or(""));
+    setSubInfomationTextVisible(secondText.has_value());
+    setSubInfomationText(secondText.value_or(""));
     if (view()->setInfomationByItemID(itemId))
         setShowPosition(point, clamp);
     else
@@ -120,6 +120,18 @@ void CUIItemInfomation::setShowPosition(engine::Vec2 point, bool clamp)
 {
     if (view())
         view()->setPosition(clamp ? uicommon::keptInCriticalArea(point, view()->getContentSize()) : point);
+}
+
+void CUIItemInfomation::setSubInfomationTextVisible(bool visible)
+{
+    if (view())
+        view()->setSubInfomationTextVisible(visible);
+}
+
+void CUIItemInfomation::setSubInfomationText(std::string_view text)
+{
+    if (view())
+        view()->setSubInfomationText(text);
 }
 
 engine::Node* CUIItemInfomation::makeView()

@@ -39,6 +39,8 @@ public:
     bool ishide() override { return !ViewOwner::ishide(); }
 
     void setShowPosition(engine::Vec2 point, bool clamp);
+    void setSubInfomationTextVisible(bool visible);
+    void setSubInfomationText(std::string_view text);
 
 private:
     engine::Node* makeView() override;

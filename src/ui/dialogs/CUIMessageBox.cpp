@@ -3,6 +3,7 @@
 #include "session/Commands.h"
 #include "session/requests/ShopRequests.h"
 #include "ui/core/ScreenRegistry.h"
+#include "ui/core/UIControler.h"
 #include "ui/text/Fonts.h"
 
 namespace {
@@ -118,6 +119,7 @@ void CUIMessageBox::onCheck(bool yes)
     // The next box waits for the callback, since a screen that this opens would close it again.
     answering_ = true;
     close();
+    leaveStacks();
     answering_ = false;
     if (answered.answerWithValues)
         answered.answerWithValues(yes, answered.values);
@@ -125,6 +127,16 @@ void CUIMessageBox::onCheck(bool yes)
         answered.answer(yes);
     if (CUIMessageBox* survivor = existing()) // an answer may have reset the game
         survivor->checkData();
+}
+
+/// Closing is refused once a guide step or a battle has begun under the box, which would then come back empty.
+void CUIMessageBox::leaveStacks()
+{
+    auto* stack = uicontroler::UIControler::getInstance();
+    const bool wasOnTop = isOnTop();
+    stack->forget(this);
+    if (wasOnTop)
+        stack->refreshUIDisplay();
 }
 
 void CUIMessageBox::notifyCloseUI()

@@ -76,6 +76,7 @@ private:
     engine::Node* makeView() override;
     void enqueue(MessageBoxData box);
     void checkData();
+    void leaveStacks();
 
     std::deque<MessageBoxData> waiting_;
     MessageBoxData current_;

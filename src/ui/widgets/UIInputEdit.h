@@ -40,6 +40,9 @@ public:
     void setInputText(std::string_view text) { field_->setInpuntText(text); }
     void openIME();
     void closeIME();
+    // The field keeps its own colours.
+    void setSpaceHolderColor(engine::Color) {}
+    void setInputTextColor(engine::Color) {}
 
 private:
     void onRelease(const engine::Touch& touch);

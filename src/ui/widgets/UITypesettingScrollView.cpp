@@ -31,8 +31,10 @@ void UITypesettingLayout::typesetChildren()
         used[along] += extent[along];
     }
 
-    size[across] = used[across] + lineThickness;
-    setContentSize({size.x, size.y});
+    if (isIgnoreContentAdaptWithSize()) {
+        size[across] = used[across] + lineThickness;
+        setContentSize({size.x, size.y});
+    }
     shiftChildren(*this, size * (1.0f - getAnchorPoint()));
 }
 

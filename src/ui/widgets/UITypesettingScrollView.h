@@ -11,7 +11,7 @@ public:
     static UITypesettingLayout* create() { return engine::make<UITypesettingLayout>(); }
 
     void setFlow(Flow flow) { flow_ = flow; }
-    /// Places the children in their order, and grows or shrinks to hold all their rows or columns.
+    /// Places the children in their order. Unless told to keep its size, it grows or shrinks to hold them all.
     void typesetChildren();
 
 private:
