@@ -224,8 +224,6 @@ void LevelManager::LevelEnd()
     stopLevel();
     clearLineupEffects();
     GameObjs::player().ClearEnrollHeros();
-    for (const auto& hero : GameObjs::GetPlayerInfoMgr().heroes())
-        hero->ClearRtBattleChangeProps();
     logLeaving(GameObjs::getSelectBattleData().battleId);
     returnToTown(TownReturn::Plain);
 }

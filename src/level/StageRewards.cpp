@@ -1,5 +1,6 @@
 #include "level/StageRewards.h"
 
+#include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/RuleChecks.h"
@@ -77,6 +78,10 @@ std::map<int, int> getPVPReward(const Player& player, const SelectBattleType& ba
 void clearLineupEffects()
 {
     PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    // First, or the recalculations below would take a buff for the hero's own strength.
+    for (const auto* heroes : {&model.heroes(), &model.temporaryHeroes()})
+        for (const auto& hero : *heroes)
+            hero->ClearRtBattleChangeProps();
     model.ClearRtPassive2();
     model.ClearBattlefieldBuff();
     model.ClearIncPercentHP();

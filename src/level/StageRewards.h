@@ -21,5 +21,5 @@ void countHelpHeroMission(Player& player);
 void recordStageWin(Player& player, const SelectBattleType& stage, int stars);
 /// What an arena fight pays, by item id; nothing for any other battle.
 std::map<int, int> getPVPReward(const Player& player, const SelectBattleType& battle, bool won);
-/// Takes from every hero what the lineup and the battlefield gave it.
+/// Takes from every hero what the lineup, the battlefield and the fight's buffs gave it.
 void clearLineupEffects();

@@ -1,6 +1,10 @@
+#include "data/hero/Hero.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "level/BattleTutorial.h"
 #include "level/DropItemInfo.h"
 #include "level/RaidPhases.h"
+#include "level/StageRewards.h"
+#include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +119,23 @@ TEST(RaidPhases, AChainThatLoopsIsWalkedOnce)
     addPhase(tables, 1, 600, 2);
     addPhase(tables, 2, 300, 1);
     EXPECT_EQ(RaidPhases::startingAt(1, 101, 1, 0).count, 3);
+}
+
+// A crusade reports each hero's HP, cut to this maximum, while the fight's last buffs have only just ended.
+TEST(LineupEffects, LeaveAHeroItsOwnMaximumHpWhateverBuffItEndedWith)
+{
+    TestTables tables;
+    tables.add<TABLES::Hero>(7);
+    tables.add<TABLES::HeroStar>(7);
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(Hero::CreateNewHero(7, &model)));
+    Hero& hero = *model.GetHero(7);
+    const std::uint32_t own = hero.GetMaxHp();
+
+    hero.SetRtBattleChangeProp(Prop::MaxHp, 300);
+    clearLineupEffects();
+    EXPECT_EQ(hero.GetMaxHp(), own);
+    GameObjs::DelPlayerInfoMgr();
 }
 
 TEST(BattleTutorial, PassesOnEachAwaitedEventOnceAndEndsWithTheWin)
