@@ -39,6 +39,7 @@ public:
 
     const ParticleRecipe& recipe() const { return recipe_; }
     void setDuration(float seconds) { recipe_.duration = seconds; }
+    void setSpeed(float pointsPerSecond) { recipe_.speed.value = pointsPerSecond; }
     void setFollowsEmitter(bool follows) { recipe_.followsEmitter = follows; }
     void setRemovesItselfWhenDone(bool removes) { removesItself_ = removes; }
 

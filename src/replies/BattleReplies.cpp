@@ -11,6 +11,7 @@
 #include "level/StageRewards.h"
 #include "level/SweeperInfo.h"
 #include "screens/campaign/formation/CUIFormation.h"
+#include "screens/campaign/stage/CUISweeper.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 
@@ -140,14 +141,15 @@ void RespResendLastCommand(const ResendLastCommandReply& reply)
 
 void RespBattlePlayCount(const BattlePlayCountReply& reply)
 {
-    NOT_BUILT("CUISweeper::showSweeperResult");
+    auto& window = *uicontroler::CUISweeper::getInstance();
+    window.showSweeperResult(eBATTLERAIDS_RESULT{reply.result.get()});
     if (reply.result != 0)
         return;
     const int count = std::min<int>(reply.sweepCount, BattlePlayCountReply::kMaxSweeps);
     const std::vector<SweeperInfo> sweeps = describeSweeps(reply, count);
     if (!sweeps.empty())
         announceUnlockedShops();
-    NOT_BUILT("CUISweeper::setAllSweeperInfos");
+    window.setAllSweeperInfos(reply.head.isFinal(), sweeps);
     settleSweeps(reply, count);
 }
 

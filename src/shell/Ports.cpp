@@ -2,6 +2,7 @@
 
 #include "level/LevelBinding.h"
 #include "replies/ReplyTables.h"
+#include "screens/campaign/CampaignScreens.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
@@ -15,6 +16,7 @@ void registerAreas()
     registerLevel();
     registerStory();
     registerTownScreens();
+    registerCampaignScreens();
 }
 
 } // namespace

@@ -11,9 +11,10 @@ namespace {
 
 constexpr int kSweepTicketItem = 1098;
 constexpr int kFullStars = 3;
-constexpr int kCannotSweep = 1;
+constexpr int kExtraSweepItem = 1076;        // one for each sweep
 constexpr int kBattleBeforeChallenges = 229; // the arena's computer challenge n is the nth battle after it
 
+enum SweepResult { Swept = 0, CannotSweep = 3, SweepEnergyShort = 7, TicketsShort = 10 };
 enum Mission { AnyStage = 11, HelpHero = 17, ArenaFight = 18, EliteStage = 19, TimeHole = 23, HeroTrial = 25 };
 
 struct OpenBattle {
@@ -172,15 +173,18 @@ void sayWhetherEndArrived(Account& account, const ResendLastCommandRequest&)
         account.send(BattleEndReply{});
 }
 
-int checkSweeps(Player& player, const SelectBattleType& stage, int count)
+SweepResult checkSweeps(Player& player, const SelectBattleType& stage, int count)
 {
     if (const BattleEntry entry = CheckCanIntoBattle(&player, stage); entry != BattleEntry::Ok)
-        return code(entry);
-    if (!player.levelInfo().getLevelProgress(stage.levelType).hasReached(stage.chapterId, stage.step))
-        return code(BattleEntry::NotReached);
+        return entry == BattleEntry::EnergyShort ? SweepEnergyShort : CannotSweep;
+    if (count < 1 || !player.levelInfo().getLevelProgress(stage.levelType).hasReached(stage.chapterId, stage.step))
+        return CannotSweep;
+    const int limit = player.GetLevelMaxJoinCount(stage.levelType, stage.battleId);
+    if (limit > 0 && player.GetLevelJoinCount(stage.levelType, stage.battleId) + count > limit)
+        return CannotSweep;
     if (player.GetPower() < static_cast<u32>(TABLES::BattleData::find(stage.battleId)->energyCost * count))
-        return code(BattleEntry::EnergyShort);
-    return count < 1 || player.GetItemCount(kSweepTicketItem) < count ? kCannotSweep : 0;
+        return SweepEnergyShort;
+    return player.GetItemCount(kSweepTicketItem) < count ? TicketsShort : Swept;
 }
 
 BattlePlayCountReply sweepBatch(Player& player, const SelectBattleType& stage, u8 count)
@@ -195,6 +199,7 @@ BattlePlayCountReply sweepBatch(Player& player, const SelectBattleType& stage, u
         reply.bossLoot[i] = loot.bosses;
         reply.gameMoney[i] = loot.rewards.gameMoney;
         reply.playerExp = loot.rewards.playerExp;
+        player.AddLevelJoinCount(stage.levelType, stage.battleId);
         countMissions(player, stage.levelType);
         grantDrops(player, loot.monsters, loot.monsters);
         grantDrops(player, loot.bosses, loot.bosses);
@@ -212,6 +217,10 @@ void sweep(Account& account, const BattlePlayCountRequest& request)
     for (int left = request.count; left > 0; left -= BattlePlayCountReply::kMaxSweeps) {
         auto reply = sweepBatch(account.player(), stage, std::min(left, BattlePlayCountReply::kMaxSweeps));
         reply.head.flag = left <= BattlePlayCountReply::kMaxSweeps;
+        if (reply.head.isFinal()) {
+            reply.extraItems[0] = {kExtraSweepItem, request.count};
+            account.player().AddItem(kExtraSweepItem, request.count);
+        }
         account.send(reply);
     }
 }

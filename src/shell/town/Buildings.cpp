@@ -4,6 +4,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/campaign/map/CUIStagePage.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -45,7 +46,7 @@ std::span<const BuildingPlan> buildingPlans()
         {"mailBox", 1, {75, 520}, {120, 180}, {"mailbox_1_bl"}, 44, Stays, 0, {},
          [] { return NOT_BUILT("CUIMail::openUI"), false; }},
         {"battle", 2, {295, 395}, {150, 330}, {"gate_bl"}, 45, Stays, 0, {},
-         [] { return NOT_BUILT("CUIStagePage::openUI"), false; }},
+         [] { return uicontroler::CUIStagePage::getInstance()->openUI(); }},
         {"spring", 2, {495, 505}, {140, 250}, {"book_bl", "body_bl", "circle_bl"}, 43, Stays, 0, {},
          [] { return NOT_BUILT("CUIHeroSummon::openUI"), false; }},
         {"merchant1", 2, {210, 700}, {170, 170}, {"store001_bl"}, 42, ShowsLock, 0, Shop::Peak},

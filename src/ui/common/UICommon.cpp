@@ -107,12 +107,13 @@ void UICommon::registerNewBieEvent(const std::string& name, GuideHandler onBegin
                                        [handler = handlers[i]](const std::any&) { handler(); });
 }
 
-void UICommon::pointGuideAt(engine::Node* target, const std::function<void(engine::TouchPhase)>& touched)
+void UICommon::pointGuideAt(std::span<engine::Node* const> targets,
+                            const std::function<void(engine::TouchPhase)>& touched)
 {
     using enum engine::TouchPhase;
     const int step = uicontroler::guide().getWaitForSetNewbieGuideType();
-    uicontroler::guide().setGuideObjects(std::array{target});
-    const auto relay = [touched, alive = engine::Weak(target)](engine::TouchPhase phase) {
+    uicontroler::guide().setGuideObjects(targets);
+    const auto relay = [touched, alive = engine::Weak(targets.front())](engine::TouchPhase phase) {
         return [=] {
             if (alive)
                 touched(phase);

@@ -6,6 +6,8 @@
 #include "ui/screen/ScreenFit.h"
 #include "ui/widgets/UINormalInput.h"
 
+#include <span>
+
 struct AuraInfo;
 
 namespace uicommon {
@@ -32,7 +34,13 @@ public:
     static void registerNewBieEvent(const std::string& name, GuideHandler onBegin, GuideHandler onEnd,
                                     GuideHandler onMove, GuideHandler onCancel);
     /// Hands the waiting step its one target, and listens for the touches on it.
-    static void pointGuideAt(engine::Node* target, const std::function<void(engine::TouchPhase)>& touched);
+    static void pointGuideAt(engine::Node* target, const std::function<void(engine::TouchPhase)>& touched)
+    {
+        pointGuideAt(std::array{target}, touched);
+    }
+    /// The same for several. It listens for as long as the first exists.
+    static void pointGuideAt(std::span<engine::Node* const> targets,
+                             const std::function<void(engine::TouchPhase)>& touched);
     static void unregisterNewBieEvent(const std::string& name);
 
     // ---- Attribute lists. A missing record gives an empty one.

@@ -1,0 +1,17 @@
+#include "screens/campaign/CampaignScreens.h"
+
+#include "screens/campaign/map/CUIStagePage.h"
+#include "screens/campaign/stage/CUIStageInfo.h"
+#include "ui/core/ScreenRegistry.h"
+
+using namespace uicontroler;
+
+void registerCampaignScreens()
+{
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    registry.add<CUIStagePage>();
+    registry.addOpener(UIIndex::Campaign, [] { CUIStagePage::getInstance()->openUI(); });
+    registry.hooks().openStageInfoPage = [](int page) {
+        CUIStageInfo::getInstance()->openToSpecialPage(UIStageInfo::EStageInfoPage{page});
+    };
+}

@@ -1,0 +1,4 @@
+// Hands the campaign's screens to the UI framework.
+#pragma once
+
+void registerCampaignScreens();

@@ -1,0 +1,60 @@
+#include "screens/campaign/stage/StagePreview.h"
+#include "screens/campaign/stage/UIStageInfo_com.h"
+#include "tests/support/TestTables.h"
+
+#include <gtest/gtest.h>
+
+TEST(SweepCount, IsTheLeastOfEnergyTicketsPlaysAndTen)
+{
+    const struct {
+        int energy, cost, tickets, playsLeft, sweeps;
+    } cases[] = {
+        {50, 6, 20, kNoPlayLimit, 8}, {50, 6, 20, 3, 3}, {120, 6, 20, kNoPlayLimit, 10}, {50, 6, 2, kNoPlayLimit, 2},
+        {5, 6, 20, kNoPlayLimit, 0},  {50, 6, 20, 0, 0}, {0, 0, 4, kNoPlayLimit, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(countSweeps(c.energy, c.cost, c.tickets, c.playsLeft), c.sweeps) << c.energy << '/' << c.cost;
+}
+
+TEST(StagePreview, PutsTheBossFirstOnItsOwnCellAndNeedsEveryRecord)
+{
+    TestTables tables;
+    auto& battle = tables.add<TABLES::BattleData>(1);
+    battle.waveCount = 2;
+    battle.waves[1].npcLayout = 7;
+    battle.firstDrops = 3;
+    auto& wave = tables.add<TABLES::NPCLayout>(7);
+    wave.battlePos = 1;
+    wave.npcs = {10, 10, 10, 10, 11};
+    wave.boss = 11;
+    auto& grid = tables.add<TABLES::BattlePos>(1);
+    for (int place = 0; const int cell : {1, 2, 3, 4, 6})
+        grid.places[place++].cell = cell;
+    tables.add<TABLES::DropItem>(3).drops[4].item = 50;
+    tables.add<TABLES::NPC>(10);
+    tables.add<TABLES::NPC>(11);
+    EXPECT_FALSE(StagePreview::read(1)) << "the dropped item has no record";
+    EXPECT_FALSE(StagePreview::read(2));
+
+    tables.add<TABLES::Item>(50);
+    const auto preview = StagePreview::read(1);
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->enemies.size(), 5u);
+    EXPECT_EQ(preview->boss().id, 11);
+    EXPECT_EQ(preview->enemies[0].cell, 5);
+    EXPECT_EQ(preview->enemies[4].cell, 3);
+    EXPECT_EQ(preview->drops.size(), 1u);
+}
+
+TEST(InfoCard, IsPushedBackOntoTheScreen)
+{
+    using engine::Vec2;
+    const std::pair<Vec2, Vec2> cornerAndShift[] = {
+        {{100, 100}, {0, 0}},    {{500, 100}, {-60, 0}},     {{-30, 100}, {30, 0}},    {{100, 950}, {0, -50}},
+        {{100, -20}, {0, 20}},   {{500, 950}, {-60, -50}},   {{-30, -20}, {30, 20}},   {{-30, 950}, {30, -50}},
+        {{500, -20}, {-60, 20}}, {{-300, -300}, {300, 300}}, {{220, 1200}, {0, -300}},
+    };
+    for (const auto& [corner, shift] : cornerAndShift)
+        EXPECT_EQ(UIStageInfo_com::shiftOntoScreen({corner, {200, 100}}, {640, 1000}), shift)
+            << corner.x << ',' << corner.y;
+}
