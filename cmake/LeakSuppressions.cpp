@@ -1,0 +1,12 @@
+// Tells the leak sanitizer about the system libraries that keep their caches until the program ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n"
+           "leak:_dri.so\n"
+           "leak:libLLVM\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
