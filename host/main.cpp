@@ -8,6 +8,7 @@
 #include "shell/GameApplication.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -39,8 +40,6 @@ int play(const Options& options)
 {
     engine::files::setResourceRoot(options.content);
     engine::files::setWritablePath(options.home);
-    if (!engine::files::isFolder(options.home))
-        return fail("cannot make the folder " + options.home);
     engine::setDeviceLanguage(options.language);
 
     const WindowSize screen = options.size.value_or(kPhoneScreen);
@@ -60,6 +59,11 @@ int main(int argc, char** argv)
     if (const auto* exit = std::get_if<ExitCode>(&parsed))
         return exit->value;
     const Options& options = std::get<Options>(parsed);
+
+    std::error_code error;
+    std::filesystem::create_directories(options.home, error);
+    if (error)
+        return fail("cannot make the folder " + options.home + ": " + error.message());
 
     DesktopPlatform platform(platformSetup(options));
     const int exitCode = play(options);

@@ -20,6 +20,11 @@ constexpr float kRestingSpeed = 15; // points a second
 constexpr float kTopSpeed = 5000;
 constexpr float kRestingDistance = 0.5f;
 
+bool isDown(std::optional<int> finger)
+{
+    return finger && !input().takersOf(*finger).empty();
+}
+
 } // namespace
 
 ScrollView::ScrollView() : inner_(Layout::create())
@@ -120,8 +125,7 @@ bool ScrollView::isMoving() const
 
 Widget::Drag ScrollView::followTouch(TouchPhase phase, const Touch& touch, Widget&)
 {
-    const bool isHeld = finger_ && !input().takersOf(*finger_).empty();
-    if (phase == TouchPhase::Began && !isHeld) {
+    if (phase == TouchPhase::Began && !isDown(finger_)) {
         finger_ = touch.id;
         dragging_ = false;
         velocity_ = {0, 0};
@@ -172,6 +176,13 @@ void ScrollView::advance(float seconds)
 {
     if (seconds <= 0)
         return;
+    // A row that was removed under the finger cannot pass the release on.
+    if (dragging_ && !isDown(finger_)) {
+        finger_.reset();
+        dragging_ = false;
+        velocity_ = {0, 0};
+        onRelease();
+    }
     if (dragging_) {
         const Vec2 latest = std::exchange(draggedThisFrame_, Vec2(0)) / seconds;
         velocity_ = glm::clamp((velocity_ + latest) / 2.f, -kTopSpeed, kTopSpeed);

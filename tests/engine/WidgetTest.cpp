@@ -1,3 +1,4 @@
+#include "engine/render/Program.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ListView.h"
@@ -173,6 +174,26 @@ TEST_F(Widgets, DrawSlicesShareMirrorClipAndCascadingOpacity)
     EXPECT_THAT(image.at(15, 10), Shows(kNothing));
 }
 
+TEST_F(Widgets, AShaderOnASubtreeReachesEveryPictureInItAndNoOther)
+{
+    const std::string red = picture("red.pkm", 1, {kRed});
+    Layout* panel = Layout::create({12, 4});
+    auto* list = add<ScrollView>({0, 0, 8, 4}, panel);
+    add<Button>({0, 0, 4, 4}, list)->loadTexture(Button::State::Normal, red, PictureSource::File);
+    add({4, 0, 4, 4}, list)->addChild(spriteOfBlocks(1, {kRed}));
+    add<ImageView>({8, 0, 4, 4}, panel)->loadTexture(red, PictureSource::File);
+    const auto shown = [panel] {
+        const Image image = pictureOf(*panel, {12, 4});
+        return std::vector{image.at(1, 1), image.at(5, 1), image.at(9, 1)};
+    };
+
+    const std::string swap = fragmentShader(VertexShader::Etc1, "lowp", "void main() { gl_FragColor = texel().bgra; }");
+    list->setGLProgramTraversal(ProgramCache::instance().add("Swap", Program::create(VertexShader::Etc1, swap)));
+    EXPECT_THAT(shown(), ElementsAre(Shows(kBlue), Shows(kBlue), Shows(kRed)));
+    list->setGLProgramTraversal(nullptr);
+    EXPECT_THAT(shown(), testing::Each(Shows(kRed)));
+}
+
 TEST_F(Widgets, ATextKnowsItsSizeAtOnceAndItsCloneIsItsOwn)
 {
     Text* text = Text::create("one two three four");
@@ -218,6 +239,23 @@ TEST_F(Widgets, AFlickCoastsToTheEndBouncesAndRestsThere)
     EXPECT_EQ(arrivals, 1);
     EXPECT_GT(furthest, 5);
     EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, 0));
+    EXPECT_FALSE(view->isMoving());
+}
+
+TEST_F(Widgets, AListSpringsBackWhenTheRowThatDragsItIsRemoved)
+{
+    ScrollView* view = addScrollView();
+    view->setBounceEnabled(true);
+    heard(add({0, 400, 100, 100}, view), 'R');
+    press({50, 90});
+    move({50, 10});
+    view->removeAllChildren();
+    wait(kFrame);
+    ASSERT_LT(view->getInnerContainerPosition().y, -400);
+
+    lift({50, 10});
+    wait(3);
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -400));
     EXPECT_FALSE(view->isMoving());
 }
 

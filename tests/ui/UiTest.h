@@ -5,6 +5,8 @@
 #include "engine/scene/Director.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
+#include "session/account/AuthManager.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestTables.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/SceneLayer.h"
@@ -61,6 +63,8 @@ protected:
 
     UiTest()
     {
+        engine::files::setWritablePath(home.path());
+        AuthManager::getInstance().InitAccountInfoDir();
         engine::viewport().setFrameSize({640, 1136});
         engine::viewport().setCriticalSize({640, 960});
         engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
@@ -117,6 +121,7 @@ protected:
         wait(1.1f);
     }
 
+    TempFolder home;
     TestTables tables;
     engine::Weak<TestTown> town;
 };

@@ -7,7 +7,6 @@
 #include "screens/campaign/formation/UIFormation.h"
 #include "screens/campaign/formation/UIFriendlyBuffInfo.h"
 #include "screens/campaign/formation/UIPropertyDelta.h"
-#include "tests/support/TempFolder.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 
@@ -25,7 +24,6 @@ class Formation : public PackedUi {
 protected:
     Formation()
     {
-        files::setWritablePath(home.path());
         files::setSearchPaths({"Effect/FrameSequence", "Effect/Particle", "Effect/Spine", "Effect", "Font", "GUI",
                                "Role", "Sound/Effect", "Table", "i18n"});
         TABLES::CleanAllTables();
@@ -72,8 +70,6 @@ protected:
         input().touch(TouchPhase::Ended, 0, to);
         frames(1);
     }
-
-    TempFolder home;
 };
 
 TEST_F(Formation, RestoresOnlyWhatTheBattleAndTheHeroesAllow)
