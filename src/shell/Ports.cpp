@@ -3,6 +3,7 @@
 #include "level/LevelBinding.h"
 #include "replies/ReplyTables.h"
 #include "screens/campaign/CampaignScreens.h"
+#include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
@@ -14,6 +15,7 @@ namespace {
 void registerAreas()
 {
     registerLevel();
+    registerItemScreens();
     registerStory();
     registerTownScreens();
     registerCampaignScreens();

@@ -1,6 +1,7 @@
 #include "shell/hud/CUIMainButtons.h"
 
 #include "engine/base/NotBuilt.h"
+#include "screens/item/bag/CUIBagList.h"
 #include "shell/hud/HudRules.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
@@ -22,7 +23,7 @@ bool press(MainButton button)
 {
     switch (button) {
     case MainButton::HeroList: NOT_BUILT("CUIHeroList::openUI"); break;
-    case MainButton::Bag: NOT_BUILT("CUIBagList::openUI"); break;
+    case MainButton::Bag: return CUIBagList::getInstance()->openUI();
     case MainButton::Friends: NOT_BUILT("CUIFriend::openUI"); break;
     case MainButton::Missions: NOT_BUILT("CUIDaily::openUI"); break;
     case MainButton::Market: NOT_BUILT("CUIMarket::openUI"); break;

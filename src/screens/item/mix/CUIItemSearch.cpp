@@ -1,0 +1,126 @@
+#include "screens/item/mix/CUIItemSearch.h"
+
+#include "data/hero/Hero.h"
+#include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/rules/StageRules.h"
+#include "data/tables/Tables.h"
+#include "screens/campaign/stage/CUIStageInfo.h"
+#include "screens/item/mix/CUIItemsMix.h"
+#include "screens/item/mix/UIItemSearch.h"
+#include "session/GameObjs.h"
+
+namespace uicontroler {
+namespace {
+
+constexpr int kLastCampaignStageSet = 500;
+
+std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source)
+{
+    const auto* set = TABLES::StageDifficultyLayout::find(source.stageSet);
+    if (!set || source.battle == 0)
+        return std::nullopt;
+    const bool inCampaign = source.stageSet <= kLastCampaignStageSet;
+    constexpr LevelType kDifficulties[] = {LevelType::Hell, LevelType::Normal, LevelType::Elite};
+    SelectBattleType battle{inCampaign ? kDifficulties[source.stageSet % 3] : LevelType::Normal, source.chapter, 1,
+                            source.battle};
+    for (int step = 1; step <= set->stepCount && set->step(step); ++step)
+        if (set->step(step)->battle == source.battle)
+            battle.step = step;
+
+    const Player& player = GameObjs::player();
+    const LevelInfo& levels = player.levelInfo();
+    const bool cleared = levels.getLevelProgress(battle.levelType).hasReached(battle.chapterId, battle.step);
+    const LevelResult* result = levels.getLevelResult(battle.levelType, battle.chapterId, battle.step);
+    return UIItemSearch_com::Stage{
+        .battle = battle,
+        .showsDifficulty = inCampaign,
+        .open = CheckCanPlayChapterLevelType(&player, battle.levelType, battle.chapterId) &&
+                CheckCanPalyBattleData(levels.progress(), battle),
+        .stars = cleared && result ? result->stars : 0,
+        .plays = player.GetLevelJoinCount(battle.levelType, source.battle),
+        .mostPlays = player.GetLevelMaxJoinCount(battle.levelType, source.battle),
+    };
+}
+
+/// For the next star of a hero that is owned, else for summoning it. Nothing at five stars.
+std::optional<int> stonesNeeded(const TABLES::THeroStarType& stars, const Hero* owned)
+{
+    if (owned)
+        return owned->GetStarLv() < stars.costs.size() ? std::optional<int>(stars.costs[owned->GetStarLv()].STONES)
+                                                       : std::nullopt;
+    int total = 0;
+    for (std::size_t row = 0; row < stars.initialStar && row < stars.costs.size(); ++row)
+        total += stars.costs[row].STONES;
+    return total;
+}
+
+UIItemSearch::Finding find(const TABLES::TItemType& item, int heroId)
+{
+    UIItemSearch::Finding finding{.itemId = item.id};
+    const auto* from = TABLES::ItemFrom::find(item.id);
+    if (!from)
+        return finding;
+    finding.name = ToWordString(item.nameWord);
+    finding.count = std::to_string(GameObjs::player().GetItemCount(item.id));
+    finding.otherSource = ToWordString(from->sourceWord);
+
+    const auto* hero = TABLES::Hero::find(heroId);
+    const auto* stars = TABLES::HeroStar::find(heroId);
+    if (item.kind == TABLES::ItemKind::SoulStone && hero && stars && hero->soulStoneItem == item.id) {
+        const Hero* owned = GameObjs::GetPlayerInfoMgr().GetHero(heroId);
+        finding.name = ToWordString(hero->nameWord);
+        if (const std::optional<int> needed = stonesNeeded(*stars, owned); needed && stars->bySoulStones != 0)
+            finding.count += fmt::format("/{}", *needed);
+        if (stars->bySoulStones == 0 && !owned)
+            return finding;
+    }
+    for (const TABLES::ItemSource& source : from->sources)
+        if (const auto stage = stageOf(source))
+            finding.stages.push_back(*stage);
+    return finding;
+}
+
+void touchStatgeBtn(const SelectBattleType& battle)
+{
+    GameObjs::setSelectBattleData(battle);
+    CUIStageInfo::getInstance()->openUI();
+}
+
+} // namespace
+
+bool CUIItemSearch::openUI(std::vector<int> chain, EUIFROMType from)
+{
+    chain_ = std::move(chain);
+    from_ = from;
+    return Screen::openUI();
+}
+
+engine::Node* CUIItemSearch::makeView()
+{
+    return engine::make<UIItemSearch>(*this, UIItemSearch::Handlers{
+                                                 .go = touchStatgeBtn,
+                                                 .trail = [this](int itemId) { onTouchHintBarMaterialItem(itemId); },
+                                                 .back =
+                                                     [this] {
+                                                         heroId_ = 0;
+                                                         closeUI();
+                                                     },
+                                             });
+}
+
+void CUIItemSearch::reloadUIData()
+{
+    const auto* item = TABLES::Item::find(getTopHintItemID());
+    view()->readTable(item ? find(*item, heroId_) : UIItemSearch::Finding{}, from_ == EUIFROMType::WithTrail);
+}
+
+void CUIItemSearch::onTouchHintBarMaterialItem(int itemId)
+{
+    if (itemId == getTopHintItemID())
+        return;
+    CUIItemsMix::getInstance()->setHintItemsIDs(chainUpTo(itemId));
+    closeUI();
+}
+
+} // namespace uicontroler

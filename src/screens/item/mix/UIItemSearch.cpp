@@ -1,0 +1,139 @@
+#include "screens/item/mix/UIItemSearch.h"
+
+#include "battleview/skeleton/CustomSpAnim.h"
+#include "data/rules/StageRules.h"
+#include "data/tables/Tables.h"
+#include "ui/screen/Toast.h"
+#include "ui/widgets/Pieces.h"
+#include "ui/widgets/UIItemComEX.h"
+
+namespace {
+
+enum class Word { Go = 172, Owned = 349, Sources = 350, Normal = 520, Elite = 521, Hell = 522, NotOpen = 40001 };
+
+constexpr float kScrollReference = 160;
+
+} // namespace
+
+UIItemSearch_com::UIItemSearch_com(const Stage& stage, Go go) : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson")
+{
+    setTouchEnabled(true);
+    loadPictures({"UI_009_038", "UI_009_003", "UI_000_091", "Frame_037_1"});
+    setPicture("UI_009_028", "UI_009_044.pkm");
+    manager::MyPicManager::loadFrameWithStatus(find<engine::ImageView>("Frame_050"), 50, 1);
+    setWord("Word_5", Word::Go);
+    onTap(button("FrameBtn_054"), [go, battle = stage.battle] { go(battle); });
+    onTap("UI_000_091", [] { showToast(Word::NotOpen); });
+    readTable(stage);
+}
+
+void UIItemSearch_com::readTable(const Stage& stage)
+{
+    const auto* chapter = TABLES::StageLayout::find(stage.battle.chapterId);
+    const auto* battle = TABLES::BattleData::find(stage.battle.battleId);
+    if (!chapter || !battle)
+        return;
+    const LevelType type = stage.battle.levelType;
+    const bool elite = type == LevelType::Elite;
+
+    setShown({"FrameBtn_054", "Word_5"}, stage.open);
+    setShown("UI_000_091", !stage.open);
+    setWord("Word_1", chapter->nameWord);
+    setWord("Word_2", battle->nameWord);
+    setWord("Word_4", elite ? Word::Elite : type == LevelType::Hell ? Word::Hell : Word::Normal);
+    setShown("Word_4", stage.showsDifficulty);
+    setText("Word_3", fmt::format("{}/{}", std::max(stage.mostPlays - stage.plays, 0), stage.mostPlays));
+    setShown("Word_3", stage.mostPlays != 0);
+    for (int star = 1; star <= 3; ++star) {
+        const std::string path = fmt::format("UI_009_001_{}", star);
+        setPicture(path, "UI_016_035_4.pkm");
+        setGrey(path, star > stage.stars);
+    }
+
+    setShown("UI_009_038", !elite);
+    setShown("UI_009_003", elite);
+    if (elite)
+        showEnemy(battle->bossWave().npcLayout, stage.open);
+    else if (const std::string picture = GetBattlesPicName(stage.battle); !picture.empty())
+        setPicture("UI_009_038", picture + ".pkm");
+}
+
+void UIItemSearch_com::showEnemy(int npcLayout, bool open)
+{
+    const auto* wave = TABLES::NPCLayout::find(npcLayout);
+    const auto* npc = wave ? TABLES::NPC::find(wave->boss) : nullptr;
+    if (!npc)
+        return;
+    CustomSpAnim* enemy = addAt(root(), CustomSpAnim::createWithName(npc->skeleton.str()), {78, 60}, 2);
+    enemy->setName("spine");
+    enemy->setScale((npc->scale - 350.0f) / 1000);
+    if (const std::string skin = npc->skin.str(); !TABLES::EmptyStrField(skin))
+        enemy->setSkin(skin);
+    if (open)
+        enemy->setAnimation(1, "idle", true);
+    for (const Part part : std::initializer_list<Part>{enemy, "UI_009_003", "UI_009_028"})
+        setGrey(part, !open);
+}
+
+UIItemSearch::UIItemSearch(const ItemMixBtnProtocol& owner, Handlers handlers)
+    : View("GUI/UI_HeroList/ItemsSearch.ExportJson"), go_(std::move(handlers.go)),
+      trail_(engine::make<ItemsMix_Btn>(owner, handlers.trail))
+{
+    addChild(trail_, 10);
+    onTap(image("UI_000_049"), handlers.back);
+    for (const Panel page : {panel("Page_1"), panel("Page_2")}) {
+        page.loadPictures({"Frame_100", "Frame_101_1", "Frame_101_2"});
+        page.setCaptions({{"Word_2", Word::Owned}, {"Word_3", Word::Sources}});
+        page.onTap(page.button("Button_038"), handlers.back);
+        const engine::Text* label = page.text("Word_2");
+        page.find("Word_4")->setPosition(label->getPosition() + engine::Vec2(label->getContentSize().width + 5, 0));
+    }
+}
+
+void UIItemSearch::readTable(const Finding& finding, bool withTrail)
+{
+    setShown("Page_1", !withTrail);
+    setShown({"Page_2", trail_}, withTrail);
+    trail_->updateCom();
+    trail_->playAnimaion();
+
+    const Panel page = panel(withTrail ? "Page_2" : "Page_1");
+    engine::Widget* icon = page.find("ItemGrid");
+    icon->removeAllChildren();
+    if (finding.itemId != 0)
+        UIItemComEX::create(icon, EUIItemScaleKind::Normal, 0)->setByItemID(finding.itemId);
+    page.setText("Word_1", finding.name);
+    page.setText("Word_4", finding.count);
+    page.setText("Word_5", finding.otherSource);
+    page.setShown("Word_5", finding.stages.empty());
+    listStages(page.find<engine::ScrollView>("ScrollView"), finding.stages);
+
+    if (withTrail)
+        for (const char* part : {"Frame_101_1", "Frame_101_2", "ScrollView", "Word_4", "ItemGrid"})
+            fadeInRecipePart(page.find(part));
+}
+
+void UIItemSearch::listStages(engine::ScrollView* list, const std::vector<UIItemSearch_com::Stage>& stages)
+{
+    list->getInnerContainer()->removeAllChildren();
+    std::vector<UIItemSearch_com*> rows;
+    for (const UIItemSearch_com::Stage& stage : stages)
+        rows.push_back(engine::make<UIItemSearch_com>(stage, go_));
+
+    const engine::Size frame = list->getContentSize();
+    const float pitch = rows.empty() ? 0 : rows.front()->getContentSize().height;
+    const float height = std::max(frame.height, pitch * rows.size());
+    list->setInnerContainerSize({frame.width, height});
+    list->setTouchEnabled(height > frame.height);
+    list->jumpToTop();
+
+    const engine::Node* furthestOpen = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        addAt(list, rows[i], {7, height - (i + 1) * pitch})->setName(fmt::format("StageFrom{}", i));
+        if (stages[i].open)
+            furthestOpen = rows[i];
+    }
+    if (furthestOpen && height > frame.height)
+        list->scrollToPercentVertical(
+            (height - furthestOpen->getPositionY() - kScrollReference) / (height - frame.height) * 100, 0.1f);
+}
