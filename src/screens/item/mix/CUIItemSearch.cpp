@@ -47,11 +47,11 @@ std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source)
 std::optional<int> stonesNeeded(const TABLES::THeroStarType& stars, const Hero* owned)
 {
     if (owned)
-        return owned->GetStarLv() < stars.costs.size() ? std::optional<int>(stars.costs[owned->GetStarLv()].STONES)
+        return owned->GetStarLv() < stars.costs.size() ? std::optional<int>(stars.costs[owned->GetStarLv()].soulStones())
                                                        : std::nullopt;
     int total = 0;
     for (std::size_t row = 0; row < stars.initialStar && row < stars.costs.size(); ++row)
-        total += stars.costs[row].STONES;
+        total += stars.costs[row].soulStones();
     return total;
 }
 

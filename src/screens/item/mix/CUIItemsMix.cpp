@@ -20,11 +20,11 @@ void onTouchMixBtn(int itemId)
 {
     switch (GameObjs::player().MixItemsCheck(itemId)) {
     case MixResult::Ok: SEND_COMMAND(RequestMixItems, itemId); break;
-    case MixResult::FULL: showToast(Word::HoldsTheMost); break;
-    case MixResult::SHORT:
+    case MixResult::BagFull: showToast(Word::HoldsTheMost); break;
+    case MixResult::MaterialShort:
         showToast(checkEquipCanMix(itemId, 1, false) ? Word::MakeMaterialsFirst : Word::MaterialsShort);
         break;
-    case MixResult::MONEY: showNotEnoughGameMoneyConfirmWindow(); break;
+    case MixResult::GameMoneyShort: showNotEnoughGameMoneyConfirmWindow(); break;
     default: break;
     }
 }
