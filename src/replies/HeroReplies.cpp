@@ -1,11 +1,74 @@
 // The replies about summoning heroes and making them stronger.
 #include "replies/Replies.h"
 
+#include "data/player/Player.h"
+#include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/hero/HeroRules.h"
+#include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/hero/list/CUIHeroList.h"
+#include "screens/hero/list/CUIHeroList_Summon.h"
+#include "screens/item/detail/CUIItemDetail.h"
+#include "session/Commands.h"
+#include "session/GameObjs.h"
+#include "session/requests/MissionRequests.h"
+#include "ui/core/GuidePort.h"
+#include "ui/core/UIGlobalManager.h"
 
-void RespHeroSummon(const HeroSummonReply&)
+using namespace uicontroler;
+
+namespace {
+
+constexpr int kSmallMagicItem = 1080;
+constexpr int kLargeMagicItem = 1081;
+constexpr int kPaidInGameMoney = 1;
+constexpr int kSkillRaisedFlag = 819;
+constexpr u16 kSkillRaisedCourse = 33;
+
+/// The guide teaches summoning with the stones that these achievements give.
+void noteSummonLesson(int heroId)
 {
-    NOT_BUILT("RespHeroSummon");
+    constexpr int kItemReward = 2;
+    constexpr struct {
+        int hero, mission, stone;
+        bool asLeader;
+        u16 flag;
+    } kLessons[] = {{75, 52, 745, true, 680}, {76, 302, 746, true, 680}, {42, 53, 712, false, 681}};
+
+    const Player& player = GameObjs::player();
+    for (const auto& lesson : kLessons) {
+        const auto* mission = TABLES::Mission::find(lesson.mission);
+        if (lesson.hero == heroId && (!lesson.asLeader || player.leadHeroId() == heroId) && mission &&
+            mission->rewards[0].kind == kItemReward && mission->rewards[0].item == lesson.stone && player.GetGameFlag(mission->flag))
+            BATCH_COMMAND(RequestSetSpecFlag, lesson.flag, true);
+    }
+}
+
+void noteDressingLesson(const Hero& hero)
+{
+    constexpr u16 kFirstPiece = 645, kAllPieces = 647;
+    constexpr int kStarterHero = 12;
+    const int step = GameObjs::player().GetNewbieGuideStep();
+    if (step == kFirstPiece) {
+        BATCH_COMMAND(RequestSetSpecFlag, kFirstPiece, true);
+        guide().closeGuide();
+    } else if (step == kAllPieces && hero.GetID() == kStarterHero &&
+               GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal).hasReached(1, 2)) {
+        guide().closeGuide();
+        if (std::ranges::count(getHeroEquipStatus(hero), EHeroEquipStatus::Worn, &EquipSlot::status) == kEquipSlotCount)
+            BATCH_COMMAND(RequestSetSpecFlag, kAllPieces, true);
+    }
+}
+
+} // namespace
+
+void RespHeroSummon(const HeroSummonReply& reply)
+{
+    if (reply.result != 0 || GameObjs::player().HeroSummonResult(reply.heroId) != StoneSummonResult::Ok)
+        return;
+    CUIHeroList::getInstance()->updateHeroData();
+    CUIHeroList_Summon::getInstance()->openUI(reply.heroId);
+    noteSummonLesson(reply.heroId);
 }
 
 void RespHeroBox(const MSG_HEROBOX_GTOC&)
@@ -13,24 +76,63 @@ void RespHeroBox(const MSG_HEROBOX_GTOC&)
     NOT_BUILT("RespHeroBox");
 }
 
-void RespHeroEquipItem(const HeroEquipItemReply&)
+void RespHeroEquipItem(const HeroEquipItemReply& reply)
 {
-    NOT_BUILT("RespHeroEquipItem");
+    Hero* hero = ownedHero(reply.heroId);
+    if (reply.result != 0 || !hero)
+        return;
+    hero->DressEquipResult(eHEROEQUIPITEM_RESULT::Ok, reply.slot, reply.itemId);
+    noteDressingLesson(*hero);
+    CUIHeroInfo::getInstance()->updateAllData();
+    CUIHeroInfo::getInstance()->playEquipPlusAnimation(reply.itemId);
+    CUIItemDetail::getInstance()->closeUI();
 }
 
-void RespHeroStarUp(const HeroStarUpReply&)
+void RespHeroStarUp(const HeroStarUpReply& reply)
 {
-    NOT_BUILT("RespHeroStarUp");
+    const eHEROSTARUP_RESULT result{+reply.result};
+    if (result == eHEROSTARUP_RESULT::Ok) {
+        Hero* hero = ownedHero(reply.heroId);
+        if (!hero)
+            return;
+        hero->IncStarLvResult(result, reply.star);
+        CUIHeroInfo::getInstance()->updateAllData();
+    }
+    CUIHeroInfo::getInstance()->showHeroStarUpMsg(result);
 }
 
-void RespHeroStepUp(const HeroStepUpReply&)
+void RespHeroStepUp(const HeroStepUpReply& reply)
 {
-    NOT_BUILT("RespHeroStepUp");
+    const eHEROADVANCED_RESULT result{+reply.result};
+    if (result == eHEROADVANCED_RESULT::Ok) {
+        Hero* hero = ownedHero(reply.heroId);
+        if (!hero)
+            return;
+        hero->IncStepLvResult(result, reply.step);
+        CUIHeroInfo::getInstance()->updateAllData();
+
+        std::map<int, int> refunds;
+        for (const ItemCount& refund : reply.refunds)
+            refunds[refund.itemId] = refund.count;
+        CUIHeroInfo::getInstance()->setReimburseCount(refunds[kSmallMagicItem], refunds[kLargeMagicItem]);
+    }
+    CUIHeroInfo::getInstance()->showHeroStepUpMsg(result);
 }
 
-void RespHeroSkillLvUp(const HeroSkillLvUpReply&)
+void RespHeroSkillLvUp(const HeroSkillLvUpReply& reply)
 {
-    NOT_BUILT("RespHeroSkillLvUp");
+    const eHEROSKILLUP_RESULT result{+reply.result};
+    if (Hero* hero = ownedHero(reply.heroId); hero && result == eHEROSKILLUP_RESULT::Ok) {
+        hero->IncSkillLvUpResult(reply.slot);
+        const auto* skill = TABLES::SkillData::find(hero->GetSkillId(reply.slot));
+        if (skill && skill->costCurrency == kPaidInGameMoney && !GameObjs::player().GetGameFlag(kSkillRaisedFlag))
+            BATCH_COMMAND(RequestLogCourse, kSkillRaisedCourse);
+    }
+    CUIHeroInfo* page = CUIHeroInfo::getInstance();
+    page->showSkillUpError(result);
+    page->deltmpSkillLvUpCount(reply.slot);
+    UIGlobalManager::getInstance()->dispatchRedPointEvent(ERedPointEvent::Player);
+    page->updateAllData();
 }
 
 void RespHeroWakeUp(const HeroWakeUpReply&)

@@ -3,6 +3,7 @@
 #include "level/LevelBinding.h"
 #include "replies/ReplyTables.h"
 #include "screens/campaign/CampaignScreens.h"
+#include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "shell/town/TownScreens.h"
@@ -15,6 +16,7 @@ namespace {
 void registerAreas()
 {
     registerLevel();
+    registerHeroScreens();
     registerItemScreens();
     registerStory();
     registerTownScreens();

@@ -1,6 +1,7 @@
 #include "shell/hud/CUIMainButtons.h"
 
 #include "engine/base/NotBuilt.h"
+#include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "shell/hud/HudRules.h"
 #include "ui/core/GuidePort.h"
@@ -22,7 +23,7 @@ constexpr std::pair<MainButton, eUIName> kPageScreens[] = {{MainButton::HeroList
 bool press(MainButton button)
 {
     switch (button) {
-    case MainButton::HeroList: NOT_BUILT("CUIHeroList::openUI"); break;
+    case MainButton::HeroList: return CUIHeroList::getInstance()->openUI();
     case MainButton::Bag: return CUIBagList::getInstance()->openUI();
     case MainButton::Friends: NOT_BUILT("CUIFriend::openUI"); break;
     case MainButton::Missions: NOT_BUILT("CUIDaily::openUI"); break;

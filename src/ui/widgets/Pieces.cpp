@@ -25,3 +25,12 @@ void scaleToWidth(engine::Node* picture, float width)
     if (picture->getContentSize().width > 0)
         picture->setScale(width / picture->getContentSize().width);
 }
+
+engine::ImageView* makeNineSlice(std::string_view frame, float border, engine::Size size)
+{
+    engine::ImageView* image = makeImage(frame);
+    image->setScale9Enabled(true);
+    image->setCapInsets({{border, border}, {1, 1}});
+    image->setContentSize(size);
+    return image;
+}

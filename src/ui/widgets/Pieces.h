@@ -9,6 +9,8 @@ inline constexpr engine::Color kMaskedTint{100, 100, 100};
 
 /// Without a frame's name, one that is yet to be given a picture.
 engine::ImageView* makeImage(std::string_view frame = {}, float scale = 1);
+/// Stretched to a size between borders of one width.
+engine::ImageView* makeNineSlice(std::string_view frame, float border, engine::Size size);
 /// In the text font, with a black outline.
 engine::Text* makeOutlinedText(float size, engine::Color color);
 

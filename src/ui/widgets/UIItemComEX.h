@@ -64,7 +64,7 @@ private:
     Touched buttonTouched_;
 };
 
-enum class EHeroEquipStatus { Wearable = 0, Mixable = 1, LevelShort = 2, NotOwned = 3, Worn = 4 };
+enum class EHeroEquipStatus { Missing = 0, Mixable = 1, LevelShort = 2, Wearable = 3, Worn = 4 };
 enum class EEquipPlusType { Green = 0, Yellow = 1 };
 
 class UIEquipCom final : public UIItemComEX {

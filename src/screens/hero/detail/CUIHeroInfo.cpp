@@ -1,0 +1,250 @@
+// CUIHeroInfo: opening, paging through the heroes, and the ways to other screens.
+
+#include "screens/hero/detail/CUIHeroInfo.h"
+
+#include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
+#include "data/tables/Tables.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/NotBuilt.h"
+#include "screens/campaign/formation/CUIBuffInfo.h"
+#include "screens/hero/detail/HeroPopups.h"
+#include "screens/hero/detail/UIHeroInfo.h"
+#include "screens/item/detail/CUIItemDetail.h"
+#include "screens/item/mix/CUIItemSearch.h"
+#include "session/Commands.h"
+#include "session/GameObjs.h"
+#include "session/requests/MissionRequests.h"
+#include "ui/core/GuidePort.h"
+#include "ui/screen/Toast.h"
+
+namespace uicontroler {
+namespace {
+
+namespace act = engine::act;
+
+constexpr WordId kNothingFurtherWord = 369;
+constexpr int kInfoBarKind = 5;
+constexpr int kFirstSearchedSource = 27021;
+constexpr int kLastSearchedSource = 27030;
+
+constexpr int kGuideSteps[] = {18, 21, 111, 49, 50};
+constexpr int kStepUpGuideStep = 42;
+constexpr int kSkillsShownStep = 50;
+constexpr u16 kSkillsShownFlag = 663;
+
+std::vector<int> getSummonIDs()
+{
+    std::vector<int> ids;
+    for (const auto& record : TABLES::Hero::all())
+        if (record.hidden != 1 && ownedHero(record.id))
+            ids.push_back(record.id);
+    sortSummonIDs(ids);
+    return ids;
+}
+
+HeroSkillInfo skillRow(const Hero& hero, SkillKindIndex slot, int pending)
+{
+    const SkillInfo& skill = *hero.GetSkillInfo(slot);
+    const bool enabled = isSpecialSkill(slot) ? CheckCommonValueCondition(&GameObjs::player(), conditionOfSpecialSkill(slot))
+                                              : skill.IsEnable();
+    if (slot == SkillKindIndex::RuneGroup && skill.skillId() == 0) // the one that a set of stones would bring
+        if (const auto* promised = TABLES::SkillData::find(hero.record()->skills.back()))
+            return {slot, promised->id, 1 - promised->levelOffset, 0, enabled};
+    return {slot, skill.skillId(), skill.GetDisplayLv() + pending, skill.bonusLevel(), enabled};
+}
+
+void openRequirements(CUIHeroInfo_StepList::EDetailType type, int heroId, int next, int last)
+{
+    if (next > last)
+        showToast(kNothingFurtherWord);
+    else
+        CUIHeroInfo_StepList::getInstance()->openUI(type, heroId, next);
+}
+
+} // namespace
+
+Hero& CUIHeroInfo::hero() const
+{
+    return *ownedHero(heroId_);
+}
+
+bool CUIHeroInfo::openUI(int heroId)
+{
+    if (!ownedHero(heroId))
+        return false;
+    const int previous = std::exchange(heroId_, heroId);
+    settings().infoBarKind = kInfoBarKind;
+    setShowInfoBar(true);
+    if (Screen::openUI())
+        return true;
+    heroId_ = previous;
+    return false;
+}
+
+engine::Node* CUIHeroInfo::makeView()
+{
+    using enum CUIHeroInfo_StepList::EDetailType;
+    if (!ownedHero(heroId_))
+        return nullptr;
+    sliding_ = false;
+    return engine::make<UIHeroInfo>(UIHeroInfo::Handlers{
+        .stepUp = [this] { onTouchHeroStepUpBtn(); },
+        .starUp = [this] { onTouchHeroStarUpBtn(); },
+        .stepDetail = [this] { openRequirements(Step, heroId_, hero().GetStepLv() + 1, kMaxHeroStep); },
+        .starDetail = [this] { openRequirements(Star, heroId_, hero().GetStarLv() + 1, kMaxHeroStar - 1); },
+        .feed = [] { NOT_BUILT("CUIHeroExpLvUp::openUI"); },
+        .friendship = [this] { onTouchFriendshipBtn(); },
+        .subProperty = [] { NOT_BUILT("CUIHero_SubProperty::openUI"); },
+        .card = [this] { CUIHeroCard::getInstance()->openUI(heroId_); },
+        .previous = [this] { slide(-1); },
+        .next = [this] { slide(1); },
+        .skill = [this](SkillKindIndex slot) { onTouchSkillUpBtn(slot); },
+        .equipment = [this](int slot) { onTouchEquipItem(slot); },
+        .starItem = [this](int itemId) { onTouchStarUpItem(itemId); },
+        .pageTurned = [this](HeroPage left) { onPageTurned(left); },
+    });
+}
+
+bool CUIHeroInfo::createUI()
+{
+    if (!Screen::createUI())
+        return false;
+    view()->setVisible(isOnTop());
+    return true;
+}
+
+void CUIHeroInfo::reloadUIData()
+{
+    view()->unLockUI();
+    updateAllData();
+}
+
+void CUIHeroInfo::setRefresh()
+{
+    const bool heroChanged = takeChange(PlayerDataKind::Hero);
+    if (takeChange(PlayerDataKind::Player) || heroChanged)
+        updateAllData();
+}
+
+void CUIHeroInfo::showHero()
+{
+    std::vector<HeroSkillInfo> skills;
+    for (int index = 1; index < kSkillSlotCount; ++index)
+        if (const SkillKindIndex slot{index}; slot != SkillKindIndex::LeaderSuper)
+            skills.push_back(skillRow(hero(), slot, slot == raisedSkill_ ? pendingSkillLevelUps_ : 0));
+    view()->update(hero(), skills);
+}
+
+void CUIHeroInfo::updateAllData()
+{
+    if (!view() || !ownedHero(heroId_))
+        return;
+    showHero();
+    if (!isOnTop())
+        return;
+
+    guide().activeNewbieGuide(kGuideSteps);
+    if (hero().IncStepLvCheck() == eHEROADVANCED_RESULT::Ok)
+        guide().activeNewbieGuide(std::array{kStepUpGuideStep});
+    view()->setOnActive();
+    if (guide().getWaitForSetNewbieGuideType() == kSkillsShownStep) {
+        guide().setGuideObjects({});
+        BATCH_COMMAND(RequestSetSpecFlag, kSkillsShownFlag, true);
+    }
+}
+
+void CUIHeroInfo::onPageTurned(HeroPage left)
+{
+    if (left == HeroPage::Skills)
+        GameLogic::Instance().FlushBatchCommand();
+    guide().checkNewbieStatus(this);
+    updateAllData();
+}
+
+int CUIHeroInfo::getNowPage() const
+{
+    return view() ? static_cast<int>(view()->page()) : -1;
+}
+
+void CUIHeroInfo::closeUI()
+{
+    if (view() && view()->closeUpgradePanel())
+        return;
+    Screen::closeUI();
+    afterSummonOpenUI_ = afterSummonFlag_;
+}
+
+void CUIHeroInfo::notifyCloseUI()
+{
+    pendingSkillLevelUps_ = 0;
+    GameLogic::Instance().FlushBatchCommand();
+}
+
+void CUIHeroInfo::setAfterSummonFlag(bool summoned)
+{
+    afterSummonFlag_ = summoned;
+    afterSummonOpenUI_ = afterSummonOpenUI_ && summoned;
+}
+
+void CUIHeroInfo::slide(int direction)
+{
+    if (pendingSkillLevelUps_ > 0)
+        return GameLogic::Instance().FlushBatchCommand();
+    const std::vector<int> ids = getSummonIDs();
+    if (ids.empty() || std::exchange(sliding_, true))
+        return;
+    const auto count = std::ssize(ids);
+    const auto place = (std::ranges::find(ids, heroId_) - ids.begin()) % count;
+    const int next = ids[(place + direction + count) % count];
+
+    const auto showInfoBar = [this](bool shown) {
+        setShowInfoBar(shown);
+        if (auto* bar = dynamic_cast<StandaloneCUI*>(ViewOwner::of(eUIName::InfoBar)))
+            bar->handleDisplay();
+    };
+    const engine::Vec2 away(-700.0f * direction, 0);
+    showInfoBar(false);
+    view()->runAction(act::sequence({act::moveTo(0.1f, away), act::moveTo(0, -away), act::moveTo(0.1f, {0, 0}),
+                                     act::call([this, next, showInfoBar] {
+                                         heroId_ = next;
+                                         updateAllData();
+                                         showInfoBar(true);
+                                         sliding_ = false;
+                                     })}));
+}
+
+void CUIHeroInfo::onTouchEquipItem(int slot)
+{
+    const auto statusNow = [this, slot] {
+        const std::vector<EquipSlot> slots = getHeroEquipStatus(hero());
+        return slot < std::ssize(slots) ? slots[slot].status : EHeroEquipStatus::Missing;
+    };
+    if (statusNow() == EHeroEquipStatus::Worn)
+        return CUIItemDetail::getInstance()->showItem(hero().equipItemId(slot));
+    CUIItemDetail::getInstance()->showSlot(hero().equipItemId(slot), slot, statusNow);
+    view()->lockUI();
+}
+
+void CUIHeroInfo::onTouchStarUpItem(int itemId)
+{
+    const auto* source = TABLES::ItemFrom::find(itemId);
+    if (!source)
+        return;
+    const bool searched = source->sourceWord >= kFirstSearchedSource && source->sourceWord <= kLastSearchedSource;
+    if (itemId != hero().record()->soulStoneItem && !searched)
+        return CUIItemDetail::getInstance()->showStarItem(itemId);
+    CUIItemSearch::getInstance()->setHeroID(heroId_);
+    CUIItemSearch::getInstance()->openUI(itemId, EUIFROMType::Plain);
+}
+
+void CUIHeroInfo::onTouchFriendshipBtn()
+{
+    Player& player = GameObjs::player();
+    player.ClearEnrollHeros();
+    player.InsertEnrollHeros(&hero(), 0, player.GetGID());
+    GameObjs::setSelectBattleData({LevelType::Normal, 1, 1, 1});
+    CUIBuffInfo::getInstance()->openUI(CUIBuffInfo::EBuffUIType::Catalogue, 0);
+}
+
+} // namespace uicontroler

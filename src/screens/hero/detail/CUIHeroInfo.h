@@ -1,0 +1,75 @@
+// A hero's page, on which it is dressed and raised by stars, steps and skill levels.
+#pragma once
+
+#include "data/hero/HeroResults.h"
+#include "data/hero/SkillInfo.h"
+#include "ui/screen/Screen.h"
+
+class Hero;
+class UIHeroInfo;
+enum class HeroPage;
+
+namespace uicontroler {
+
+class CUIHeroInfo final : public Screen<CUIHeroInfo, UIHeroInfo, eUIName::HeroInfo, FullMiddleLayerCUI> {
+public:
+    CUIHeroInfo() { setRedPointMask(RedPoint::Player | RedPoint::Hero); }
+
+    /// Refuses a hero that is not owned.
+    bool openUI(int heroId);
+    void setHeroID(int heroId) { heroId_ = heroId; }
+    int getHeroID() const { return heroId_; }
+    /// -1 without a view.
+    int getNowPage() const;
+
+    /// Built ahead of time, the view stays hidden.
+    bool createUI() override;
+    void reloadUIData() override;
+    void setRefresh() override;
+    /// Closes only the star-up or step-up panel when one is open.
+    void closeUI() override;
+    void notifyCloseUI() override;
+    void updateAllData();
+
+    /// The market may have an offer for a new hero; the list asks once this page has been left.
+    void setAfterSummonFlag(bool summoned);
+    bool getAfterSummonOpenUI() const { return afterSummonOpenUI_; }
+
+    // ---- Requests and their replies (CUIHeroInfoGrowth.cpp).
+
+    void setLastEquipID(int itemId) { lastEquipId_ = itemId; }
+    /// Celebrates the last piece of a dressing.
+    void playEquipPlusAnimation(int itemId);
+    void showHeroStarUpMsg(eHEROSTARUP_RESULT result);
+    void setReimburseCount(int small, int large);
+    void showHeroStepUpMsg(eHEROADVANCED_RESULT result);
+    void showSkillUpError(eHEROSKILLUP_RESULT result);
+    void deltmpSkillLvUpCount(SkillKindIndex slot);
+
+private:
+    engine::Node* makeView() override;
+    Hero& hero() const;
+    void showHero();
+    void slide(int direction);
+    void onPageTurned(HeroPage left);
+    void onTouchEquipItem(int slot);
+    void onTouchStarUpItem(int itemId);
+    void onTouchFriendshipBtn();
+
+    void onTouchHeroStarUpBtn();
+    void onTouchHeroStepUpBtn();
+    bool dressAll();
+    void stepUpHero();
+    void onTouchSkillUpBtn(SkillKindIndex slot);
+    void celebrate();
+
+    int heroId_ = 0;
+    int lastEquipId_ = 0;
+    SkillKindIndex raisedSkill_ = SkillKindIndex::Super; // a batch holds the level-ups of one skill
+    int pendingSkillLevelUps_ = 0;
+    bool sliding_ = false;
+    bool afterSummonFlag_ = false;
+    bool afterSummonOpenUI_ = false;
+};
+
+} // namespace uicontroler

@@ -1,0 +1,25 @@
+// A hero's properties, each split into its own part and what equipment adds, and the page that lists them.
+#pragma once
+
+#include "ui/screen/Panel.h"
+
+class Hero;
+
+struct HeroPropertyPlus {
+    int base = 0;
+    int plus = 0;
+
+    bool operator==(const HeroPropertyPlus&) const = default;
+};
+
+/// In the order of the page. The first three are the growth per level, in tenths.
+using HeroPropertyList = std::vector<HeroPropertyPlus>;
+inline constexpr std::size_t kMaxHpProperty = 4;
+
+HeroPropertyList getHeroProperty(const Hero& hero);
+
+/// "Health+120" for each property that is higher now; nothing against an empty list.
+std::vector<std::string> getPlusNum(const HeroPropertyList& now, const HeroPropertyList& before);
+
+/// Fills the page under its description, leaving out the lesser properties that are 0.
+void updateHeroProperty(const Panel& page, const HeroPropertyList& properties);

@@ -1,0 +1,140 @@
+// UIHeroInfo: the flourishes of a new star, a new step, a piece put on and a skill raised.
+
+#include "screens/hero/detail/UIHeroInfo.h"
+
+#include "battleview/skeleton/CustomSpAnim.h"
+#include "battleview/units/Role.h"
+#include "data/tables/Tables.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/NotBuilt.h"
+#include "screens/hero/detail/UpgradePanels.h"
+
+#include "ui/dialogs/CUIShowReward.h"
+#include "ui/resources/AudioManager.h"
+#include "ui/widgets/Pieces.h"
+#include "ui/widgets/UIItemCom.h"
+
+using engine::Vec2;
+
+namespace {
+
+namespace act = engine::act;
+
+constexpr int kRefundItems[] = {1080, 1081};
+constexpr Vec2 kAboveFigure{490, 920};
+
+} // namespace
+
+void UIHeroInfo::delayPlayHeroStarAnimation()
+{
+    lockUI();
+    timers().once("playHeroStarUpAnimation", 0.1f, [this] {
+        playAnimation("Star");
+        playUpgrade("GUI/UI_HeroEffect/Effect_1.ExportJson", [this] {
+            upgradePanel_ = engine::make<UIHeroInfo_Evolution>(*ownedHero(heroId_), [this] { closeUpgradePanel(); });
+        });
+    });
+}
+
+void UIHeroInfo::delayPlayHeroStepAnimation()
+{
+    lockUI();
+    timers().once("playHeroStepUpAnimation", 0.5f, [this] {
+        playHeroEquipAnimation();
+        playUpgrade("GUI/UI_HeroEffect/Effect_2.ExportJson", [this] { showStepUpUI(); });
+    });
+}
+
+void UIHeroInfo::delayPlayHeroEquipAnimation()
+{
+    AudioManager::getInstance()->playEffsound_equip();
+    lockUI();
+    timers().once("playEquipPlusAnimation", 0.5f, [this] { playTextPlusAnimation(beforePress_); });
+    timers().once("unLockUI", 1.5f, [this] { unLockUI(); });
+}
+
+void UIHeroInfo::playSkillUpAnimation(SkillKindIndex slot)
+{
+    if (skillRows_.contains(slot) && !isSpecialSkill(slot))
+        skillRows_[slot]->playSkillUpAnimation();
+}
+
+void UIHeroInfo::playUpgrade(const char* effectFile, Event showPanel)
+{
+    const Panel effect = Panel::load(effectFile);
+    addAt(this, effect.root(), {0, 40}, 20);
+    effect.playAnimation("Effect", [done = effect.root()] { done->runAction(act::removeSelf()); });
+
+    if (CustomSpAnim* skeleton = figure_ ? figure_->getSpineAnim() : nullptr) {
+        skeleton->setAnimation(0, Role::ANIM_WIN, false);
+        skeleton->addAnimation(0, Role::ANIM_WIN, false);
+        skeleton->addAnimation(0, Role::ANIM_IDLE, true);
+    }
+    playTextPlusAnimation(beforeChange_);
+
+    // The buttons stay live meanwhile, so the player may have left, or gone on to another hero.
+    timers().once("showPanel", 1.1f, [this, heroId = heroId_, showPanel] {
+        unLockUI();
+        closeUpgradePanel();
+        if (isVisible() && heroId == heroId_)
+            showPanel();
+    });
+}
+
+void UIHeroInfo::playHeroEquipAnimation()
+{
+    const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, ownedHero(heroId_)->GetStepLv() - 1));
+    for (int slot = 0; step && slot < kEquipSlotCount; ++slot) {
+        const Vec2 start = flourish_->worldToLocal(equipment_[slot]->getWorldPosition()) + Vec2(10, 10);
+        UIItemCom* piece = addAt(flourish_, UIItemCom::create(), start);
+        piece->setName(fmt::format("EquipAnimation{}", slot));
+        piece->setByItemID(step->equipment[slot]);
+        piece->setTouchEnabled(false);
+        piece->setScale(0.9f);
+        piece->runAction(act::sequence({act::delay(0.1f * slot),
+                                        act::spawn({act::jumpTo(1, {470, 770}, 150, 1), act::scaleTo(1, 0.001f)}),
+                                        act::removeSelf()}));
+    }
+}
+
+void UIHeroInfo::playTextPlusAnimation(const HeroPropertyList& before)
+{
+    for (int i = 0; const std::string& gain : getPlusNum(properties_, before)) {
+        engine::Text* label = addAt(flourish_, makeOutlinedText(24, {241, 229, 121}), kAboveFigure);
+        label->setName(fmt::format("textPlus{}", i));
+        label->setText(gain);
+        label->setOpacity(0);
+        label->runAction(act::sequence({act::delay(0.75f * i++), act::fadeIn(0.1f),
+                                        act::spawn({act::moveBy(1.4f, {0, 50}), act::fadeOut(1.4f), act::scaleTo(1.4f, 0.9f)}),
+                                        act::removeSelf()}));
+    }
+}
+
+void UIHeroInfo::showStepUpUI()
+{
+    const HeroPropertyList& before = beforeChange_.empty() ? properties_ : beforeChange_;
+    upgradePanel_ = engine::make<UIStepUp>(*ownedHero(heroId_),
+                                           UIStepUp::Change{before[kMaxHpProperty].base, properties_[kMaxHpProperty].base},
+                                           UIStepUp::Change{previousBattlePower_, battlePower_},
+                                           std::exchange(newSkillId_, 0), [this] { showReimburse(); });
+}
+
+void UIHeroInfo::showReimburse()
+{
+    closeUpgradePanel();
+    std::vector<UIShowReward::RewardDataBase> rewards;
+    for (std::size_t i = 0; i < refunds_.size(); ++i)
+        if (refunds_[i] > 0)
+            rewards.push_back({UIShowReward::Kind::Item, kRefundItems[i], refunds_[i]});
+    if (!rewards.empty())
+        uicontroler::CUIShowReward::getInstance()->open(rewards);
+    NOT_BUILT("CUIMainButton2::checkNewbieGuideAndSetOnActive");
+}
+
+bool UIHeroInfo::closeUpgradePanel()
+{
+    if (!upgradePanel_)
+        return false;
+    std::exchange(upgradePanel_, {})->removeFromParent();
+    return true;
+}

@@ -1,0 +1,194 @@
+#include "screens/hero/list/HeroListCells.h"
+
+#include "data/hero/HeroGrowth.h"
+#include "data/tables/Tables.h"
+#include "data/text/Words.h"
+#include "engine/actions/Actions.h"
+#include "screens/hero/HeroRules.h"
+#include "session/GameObjs.h"
+#include "ui/resources/MyPicManager.h"
+#include "ui/screen/Controls.h"
+#include "ui/text/Fonts.h"
+#include "ui/widgets/Pieces.h"
+#include "ui/widgets/UIHeadCom.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Word { ChooseAmong = 90, Level = 99, Summon = 302 };
+enum Background { kPlain = 1, kTouched = 4 };
+
+constexpr int kFirstShopSource = 27015;
+constexpr int kLastShopSource = 27020;
+constexpr WordId kShopLines[] = {125, 126};
+constexpr WordId kOtherLines[] = {204, 207};
+
+Text* makeText(Vec2 anchor, const char* font = kTextFont)
+{
+    return anchored(Text::create("", font, 20), anchor);
+}
+
+} // namespace
+
+std::vector<int> heroesOfSameStone(int heroId)
+{
+    std::vector<int> ids;
+    for (const auto& hero : TABLES::Hero::all())
+        if (hero.soulStoneItem == GetHeroSummonSoulStoneItemID(heroId) && IsThroughSoulStone(hero.id) && !ownedHero(hero.id))
+            ids.push_back(hero.id);
+    return ids;
+}
+
+bool hasStonesFor(int heroId)
+{
+    return IsThroughSoulStone(heroId) && GameObjs::getHeroSoulStone(heroId) >= GetHeroSummonNeedSoulStoneCount(heroId);
+}
+
+HeroListCell::HeroListCell(std::function<void(int heroId)> tapped)
+    : head_(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, 6)), grade_(addText({250, 153}, {1, 0.5f})),
+      tapped_(std::move(tapped)), background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, {291, 211}), {-6, -7}, 1)),
+      clan_(addAt(this, makeImage({}, 0.7f), {44, 152}, 3)), name_(addText({60, 153}, {0, 0.5f}, kBlack))
+{
+    setAnchorPoint({0, 0});
+    setContentSize(kSize);
+    background_->setAnchorPoint({0, 0});
+    onTouchPhase(background_, [this](TouchPhase phase) { touch(phase); });
+    head_->setScaleEX(0.75f);
+    head_->setPosition({17, 18});
+
+    ImageView* plate = addAt(this, anchored(makeImage("Frame_037_1.pkm"), {0, 0.5f}), {20, 154}, 2);
+    plate->setScaleX(0.85f);
+    plate->setScaleY(0.9f);
+}
+
+Text* HeroListCell::addText(Vec2 position, Vec2 anchor, Color color)
+{
+    Text* text = addAt(this, makeText(anchor), position, 20);
+    text->setColor(color);
+    return text;
+}
+
+void HeroListCell::showHero(int heroId)
+{
+    const auto* record = TABLES::Hero::find(heroId);
+    setTag(heroId);
+    setChangeBackground(false);
+    name_->setText(ToWordString(record->nameWord));
+    setPicture(clan_, clanPicture(record->clan));
+}
+
+void HeroListCell::touch(TouchPhase phase)
+{
+    if (phase != TouchPhase::Moved)
+        setChangeBackground(phase == TouchPhase::Ended);
+    if (phase == TouchPhase::Ended)
+        tapped_(getTag());
+}
+
+void HeroListCell::setChangeBackground(bool touched)
+{
+    manager::MyPicManager::loadFrameWithStatus(background_, 50, touched ? kTouched : kPlain);
+}
+
+UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
+    : HeroListCell(std::move(tapped)), level_(addText({189, 110}, {0.5f, 0.5f}, {255, 255, 0})),
+      redPoint_(addAt(this, makeImage("UI_000_045.pkm"), {265, 182}, 4))
+{
+    for (int i = 0; Slot& slot : slots_) {
+        const Vec2 place(127 + 43 * (i % 3), i < 3 ? 56 : 19);
+        slot = {addAt(this, anchored(makeImage(), {0, 0}), place, 5), UIItemComEX::create(this, EUIItemScaleKind::Unbuilt, 7)};
+        slot.item->setScaleEX(0.28f);
+        slot.item->setPosition(place);
+        ++i;
+    }
+    addAt(this, makeNineSlice("Frame_010.pkm", 8, {135, 28}), {189, 109}, 2)->setColor({77, 58, 30});
+}
+
+void UIHeroListComEX::showHero(int heroId)
+{
+    HeroListCell::showHero(heroId);
+    const Hero& hero = *ownedHero(heroId);
+    head_->setHeadAndStepLvByHeroID(heroId, hero.GetStepLv(), hero.GetStarLv());
+    showStepGrade(grade_, hero.GetStepLv(), Ground::Light);
+    level_->setText(ToWordString(Word::Level) + std::to_string(hero.GetLv()));
+    redPoint_->setVisible(canImprove(hero));
+
+    const std::vector<EquipSlot> equipment = getHeroEquipStatus(hero);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const EquipSlot slot = i < equipment.size() ? equipment[i] : EquipSlot{};
+        const bool worn = slot.status == EHeroEquipStatus::Worn;
+        slots_[i].frame->setVisible(!worn);
+        slots_[i].item->setVisible(worn);
+        if (worn)
+            slots_[i].item->setByItemID(slot.itemId);
+        else if (slot.status == EHeroEquipStatus::Missing)
+            setPicture(slots_[i].frame, "UI_016_009_2.pkm");
+        else
+            setPicture(slots_[i].frame, slot.levelEnough ? "UI_016_004_2.pkm" : "UI_016_001_2.pkm");
+    }
+}
+
+UIHeroListComEX2::UIHeroListComEX2(std::function<void(int heroId)> tapped)
+    : HeroListCell(std::move(tapped)), glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {289, 209})), {141, 100}, 4)),
+      summonLabel_(addAt(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {189, 71}, 1)),
+      progress_(addAt(collecting_, make<LoadingBar>(), {190, 54}, 1)),
+      stones_(addAt(collecting_, makeText({1, 0.5f}), {249, 86})),
+      sourceIcon_(addAt(elsewhere_, makeImage({}, 0.6f), {141, 86})),
+      sourceLines_{addAt(elsewhere_, makeText({0, 0.5f}), {157, 85}), addAt(elsewhere_, makeText({0, 0.5f}), {123, 51})}
+{
+    Button* summon = addAt(ready_, Button::create(), {189, 70});
+    setPicture(summon, "FrameBtn_055.pkm");
+    summon->setScale(0.85f);
+    onTouchPhase(summon, [this](TouchPhase phase) { touch(phase); });
+
+    addAt(collecting_, makeImage("UI_000_008.pkm", 0.6f), {143, 85});
+    ImageView* track = addAt(collecting_, makeImage("Bar_018_00.pkm"), {190, 54});
+    setPicture(progress_, "Bar_018_01.pkm");
+    track->setColor({15, 99, 12});
+    progress_->setColor({0, 255, 25});
+    for (Node* bar : std::initializer_list<Node*>{track, progress_}) {
+        bar->setScaleX(0.55f);
+        bar->setScaleY(2);
+    }
+}
+
+Node* UIHeroListComEX2::addGroup()
+{
+    return addAt(this, make<Node>(), {0, 0}, 15);
+}
+
+void UIHeroListComEX2::showHero(int heroId)
+{
+    HeroListCell::showHero(heroId);
+    head_->setHeadAndStepLvByHeroID(heroId, 1, 0);
+    showStepGrade(grade_, 1, Ground::Dark);
+
+    const bool byStones = IsThroughSoulStone(heroId);
+    ready_->setVisible(hasStonesFor(heroId));
+    collecting_->setVisible(byStones && !hasStonesFor(heroId));
+    elsewhere_->setVisible(!byStones);
+
+    const int choices = static_cast<int>(heroesOfSameStone(heroId).size());
+    summonLabel_->setText(choices < 2 ? ToWordString(Word::Summon) : composeUIWord(Word::ChooseAmong, choices));
+
+    const int held = GameObjs::getHeroSoulStone(heroId);
+    const int needed = std::max(GetHeroSummonNeedSoulStoneCount(heroId), 1);
+    progress_->setPercent(std::min(100.0f * held / needed, 100.0f));
+    stones_->setText(fmt::format("{}/{}", held, needed));
+
+    const auto* source = TABLES::ItemFrom::find(GetHeroSummonSoulStoneItemID(heroId));
+    const bool inShop = source && source->sourceWord >= kFirstShopSource && source->sourceWord <= kLastShopSource;
+    setPicture(sourceIcon_, inShop ? "UI_016_012.pkm" : "UI_016_010.pkm");
+    for (const int line : {0, 1})
+        sourceLines_[line]->setText(ToWordString((inShop ? kShopLines : kOtherLines)[line]));
+}
+
+void UIHeroListComEX2::PlayAnimation(bool glowing)
+{
+    glow_->stopAllActions();
+    glow_->setVisible(glowing);
+    glow_->setOpacity(0);
+    if (glowing)
+        glow_->runAction(act::forever(act::sequence({act::fadeIn(1), act::fadeOut(1)})));
+}

@@ -1,0 +1,73 @@
+// The two kinds of cell in the hero list: a hero that the player owns, and one that is yet to be summoned.
+#pragma once
+
+#include "engine/widgets/Widgets.h"
+
+class UIHeadComEX;
+class UIItemComEX;
+
+/// Its tag is the hero's id.
+class HeroListCell : public engine::Widget {
+public:
+    static constexpr engine::Size kSize{280, 200};
+
+    /// Also takes the touched look off.
+    virtual void showHero(int heroId);
+    /// What a finger on the cell does; the guide passes its touches on to this.
+    void touch(engine::TouchPhase phase);
+    void setChangeBackground(bool touched);
+
+protected:
+    explicit HeroListCell(std::function<void(int heroId)> tapped);
+    engine::Text* addText(engine::Vec2 position, engine::Vec2 anchor, engine::Color color = engine::kWhite);
+
+    UIHeadComEX* head_;
+    engine::Text* grade_;
+
+private:
+    std::function<void(int heroId)> tapped_;
+    engine::ImageView* background_;
+    engine::ImageView* clan_;
+    engine::Text* name_;
+};
+
+class UIHeroListComEX final : public HeroListCell {
+public:
+    explicit UIHeroListComEX(std::function<void(int heroId)> tapped);
+    void showHero(int heroId) override;
+
+private:
+    struct Slot {
+        engine::ImageView* frame;
+        UIItemComEX* item;
+    };
+
+    std::array<Slot, 6> slots_{};
+    engine::Text* level_;
+    engine::ImageView* redPoint_;
+};
+
+class UIHeroListComEX2 final : public HeroListCell {
+public:
+    explicit UIHeroListComEX2(std::function<void(int heroId)> tapped);
+    void showHero(int heroId) override;
+    void PlayAnimation(bool glowing);
+
+private:
+    /// One of three groups shows: the summon button, the stones collected, or where the hero comes from.
+    engine::Node* addGroup();
+
+    engine::ImageView* glow_;
+    engine::Node* ready_ = addGroup();
+    engine::Node* collecting_ = addGroup();
+    engine::Node* elsewhere_ = addGroup();
+    engine::Text* summonLabel_;
+    engine::LoadingBar* progress_;
+    engine::Text* stones_;
+    engine::ImageView* sourceIcon_;
+    std::array<engine::Text*, 2> sourceLines_{};
+};
+
+/// The heroes that are not owned and are summoned with the same soul stone as this one, itself included.
+std::vector<int> heroesOfSameStone(int heroId);
+bool hasStonesFor(int heroId);

@@ -1,0 +1,42 @@
+// All heroes, two to a row: those that can be summoned now, those that are owned, and under a divider the rest.
+#pragma once
+
+#include "ui/screen/View.h"
+
+class HeroListCell;
+
+struct HeroGroups {
+    enum Group { kSummonable, kOwned, kUnsummonable, kCount };
+    std::array<std::vector<int>, kCount> ids;
+};
+
+class UIHeroList final : public View {
+public:
+    struct Handlers {
+        std::function<void(int heroId)> touchHaveSummonHero;
+        std::function<void(int heroId)> touchSummonBtn;
+        std::function<void()> filled;
+    };
+
+    /// The cells appear one a frame.
+    UIHeroList(HeroGroups groups, Handlers handlers);
+
+    /// Refills the cells that there are, and makes or removes only the difference.
+    void updateAllData(HeroGroups groups);
+    void scrollToSpecialHero(int heroId);
+    /// Null when that group has no cell for the hero.
+    HeroListCell* cellOf(int heroId, HeroGroups::Group group) const;
+
+private:
+    bool addNextCell();
+    void resetHeroComPosition();
+    void onTouchSummonBtnEvent(int heroId);
+
+    HeroGroups groups_;
+    Handlers handlers_;
+    std::array<std::vector<HeroListCell*>, HeroGroups::kCount> cells_;
+    Panel list_ = panel("ScrollView");
+    engine::ScrollView* scroll_ = find<engine::ScrollView>("ScrollView");
+    bool filled_ = false;
+    int lastTouchedUnsummonId_ = 0;
+};

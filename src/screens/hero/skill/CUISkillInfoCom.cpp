@@ -1,0 +1,107 @@
+#include "screens/hero/skill/CUISkillInfoCom.h"
+
+#include "data/tables/Tables.h"
+#include "screens/hero/skill/SkillText.h"
+#include "ui/screen/View.h"
+#include "ui/text/Fonts.h"
+#include "ui/text/TextManager.h"
+#include "ui/widgets/Pieces.h"
+
+namespace {
+
+enum DamageKind { kPhysical = 1, kMagical = 2 };
+
+constexpr WordId kPropertyWord = 50;
+constexpr float kTextWidth = 450;
+constexpr float kMargin = 25;
+constexpr float kGap = 7;
+
+} // namespace
+
+class UISkillInfoCom final : public View {
+public:
+    UISkillInfoCom() : View("GUI/UI_Shared/FrameInfo_5.ExportJson")
+    {
+        setTouchEnabled(true);
+        setWord("Word_3", kPropertyWord);
+        text("Word_1")->setTextAreaSize({kTextWidth, 0});
+    }
+
+    void setSkillBySkillID(int heroId, SkillKindIndex slot, int skillId, int level)
+    {
+        const auto* skill = TABLES::SkillData::find(skillId);
+        if (!skill)
+            return;
+        const bool hasStory = slot != SkillKindIndex::Talent && slot != SkillKindIndex::RuneGroup;
+        setShown("Word_1", hasStory);
+        setWord("Word_1", skill->summaryWord);
+        setSkillHarmWord(getSkillHarmWord(heroId, skillId, slot, level,
+                                          [heroId](SkillKindIndex kind) { return getSkillBaseHarm(heroId, kind); }));
+        setSkillProperty(skill->damageKind, skill->skillClass);
+        adjustTextPos();
+    }
+
+private:
+    void setSkillHarmWord(std::string_view coded)
+    {
+        if (coded.starts_with("\\n"))
+            coded.remove_prefix(2);
+        const engine::Text* model = hidden(text("Word_2"));
+        TextManager::setTextByRule2(description_, coded, {kTextWidth, std::numeric_limits<float>::max()},
+                                    model->getColor(), model->getFontSize(), kTextFont, {.white = engine::kWhite});
+        for (const Node* piece : description_->getChildren())
+            descriptionHeight_ = std::max(descriptionHeight_, piece->getContentSize().height - piece->getPositionY());
+    }
+
+    void setSkillProperty(int kind, int element)
+    {
+        const bool hurts = kind == kPhysical || kind == kMagical;
+        setShown({"UI_043_001_1", "UI_043_001_2", "Word_3"}, hurts);
+        if (!hurts)
+            return;
+        setPicture("UI_043_001_1", kind == kPhysical ? "UI_043_011.pkm" : "UI_043_010.pkm");
+        setPicture("UI_043_001_2", element < 1 ? "UI_043_009.pkm" : fmt::format("UI_043_{:03}.pkm", element));
+    }
+
+    // From the foot upwards.
+    void adjustTextPos()
+    {
+        float y = kMargin;
+        if (engine::Text* label = text("Word_3"); label->isVisible()) {
+            const engine::Size size = label->getContentSize();
+            label->setPosition({kMargin, y + size.height});
+            find("UI_043_001_1")->setPosition({kMargin + size.width + 22, y + size.height / 2});
+            find("UI_043_001_2")->setPosition(find("UI_043_001_1")->getPosition() + engine::Vec2(29, 0));
+            y += size.height + kGap;
+        }
+        description_->setPosition({kMargin, y += descriptionHeight_});
+        if (engine::Text* story = text("Word_1"); story->isVisible())
+            story->setPosition({kMargin, y += kGap + story->getContentSize().height});
+        find("Frame_105")->setContentSize({kTextWidth + 2 * kMargin, y + kMargin});
+    }
+
+    Node* description_ = addAt(root(), engine::make<Node>(), {0, 0}, 1);
+    float descriptionHeight_ = 0;
+};
+
+namespace uicontroler {
+
+engine::Node* CUISkillInfoCom::makeView()
+{
+    return engine::make<UISkillInfoCom>();
+}
+
+void CUISkillInfoCom::openUI(int skillId, int level, int heroId, SkillKindIndex slot)
+{
+    destroyUI();
+    if (showView())
+        view()->setSkillBySkillID(heroId, slot, skillId, level);
+}
+
+void CUISkillInfoCom::setSkillComPostion(engine::Vec2 position)
+{
+    if (view())
+        view()->setPosition(position);
+}
+
+} // namespace uicontroler

@@ -1,0 +1,167 @@
+#include "screens/item/detail/CUIItemDetail.h"
+
+#include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
+#include "data/tables/Tables.h"
+#include "engine/base/NotBuilt.h"
+#include "screens/hero/HeroRules.h"
+#include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/item/Recipes.h"
+#include "screens/item/mix/CUIItemSearch.h"
+#include "screens/item/mix/CUIItemsMix.h"
+#include "session/Commands.h"
+#include "session/GameObjs.h"
+#include "session/requests/HeroRequests.h"
+#include "ui/common/UICommon.h"
+#include "ui/core/GuidePort.h"
+#include "ui/screen/Toast.h"
+
+using uicontroler::EUIItemDetilType;
+
+namespace {
+
+enum class Word { Dress = 339, Make = 348, Owned = 349, Find = 350, LevelNeeded = 352, ForStars = 382, TrialOpensAt = 383 };
+
+constexpr int kHeroTrialValue = 8;
+constexpr int kDressGuideSteps[] = {19, 31, 33, 35, 37, 39};
+
+std::string bonusesOf(const TABLES::TItemType& item)
+{
+    std::string text;
+    for (int attribute = 0; attribute < TABLES::kAttributeCount; ++attribute)
+        if (const int value = item.bonus.attribute(attribute); value > 0)
+            text += fmt::format("{} + {}  ", ToWordString(TABLES::kFirstAttributeWord + attribute), value);
+    return text;
+}
+
+} // namespace
+
+class UIItemDetail final : public View {
+public:
+    UIItemDetail(std::function<void()> action, std::function<void()> back)
+        : View("GUI/UI_HeroList/ItemsDetail.ExportJson"), cell_(UIItemComEX::create(root(), EUIItemScaleKind::Unbuilt, 1))
+    {
+        cell_->setScaleEX(0.7f);
+        cell_->setPosition({92, 708});
+        loadPictures({"Frame_101"});
+        swallowTouches(image("Frame_100"));
+        onTap(image("UI_000_049"), back);
+        onTap(button("Button_038"), back);
+        onTap(action_, std::move(action));
+
+        setWord("Word_2", Word::Owned);
+        const engine::Text* label = text("Word_2");
+        find("Word_4")->setPosition(label->getPosition() + engine::Vec2(label->getContentSize().width + 5, 0));
+    }
+
+    void readTable(const TABLES::TItemType& item, int held)
+    {
+        cell_->setByItemID(item.id);
+        setWord("Word_1", item.nameWord);
+        setNumber("Word_4", held);
+
+        auto* scroll = find<engine::ScrollView>("ScrollView");
+        engine::Text* bonuses = text("ScrollView/Word_1");
+        engine::Text* description = text("ScrollView/Word_2");
+        bonuses->setText(bonusesOf(item));
+        description->setText(ToWordString(item.descriptionWord));
+        const float needed = bonuses->getContentSize().height + description->getContentSize().height + 25;
+        const float height = std::max(needed, scroll->getContentSize().height);
+        scroll->setInnerContainerSize({scroll->getContentSize().width, height});
+        bonuses->setPositionY(height - 10);
+        description->setPositionY(height - 10 - bonuses->getContentSize().height);
+    }
+
+    void setType(EUIItemDetilType type, const TABLES::TItemType& item)
+    {
+        using enum EUIItemDetilType;
+        const bool dresses = type == Wearable || type == LevelShort;
+        setText("Word_5", type == StarItem ? ToWordString(Word::ForStars)
+                                           : ToWordString(Word::LevelNeeded) + std::to_string(item.level));
+        setWord("Word_3", dresses ? Word::Dress : type != StarItem && hasRecipe(item) ? Word::Make : Word::Find);
+        setAvailable(action_, type != LevelShort);
+        action_->setPlaysReleaseSound(type != Wearable); // the reply has a sound of its own
+    }
+
+    void setOnActive()
+    {
+        if (std::ranges::count(kDressGuideSteps, uicontroler::guide().getWaitForSetNewbieGuideType()) > 0)
+            uicommon::UICommon::pointGuideAt(action_, [this](engine::TouchPhase phase) {
+                if (phase != engine::TouchPhase::Moved)
+                    action_->setHighlighted(phase == engine::TouchPhase::Began);
+                action_->sendTouchEvent(phase);
+            });
+    }
+
+private:
+    UIItemComEX* cell_;
+    engine::Button* action_ = button("FrameBtn_052");
+};
+
+namespace uicontroler {
+
+void CUIItemDetail::showSlot(int itemId, int slot, std::function<EHeroEquipStatus()> status)
+{
+    slot_ = slot;
+    open(itemId, EUIItemDetilType::Plain, std::move(status));
+}
+
+void CUIItemDetail::open(int itemId, EUIItemDetilType type, std::function<EHeroEquipStatus()> status)
+{
+    itemId_ = itemId;
+    type_ = type;
+    status_ = std::move(status);
+    if (TABLES::Item::find(itemId))
+        openUI();
+}
+
+engine::Node* CUIItemDetail::makeView()
+{
+    return engine::make<UIItemDetail>([this] { onTouchAction(); }, [this] { closeUI(); });
+}
+
+void CUIItemDetail::reloadUIData()
+{
+    using enum EUIItemDetilType;
+    constexpr EUIItemDetilType kTypeOfStatus[] = {Plain, Mixable, LevelShort, Wearable};
+    if (const auto status = status_ ? status_() : EHeroEquipStatus::Worn; status != EHeroEquipStatus::Worn)
+        type_ = kTypeOfStatus[static_cast<int>(status)];
+
+    const TABLES::TItemType& item = *TABLES::Item::find(itemId_);
+    view()->readTable(item, GameObjs::player().GetItemCount(itemId_));
+    view()->setType(type_, item);
+    view()->setOnActive();
+}
+
+void CUIItemDetail::setRefresh()
+{
+    const bool heroChanged = takeChange(PlayerDataKind::Hero);
+    if ((takeChange(PlayerDataKind::Player) || heroChanged) && view())
+        reloadUIData();
+}
+
+void CUIItemDetail::onTouchAction()
+{
+    if (type_ == EUIItemDetilType::Wearable)
+        onToucDressUp();
+    else if (type_ != EUIItemDetilType::StarItem && hasRecipe(*TABLES::Item::find(itemId_)))
+        CUIItemsMix::getInstance()->openUI(itemId_, CUIItemsMix::EMixUIType::FromItemDetail);
+    else if (type_ != EUIItemDetilType::StarItem)
+        CUIItemSearch::getInstance()->openUI(itemId_, EUIFROMType::Plain);
+    else if (CheckCommonValueCondition(&GameObjs::player(), kHeroTrialValue))
+        NOT_BUILT("CUIHeroTrial::openUI");
+    else if (const auto* opening = TABLES::CommonValue::find(kHeroTrialValue))
+        showToast(composeUIWord(Word::TrialOpensAt, opening->value));
+}
+
+void CUIItemDetail::onToucDressUp()
+{
+    CUIHeroInfo* page = CUIHeroInfo::getInstance();
+    const Hero* hero = ownedHero(page->getHeroID());
+    if (!hero || hero->DressEquipCheck(slot_) != eHEROEQUIPITEM_RESULT::Ok)
+        return;
+    page->setLastEquipID(itemId_);
+    SEND_COMMAND(RequestHeroEquipItem, itemId_, slot_, page->getHeroID());
+}
+
+} // namespace uicontroler
