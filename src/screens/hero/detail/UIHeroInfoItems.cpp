@@ -61,7 +61,7 @@ void UIHeroInfo::setEquipmentStatus(const Hero& hero)
     const std::vector<EquipSlot> slots = getHeroEquipStatus(hero);
     for (int i = 0; i < kEquipSlotCount; ++i) {
         UIEquipCom* cell = equipment_[i];
-        cell->setVisible(i < std::ssize(slots));
+        cell->setVisibleEX(i < std::ssize(slots));
         if (!cell->isVisible())
             continue;
         const auto [itemId, status, levelEnough] = slots[i];
@@ -94,7 +94,7 @@ void UIHeroInfo::setHeroStar(const Hero& hero)
         met += itemId != 0 && enough;
 
         const auto [cell, lackMark] = starItems_[i];
-        cell->setVisible(itemId != 0);
+        cell->setVisibleEX(itemId != 0);
         lackMark->setVisible(itemId != 0 && !enough);
         if (itemId != 0) {
             cell->setByItemID(itemId);

@@ -119,7 +119,7 @@ void UIHeroListComEX::showHero(int heroId)
         const EquipSlot slot = i < equipment.size() ? equipment[i] : EquipSlot{};
         const bool worn = slot.status == EHeroEquipStatus::Worn;
         slots_[i].frame->setVisible(!worn);
-        slots_[i].item->setVisible(worn);
+        slots_[i].item->setVisibleEX(worn);
         if (worn)
             slots_[i].item->setByItemID(slot.itemId);
         else if (slot.status == EHeroEquipStatus::Missing)

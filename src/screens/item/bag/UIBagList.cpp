@@ -130,14 +130,14 @@ void UIBagList::ResetItemCount(int itemId)
     const int count = handlers_.countOf(itemId);
     if (count > 0) {
         UIItemComEX* cell = cellOf(itemId);
-        cell->setNum(count);
+        cell->setAmount(count);
         setTickVisible(cell, isPart(itemId) && isReady(itemId));
         if (std::ranges::count(items_, itemId) == 0)
             items_.push_back(itemId);
     } else {
         std::erase(items_, itemId);
         if (cells_.contains(itemId))
-            cells_[itemId]->setVisible(false);
+            cells_[itemId]->setVisibleEX(false);
     }
 
     if (!loading_)
@@ -163,7 +163,8 @@ UIItemComEX* UIBagList::cellOf(int itemId)
     cell->setTag(itemId);
     cell->setName(fmt::format("ItemCom{}", itemId));
     cell->setBtnAndWordVisible(false, true);
-    return hidden(cell);
+    cell->setVisibleEX(false);
+    return cell;
 }
 
 bool UIBagList::isOnPage(int itemId) const
@@ -215,7 +216,7 @@ void UIBagList::placeCells()
         const bool shown = isOnPage(itemId);
         if (const auto found = cells_.find(itemId); found != cells_.end()) {
             const int column = slot % kColumns, row = slot / kColumns;
-            found->second->setVisible(shown);
+            found->second->setVisibleEX(shown);
             found->second->setPosition({column * kPitch + 25, height - (row + 1) * kPitch});
         }
         slot += shown;

@@ -63,7 +63,8 @@ UIItemSearch::Finding find(const TABLES::TItemType& item, int heroId)
         return finding;
     finding.name = ToWordString(item.nameWord);
     finding.count = std::to_string(GameObjs::player().GetItemCount(item.id));
-    finding.otherSource = ToWordString(from->sourceWord);
+    if (from->sourceWord != 0)
+        finding.otherSource = ToWordString(from->sourceWord);
 
     const auto* hero = TABLES::Hero::find(heroId);
     const auto* stars = TABLES::HeroStar::find(heroId);

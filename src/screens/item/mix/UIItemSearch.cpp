@@ -18,7 +18,7 @@ constexpr float kScrollReference = 160;
 UIItemSearch_com::UIItemSearch_com(const Stage& stage, Go go) : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson")
 {
     setTouchEnabled(true);
-    loadPictures({"UI_009_038", "UI_009_003", "UI_000_091", "Frame_037_1"});
+    loadPictures({"UI_009_038", "UI_000_091", "Frame_037_1"});
     setPicture("UI_009_028", "UI_009_044.pkm");
     manager::MyPicManager::loadFrameWithStatus(find<engine::ImageView>("Frame_050"), 50, 1);
     setWord("Word_5", Word::Go);
@@ -66,7 +66,7 @@ void UIItemSearch_com::showEnemy(int npcLayout, bool open)
         return;
     CustomSpAnim* enemy = addAt(root(), CustomSpAnim::createWithName(npc->skeleton.str()), {78, 60}, 2);
     enemy->setName("spine");
-    enemy->setScale((npc->scale - 350.0f) / 1000);
+    enemy->setScale(((npc->scale != 0 ? npc->scale.get() : 1000) - 350.0f) / 1000);
     if (const std::string skin = npc->skin.str(); !TABLES::EmptyStrField(skin))
         enemy->setSkin(skin);
     if (open)
