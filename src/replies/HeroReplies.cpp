@@ -39,7 +39,8 @@ void noteSummonLesson(int heroId)
     for (const auto& lesson : kLessons) {
         const auto* mission = TABLES::Mission::find(lesson.mission);
         if (lesson.hero == heroId && (!lesson.asLeader || player.leadHeroId() == heroId) && mission &&
-            mission->rewards[0].kind == kItemReward && mission->rewards[0].value == lesson.stone && player.GetGameFlag(mission->flag))
+            mission->rewards[0].kind == kItemReward && mission->rewards[0].value == lesson.stone &&
+            player.GetGameFlag(mission->flag))
             BATCH_COMMAND(RequestSetSpecFlag, lesson.flag, true);
     }
 }

@@ -36,7 +36,8 @@ void RespUseItem(const UseItemReply& reply)
 
     if (const auto* item = TABLES::Item::find(reply.itemId); item && item->kind == TABLES::ItemKind::LuckyBag) {
         if (const auto* bag = TABLES::LuckyBag::find(reply.target))
-            CUIShowGotItems::getInstance()->addShowItem(bag->prize.item, static_cast<int>(u32{bag->prize.count} * reply.count));
+            CUIShowGotItems::getInstance()->addShowItem(bag->prize.item,
+                                                        static_cast<int>(u32{bag->prize.count} * reply.count));
         if (reply.head.flag != 0)
             CUIShowGotItems::getInstance()->openUI();
     }

@@ -22,7 +22,9 @@ HeroEquipItemReply dress(Account& account, const HeroEquipItemRequest& request)
     Hero* hero = account.hero(request.heroId);
     eHEROEQUIPITEM_RESULT result = hero ? hero->DressEquipCheck(request.slot) : NoHero;
     if (result == Ok)
-        result = hero->equipItemId(request.slot) == request.itemId ? hero->DressEquipResult(Ok, request.slot, request.itemId) : Failed;
+        result = hero->equipItemId(request.slot) == request.itemId
+                     ? hero->DressEquipResult(Ok, request.slot, request.itemId)
+                     : Failed;
     return {.result = code(result), .heroId = request.heroId, .itemId = request.itemId, .slot = request.slot};
 }
 

@@ -53,7 +53,8 @@ void showStepGrade(engine::Text* label, int step, Ground ground)
         int firstStep;
         engine::Color onDark;
         engine::Color onLight;
-    } kTiers[] = {{7, {239, 135, 255}, {100, 0, 150}}, {4, {124, 234, 255}, {0, 0, 255}}, {2, {139, 255, 135}, {0, 89, 8}}};
+    } kTiers[] = {
+        {7, {239, 135, 255}, {100, 0, 150}}, {4, {124, 234, 255}, {0, 0, 255}}, {2, {139, 255, 135}, {0, 89, 8}}};
 
     label->setVisible(false);
     const auto* tier = std::ranges::find_if(kTiers, [step](const auto& entry) { return entry.firstStep <= step; });

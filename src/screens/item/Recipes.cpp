@@ -11,7 +11,8 @@ namespace {
 
 const TABLES::TItemType* firstMadeOf(int partId, auto items)
 {
-    const auto found = std::ranges::find_if(items, [partId](const auto& item) { return item.recipe[0].item == partId; });
+    const auto found =
+        std::ranges::find_if(items, [partId](const auto& item) { return item.recipe[0].item == partId; });
     return found == items.end() ? nullptr : &*found;
 }
 

@@ -46,8 +46,9 @@ std::vector<int> getSummonIDs()
 HeroSkillInfo skillRow(const Hero& hero, SkillKindIndex slot, int pending)
 {
     const SkillInfo& skill = *hero.GetSkillInfo(slot);
-    const bool enabled = isSpecialSkill(slot) ? CheckCommonValueCondition(&GameObjs::player(), conditionOfSpecialSkill(slot))
-                                              : skill.IsEnable();
+    const bool enabled = isSpecialSkill(slot)
+                             ? CheckCommonValueCondition(&GameObjs::player(), conditionOfSpecialSkill(slot))
+                             : skill.IsEnable();
     if (slot == SkillKindIndex::RuneGroup && skill.skillId() == 0) // the one that a set of stones would bring
         if (const auto* promised = TABLES::SkillData::find(hero.record()->skills.back()))
             return {slot, promised->id, 1 - promised->levelOffset, 0, enabled};

@@ -73,7 +73,9 @@ void CUIHeroInfo::showHeroStarUpMsg(eHEROSTARUP_RESULT result)
 {
     using enum eHEROSTARUP_RESULT;
     if (result != Ok)
-        showToast(result == ItemShort ? "Not Enough SoulStones!" : result == FullStar ? "Full Hero Star!" : "Hero Star Error!");
+        showToast(result == ItemShort  ? "Not Enough SoulStones!"
+                  : result == FullStar ? "Full Hero Star!"
+                                       : "Hero Star Error!");
     if (!view())
         return;
     if (result != Ok)
@@ -97,8 +99,8 @@ void CUIHeroInfo::onTouchHeroStepUpBtn()
     constexpr int kFirstRefundedState = 3;
     for (int slot = 0; slot < kEquipSlotCount; ++slot)
         if (hero().GetEquipState(slot) >= kFirstRefundedState)
-            return cuimessage::CUIMessageBox::getInstance()->show(ToWordString(Word::StepUp), ToWordString(Word::RefundWarning),
-                                                                  [this](bool yes) {
+            return cuimessage::CUIMessageBox::getInstance()->show(ToWordString(Word::StepUp),
+                                                                  ToWordString(Word::RefundWarning), [this](bool yes) {
                                                                       if (yes)
                                                                           stepUpHero();
                                                                   });
@@ -164,7 +166,8 @@ void CUIHeroInfo::onTouchSkillUpBtn(SkillKindIndex slot)
         return GameLogic::Instance().FlushBatchCommand();
 
     raisedSkill_ = slot;
-    if (const auto result = hero().addSkillLvUpCheck(slot, pendingSkillLevelUps_ + 1); result != eHEROSKILLUP_RESULT::Ok) {
+    if (const auto result = hero().addSkillLvUpCheck(slot, pendingSkillLevelUps_ + 1);
+        result != eHEROSKILLUP_RESULT::Ok) {
         showSkillUpError(result);
     } else {
         ++pendingSkillLevelUps_;

@@ -25,7 +25,7 @@ public:
         blockTouches();
         loadPictures({"UI_000_049", "Frame_100", "Frame_101"});
         onTap(button("Button_038"), std::move(closed));
-        for (int grid = 1; UIItemCom*& cell : cells_) {
+        for (int grid = 1; UIItemCom * &cell : cells_) {
             cell = addAt(find(fmt::format("ItemGrid_{}", grid++)), UIItemCom::create(), {8, 8}, 2);
             onTap(cell, [cell, tapped] { tapped(cell->getTag()); });
         }
@@ -68,7 +68,8 @@ void CUIHeroInfo_StepList::reloadUIData()
     if (type_ == EDetailType::Step) {
         if (const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, listLevel_)))
             std::ranges::copy(step->equipment, items.begin());
-        view()->readTable(kStepTitleWord, ToWordString(kStepTitleWord + listLevel_) + " " + ToWordString(Word::Needs), items);
+        view()->readTable(kStepTitleWord, ToWordString(kStepTitleWord + listLevel_) + " " + ToWordString(Word::Needs),
+                          items);
         return;
     }
     if (const auto* stars = TABLES::HeroStar::find(heroId_); stars && listLevel_ < std::ssize(stars->costs))

@@ -23,12 +23,28 @@ namespace {
 enum GuideStep { kDressSlot = 18, kStepUp = 42, kSkillTab = 49, kDressAll = 111 };
 
 constexpr Caption kCaptions[] = {
-    {"Word_5", 354},  {"Word_16", 347}, {"Word_19", 384}, {"Word_7", 356},  {"Word_3", 91},   {"Word_17", 353},
-    {"Word_20", 346}, {"Word_15", 345}, {"ScrollView_1/Word_20", 341}, {"ScrollView_1/Word_21", 93},
-    {"ScrollView_1/Word_23", 94}, {"ScrollView_1/Word_24", 222}, {"ScrollView_1/Word_25", 223},
-    {"ScrollView_2/Word_1", 303}, {"ScrollView_2/Word_2", 304}, {"ScrollView_3/Word_1", 87}, {"ScrollView_3/Word_2", 88},
-    {"ScrollView_3/Word_3", 89}, {"ScrollView_3/Word_4", 40012}, {"ScrollView_4/Word_1", 40009},
-    {"ScrollView_4/Word_2", 45120}, {"ScrollView_4/Word_3", 40010},
+    {"Word_5", 354},
+    {"Word_16", 347},
+    {"Word_19", 384},
+    {"Word_7", 356},
+    {"Word_3", 91},
+    {"Word_17", 353},
+    {"Word_20", 346},
+    {"Word_15", 345},
+    {"ScrollView_1/Word_20", 341},
+    {"ScrollView_1/Word_21", 93},
+    {"ScrollView_1/Word_23", 94},
+    {"ScrollView_1/Word_24", 222},
+    {"ScrollView_1/Word_25", 223},
+    {"ScrollView_2/Word_1", 303},
+    {"ScrollView_2/Word_2", 304},
+    {"ScrollView_3/Word_1", 87},
+    {"ScrollView_3/Word_2", 88},
+    {"ScrollView_3/Word_3", 89},
+    {"ScrollView_3/Word_4", 40012},
+    {"ScrollView_4/Word_1", 40009},
+    {"ScrollView_4/Word_2", 45120},
+    {"ScrollView_4/Word_3", 40010},
 };
 constexpr Caption kTabs[] = {{"Word_11", 339}, {"Word_12", 337}, {"Word_13", 338}, {"Word_14", 340}, {"Word_22", 92}};
 constexpr engine::Color kSelectedTab{255, 213, 144};
@@ -183,7 +199,9 @@ void UIHeroInfo::setSkillInfo(const std::vector<HeroSkillInfo>& skills)
                 continue;
             UIHeroInfo_com*& row = skillRows_[skill.slot];
             if (!row)
-                row = addAt(page.root(), engine::make<UIHeroInfo_com>([this, slot = skill.slot] { handlers_.skill(slot); }), {30, 0});
+                row =
+                    addAt(page.root(),
+                          engine::make<UIHeroInfo_com>([this, slot = skill.slot] { handlers_.skill(slot); }), {30, 0});
             row->setSkillID(heroId_, skill);
             row->setVisible(skill.skillId != 0 || isSpecialSkill(skill.slot));
             if (row->isVisible())

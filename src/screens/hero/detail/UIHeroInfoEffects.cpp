@@ -83,7 +83,8 @@ void UIHeroInfo::playUpgrade(const char* effectFile, Event showPanel)
 
 void UIHeroInfo::playHeroEquipAnimation()
 {
-    const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, ownedHero(heroId_)->GetStepLv() - 1));
+    const auto* step =
+        TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, ownedHero(heroId_)->GetStepLv() - 1));
     for (int slot = 0; step && slot < kEquipSlotCount; ++slot) {
         const Vec2 start = flourish_->worldToLocal(equipment_[slot]->getWorldPosition()) + Vec2(10, 10);
         UIItemCom* piece = addAt(flourish_, UIItemCom::create(), start);
@@ -104,19 +105,20 @@ void UIHeroInfo::playTextPlusAnimation(const HeroPropertyList& before)
         label->setName(fmt::format("textPlus{}", i));
         label->setText(gain);
         label->setOpacity(0);
-        label->runAction(act::sequence({act::delay(0.75f * i++), act::fadeIn(0.1f),
-                                        act::spawn({act::moveBy(1.4f, {0, 50}), act::fadeOut(1.4f), act::scaleTo(1.4f, 0.9f)}),
-                                        act::removeSelf()}));
+        label->runAction(
+            act::sequence({act::delay(0.75f * i++), act::fadeIn(0.1f),
+                           act::spawn({act::moveBy(1.4f, {0, 50}), act::fadeOut(1.4f), act::scaleTo(1.4f, 0.9f)}),
+                           act::removeSelf()}));
     }
 }
 
 void UIHeroInfo::showStepUpUI()
 {
     const HeroPropertyList& before = beforeChange_.empty() ? properties_ : beforeChange_;
-    upgradePanel_ = engine::make<UIStepUp>(*ownedHero(heroId_),
-                                           UIStepUp::Change{before[kMaxHpProperty].base, properties_[kMaxHpProperty].base},
-                                           UIStepUp::Change{previousBattlePower_, battlePower_},
-                                           std::exchange(newSkillId_, 0), [this] { showReimburse(); });
+    upgradePanel_ = engine::make<UIStepUp>(
+        *ownedHero(heroId_), UIStepUp::Change{before[kMaxHpProperty].base, properties_[kMaxHpProperty].base},
+        UIStepUp::Change{previousBattlePower_, battlePower_}, std::exchange(newSkillId_, 0),
+        [this] { showReimburse(); });
 }
 
 void UIHeroInfo::showReimburse()

@@ -68,7 +68,8 @@ void UIHeroInfo::setEquipmentStatus(const Hero& hero)
         cell->setByItemID(itemId);
         cell->setColor(status == Worn ? engine::kWhite : kLacking);
         cell->setEquipStatus(status, true);
-        cell->setEquipPlus(levelEnough ? EEquipPlusType::Green : EEquipPlusType::Yellow, status != Missing && status != Worn);
+        cell->setEquipPlus(levelEnough ? EEquipPlusType::Green : EEquipPlusType::Yellow,
+                           status != Missing && status != Worn);
         cell->setEnchantStar(std::max(hero.GetEquipState(i) - 1, 0));
     }
 
@@ -101,7 +102,8 @@ void UIHeroInfo::setHeroStar(const Hero& hero)
             cell->setTag(itemId);
             cell->setColor(enough ? engine::kWhite : kLacking);
         }
-        for (int part = 1; const std::string& words : {std::to_string(held), std::string("/"), std::to_string(needed)}) {
+        for (int part = 1;
+             const std::string& words : {std::to_string(held), std::string("/"), std::to_string(needed)}) {
             engine::Text* count = items_.text(fmt::format("Word_{}", 3 * i + part++));
             count->setText(words);
             count->setColor(enough ? kEnough : engine::kWhite);

@@ -48,7 +48,8 @@ UIHeroInfo_com::UIHeroInfo_com(std::function<void()> pressed)
       moneyIcon_(addAt(forMoney_, makeImage({}, 0.6f), {432, 77})), money_(addText(forMoney_, {516, 77}, kRight, 18)),
       itemIcon_(addAt(forItem_, makeImage(), {431, 91})), itemCount_(addText(forItem_, {495, 91}, kRight, 18)),
       itemNeed_(addText(forItem_, {515, 91}, kRight, 18, "/1")),
-      smallMoneyIcon_(addAt(forItem_, makeImage({}, 0.5f), {431, 67})), smallMoney_(addText(forItem_, {515, 67}, kRight, 18))
+      smallMoneyIcon_(addAt(forItem_, makeImage({}, 0.5f), {431, 67})),
+      smallMoney_(addText(forItem_, {515, 67}, kRight, 18))
 {
     setAnchorPoint({0, 0});
     onTouchPhase(background_, [this](TouchPhase phase) { SkillinfoShow(phase); });

@@ -8,7 +8,7 @@ class UISkillCom;
 
 struct HeroSkillInfo {
     SkillKindIndex slot;
-    int skillId; // 0 for an empty slot
+    int skillId;    // 0 for an empty slot
     int shownLevel; // with the bonus, and with the level-ups that are on their way
     int bonusLevel;
     bool enabled;
@@ -24,7 +24,7 @@ public:
     void playSkillUpAnimation();
 
 private:
-    engine::Node* addGroup() ;
+    engine::Node* addGroup();
     void showCost(const SkillInfo& skill);
     void SkillinfoShow(engine::TouchPhase phase);
 

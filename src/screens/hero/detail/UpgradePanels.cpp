@@ -92,6 +92,7 @@ UIStepUp::UIStepUp(const Hero& hero, Change maxHp, Change battlePower, int skill
         addAt(find("SkillGrid"), UISkillCom::create(), {0, 0}, 6)->setSkillBySkillID(skillId);
     }
 
-    if (engine::Widget* close = find("Button_038"); uicontroler::guide().getWaitForSetNewbieGuideType() == kCloseStepUpStep)
+    if (engine::Widget* close = find("Button_038");
+        uicontroler::guide().getWaitForSetNewbieGuideType() == kCloseStepUpStep)
         uicommon::UICommon::pointGuideAt(close, [close](engine::TouchPhase phase) { close->sendTouchEvent(phase); });
 }

@@ -24,7 +24,15 @@ using enum HeroGroups::Group;
 namespace uicontroler {
 namespace {
 
-enum GuideStep { kFirstHero = 17, kDress = 29, kStepUp = 41, kSkills = 48, kRareHero = 82, kLeader = 89, kRewardHero = 97 };
+enum GuideStep {
+    kFirstHero = 17,
+    kDress = 29,
+    kStepUp = 41,
+    kSkills = 48,
+    kRareHero = 82,
+    kLeader = 89,
+    kRewardHero = 97
+};
 
 constexpr int kStarterHero = 12;
 constexpr int kSkillLessonHero = 37;
@@ -85,16 +93,16 @@ engine::Node* CUIHeroList::makeView()
 {
     setShowInfoBar(true);
     timers().every("checkShowMarketUI", 0.1f, [this] { checkShowMarketUI(); });
-    return engine::make<UIHeroList>(
-        initIsSummonID(),
-        UIHeroList::Handlers{
-            .touchHaveSummonHero =
-                [this](int heroId) {
-                    view()->timers().once("open", 0.2f, [heroId] { CUIHeroInfo::getInstance()->openUI(heroId); });
-                },
-            .touchSummonBtn = touchSummonBtn,
-            .filled = [this] { setOnActive(); },
-        });
+    return engine::make<UIHeroList>(initIsSummonID(), UIHeroList::Handlers{
+                                                          .touchHaveSummonHero =
+                                                              [this](int heroId) {
+                                                                  view()->timers().once("open", 0.2f, [heroId] {
+                                                                      CUIHeroInfo::getInstance()->openUI(heroId);
+                                                                  });
+                                                              },
+                                                          .touchSummonBtn = touchSummonBtn,
+                                                          .filled = [this] { setOnActive(); },
+                                                      });
 }
 
 bool CUIHeroList::createUI()

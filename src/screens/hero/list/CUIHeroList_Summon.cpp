@@ -84,7 +84,8 @@ private:
 
 class UIHeroList_Summon final : public View {
 public:
-    explicit UIHeroList_Summon(std::function<void()> confirmed) : View("GUI/UI_HeroListSummon/HeroList_Summon.ExportJson")
+    explicit UIHeroList_Summon(std::function<void()> confirmed)
+        : View("GUI/UI_HeroListSummon/HeroList_Summon.ExportJson")
     {
         blockTouches();
         loadPictures({"UI_000_049", "UI_000_047_1", "UI_000_047_2", "UI_000_048_1", "UI_000_048_2", "UI_016_043"});

@@ -23,7 +23,8 @@ private:
     int heroId_ = 0;
 };
 
-class CUIHeroList_Summon final : public Screen<CUIHeroList_Summon, UIHeroList_Summon, eUIName::HeroList_Summon, TopLayerCUI> {
+class CUIHeroList_Summon final
+    : public Screen<CUIHeroList_Summon, UIHeroList_Summon, eUIName::HeroList_Summon, TopLayerCUI> {
 public:
     /// Without `closed`, OK leads on to the hero's page.
     bool openUI(int heroId, std::function<void()> closed = {});

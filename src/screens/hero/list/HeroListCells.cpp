@@ -35,7 +35,8 @@ std::vector<int> heroesOfSameStone(int heroId)
 {
     std::vector<int> ids;
     for (const auto& hero : TABLES::Hero::all())
-        if (hero.soulStoneItem == GetHeroSummonSoulStoneItemID(heroId) && IsThroughSoulStone(hero.id) && !ownedHero(hero.id))
+        if (hero.soulStoneItem == GetHeroSummonSoulStoneItemID(heroId) && IsThroughSoulStone(hero.id) &&
+            !ownedHero(hero.id))
             ids.push_back(hero.id);
     return ids;
 }
@@ -47,7 +48,8 @@ bool hasStonesFor(int heroId)
 
 HeroListCell::HeroListCell(std::function<void(int heroId)> tapped)
     : head_(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, 6)), grade_(addText({250, 153}, {1, 0.5f})),
-      tapped_(std::move(tapped)), background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, {291, 211}), {-6, -7}, 1)),
+      tapped_(std::move(tapped)),
+      background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, {291, 211}), {-6, -7}, 1)),
       clan_(addAt(this, makeImage({}, 0.7f), {44, 152}, 3)), name_(addText({60, 153}, {0, 0.5f}, kBlack))
 {
     setAnchorPoint({0, 0});
@@ -95,9 +97,10 @@ UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
     : HeroListCell(std::move(tapped)), level_(addText({189, 110}, {0.5f, 0.5f}, {255, 255, 0})),
       redPoint_(addAt(this, makeImage("UI_000_045.pkm"), {265, 182}, 4))
 {
-    for (int i = 0; Slot& slot : slots_) {
+    for (int i = 0; Slot & slot : slots_) {
         const Vec2 place(127 + 43 * (i % 3), i < 3 ? 56 : 19);
-        slot = {addAt(this, anchored(makeImage(), {0, 0}), place, 5), UIItemComEX::create(this, EUIItemScaleKind::Unbuilt, 7)};
+        slot = {addAt(this, anchored(makeImage(), {0, 0}), place, 5),
+                UIItemComEX::create(this, EUIItemScaleKind::Unbuilt, 7)};
         slot.item->setScaleEX(0.28f);
         slot.item->setPosition(place);
         ++i;
@@ -130,7 +133,8 @@ void UIHeroListComEX::showHero(int heroId)
 }
 
 UIHeroListComEX2::UIHeroListComEX2(std::function<void(int heroId)> tapped)
-    : HeroListCell(std::move(tapped)), glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {289, 209})), {141, 100}, 4)),
+    : HeroListCell(std::move(tapped)),
+      glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {289, 209})), {141, 100}, 4)),
       summonLabel_(addAt(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {189, 71}, 1)),
       progress_(addAt(collecting_, make<LoadingBar>(), {190, 54}, 1)),
       stones_(addAt(collecting_, makeText({1, 0.5f}), {249, 86})),

@@ -31,12 +31,15 @@ UIHeroList::UIHeroList(HeroGroups groups, Handlers handlers)
     resetHeroComPosition();
     scroll_->jumpToTop();
 
-    const auto heroes = groups_.ids[kSummonable].size() + groups_.ids[kOwned].size() + groups_.ids[kUnsummonable].size();
-    fillRows(this, static_cast<int>(heroes), [this](int) { addNextCell(); }, [this] {
-        filled_ = true;
-        updateAllData(groups_);
-        handlers_.filled();
-    });
+    const auto heroes =
+        groups_.ids[kSummonable].size() + groups_.ids[kOwned].size() + groups_.ids[kUnsummonable].size();
+    fillRows(
+        this, static_cast<int>(heroes), [this](int) { addNextCell(); },
+        [this] {
+            filled_ = true;
+            updateAllData(groups_);
+            handlers_.filled();
+        });
 }
 
 bool UIHeroList::addNextCell()
@@ -71,7 +74,8 @@ void UIHeroList::updateAllData(HeroGroups groups)
         for (std::size_t i = 0; i < cells.size(); ++i)
             cells[i]->showHero(groups_.ids[group][i]);
     }
-    while (filled_ && addNextCell()) {}
+    while (filled_ && addNextCell()) {
+    }
     resetHeroComPosition();
 }
 
@@ -80,7 +84,8 @@ void UIHeroList::resetHeroComPosition()
     const std::size_t summonable = groups_.ids[kSummonable].size();
     const int rowsAbove = rowsFor(summonable + groups_.ids[kOwned].size());
     const int rowsBelow = rowsFor(groups_.ids[kUnsummonable].size());
-    const float height = std::max(kRow * (rowsAbove + rowsBelow) + (rowsBelow == 0 ? 15 : 80), scroll_->getContentSize().height);
+    const float height =
+        std::max(kRow * (rowsAbove + rowsBelow) + (rowsBelow == 0 ? 15 : 80), scroll_->getContentSize().height);
     if (height != scroll_->getInnerContainerSize().height)
         scroll_->setInnerContainerSize({kInnerWidth, height});
 

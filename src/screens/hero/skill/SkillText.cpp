@@ -84,8 +84,8 @@ std::string getSkillHarmWord(int heroId, int skillId, SkillKindIndex slot, int l
     const auto* skill = TABLES::SkillData::find(skillId);
     if (!skill)
         return "ID ERROR";
-    const std::string text =
-        changeWord(ToWordString(skill->descriptionWord), '0', getSkillBuffValue(heroId, skillId, level, baseValue(slot)));
+    const std::string text = changeWord(ToWordString(skill->descriptionWord), '0',
+                                        getSkillBuffValue(heroId, skillId, level, baseValue(slot)));
     if (slot != SkillKindIndex::Super)
         return text;
     // A super's text also describes the leader's form of it, which is the next skill.

@@ -20,7 +20,15 @@ using uicontroler::EUIItemDetilType;
 
 namespace {
 
-enum class Word { Dress = 339, Make = 348, Owned = 349, Find = 350, LevelNeeded = 352, ForStars = 382, TrialOpensAt = 383 };
+enum class Word {
+    Dress = 339,
+    Make = 348,
+    Owned = 349,
+    Find = 350,
+    LevelNeeded = 352,
+    ForStars = 382,
+    TrialOpensAt = 383
+};
 
 constexpr int kHeroTrialValue = 8;
 constexpr int kDressGuideSteps[] = {19, 31, 33, 35, 37, 39};
@@ -39,7 +47,8 @@ std::string bonusesOf(const TABLES::TItemType& item)
 class UIItemDetail final : public View {
 public:
     UIItemDetail(std::function<void()> action, std::function<void()> back)
-        : View("GUI/UI_HeroList/ItemsDetail.ExportJson"), cell_(UIItemComEX::create(root(), EUIItemScaleKind::Unbuilt, 1))
+        : View("GUI/UI_HeroList/ItemsDetail.ExportJson"),
+          cell_(UIItemComEX::create(root(), EUIItemScaleKind::Unbuilt, 1))
     {
         cell_->setScaleEX(0.7f);
         cell_->setPosition({92, 708});

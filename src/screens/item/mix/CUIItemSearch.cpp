@@ -47,8 +47,9 @@ std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source)
 std::optional<int> stonesNeeded(const TABLES::THeroStarType& stars, const Hero* owned)
 {
     if (owned)
-        return owned->GetStarLv() < stars.costs.size() ? std::optional<int>(stars.costs[owned->GetStarLv()].soulStones())
-                                                       : std::nullopt;
+        return owned->GetStarLv() < stars.costs.size()
+                   ? std::optional<int>(stars.costs[owned->GetStarLv()].soulStones())
+                   : std::nullopt;
     int total = 0;
     for (std::size_t row = 0; row < stars.initialStar && row < stars.costs.size(); ++row)
         total += stars.costs[row].soulStones();

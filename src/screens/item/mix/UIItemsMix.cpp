@@ -114,8 +114,8 @@ void UIItemsMix::mixItemShow()
         cell->setByItemID(material->getTag());
         cell->setPosition(worldToLocal(material->getWorldPosition()));
         const Vec2 goal = worldToLocal(shown_->target->getWorldPosition()) + Vec2(30, 30);
-        cell->runAction(
-            act::sequence({act::spawn({act::moveTo(0.4f, goal), act::fadeOut(0.4f), act::scaleTo(0.4f, 0.2f)}), act::hide()}));
+        cell->runAction(act::sequence(
+            {act::spawn({act::moveTo(0.4f, goal), act::fadeOut(0.4f), act::scaleTo(0.4f, 0.2f)}), act::hide()}));
     }
     playAnimation("Animation");
 }
