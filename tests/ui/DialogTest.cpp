@@ -38,11 +38,25 @@ TEST_F(Dialogs, TwoMessageBoxesKeepTheirOwnTextsButtonsAndAnswers)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
+TEST_F(Dialogs, AWaitingBoxOutlastsThePopupThatPushesTheFirstAside)
+{
+    askPlayer("Buy the sword?", {});
+    tellPlayer("The connection was lost.");
+    CUIShowReward::getInstance()->open({{UIShowReward::Kind::Energy, 5}});
+    wait(1);
+    EXPECT_TRUE(shown("X5"));
+    tap("Button_038");
+    EXPECT_TRUE(shown("connection"));
+}
+
 TEST_F(Dialogs, ABoxAnsweredDuringABattleDoesNotComeBackWithTheTown)
 {
     int answers = 0;
     askPlayer("Sure?", [&] { ++answers; });
     stack().setStatus(EUIControlerStatus::CampaignBattle, 0);
+    tellPlayer("Still there?");
+    tap("OK");
+    EXPECT_TRUE(shown("Still there?"));
     tap("OK");
     stack().setStatus(EUIControlerStatus::HomeTown, 0);
     EXPECT_EQ(answers, 1);

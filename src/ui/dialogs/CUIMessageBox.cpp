@@ -2,6 +2,7 @@
 
 #include "session/Commands.h"
 #include "session/requests/ShopRequests.h"
+#include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
 #include "ui/core/UIControler.h"
 #include "ui/text/Fonts.h"
@@ -9,6 +10,17 @@
 namespace {
 
 enum class Word { Yes = 1, No = 2, CommonTitle = 46 };
+
+constexpr std::string_view kNextBoxTimer = "next box";
+
+/// A box cannot open during a guide step, and would close a popup that the player has not finished with.
+bool isPlayerOccupied()
+{
+    using namespace uicontroler;
+    const ReturnBaseCUI* top = UIControler::getInstance()->getNowOpenUI();
+    return guide().isNewbieGuiding() || dynamic_cast<const TopLayerCUI*>(top) ||
+           dynamic_cast<const FullTopLayerCUI*>(top);
+}
 
 } // namespace
 
@@ -72,9 +84,11 @@ void CUIMessageBox::show(const std::string& content, const MessageBoxData::Value
 
 void CUIMessageBox::enqueue(MessageBoxData box)
 {
-    lastAskedWaits_ = isOnTop();
+    lastAskedWaits_ = isOnTop() || isVisible(); // it stays up when a battle begins, but on the town's stack
     if (lastAskedWaits_) {
         waiting_.push_back(std::move(box));
+        // A box that another screen pushes aside is not told so.
+        timers().every(kNextBoxTimer, 0, [this] { checkData(); });
     } else {
         current_ = std::move(box);
         open();
@@ -83,7 +97,9 @@ void CUIMessageBox::enqueue(MessageBoxData box)
 
 void CUIMessageBox::checkData()
 {
-    if (waiting_.empty() || isOnTop())
+    if (waiting_.empty())
+        return timers().cancel(kNextBoxTimer);
+    if (isVisible() || isPlayerOccupied())
         return;
     current_ = std::move(waiting_.front());
     waiting_.pop_front();
