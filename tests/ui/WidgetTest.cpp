@@ -125,6 +125,21 @@ TEST_F(Cells, AnItemListsEveryAttributeThatItOrItsMagicHas)
     EXPECT_EQ(uicommon::UICommon::getEquipInfo(1999), "Strength +0\nArmour piercing +7\nArmour +4\n");
 }
 
+TEST_F(Cells, ALayoutLoadedForGoodKeepsItsTexturesWhenItsSheetsAreUnloaded)
+{
+    using uicommon::UICommon;
+    UICommon::getInstance()->advanceLoadNerverRelease("GUI/UI_Shared/ItemGrid.ExportJson");
+    const Weak<Texture> icons = SpriteFrame::fromSheet("iicon0000.pkm").texture.get();
+    UICommon::removedPlistSpriteFrameCacheByName("GUI/ItemPicBox/ItemPicBox%d.plist");
+    EXPECT_FALSE(SpriteFrameCache::instance().find("iicon0000.pkm"));
+    frames(1);
+    TextureCache::instance().removeUnused();
+    EXPECT_TRUE(icons);
+    UICommon::destroyInstance();
+    TextureCache::instance().removeUnused();
+    EXPECT_FALSE(icons);
+}
+
 TEST_F(Cells, GroupedPicturesFollowTheirComponentFromAnotherParent)
 {
     Node* layer = addAt(town, make<Node>(), {0, 0});
@@ -184,7 +199,7 @@ TEST_F(Cells, DropDownListsReportTheChosenRowAndClose)
         plain->addItem(label(fmt::format("Level {}", row)));
         framed->addItem(label(fmt::format("Board {}", row)));
     }
-    framed->setSelectedIndex(0);
+    EXPECT_EQ(framed->getSelectedString(), "Board 0");
     tap("Pick");
     hold({400, 925}, 0);
     shot("drop-downs");

@@ -1,13 +1,17 @@
 #include "ui/common/UICommon.h"
 
 #include "data/hero/LineupBuffs.h"
+#include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "data/text/Words.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
+#include "session/GameObjs.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/ScreenRegistry.h"
+
+#include <fmt/printf.h>
 
 namespace uicommon {
 namespace {
@@ -90,6 +94,11 @@ void UICommon::openInput(UINormalInput::Callback entered, int maxLength, std::st
     }
     input->setOnInputEvent(std::move(entered));
     input->open(maxLength, placeholder, mode);
+}
+
+std::string UICommon::getPlayerGIDFormatString(std::string_view pattern)
+{
+    return fmt::sprintf(pattern, GameObjs::player().GetGID());
 }
 
 std::string UICommon::NewBieTypeToListenerName(int displayId)

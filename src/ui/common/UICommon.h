@@ -1,6 +1,7 @@
 // Small services that many screens share.
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "ui/common/Abilities.h"
 #include "ui/core/Singleton.h"
 #include "ui/screen/ScreenFit.h"
@@ -28,6 +29,20 @@ public:
     static void openInput(UINormalInput::Callback entered, int maxLength, std::string_view placeholder,
                           engine::EditBox::InputMode mode);
 
+    /// Puts the player's id for the one number of a printf pattern.
+    static std::string getPlayerGIDFormatString(std::string_view pattern);
+
+    // ---- Layouts and their sheets (UICommonLayouts.cpp).
+
+    /// Gives the text font to every text, label and button title from this node down.
+    static void checkCangeCountryWordFont(engine::Node* node);
+    /// The same, and every image and button without a picture gets the one that it is named after.
+    static void autoDisplaceReader(engine::Node* layout);
+    /// Unloads a series such as "GUI/Frame%d.plist", from 0 up to the first number that has no file.
+    static void removedPlistSpriteFrameCacheByName(std::string_view pattern);
+    /// Loads the sheets of a layout file, and keeps their textures in memory until the game is reset.
+    void advanceLoadNerverRelease(std::string_view layoutFile);
+
     // ---- The newbie guide's overlay takes every touch, and posts those on its target as events.
 
     static std::string NewBieTypeToListenerName(int displayId);
@@ -51,6 +66,9 @@ public:
     static std::string getBattleBuffInfo(int battleBuffId);
     static std::vector<Buff_Ability> AuraInfoToBuffAbility(const AuraInfo& aura);
     static std::vector<Buff_Ability> friendBuffIDToToBuffAbility(int friendlyId);
+
+private:
+    std::vector<engine::Handle<engine::Texture>> keptTextures_;
 };
 
 } // namespace uicommon

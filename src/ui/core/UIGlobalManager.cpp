@@ -1,6 +1,7 @@
 #include "ui/core/UIGlobalManager.h"
 
 #include "engine/scene/Director.h"
+#include "ui/common/UICommon.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/UIControler.h"
 #include "ui/core/UINotificationNode.h"
@@ -11,18 +12,6 @@
 
 using GameConst::GameStage;
 using uicontroler::ViewOwner;
-
-namespace {
-
-int countDescendants(const engine::Node& node)
-{
-    int count = 0;
-    for (const engine::Node* child : node.getChildren())
-        count += 1 + countDescendants(*child);
-    return count;
-}
-
-} // namespace
 
 UIGlobalManager::UIGlobalManager() : heartbeat_(UINotificationNode::create()), globalNode_(UIGlobalBaseNode::create())
 {
@@ -142,7 +131,8 @@ void UIGlobalManager::destroySceneUI(engine::Scene* scene)
 
 void UIGlobalManager::showCurrentNodeChildrenCount() const
 {
-    showToast(fmt::format("CurrentSceneChildCount :{}", currentNode_ ? countDescendants(*currentNode_) : 0));
+    showToast(fmt::format("CurrentSceneChildCount :{}",
+                          currentNode_ ? uicommon::UICommon::getAllNodeCount(currentNode_) : 0));
 }
 
 void UIGlobalManager::registerAsGlobal(engine::Node* node)

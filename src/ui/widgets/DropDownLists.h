@@ -10,7 +10,6 @@ public:
 
     void setSelectedIndex(int index);
     int getSelectedIndex() const { return selected_; }
-    const std::string& getSelectedString() const { return label_->getText(); }
 
 protected:
     struct DropDownItem {
@@ -44,6 +43,8 @@ public:
     }
 
     void addItem(engine::Text* label);
+    /// What the label shows.
+    const std::string& getSelectedString() const { return label_->getText(); }
     void setMainMenuVisible(bool visible) { panel_->setVisible(visible); }
     bool isMainMenuVisible() const { return panel_->isVisible(); }
     void setTouchEvent(Chosen chosen) { chosen_ = std::move(chosen); }
@@ -65,6 +66,8 @@ public:
     }
 
     void addItem(engine::Text* label);
+    /// The selected row's text, whatever the label shows; empty without rows.
+    std::string getSelectedString() const { return rows_.empty() ? "" : rows_[getSelectedIndex()].label->getText(); }
     void setDownListVisible(bool visible) { panel_->setVisible(visible); }
     void setShowTextColor(engine::Color color) { label_->setColor(color); }
     void setShowTextVisible(bool visible) { label_->setVisible(visible); }
