@@ -45,10 +45,9 @@ int main(int argc, char** argv)
     try {
         // Read whole before any fork: a child that exits would move the shared position in the file.
         std::ifstream opened(file);
-        if (file != "-" && !opened)
-            drive::fail("cannot read {}", file);
         std::stringstream lines;
-        lines << (file == "-" ? std::cin.rdbuf() : opened.rdbuf());
+        if (!(lines << (file == "-" ? std::cin.rdbuf() : opened.rdbuf())))
+            drive::fail("cannot read a journey from {}", file);
 
         drive::Journey journey(file == "-" ? "input" : std::filesystem::path(file).stem(), setup,
                                build / "vornhale-standin");
