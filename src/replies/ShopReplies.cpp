@@ -1,8 +1,10 @@
 // The replies about shops, the market, energy, game money and mines.
 #include "replies/Replies.h"
 
+#include "data/player/Player.h"
 #include "engine/base/NotBuilt.h"
 #include "session/GameLogic.h"
+#include "session/GameObjs.h"
 
 void RespShopBuyItem(const ShopBuyItemReply&)
 {
@@ -43,9 +45,10 @@ void RespGetInvestGem(const GetInvestGemReply&)
     NOT_BUILT("RespGetInvestGem");
 }
 
-void RespBuyEnergy(const BuyEnergyReply&)
+void RespBuyEnergy(const BuyEnergyReply& reply)
 {
-    NOT_BUILT("RespBuyEnergy");
+    if (reply.result == 0)
+        GameObjs::player().handleBuyEnergy();
 }
 
 void RespBuyGameMoney(const MSG_BUYGAMEMONEY_GTOC&)

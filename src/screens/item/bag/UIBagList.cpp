@@ -23,7 +23,6 @@ constexpr engine::Color kOtherTab{170, 170, 170};
 
 constexpr int kColumns = 5;
 constexpr float kPitch = 112;
-constexpr const char* kTick = "CanComboTick";
 
 bool isPart(int itemId)
 {
@@ -45,18 +44,6 @@ Page pageOf(ItemKind kind)
     case ItemKind::SoulStone: return kSoulStones;
     default: return kConsumables;
     }
-}
-
-void setTickVisible(UIItemComEX* cell, bool shown)
-{
-    engine::Node* tick = cell->getChildByName(kTick);
-    if (!tick && shown) {
-        tick = addAt(cell, makeImage("UI_000_162.pkm", 0.5f), {84, 30}, 20);
-        tick->setName(kTick);
-        cell->setLocalZOrder(20); // above its pictures, which are its siblings
-    }
-    if (tick)
-        tick->setVisible(shown);
 }
 
 } // namespace
@@ -129,9 +116,8 @@ void UIBagList::ResetItemCount(int itemId)
         return;
     const int count = handlers_.countOf(itemId);
     if (count > 0) {
-        UIItemComEX* cell = cellOf(itemId);
-        cell->setAmount(count);
-        setTickVisible(cell, isPart(itemId) && isReady(itemId));
+        cellOf(itemId)->setAmount(count);
+        setTickVisible(itemId, isPart(itemId) && isReady(itemId));
         if (std::ranges::count(items_, itemId) == 0)
             items_.push_back(itemId);
     } else {
@@ -165,6 +151,17 @@ UIItemComEX* UIBagList::cellOf(int itemId)
     cell->setBtnAndWordVisible(false, true);
     cell->setVisibleEX(false);
     return cell;
+}
+
+void UIBagList::setTickVisible(int itemId, bool shown)
+{
+    UIItemComEX* cell = cellOf(itemId);
+    if (shown && !ticks_.contains(itemId)) {
+        ticks_[itemId] = cell->addMyChildren(makeImage("UI_000_162.pkm", 0.5f), {84, 30}, 20);
+        ticks_[itemId]->setName("CanComboTick");
+    }
+    if (ticks_.contains(itemId))
+        cell->setChildVisible(ticks_[itemId], shown);
 }
 
 bool UIBagList::isOnPage(int itemId) const

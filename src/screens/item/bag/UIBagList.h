@@ -28,6 +28,7 @@ private:
     void setPage(int page);
     void load(const std::vector<int>& itemIds, std::size_t perFrame);
     UIItemComEX* cellOf(int itemId);
+    void setTickVisible(int itemId, bool shown);
     bool isOnPage(int itemId) const;
     bool isReady(int partId) const;
     void sortItemList();
@@ -46,8 +47,9 @@ private:
 
     Handlers handlers_;
     engine::ScrollView* grid_ = find<engine::ScrollView>("ScrollView_1");
-    std::vector<int> items_;            // in the order shown
-    std::map<int, UIItemComEX*> cells_; // also of the items that have run out
+    std::vector<int> items_;             // in the order shown
+    std::map<int, UIItemComEX*> cells_;  // also of the items that have run out
+    std::map<int, engine::Node*> ticks_; // on the parts that suffice for their item
     int page_ = 0;
     bool loading_ = false;
 
