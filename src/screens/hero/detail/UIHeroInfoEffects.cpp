@@ -6,7 +6,7 @@
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/NotBuilt.h"
+#include "ui/core/ScreenRegistry.h"
 #include "screens/hero/detail/UpgradePanels.h"
 
 #include "ui/dialogs/CUIShowReward.h"
@@ -130,7 +130,7 @@ void UIHeroInfo::showReimburse()
             rewards.push_back({UIShowReward::Kind::Item, kRefundItems[i], refunds_[i]});
     if (!rewards.empty())
         uicontroler::CUIShowReward::getInstance()->open(rewards);
-    NOT_BUILT("CUIMainButton2::checkNewbieGuideAndSetOnActive");
+    ScreenRegistry::instance().hooks().guideOnSecondBar();
 }
 
 bool UIHeroInfo::closeUpgradePanel()
