@@ -19,8 +19,6 @@ using namespace uicontroler;
 
 namespace {
 
-constexpr int kSmallMagicItem = 1080;
-constexpr int kLargeMagicItem = 1081;
 constexpr int kPaidInGameMoney = 1;
 constexpr int kSkillRaisedFlag = 819;
 constexpr u16 kSkillRaisedCourse = 33;

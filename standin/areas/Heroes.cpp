@@ -6,8 +6,6 @@
 namespace standin {
 namespace {
 
-constexpr u16 kRefundItems[] = {1080, 1081};
-
 HeroSummonReply summon(Account& account, const HeroSummonRequest& request)
 {
     StoneSummonResult result = account.player().HeroSummonCheck(request.heroId);

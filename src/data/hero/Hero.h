@@ -18,6 +18,11 @@ inline constexpr int kMaxHeroStar = 5;
 inline constexpr int kMaxHeroWakeup = 5;
 inline constexpr int kMaxHeroStep = 10;
 
+// The equip magic materials that a step-up gives back.
+inline constexpr uint16_t kSmallMagicItem = 1080;
+inline constexpr uint16_t kLargeMagicItem = 1081;
+inline constexpr uint16_t kRefundItems[] = {kSmallMagicItem, kLargeMagicItem};
+
 // Where a share of a property comes from: the rows of a hero's compose table.
 namespace PropSource {
 enum Row : int { Base = 1, Clan, Equipment, Step, Star, Wakeup, Passives, RuneStones, Battlefield, Count };

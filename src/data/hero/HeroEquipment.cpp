@@ -21,8 +21,6 @@ struct Refund {
     int itemId;
     uint32_t count;
 };
-constexpr int kSmallMagicItem = 1080;
-constexpr int kLargeMagicItem = 1081;
 constexpr Refund kRefunds[] = {
     {2, kSmallMagicItem, 1},
     {3, kSmallMagicItem, 2},

@@ -42,7 +42,6 @@ constexpr struct {
 };
 
 constexpr int kPages = 3;
-constexpr engine::Color kSelectedTab{255, 213, 144};
 constexpr engine::Color kGrey{166, 166, 166};
 
 constexpr float kListGrowth = 264; // the layout's last rows hang below its scroll view
@@ -80,7 +79,7 @@ void UIGameSet::changePage(int page)
         tab->setTouchEnabled(i != page);
         tab->setHighlighted(i == page);
         setShown(fmt::format("Page_{}", i + 1), i == page);
-        find(fmt::format("Word_{}", i + 1))->setColor(i == page ? kSelectedTab : kGrey);
+        find(fmt::format("Word_{}", i + 1))->setColor(i == page ? kChosenTabText : kGrey);
     }
 }
 

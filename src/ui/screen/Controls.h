@@ -3,6 +3,10 @@
 
 #include "engine/widgets/Widgets.h"
 
+/// The labels of the tab that is chosen, and of the others.
+inline constexpr engine::Color kChosenTabText{255, 213, 144};
+inline constexpr engine::Color kDimTabText{170, 170, 170};
+
 /// Of a text, a bitmap text, a field or a label; the title of a button.
 void setText(engine::Node* widget, std::string_view text);
 /// A frame such as "Frame_101.pkm", into an image, a sprite, a bar, a layout's background or all states of a button.

@@ -23,7 +23,6 @@ enum Flag { EliteTried = 682, HellTried = 683 };
 enum GuideStep { NextChapter = 76, EliteTab = 99, HellTab = 100, Book = 301 };
 
 constexpr LevelType kLevelTypes[] = {LevelType::Normal, LevelType::Elite, LevelType::Hell};
-constexpr Color kChosenTab{255, 213, 144};
 constexpr int kLastStepAtTop = 8;
 
 void bob(Node* arrow, float reach)
@@ -97,7 +96,7 @@ void UIStagePageBg::setLevelTypePage(LevelType chosen)
     for (const LevelType type : kLevelTypes) {
         const char* resting = type == chosen ? kLitTab : kDimTab;
         tab(type)->loadTextures(resting, kLitTab, kDimTab, PictureSource::Sheet);
-        text(fmt::format("Word_{}", static_cast<int>(type)))->setColor(type == chosen ? kChosenTab : kDimTabText);
+        text(fmt::format("Word_{}", static_cast<int>(type)))->setColor(type == chosen ? kChosenTabText : kDimTabText);
     }
 }
 

@@ -47,8 +47,6 @@ constexpr Caption kCaptions[] = {
     {"ScrollView_4/Word_3", 40010},
 };
 constexpr Caption kTabs[] = {{"Word_11", 339}, {"Word_12", 337}, {"Word_13", 338}, {"Word_14", 340}, {"Word_22", 92}};
-constexpr engine::Color kSelectedTab{255, 213, 144};
-constexpr engine::Color kOtherTab{170, 170, 170};
 
 /// The heading over each run of skills.
 constexpr struct {
@@ -120,7 +118,7 @@ void UIHeroInfo::doPage(HeroPage page)
         const bool chosen = HeroPage{i} == page;
         pageOf(HeroPage{i}).root()->setVisible(chosen);
         setPicture(fmt::format("PageBtn_001_{}", i + 1), chosen ? "PageBtn_009_2.pkm" : "PageBtn_009_1.pkm");
-        find(kTabs[i].path)->setColor(chosen ? kSelectedTab : kOtherTab);
+        find(kTabs[i].path)->setColor(chosen ? kChosenTabText : kDimTabText);
     }
     if (page == HeroPage::Properties)
         updateHeroProperty(pageOf(page), properties_);

@@ -6,8 +6,8 @@
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
-#include "ui/core/ScreenRegistry.h"
 #include "screens/hero/detail/UpgradePanels.h"
+#include "ui/core/ScreenRegistry.h"
 
 #include "ui/dialogs/CUIShowReward.h"
 #include "ui/resources/AudioManager.h"
@@ -20,7 +20,6 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr int kRefundItems[] = {1080, 1081};
 constexpr Vec2 kAboveFigure{490, 920};
 
 } // namespace

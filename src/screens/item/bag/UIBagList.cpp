@@ -18,8 +18,6 @@ enum Page { kEverything, kEquipment, kSundries, kSoulStones, kConsumables, kPage
 
 constexpr int kFirstPageWord = 102;
 constexpr int kFirstPageTag = 100;
-constexpr engine::Color kSelectedTab{255, 213, 144};
-constexpr engine::Color kOtherTab{170, 170, 170};
 
 constexpr int kColumns = 5;
 constexpr float kPitch = 112;
@@ -77,7 +75,7 @@ void UIBagList::setPage(int page)
         engine::Widget* tab = find(fmt::format("PageBtn_009_{}", i + 1));
         tab->setHighlighted(i == page);
         tab->setTouchEnabled(i != page);
-        find(fmt::format("Word_{}", i + 1))->setColor(i == page ? kSelectedTab : kOtherTab);
+        find(fmt::format("Word_{}", i + 1))->setColor(i == page ? kChosenTabText : kDimTabText);
     }
     rePermutate();
     grid_->jumpToTop();
