@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/campaign/map/CUIStagePage.h"
+#include "screens/social/mail/CUIMail.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -44,7 +45,7 @@ std::span<const BuildingPlan> buildingPlans()
         {"enchanting", 1, {542, 1406}, {150, 250}, {"gold_mining_3_bl"}, 36, ShowsLock, kEquipMagicValue, {},
          [] { return NOT_BUILT("CUIEquipMagic1::openUI"), false; }},
         {"mailBox", 1, {75, 520}, {120, 180}, {"mailbox_1_bl"}, 44, Stays, 0, {},
-         [] { return NOT_BUILT("CUIMail::openUI"), false; }},
+         [] { return uicontroler::CUIMail::getInstance()->openUI(); }},
         {"battle", 2, {295, 395}, {150, 330}, {"gate_bl"}, 45, Stays, 0, {},
          [] { return uicontroler::CUIStagePage::getInstance()->openUI(); }},
         {"spring", 2, {495, 505}, {140, 250}, {"book_bl", "body_bl", "circle_bl"}, 43, Stays, 0, {},
