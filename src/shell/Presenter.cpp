@@ -3,6 +3,8 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
 #include "level/scenes/BattleScenes.h"
+#include "screens/social/notice/CUINotice.h"
+#include "screens/social/notice/CUINoticeInfo.h"
 #include "shell/flow/AgreementScene.h"
 #include "shell/flow/InitGame.h"
 #include "shell/flow/PlayerLogin.h"
@@ -130,24 +132,26 @@ void Presenter::showMessageBox(const std::string& title, const std::string& text
     box->setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, button, {});
 }
 
-void Presenter::openNotice(Notice, Answer)
+void Presenter::openNotice(Notice kind, Answer answer)
 {
-    NOT_BUILT("CUINotice::openUI");
+    uicontroler::CUINotice::getInstance()->openUI(kind, std::move(answer));
 }
 
 void Presenter::closeNotice()
 {
-    NOT_BUILT("CUINotice::closeUI");
+    if (auto* notice = uicontroler::CUINotice::existing())
+        notice->closeUI();
 }
 
 void Presenter::openNoticeInfo()
 {
-    NOT_BUILT("CUINoticeInfo::openUI");
+    uicontroler::CUINoticeInfo::getInstance()->openUI();
 }
 
 void Presenter::closeNoticeInfo()
 {
-    NOT_BUILT("CUINoticeInfo::closeUI");
+    if (auto* notice = uicontroler::CUINoticeInfo::existing())
+        notice->closeUI();
 }
 
 // ---- Single screens
