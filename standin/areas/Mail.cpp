@@ -136,12 +136,23 @@ void sendLetter(Command& command)
             eMAILSEND_TYPE::Goods);
 }
 
+constexpr int kFriendShipWord = 565;
+
+void sendFriendShip(Command& command)
+{
+    const std::string sender = command.word();
+    const auto itemId = static_cast<int>(command.number());
+    const auto count = static_cast<int>(command.number());
+    command.account().player().addMailFriend(sender, itemId, count, kFriendShipWord);
+}
+
 const Area area = Area()
                       .onStart(openPostOffice)
                       .answer(listMail)
                       .answer(takeOne)
                       .answer(takeAll)
-                      .control("mail", "ITEM COUNT TEXT: sends the player a letter", sendLetter);
+                      .control("mail", "ITEM COUNT TEXT: sends the player a letter", sendLetter)
+                      .control("friendship", "SENDER ITEM COUNT: a friend sends the player a gift", sendFriendShip);
 
 } // namespace
 } // namespace standin

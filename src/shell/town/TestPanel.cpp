@@ -2,8 +2,8 @@
 
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
-#include "engine/base/NotBuilt.h"
 #include "engine/render/Sprite.h"
+#include "screens/social/community/CUICommunity.h"
 #include "session/Commands.h"
 #include "session/NetMessage.h"
 #include "session/requests/BattleRequests.h"
@@ -97,7 +97,7 @@ void TestPanel::addSessionControls()
     addButton("disconnect", {280, 170}, [] { NetMessage::Instance().CloseConnect(Connection::Game); });
     addButton("timetest", {150, 220}, showTime);
     addButton("CreateMan!!", {20, 500}, RequestTestAddBot);
-    addButton("Community", {20, 450}, [] { NOT_BUILT("CUICommunity::openUI"); });
+    addButton("Community", {20, 450}, [] { uicontroler::CUICommunity::getInstance()->openUI(); });
 }
 
 void TestPanel::addCheatControls()

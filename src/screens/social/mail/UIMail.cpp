@@ -186,6 +186,9 @@ int UIMail::inBoxOf(const MailList& list) const
 void UIMail::setHint(const MailList& list, bool hint)
 {
     (list.kind == eMAILSEND_TYPE::Goods ? handlers_.goodsHint : handlers_.friendShipHint)(hint);
+    // A tab that has been looked at has nothing new left to point at.
+    if (!hint)
+        setShown(list.kind == eMAILSEND_TYPE::Goods ? goodsDot_ : friendShipDot_, false);
 }
 
 void UIMail::setMask(bool on)
@@ -343,10 +346,8 @@ void UIMail::deleteRow(MailList& list, int mailIndex)
     }
 
     list.built = static_cast<int>(list.rows.size());
-    if (totalOf(list) < 1) {
+    if (totalOf(list) < 1)
         setHint(list, false);
-        setShown(list.kind == eMAILSEND_TYPE::Goods ? goodsDot_ : friendShipDot_, false);
-    }
     setClaimBtn(checkClaimBtnOn());
     setMask(true);
     loadMore_ = false;
