@@ -364,7 +364,7 @@ void CUIMail::startRecvAllGoodsMail()
 
 void CUIMail::continueRecvAllGoodsMail()
 {
-    while (!recvAllQueue_.empty()) {
+    while (!checkDoneRecvAllGoodsMail()) {
         const MailItemInfo mail = recvAllQueue_.front();
         recvAllQueue_.pop_front();
         // Hero items stay for single takes, where the hero they bring can be shown.

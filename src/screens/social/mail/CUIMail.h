@@ -71,6 +71,7 @@ private:
     static void showRises(const Standing& before);
     void checkItemSummonHero(int itemId, bool hadHero);
     void darknessLightReelSummon(bool yes);
+    bool checkDoneRecvAllGoodsMail() const { return recvAllQueue_.empty(); }
     void doneRecvAllGoodsMail();
     /// Whether the take was credited to the player.
     bool credit(int itemId, int count);

@@ -276,12 +276,9 @@ void UIMail::addRow(MailList& list)
         goods->setInfo(std::string(mail.text.view()), item ? ToWordString(item->nameWord) : std::string(), mail.itemId,
                        static_cast<int>(mail.count), mail.expiry);
         goods->setMailType(getMailItemType(mail.itemId));
-        goods->setTouchComEvent(
-            [this](int mailIndex, int itemId, UIMailCom::MailComType) {
-                if (TABLES::Item::find(itemId))
-                    handlers_.takeGoods(mailIndex);
-            },
-            mail.mailIndex);
+        goods->setTouchComEvent([this](int mailIndex, int itemId,
+                                       UIMailCom::MailComType type) { touchRecvGoodsBtn(mailIndex, itemId, type); },
+                                mail.mailIndex);
         goods->setTag(mail.mailIndex);
         goods->setPosition(kWaitingPlace);
         row = goods;
@@ -290,7 +287,7 @@ void UIMail::addRow(MailList& list)
         auto* friendShip = engine::make<UIFriendMailCom>(list.list);
         friendShip->setInfo(std::string(mail.senderText.view()), std::string(mail.text.view()),
                             static_cast<int>(mail.count), mail.expiry);
-        friendShip->setTouchComEvent([this](int mailIndex) { handlers_.takeFriendShip(mailIndex); }, mail.mailIndex);
+        friendShip->setTouchComEvent([this](int mailIndex) { touchRecvFriendShipBtn(mailIndex); }, mail.mailIndex);
         friendShip->setTag(mail.mailIndex);
         row = friendShip;
     }
@@ -300,6 +297,18 @@ void UIMail::addRow(MailList& list)
     if (list.kind == eMAILSEND_TYPE::FriendShip)
         row->setPosition({0, list.nextY});
     ++list.built;
+}
+
+void UIMail::touchRecvGoodsBtn(int mailIndex, int itemId, UIMailCom::MailComType)
+{
+    // Every kind of mail is taken alike; the kind only names the button.
+    if (TABLES::Item::find(itemId))
+        handlers_.takeGoods(mailIndex);
+}
+
+void UIMail::touchRecvFriendShipBtn(int mailIndex)
+{
+    handlers_.takeFriendShip(mailIndex);
 }
 
 void UIMail::setComPositoin(MailList& list, bool sliding)

@@ -71,6 +71,8 @@ private:
     void loadRows(MailList& list);
     void createMailCom(MailList& list);
     void addRow(MailList& list);
+    void touchRecvGoodsBtn(int mailIndex, int itemId, UIMailCom::MailComType type);
+    void touchRecvFriendShipBtn(int mailIndex);
     void setComPositoin(MailList& list, bool sliding);
     void deleteRow(MailList& list, int mailIndex);
     void closeMaskLayout();

@@ -159,7 +159,8 @@ UIFriendMailCom::UIFriendMailCom(engine::Node* list) : View("GUI/UI_Mail/Page2_c
     setPicture("Frame_050", "Frame_050_1.pkm");
     loadPictures({"Frame_037_1", "UI_000_052"});
     text("Word_1")->setFontName(kMessageFont);
-    onTap(button("FrameBtn_053"), [this] {
+    setPicture("FrameBtn_053", "FrameBtn_053.pkm");
+    onTap("FrameBtn_053", [this] {
         if (touched_ && acceptTouch())
             touched_(mailIndex_);
     });

@@ -47,8 +47,9 @@ constexpr const char* kCountDownParts[] = {"Word_4", "Word_5", "Frame_010"};
 std::string maintenanceCountDown(long long remaining)
 {
     char text[48];
-    std::snprintf(text, sizeof text, " %.2lld:%.2lld:%.2lld", remaining / kSecondsPerHour,
-                  remaining % kSecondsPerHour / kSecondsPerMinute, remaining % kSecondsPerMinute);
+    std::snprintf(text, sizeof text, " %.2d:%.2d:%.2d", static_cast<int>(remaining / kSecondsPerHour),
+                  static_cast<int>(remaining % kSecondsPerHour / kSecondsPerMinute),
+                  static_cast<int>(remaining % kSecondsPerMinute));
     return text;
 }
 
