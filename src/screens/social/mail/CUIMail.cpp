@@ -246,11 +246,17 @@ void CUIMail::showRises(const Standing& before)
 void CUIMail::recvGoodsMail(int mailIndex)
 {
     MailItemInfo mail;
-    if (!mails().GetMailInfoByMailIndex(mailIndex, mail)) {
+    const bool held = mails().GetMailInfoByMailIndex(mailIndex, mail);
+    askToTake(held, mail.itemId, mail.count, mailIndex);
+}
+
+void CUIMail::askToTake(bool held, int itemId, uint32_t count, int mailIndex)
+{
+    if (!held) {
         showToast(Word::BadItem);
         return;
     }
-    const Result check = GameObjs::player().mailRecvItemCheck(mail.itemId, static_cast<int>(mail.count));
+    const Result check = GameObjs::player().mailRecvItemCheck(itemId, static_cast<int>(count));
     if (check != Result::Ok) {
         showErroeMessage(check);
         return;
@@ -314,16 +320,8 @@ void CUIMail::darknessLightReelSummon(bool yes)
 void CUIMail::recvFriendShip(int mailIndex)
 {
     MailFriendShipInfo mail;
-    if (!mails().GetFriendShipInfoByMailIndex(mailIndex, mail)) {
-        showToast(Word::BadItem);
-        return;
-    }
-    const Result check = GameObjs::player().mailRecvItemCheck(mail.itemId, static_cast<int>(mail.count));
-    if (check != Result::Ok) {
-        showErroeMessage(check);
-        return;
-    }
-    SEND_COMMAND(RequestRecvMailItem, mailIndex);
+    const bool held = mails().GetFriendShipInfoByMailIndex(mailIndex, mail);
+    askToTake(held, mail.itemId, mail.count, mailIndex);
 }
 
 void CUIMail::delFriendShipByIndex(int mailIndex, eTEST_ADD_ITEM_RESULT result)

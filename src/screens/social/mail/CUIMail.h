@@ -66,6 +66,8 @@ private:
 
     engine::Node* makeView() override;
     void logCourse();
+    /// The local check, then the request; nothing goes out for a refusal.
+    void askToTake(bool held, int itemId, uint32_t count, int mailIndex);
     static Standing standing();
     /// The level-up and VIP popups for what has risen since `before`.
     static void showRises(const Standing& before);
