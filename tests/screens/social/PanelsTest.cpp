@@ -1,0 +1,73 @@
+// The popups that the town and the events open around the mail box: the community panel and the web page.
+#include "data/player/Player.h"
+#include "screens/social/community/CUICommunity.h"
+#include "screens/social/web/CUIWebPage.h"
+#include "session/platform/PlatformHost.h"
+#include "tests/ui/PackedUi.h"
+
+using uicontroler::CUICommunity;
+using uicontroler::CUIWebPage;
+
+namespace {
+
+constexpr int kCodeValue = 513;
+
+class WebRecorder : public PlatformHost {
+public:
+    void openWebView(const std::string& address, Area area) override { opened.emplace_back(address, area); }
+    void webViewGoBack(bool close) override { closes += close ? 1 : 0; }
+
+    std::vector<std::pair<std::string, Area>> opened;
+    int closes = 0;
+};
+
+class Panels : public PackedUi {
+protected:
+    Panels() { PlatformHost::bind(&host); }
+    ~Panels() override { PlatformHost::bind(nullptr); }
+
+    WebRecorder host;
+};
+
+} // namespace
+
+TEST_F(Panels, TheCommunityPanelPlacesItsTextByWhetherTheCodeIsOffered)
+{
+    for (const int condition : {1, 0}) {
+        tables.commonValue(kCodeValue, 1, condition);
+        ASSERT_TRUE(CUICommunity::getInstance()->openUI());
+        wait(0.5f);
+        EXPECT_EQ(shown("Word_4")->getPosition(), (condition == 1 ? engine::Vec2{102, 696} : engine::Vec2{102, 750}));
+        EXPECT_EQ(shown("Word_3") != nullptr, condition == 1);
+        EXPECT_TRUE(shown(ToWordString(52619))) << "each content word in a text of its own";
+        EXPECT_TRUE(shown(ToWordString(52617)));
+        if (condition == 1)
+            shot("community");
+        tap("Button_038");
+        wait(0.5f);
+        EXPECT_FALSE(shown("Word_4"));
+    }
+}
+
+TEST_F(Panels, TheWebPageOpensInItsAreaAndClosesWithThePopup)
+{
+    ASSERT_TRUE(CUIWebPage::getInstance()->openUI("https://example.org/event?user={gid}"));
+    wait(0.5f);
+    ASSERT_EQ(host.opened.size(), 1u);
+    EXPECT_EQ(host.opened[0].first.find("{gid}"), std::string::npos);
+    EXPECT_GT(host.opened[0].second.width, 0);
+    EXPECT_EQ(CUIWebPage::getInstance()->view()->text("Word")->getText(), "");
+    CUIWebPage::getInstance()->setTitle("Harvest festival");
+    EXPECT_TRUE(shown("Harvest festival"));
+    shot("web-page");
+
+    tap("Button_038");
+    wait(0.5f);
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_FALSE(shown("Harvest festival"));
+
+    ASSERT_TRUE(CUIWebPage::getInstance()->openUI(""));
+    wait(0.5f);
+    EXPECT_EQ(host.opened.size(), 1u) << "no address, no web view";
+    EXPECT_TRUE(shown("Frame_100"));
+}
