@@ -19,9 +19,10 @@ class Mail : public PackedUi {
 protected:
     Mail()
     {
-        tables.add<TABLES::Item>(kPlain).kind = TABLES::ItemKind::Sundry;
-        tables.add<TABLES::Item>(kOther).kind = TABLES::ItemKind::Sundry;
-        tables.add<TABLES::Item>(kHeroCard).kind = TABLES::ItemKind::HeroCard;
+        for (const auto& [itemId, kind] : {std::pair{kPlain, TABLES::ItemKind::Sundry},
+                                           {kOther, TABLES::ItemKind::Sundry},
+                                           {kHeroCard, TABLES::ItemKind::HeroCard}})
+            tables.item(itemId, kind).nameWord = kGiftWord;
     }
 
     static MailInfoMgr& mails() { return GameObjs::GetPlayerInfoMgr().mail(); }
