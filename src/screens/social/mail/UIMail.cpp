@@ -24,6 +24,13 @@ constexpr float kBuildInterval = 0.01f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kMaskAfterRemoval = 0.7f;
 constexpr engine::Vec2 kWaitingPlace{0, -500};
+constexpr engine::Vec2 kGoodsDotPlace{295, 965};
+constexpr engine::Vec2 kFriendShipDotPlace{590, 965};
+constexpr engine::Vec2 kBusyPlace{320, 350};
+constexpr int kMaskZ = 1000;
+constexpr int kDotZ = 10;
+constexpr float kTabLabelSize = 22;
+constexpr int kBusyZ = 100;
 
 constexpr const char* kTabOn = "PageBtn_001_2.pkm";
 constexpr const char* kTabOff = "PageBtn_001_1.pkm";
@@ -77,7 +84,7 @@ UIMail::UIMail(Handlers handlers)
     blockTouches();
     const std::pair<const char*, Word> tabs[] = {{"Word_2", Word::GoodsTab}, {"Word_3", Word::FriendShipTab}};
     for (const auto& [label, word] : tabs) {
-        text(label)->setFontSize(22);
+        text(label)->setFontSize(kTabLabelSize);
         setWord(label, word);
     }
     for (MailList* list : {&goods_, &friendShip_}) {
@@ -108,13 +115,13 @@ UIMail::UIMail(Handlers handlers)
     mask_->setPosition(goods_.list->getPosition());
     mask_->setName("TouchMask");
     onTap(mask_, {});
-    root()->addChild(mask_, 1000);
+    root()->addChild(mask_, kMaskZ);
     setMask(false);
-    addAt(this, goodsDot_, {295, 965}, 10);
-    addAt(this, friendShipDot_, {590, 965}, 10);
+    addAt(this, goodsDot_, kGoodsDotPlace, kDotZ);
+    addAt(this, friendShipDot_, kFriendShipDotPlace, kDotZ);
     busy_.root()->setAnchorPoint({0.5f, 0.5f});
-    busy_.root()->setPosition({320, 350});
-    busy_.root()->setLocalZOrder(100);
+    busy_.root()->setPosition(kBusyPlace);
+    busy_.root()->setLocalZOrder(kBusyZ);
     busy_.root()->setVisible(false);
     busy_.playAnimation("Animation");
 

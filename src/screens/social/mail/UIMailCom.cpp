@@ -13,20 +13,55 @@ enum class Word { Minutes = 36, Hours = 37, Days = 38, Summon = 302, Claim = 562
 constexpr engine::Vec2 kBottomLeft{0, 0};
 constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 constexpr engine::Vec2 kMiddleLeft{0, 0.5f};
-constexpr engine::Color kMessageColour{255, 213, 144};
 constexpr float kMessageWidth = 490;
-constexpr float kMessageBase = 156;
+constexpr float kSliceBorder = 20;
 
 constexpr const char* kNameFont = "Cambria.ttf";
 constexpr const char* kMessageFont = "DroidSans";
 constexpr const char* kLabelFont = "BernardMTCondensed.ttf";
 
-engine::Text* addText(engine::Node* row, std::string_view font, float size, engine::Color colour, engine::Vec2 anchor,
-                      engine::Vec2 position, int z)
+// Places count from the row's bottom-left corner.
+constexpr engine::Vec2 kIconPlace{25, 15};
+constexpr engine::Vec2 kButtonPlace{463, 51};
+constexpr engine::Size kButtonSize{150, 80};
+constexpr engine::Vec2 kBackgroundPlace{-6, -6};
+constexpr engine::Size kBackgroundSize{577, 172};
+constexpr engine::Vec2 kMessageFramePlace{155, 112};
+constexpr engine::Size kMessageFrameSize{380, 55};
+constexpr int kIconZ = 100;
+constexpr int kBackgroundZ = 1;
+constexpr int kFrameZ = 5;
+
+struct TextLook {
+    const char* name;
+    const char* font;
+    float size;
+    engine::Color colour;
+    engine::Vec2 anchor;
+    engine::Vec2 place;
+    int z;
+};
+
+constexpr TextLook kItemName{"ItemName", kNameFont, 24, engine::kBlack, kMiddleLeft, {174, 111}, 10};
+// Its bottom stays put, so a long message grows upwards.
+constexpr TextLook kMessage{"Message", kMessageFont, 20, {255, 213, 144}, kBottomLeft, {36, 156}, 5};
+constexpr TextLook kCount{"Count", "", 20, engine::kWhite, kMiddleLeft, {174, 67}, 20};
+constexpr TextLook kRemaining{"Remaining", kNameFont, 20, engine::kWhite, kMiddleLeft, {174, 37}, 20};
+constexpr TextLook kButtonLabel{"ButtonLabel", kLabelFont, 20, engine::kWhite, kMiddle, kButtonPlace, 20};
+
+engine::Text* addText(engine::Node* row, const TextLook& look)
 {
-    engine::Text* text = engine::Text::create({}, font, size);
-    text->setColor(colour);
-    return addAt(row, anchored(text, anchor), position, z);
+    engine::Text* text = engine::Text::create({}, look.font, look.size);
+    text->setColor(look.colour);
+    text->setName(look.name);
+    return addAt(row, anchored(text, look.anchor), look.place, look.z);
+}
+
+template <std::derived_from<engine::Node> Part>
+Part* addNamed(engine::Node* row, Part* part, const char* name, engine::Vec2 anchor, engine::Vec2 place, int z)
+{
+    part->setName(name);
+    return addAt(row, anchored(part, anchor), place, z);
 }
 
 std::string countText(int count)
@@ -74,31 +109,24 @@ bool MailRow::acceptTouch()
 // ---- Goods rows
 
 UIMailCom::UIMailCom(engine::Node* list)
-    : icon_(UIItemComEX::create(this, EUIItemScaleKind::ZeroNine, 100)),
-      button_(addAt(this, anchored(engine::Button::create("FrameBtn_054.pkm"), kMiddle), {463, 51}, 5)),
-      background_(addAt(this, anchored(makeNineSlice("Frame_050_1.pkm", 20, {577, 172}), kBottomLeft), {-6, -6}, 1)),
-      messageFrame_(addAt(this, anchored(makeNineSlice("Frame_037_1.pkm", 20, {380, 55}), kMiddleLeft), {155, 112}, 5)),
-      itemName_(addText(this, kNameFont, 24, engine::kBlack, kMiddleLeft, {174, 111}, 10)),
-      message_(addText(this, kMessageFont, 20, kMessageColour, kBottomLeft, {36, kMessageBase}, 5)),
-      count_(addText(this, {}, 20, engine::kWhite, kMiddleLeft, {174, 67}, 20)),
-      remaining_(addText(this, kNameFont, 20, engine::kWhite, kMiddleLeft, {174, 37}, 20)),
-      buttonLabel_(addText(this, kLabelFont, 20, engine::kWhite, kMiddle, {463, 51}, 20))
+    : icon_(UIItemComEX::create(this, EUIItemScaleKind::ZeroNine, kIconZ)),
+      button_(
+          addNamed(this, engine::Button::create("FrameBtn_054.pkm"), "FrameBtn_054", kMiddle, kButtonPlace, kFrameZ)),
+      background_(addNamed(this, makeNineSlice("Frame_050_1.pkm", kSliceBorder, kBackgroundSize), "Frame_050",
+                           kBottomLeft, kBackgroundPlace, kBackgroundZ)),
+      messageFrame_(addNamed(this, makeNineSlice("Frame_037_1.pkm", kSliceBorder, kMessageFrameSize), "Frame_037_1",
+                             kMiddleLeft, kMessageFramePlace, kFrameZ)),
+      itemName_(addText(this, kItemName)), message_(addText(this, kMessage)), count_(addText(this, kCount)),
+      remaining_(addText(this, kRemaining)), buttonLabel_(addText(this, kButtonLabel))
 {
     setAnchorPoint(kBottomLeft);
     setContentSize({kWidth, kHeight});
     height_ = kHeight;
     // The icon moves with the row, but its place is given from the row's corner.
     icon_->setAnchorPoint(kBottomLeft);
-    icon_->setPositionEX({25, 15});
-    const std::pair<engine::Node*, const char*> names[] = {
-        {button_, "FrameBtn_054"}, {background_, "Frame_050"},    {messageFrame_, "Frame_037_1"},
-        {itemName_, "ItemName"},   {message_, "Message"},         {count_, "Count"},
-        {remaining_, "Remaining"}, {buttonLabel_, "ButtonLabel"},
-    };
-    for (const auto& [part, name] : names)
-        part->setName(name);
+    icon_->setPositionEX(kIconPlace);
     button_->ignoreContentAdaptWithSize(false);
-    button_->setContentSize({150, 80});
+    button_->setContentSize(kButtonSize);
     buttonLabel_->setHorizontalAlignment(engine::TextAlign::Centre);
     onTap(button_, [this] {
         if (touched_ && acceptTouch())
