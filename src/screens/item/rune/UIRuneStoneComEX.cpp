@@ -44,6 +44,7 @@ void UIRuneStoneComEX::setRuneStoneID(int stoneId)
         setPart(0);
         setQuality(1);
         frame_->setTag(0);
+        layout_.root()->setName("RuneStone0");
         return;
     }
     record_ = TABLES::TreasureSynthesis::find(stoneId);
@@ -54,6 +55,7 @@ void UIRuneStoneComEX::setRuneStoneID(int stoneId)
     setQuality(record_->quality);
     setSelectedFrameVisible(false);
     frame_->setTag(stoneId);
+    layout_.root()->setName(fmt::format("RuneStone{}", stoneId));
 }
 
 void UIRuneStoneComEX::setRuneStone(int stoneId, int count)
