@@ -94,7 +94,8 @@ void UIEquipMagicSelectHero::addHeroComTimer()
         }
         return;
     }
-    if (!GameObjs::player().GetGameFlag(kPickerSeenFlag))
+    // The timer runs once more than there are heads; the flag is asked for once.
+    if (!std::exchange(flagAsked_, true) && !GameObjs::player().GetGameFlag(kPickerSeenFlag))
         BATCH_COMMAND(RequestSetSpecFlag, kPickerSeenFlag, true);
 }
 
