@@ -26,7 +26,7 @@ const TABLES::TUIWordType* nameOf(const UISellItem::ItemDataBase& row)
 } // namespace
 
 UISellItem::UISellItem(std::function<void(std::span<const ItemDataBase> shown)> sell, std::function<void()> close)
-    : View("GUI/UI_ShopMall/SellItems.ExportJson")
+    : View("GUI/UI_ShopMall/SellItems.ExportJson"), sell_(std::move(sell)), close_(std::move(close))
 {
     blockTouches();
     root()->setTouchEnabled(true);
@@ -37,14 +37,18 @@ UISellItem::UISellItem(std::function<void(std::span<const ItemDataBase> shown)> 
     loadPictures({"Frame_100", "Frame_101", "UI_036_002"});
     setPicture("UI_000_049_1", "UI_000_049.pkm");
     setPicture("UI_000_049_2", "UI_000_049.pkm");
-    onTap(button("FrameBtn_054"), [this, sell, close] {
-        const std::vector<ItemDataBase> shown(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(shown_));
-        sell(shown);
-        rows_.clear();
-        shown_ = 0;
-        close();
-    });
-    onTap(button("Button_038"), close);
+    onTap(button("FrameBtn_054"), [this] { onTouchSellBtn(); });
+    onTap(button("Button_038"), [this] { onTouchCloseBtn(); });
+}
+
+// Only the rows that the list shows are sold: those after an unknown one are neither seen nor counted.
+void UISellItem::onTouchSellBtn()
+{
+    const std::vector<ItemDataBase> shown(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(shown_));
+    sell_(shown);
+    rows_.clear();
+    shown_ = 0;
+    close_();
 }
 
 std::span<const UISellItem::ItemDataBase> UISellItem::shownRows(std::span<const ItemDataBase> rows)

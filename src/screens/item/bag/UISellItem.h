@@ -21,6 +21,11 @@ public:
     static std::int64_t totalOf(std::span<const ItemDataBase> rows);
 
 private:
+    void onTouchSellBtn();
+    void onTouchCloseBtn() { close_(); }
+
+    std::function<void(std::span<const ItemDataBase> shown)> sell_;
+    std::function<void()> close_;
     engine::ScrollView* list_ = find<engine::ScrollView>("ScrollView");
     std::vector<ItemDataBase> rows_;
     std::size_t shown_ = 0;

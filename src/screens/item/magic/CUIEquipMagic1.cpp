@@ -49,16 +49,23 @@ engine::Node* CUIEquipMagic1::makeView()
         .stateOf = getHeroEquipsState,
         .stepOf = getHeroStep,
         .starOf = getHeroStar,
-        .feed = [](int heroId, int slot) { CUIEquipMagic2::getInstance()->openUI(heroId, slot); },
-        .pickHero =
-            [this] {
-                auto* picker = CUIEquipMagicSelectHero::getInstance();
-                picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::All, 0);
-                picker->SetHeroSelectedCallBack(UIEquipMagicSelectHero::ECallbackUIType::EquipMagic,
-                                                [this](int heroId) { UpdateInfo(heroId); });
-            },
-        .exit = [this] { closeUI(); },
+        .feed = [this](int heroId, int slot) { onGoToEquipMagic2(heroId, slot); },
+        .pickHero = [this] { onGoToSelectHero(); },
+        .exit = [this] { onGoToExit(); },
     });
+}
+
+void CUIEquipMagic1::onGoToEquipMagic2(int heroId, int slot)
+{
+    CUIEquipMagic2::getInstance()->openUI(heroId, slot);
+}
+
+void CUIEquipMagic1::onGoToSelectHero()
+{
+    auto* picker = CUIEquipMagicSelectHero::getInstance();
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::All, 0);
+    picker->SetHeroSelectedCallBack(UIEquipMagicSelectHero::ECallbackUIType::EquipMagic,
+                                    [this](int heroId) { UpdateInfo(heroId); });
 }
 
 void CUIEquipMagic1::UpdateInfo(int heroId)

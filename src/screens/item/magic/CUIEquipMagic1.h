@@ -21,6 +21,9 @@ public:
 
 private:
     engine::Node* makeView() override;
+    void onGoToEquipMagic2(int heroId, int slot);
+    void onGoToSelectHero();
+    void onGoToExit() { closeUI(); }
 
     int heroId_ = 0;
 };

@@ -73,23 +73,54 @@ engine::Node* CUIEquipMagic2::makeView()
     return engine::make<UIEquipMagic2>(
         itemId, getItemID(),
         UIEquipMagic2::Handlers{
-            .state =
-                [this] {
-                    const Hero* hero = ownHero(heroId_);
-                    return hero ? hero->GetEquipState(slot_) : 0;
-                },
-            .exp =
-                [this] {
-                    const Hero* hero = ownHero(heroId_);
-                    return hero ? hero->GetEquipEXP(slot_) : 0;
-                },
-            .countOf = [](int id) { return GameObjs::player().GetItemCount(id); },
+            .state = [this] { return GetHeroEquipsState(); },
+            .exp = [this] { return GetHeroEquipEXP(); },
+            .countOf = GetItemCountByID,
             .feed = [this](const UIEquipMagic2::Selection& materials) { return onEquipMagic(materials); },
             .buyRest = [this](int crystals) { return onEquipMagicwithDiamond(crystals); },
-            .gameMoney = [] { return static_cast<int>(GameObjs::player().GetGameMoney()); },
-            .crystals = [] { return static_cast<int>(GameObjs::player().GetRealMoney()); },
-            .exit = [this] { closeUI(); },
+            .gameMoney = GetGameMoney,
+            .crystals = GetRealMoney,
+            .exit = [this] { onGoToExit(); },
         });
+}
+
+int CUIEquipMagic2::GetHeroEquipsState() const
+{
+    const Hero* hero = ownHero(heroId_);
+    return hero ? hero->GetEquipState(slot_) : 0;
+}
+
+int CUIEquipMagic2::GetHeroEquipEXP() const
+{
+    const Hero* hero = ownHero(heroId_);
+    return hero ? hero->GetEquipEXP(slot_) : 0;
+}
+
+int CUIEquipMagic2::GetHeroStar(int heroId)
+{
+    const Hero* hero = ownHero(heroId);
+    return hero ? hero->GetStarLv() : 0;
+}
+
+int CUIEquipMagic2::GetHeroStep(int heroId)
+{
+    const Hero* hero = ownHero(heroId);
+    return hero ? hero->GetStepLv() : 0;
+}
+
+int CUIEquipMagic2::GetItemCountByID(int itemId)
+{
+    return GameObjs::player().GetItemCount(itemId);
+}
+
+int CUIEquipMagic2::GetGameMoney()
+{
+    return static_cast<int>(GameObjs::player().GetGameMoney());
+}
+
+int CUIEquipMagic2::GetRealMoney()
+{
+    return static_cast<int>(GameObjs::player().GetRealMoney());
 }
 
 void CUIEquipMagic2::UpdateInfo()

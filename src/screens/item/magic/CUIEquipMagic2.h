@@ -25,6 +25,15 @@ public:
     bool onEquipMagicwithDiamond(int crystals);
     void ConfirmEquipMagicwithDiamond(bool yes);
 
+    /// Of the stored slot of the stored hero: 0 empty, else 1 + the level; and the experience within the level.
+    int GetHeroEquipsState() const;
+    int GetHeroEquipEXP() const;
+    static int GetHeroStar(int heroId);
+    static int GetHeroStep(int heroId);
+    static int GetItemCountByID(int itemId);
+    static int GetGameMoney();
+    static int GetRealMoney();
+
     int heroId() const { return heroId_; }
     int slot() const { return slot_; }
 
@@ -34,6 +43,7 @@ public:
 private:
     engine::Node* makeView() override;
     int equipmentId() const;
+    void onGoToExit() { closeUI(); }
 
     int heroId_ = 0;
     int slot_ = 0;

@@ -32,7 +32,7 @@ UIEquipMagicSelectHero::UIEquipMagicSelectHero(std::vector<SelectHeroListData> h
 {
     blockTouches();
     root()->setTouchEnabled(true);
-    onTap(button("Button_038"), [this] { handlers_.exit(); });
+    onTap(button("Button_038"), [this] { ExitBtnTouchEvent(); });
     swallowTouches(image("UI_000_049"));
     swallowTouches(image("Frame_008"));
     engine::Widget* frame = swallowTouches(image("Frame_101"));
@@ -42,9 +42,7 @@ UIEquipMagicSelectHero::UIEquipMagicSelectHero(std::vector<SelectHeroListData> h
     scroll_->setTouchEnabled(true);
     scroll_->setBounceEnabled(false);
     scroll_->setClippingEnabled(true);
-    innerHeight_ = innerHeightFor(static_cast<int>(heroes_.size()));
-    scroll_->setInnerContainerSize({kListSize.width, innerHeight_});
-    scroll_->jumpToTop();
+    setScrollViewHeight(static_cast<int>(heroes_.size()));
 
     setWord("Word_1", Word::Title);
     timers().start("addHeroComTimer", {.interval = 0.01f, .repeats = static_cast<int>(heroes_.size()) + 1},
@@ -62,6 +60,18 @@ engine::Vec2 UIEquipMagicSelectHero::headPosition(int index, float innerHeight)
     return {(index % kColumns) * kPitch + 10, innerHeight - (index / kColumns) * kPitch - 135};
 }
 
+void UIEquipMagicSelectHero::setScrollViewHeight(int count)
+{
+    innerHeight_ = innerHeightFor(count);
+    scroll_->setInnerContainerSize({kListSize.width, innerHeight_});
+    scroll_->jumpToTop();
+}
+
+void UIEquipMagicSelectHero::setHeroComPosition(engine::Node* head, int index)
+{
+    head->setPosition(headPosition(index, innerHeight_));
+}
+
 void UIEquipMagicSelectHero::addHeroComTimer()
 {
     if (placed_ < heroes_.size()) {
@@ -77,10 +87,10 @@ void UIEquipMagicSelectHero::addHeroComTimer()
             head->setColor(engine::kWhite);
             head->setTouchEvent([this](engine::Widget* sender, engine::TouchPhase phase) {
                 if (phase == engine::TouchPhase::Ended)
-                    handlers_.chosen(sender->getTag());
+                    HeroBtnTouchEvent(sender->getTag());
             });
         }
-        head->setPositionEX(headPosition(static_cast<int>(placed_), innerHeight_));
+        setHeroComPosition(head, static_cast<int>(placed_));
         if (placed_++ == 0)
             firstHead_ = head;
 
@@ -89,7 +99,7 @@ void UIEquipMagicSelectHero::addHeroComTimer()
             const int firstHero = firstHead_->getTag();
             uicommon::UICommon::pointGuideAt(firstHead_, [this, firstHero](engine::TouchPhase phase) {
                 if (phase == engine::TouchPhase::Ended)
-                    handlers_.chosen(firstHero);
+                    HeroBtnTouchEvent(firstHero);
             });
         }
         return;
@@ -136,7 +146,7 @@ engine::Node* CUIEquipMagicSelectHero::makeView()
     auto* made = engine::make<UIEquipMagicSelectHero>(
         getHeroIDList(),
         UIEquipMagicSelectHero::Handlers{
-            .exit = [this] { closeUI(); },
+            .exit = [this] { GoToExit(); },
             .chosen = [this](int heroId) { HeroSelected(heroId); },
             .stepOf = [heroOf](int heroId) { return heroOf(heroId) ? heroOf(heroId)->GetStepLv() : 0; },
             .starOf = [heroOf](int heroId) { return heroOf(heroId) ? heroOf(heroId)->GetStarLv() : 0; },

@@ -29,6 +29,7 @@ public:
 private:
     engine::Node* makeView() override;
     void HeroSelected(int heroId);
+    void GoToExit() { closeUI(); }
 
     ESelectUIType type_ = ESelectUIType::All;
     int minimumStep_ = 0;

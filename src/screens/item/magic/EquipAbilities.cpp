@@ -51,17 +51,17 @@ UIAbilityCom::UIAbilityCom(EAbilityComType type) : View("GUI/UI_EquipMagic/Page_
     }
 }
 
-void UIAbilityCom::setAbility(int word, int base, int plus)
+void UIAbilityCom::setAbility(EAbilityKind kind, int base, int plus)
 {
-    setAbilityKind(word);
+    setAbilityKind(kind);
     setBaseNum(base);
     setPlusNum(plus);
 }
 
-void UIAbilityCom::setAbilityKind(int word)
+void UIAbilityCom::setAbilityKind(EAbilityKind kind)
 {
     engine::Text* label = text("Word_2");
-    label->setText(ToWordString(word) + " : ");
+    label->setText(ToWordString(kind) + " : ");
     engine::Node* base = find("Word_1");
     base->setPositionX(label->getPositionX() + label->getContentSize().width + kLabelGap);
 }

@@ -15,6 +15,9 @@ enum class EquipAbilityVariant {
 /// Empty for an unknown item.
 std::vector<Equip_Ability> equipAbilityLines(int itemId, EquipAbilityVariant variant);
 
+/// A UI word that names an attribute, 308 to 334.
+using EAbilityKind = int;
+
 class UIAbilityCom final : public View {
 public:
     /// The feeding screen's rows have no backing, and their growth sits closer.
@@ -22,8 +25,8 @@ public:
 
     explicit UIAbilityCom(EAbilityComType type);
 
-    void setAbility(int word, int base, int plus);
-    void setAbilityKind(int word);
+    void setAbility(EAbilityKind kind, int base, int plus);
+    void setAbilityKind(EAbilityKind kind);
     void setBaseNum(int base) { setNumber("Word_1", base); }
     /// Nothing is shown for 0.
     void setPlusNum(int plus) { setText("Word_3", plus != 0 ? fmt::format("+ {}", plus) : std::string()); }

@@ -71,12 +71,15 @@ UIEquipMagic1::UIEquipMagic1(Handlers handlers)
     setShown("Word_3", false);
     setText("Word_1", "");
     text("Word_10")->setTextAreaSize({kHintWidth, 0});
-    onTap(feed_, [this] {
-        if (heroId_ != 0 && handlers_.stateOf(heroId_, slot_) > 0)
-            handlers_.feed(heroId_, slot_);
-    });
+    onTap(feed_, [this] { GoToEquipMagic2Event(); });
     setAvailable(feed_, false);
-    onTap("FrameBtn_054_1", [this] { handlers_.pickHero(); });
+    onTap("FrameBtn_054_1", [this] { SelectHeroBtnEvent(); });
+}
+
+void UIEquipMagic1::GoToEquipMagic2Event()
+{
+    if (heroId_ != 0 && handlers_.stateOf(heroId_, slot_) > 0)
+        handlers_.feed(heroId_, slot_);
 }
 
 void UIEquipMagic1::showEmpty(UIItemCom* cell)

@@ -33,6 +33,9 @@ public:
 
 private:
     void ItemTouchEvent(int slot);
+    void SelectHeroBtnEvent() { handlers_.pickHero(); }
+    void GoToEquipMagic2Event();
+    void ExitBtnTouchEvent() { handlers_.exit(); }
     void setHeroSpine(int heroId);
     void showEmpty(UIItemCom* cell);
     void setScrollViewHeight(int lines);

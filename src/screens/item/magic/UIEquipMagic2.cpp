@@ -88,7 +88,7 @@ UIEquipMagic2::UIEquipMagic2(int equipmentId, std::vector<int> bagIds, Handlers 
                   "Frame_037_2_3", "Frame_105_1", "UI_000_098", "UI_036_001", "UI_036_002", "Bar_013_00"});
     setShown(image("UI_000_167"), checkInEventShowTime(kSaleEvent));
     setPicture(bar_, "Bar_013_01.pkm");
-    onTap("UI_000_049", [this] { setBagstate(BagState::Open); });
+    onTap("UI_000_049", [this] { onOpenBag(); });
 
     text("Word_10")->setTextAreaSize({kHintWidth, 0});
     setCaptions({{"Word_3", Word::Materials}, {"Word_5", Word::Cost}});
@@ -212,15 +212,25 @@ void UIEquipMagic2::SetMagicItemInfo(int itemId)
 {
     lines_ = equipAbilityLines(itemId, EquipAbilityVariant::Growth);
     abilities_->removeAllChildren();
-    const float height = abilityHeightFor(static_cast<int>(lines_.size()));
-    abilities_->setInnerContainerSize({abilities_->getContentSize().width, height});
-    abilities_->jumpToTop();
+    setAbilityScrollViewHeight(static_cast<int>(lines_.size()));
     for (int i = 0; i < std::ssize(lines_); ++i) {
         auto* row = engine::make<UIAbilityCom>(UIAbilityCom::EAbilityComType::Bare);
         abilities_->addChild(row);
         row->setAbility(lines_[i].word, lines_[i].value, lines_[i].magicValue * previewLevel_);
-        row->setPosition({kAbilityX, height + kAbilityMargin - kAbilityRowHeight * static_cast<float>(i + 1)});
+        setAbilityPosition(row, i);
     }
+}
+
+void UIEquipMagic2::setAbilityScrollViewHeight(int lines)
+{
+    abilities_->setInnerContainerSize({abilities_->getContentSize().width, abilityHeightFor(lines)});
+    abilities_->jumpToTop();
+}
+
+void UIEquipMagic2::setAbilityPosition(engine::Node* row, int index)
+{
+    const float height = abilities_->getInnerContainerSize().height;
+    row->setPosition({kAbilityX, height + kAbilityMargin - kAbilityRowHeight * static_cast<float>(index + 1)});
 }
 
 // ---- Choosing materials.
@@ -281,7 +291,7 @@ void UIEquipMagic2::onAddMaterial(TouchPhase phase, int itemId)
     case TouchPhase::Began:
         pressed_ = itemId;
         if (!timers().isScheduled(kAddRepeat))
-            timers().every(kAddRepeat, kRepeatSeconds, [this] { AddMaterial(pressed_); });
+            timers().every(kAddRepeat, kRepeatSeconds, [this] { timerAddMaterial(); });
         break;
     case TouchPhase::Moved:
         if (!CommonUtility::checkTwoPosCanClick(area->getTouchBeganPosition(), area->getTouchMovePosition(),
@@ -306,7 +316,7 @@ void UIEquipMagic2::onDelMaterial(TouchPhase phase, int itemId)
     case TouchPhase::Began:
         pressed_ = itemId;
         if (!timers().isScheduled(kRemoveRepeat))
-            timers().every(kRemoveRepeat, kRepeatSeconds, [this] { DelMaterial(pressed_); });
+            timers().every(kRemoveRepeat, kRepeatSeconds, [this] { timerDelMaterial(); });
         break;
     case TouchPhase::Moved:
         if (area && !CommonUtility::checkTwoPosCanClick(area->getTouchBeganPosition(), area->getTouchMovePosition(),
@@ -363,7 +373,7 @@ void UIEquipMagic2::InitBagScrollView()
     bag_->setTouchEnabled(true);
     bag_->setBounceEnabled(false);
     bag_->setClippingEnabled(true);
-    bag_->setInnerContainerSize({bag_->getContentSize().width, bagHeightFor(static_cast<int>(bagIds_.size()))});
+    setScrollViewHeight(static_cast<int>(bagIds_.size()));
     bag_->jumpToTop();
     UpdateInfo(equipmentId_);
     timers().start(kCellFilling, {.interval = 0.01f, .repeats = static_cast<int>(bagIds_.size()) + 1},
@@ -398,8 +408,7 @@ void UIEquipMagic2::createItemList()
     if (cellsMade_ >= bagIds_.size())
         return;
     const int itemId = bagIds_[cellsMade_];
-    UIItemComEX* cell = makeCell(itemId, handlers_.countOf(itemId));
-    cell->setPositionEX(bagCellPosition(static_cast<int>(cellsMade_), bag_->getInnerContainerSize().height));
+    setItemPosition(makeCell(itemId, handlers_.countOf(itemId)), static_cast<int>(cellsMade_));
     ++cellsMade_;
 }
 
@@ -442,12 +451,21 @@ void UIEquipMagic2::ResetItemCount(int itemId, int owned)
 
 void UIEquipMagic2::rePermutate()
 {
-    const float height = bagHeightFor(static_cast<int>(bagIds_.size()));
-    bag_->setInnerContainerSize({bag_->getContentSize().width, height});
+    setScrollViewHeight(static_cast<int>(bagIds_.size()));
     int index = 0;
     for (const int itemId : bagIds_)
         if (UIItemComEX* cell = cellOf(itemId))
-            cell->setPositionEX(bagCellPosition(index++, height));
+            setItemPosition(cell, index++);
+}
+
+void UIEquipMagic2::setScrollViewHeight(int items)
+{
+    bag_->setInnerContainerSize({bag_->getContentSize().width, bagHeightFor(items)});
+}
+
+void UIEquipMagic2::setItemPosition(UIItemComEX* cell, int index)
+{
+    cell->setPositionEX(bagCellPosition(index, bag_->getInnerContainerSize().height));
 }
 
 void UIEquipMagic2::setBagstate(BagState state)

@@ -55,6 +55,8 @@ private:
     void DelMaterial(int itemId);
     void onAddMaterial(engine::TouchPhase phase, int itemId);
     void onDelMaterial(engine::TouchPhase phase, int itemId);
+    void timerAddMaterial() { AddMaterial(pressed_); }
+    void timerDelMaterial() { DelMaterial(pressed_); }
     void addItemAnimation(int itemId);
     void InitBagScrollView();
     void createItemList();
@@ -63,8 +65,14 @@ private:
     void setMaterialCountText(int itemId, int count);
     void ResetItemCount(int itemId, int owned);
     void rePermutate();
+    void setItemPosition(UIItemComEX* cell, int index);
+    void setScrollViewHeight(int items);
+    void setAbilityPosition(engine::Node* row, int index);
+    void setAbilityScrollViewHeight(int lines);
     void SetMagicItemInfo(int itemId);
     void setBagstate(BagState state);
+    void onOpenBag() { setBagstate(BagState::Open); }
+    void ExitBtnTouchEvent() { handlers_.exit(); }
     void GameMoneyMagic();
     void RealMoneyMagic();
 

@@ -30,6 +30,10 @@ public:
 
 private:
     void addHeroComTimer();
+    void ExitBtnTouchEvent() { handlers_.exit(); }
+    void HeroBtnTouchEvent(int heroId) { handlers_.chosen(heroId); }
+    void setScrollViewHeight(int count);
+    void setHeroComPosition(engine::Node* head, int index);
 
     Handlers handlers_;
     std::vector<SelectHeroListData> heroes_;

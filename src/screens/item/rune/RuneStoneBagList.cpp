@@ -54,7 +54,8 @@ void RuneStoneBagList::tick()
         if (filled_ == cells_.size()) {
             UIRuneStoneComEX* cell = UIRuneStoneComEX::create(list_, 1);
             cell->setScale(shape_.scale);
-            cell->setTouchEvent([this](engine::Widget* frame, engine::TouchPhase phase) { onTouch(frame, phase); });
+            cell->setTouchEvent(
+                [this](engine::Widget* frame, engine::TouchPhase phase) { onTouchEquipRuneStoneCom(frame, phase); });
             cell->setPositionEX(shape_.position(static_cast<int>(filled_)));
             cells_.push_back(cell);
         }
@@ -96,7 +97,7 @@ void RuneStoneBagList::stop()
 }
 
 // A press held for 0.3 s shows the stone's tip, and its release then chooses nothing.
-void RuneStoneBagList::onTouch(engine::Widget* frame, engine::TouchPhase phase)
+void RuneStoneBagList::onTouchEquipRuneStoneCom(engine::Widget* frame, engine::TouchPhase phase)
 {
     auto* tip = uicontroler::CUIItemInfomation::getInstance();
     switch (phase) {

@@ -33,7 +33,7 @@ public:
 private:
     void tick();
     UIRuneStoneComEX* cellShowing(int stoneId) const;
-    void onTouch(engine::Widget* frame, engine::TouchPhase phase);
+    void onTouchEquipRuneStoneCom(engine::Widget* frame, engine::TouchPhase phase);
 
     engine::Node* owner_;
     engine::ScrollView* list_;
