@@ -33,6 +33,11 @@ int partOf(int stoneId)
 
 } // namespace
 
+const Hero* CUIRuneStoneEquip::hero() const
+{
+    return GameObjs::GetPlayerInfoMgr().GetHero(shownHeroId_);
+}
+
 bool CUIRuneStoneEquip::openUI(int heroId)
 {
     rememberedHeroId_ = heroId;
@@ -40,7 +45,7 @@ bool CUIRuneStoneEquip::openUI(int heroId)
         showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(kRuneStoneValue)));
         return false;
     }
-    hero_ = GameObjs::GetPlayerInfoMgr().GetHero(heroId);
+    shownHeroId_ = GameObjs::GetPlayerInfoMgr().GetHero(heroId) ? heroId : 0;
     return Screen::openUI();
 }
 
@@ -67,8 +72,9 @@ void CUIRuneStoneEquip::reloadUIData()
 {
     if (!view())
         return;
-    if (!hero_)
-        hero_ = GameObjs::GetPlayerInfoMgr().GetHeroByIndex(0);
+    if (!hero())
+        if (const Hero* first = GameObjs::GetPlayerInfoMgr().GetHeroByIndex(0))
+            shownHeroId_ = first->GetID();
     showHero();
     takeHeroStones();
     bag_ = heldRuneStones();
@@ -82,12 +88,12 @@ void CUIRuneStoneEquip::reloadUIData()
 
 void CUIRuneStoneEquip::showHero()
 {
-    view()->setDisplayHeroData(hero_, heroName(hero_));
+    view()->setDisplayHeroData(hero(), heroName(hero()));
 }
 
 void CUIRuneStoneEquip::takeHeroStones()
 {
-    slots_ = hero_ ? hero_->runeStones() : RuneStoneSlots{};
+    slots_ = hero() ? hero()->runeStones() : RuneStoneSlots{};
     view()->setLatestSelectedRuneStoneID(0);
     view()->updateTempEquipRuneStoneData(slots_);
     updateGroupHint();
@@ -114,7 +120,7 @@ void CUIRuneStoneEquip::updateGroupHint()
 
 void CUIRuneStoneEquip::adjustSetEquipRuneStoneBtnEnable()
 {
-    const RuneStoneSlots worn = hero_ ? hero_->runeStones() : RuneStoneSlots{};
+    const RuneStoneSlots worn = hero() ? hero()->runeStones() : RuneStoneSlots{};
     view()->setEquipRuneStoneBtnEnable(worn != slots_);
 }
 
@@ -136,7 +142,7 @@ void CUIRuneStoneEquip::touchEquipRuneStoneCom(int stoneId)
 {
     const int part = partOf(stoneId);
     const auto held = bag_.find(stoneId);
-    if (!hero_ || part == 0 || held == bag_.end() || held->second == 0 || slots_[part - 1] == stoneId)
+    if (!hero() || part == 0 || held == bag_.end() || held->second == 0 || slots_[part - 1] == stoneId)
         return;
     view()->setLatestSelectedRuneStoneID(stoneId);
     if (const int before = slots_[part - 1]; before != 0)
@@ -151,7 +157,7 @@ void CUIRuneStoneEquip::touchEquipRuneStoneCom(int stoneId)
 void CUIRuneStoneEquip::touchRemoveEquipRuneStoneCom(int stoneId)
 {
     const int part = partOf(stoneId);
-    if (!hero_ || part == 0 || slots_[part - 1] == 0)
+    if (!hero() || part == 0 || slots_[part - 1] == 0)
         return;
     view()->setLatestSelectedRuneStoneID(0);
     const int taken = std::exchange(slots_[part - 1], u16{0});
@@ -171,13 +177,13 @@ void CUIRuneStoneEquip::touchSetRuneStoneDisplayTypeBtn(RuneStoneBagSiftDisplayT
 
 void CUIRuneStoneEquip::touchSetEquipRuneStoneBtn()
 {
-    if (GameObjs::player().runeStoneSetCheck(hero_, slots_) != RuneStoneResult::Ok)
+    if (GameObjs::player().runeStoneSetCheck(hero(), slots_) != RuneStoneResult::Ok)
         return;
     // The hero and the slots as they are when the command runs.
     GameLogic::Instance().SendCommand(
         "RequestSetHeroRuneStoneData",
         [this] {
-            RequestSetHeroRuneStoneData(hero_ ? hero_->GetID() : u16{0}, slots_[0], slots_[1], slots_[2], slots_[3]);
+            RequestSetHeroRuneStoneData(static_cast<u16>(shownHeroId_), slots_[0], slots_[1], slots_[2], slots_[3]);
         },
         true, false);
 }
@@ -190,9 +196,9 @@ void CUIRuneStoneEquip::touchComposeRuneStoneBtn()
 void CUIRuneStoneEquip::touchHeroCom(int index)
 {
     Hero* hero = GameObjs::GetPlayerInfoMgr().GetHeroByIndex(index);
-    if (!hero || hero == hero_)
+    if (!hero || hero->GetID() == shownHeroId_)
         return;
-    hero_ = hero;
+    shownHeroId_ = hero->GetID();
     showHero();
     takeHeroStones();
     bag_ = heldRuneStones();

@@ -36,6 +36,8 @@ public:
 
 private:
     engine::Node* makeView() override;
+    /// The hero shown, or null.
+    const Hero* hero() const;
     void showHero();
     void takeHeroStones();
     void updateTempRuneStoneBagData();
@@ -44,7 +46,8 @@ private:
     /// Back into the working bag; a stone it lacked makes the list fill again.
     void giveBack(int stoneId, bool refillNow);
 
-    Hero* hero_ = nullptr;
+    /// Kept by id: a new log-in makes the model's heroes anew.
+    int shownHeroId_ = 0;
     int rememberedHeroId_ = 0;
     RuneStoneSlots slots_{};
     RuneStoneBag bag_;
