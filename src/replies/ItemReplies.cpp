@@ -1,11 +1,15 @@
 // The replies about the bag, equip magic and rune stones.
 #include "replies/Replies.h"
 
+#include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/item/magic/CUIEquipMagic2.h"
 #include "screens/item/mix/CUIItemsMix.h"
+#include "screens/item/rune/CUIRuneStoneCompose.h"
+#include "screens/item/rune/CUIRuneStoneEquip.h"
 #include "session/GameObjs.h"
 #include "ui/dialogs/CUIShowGotItems.h"
 
@@ -52,22 +56,35 @@ void RespSellItem(const SellItemReply& reply)
     CUIBagList::getInstance()->updateItemCount(reply.itemId);
 }
 
-void RespEquipMagic(const EquipMagicReply&)
+void RespEquipMagic(const EquipMagicReply& reply)
 {
-    NOT_BUILT("RespEquipMagic");
+    Hero* hero = GameObjs::GetPlayerInfoMgr().GetHero(reply.heroId);
+    if (reply.result != 0 || !hero)
+        return;
+    hero->incEquipMagicResult(reply.materials, reply.slot);
+    CUIEquipMagic2::getInstance()->UpdateInfo();
 }
 
-void RespEquipMagicWithDiamond(const EquipMagicWithDiamondReply&)
+void RespEquipMagicWithDiamond(const EquipMagicWithDiamondReply& reply)
 {
-    NOT_BUILT("RespEquipMagicWithDiamond");
+    Hero* hero = GameObjs::GetPlayerInfoMgr().GetHero(reply.heroId);
+    if (reply.result != 0 || !hero)
+        return;
+    hero->incEquipMagicWithDiamondResult(reply.slot);
+    CUIEquipMagic2::getInstance()->UpdateInfo();
 }
 
-void RespSetHeroRuneStoneData(const SetHeroRuneStoneDataReply&)
+void RespSetHeroRuneStoneData(const SetHeroRuneStoneDataReply& reply)
 {
-    NOT_BUILT("RespSetHeroRuneStoneData");
+    if (reply.result != 0)
+        return;
+    RuneStoneSlots stones{};
+    std::ranges::copy(reply.stones, stones.begin());
+    CUIRuneStoneEquip::getInstance()->handleSetHeroEquipRuneStoneSuccessProtocol(reply.heroId, stones);
 }
 
-void RespComposeRuneStone(const ComposeRuneStoneReply&)
+void RespComposeRuneStone(const ComposeRuneStoneReply& reply)
 {
-    NOT_BUILT("RespComposeRuneStone");
+    if (reply.result == 0)
+        CUIRuneStoneCompose::getInstance()->handleComposeSuccessProtocol(reply.stoneId);
 }

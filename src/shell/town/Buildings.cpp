@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/campaign/map/CUIStagePage.h"
+#include "screens/item/magic/CUIEquipMagic1.h"
 #include "screens/social/mail/CUIMail.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
@@ -43,7 +44,7 @@ std::span<const BuildingPlan> buildingPlans()
     // clang-format off
     static const BuildingPlan kPlans[] = {
         {"enchanting", 1, {542, 1406}, {150, 250}, {"gold_mining_3_bl"}, 36, ShowsLock, kEquipMagicValue, {},
-         [] { return NOT_BUILT("CUIEquipMagic1::openUI"), false; }},
+         [] { return uicontroler::CUIEquipMagic1::getInstance()->openUI(); }},
         {"mailBox", 1, {75, 520}, {120, 180}, {"mailbox_1_bl"}, 44, Stays, 0, {},
          [] { return uicontroler::CUIMail::getInstance()->openUI(); }},
         {"battle", 2, {295, 395}, {150, 330}, {"gate_bl"}, 45, Stays, 0, {},

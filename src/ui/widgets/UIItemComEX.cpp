@@ -155,3 +155,8 @@ void UIEquipCom::setEnchantStar(int count)
     for (int i = 0; i < std::ssize(stars_); ++i)
         setChildVisible(stars_[i], i < count);
 }
+
+engine::Widget* UIItemComEX::buttonArea() const
+{
+    return button_;
+}

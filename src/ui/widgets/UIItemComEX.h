@@ -43,6 +43,9 @@ public:
     void setTouchItemEvent(Tapped tapped);
     void setTouchItemTypeEvent(Touched touched);
     void setTouchBtnEvent(Touched touched) { buttonTouched_ = std::move(touched); }
+    /// Where a finger on the item began and has moved to; null until the cell has a scale.
+    engine::Widget* touchArea() const { return area_; }
+    engine::Widget* buttonArea() const;
 
 private:
     void onTouchItem(engine::TouchPhase phase);

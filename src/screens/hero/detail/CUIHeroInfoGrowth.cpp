@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/hero/detail/UIHeroInfo.h"
+#include "screens/item/rune/CUIRuneStoneEquip.h"
 #include "session/Commands.h"
 #include "session/requests/HeroRequests.h"
 #include "ui/common/Prompts.h"
@@ -161,7 +162,7 @@ void CUIHeroInfo::onTouchSkillUpBtn(SkillKindIndex slot)
     if (slot == SkillKindIndex::Talent)
         return NOT_BUILT("CUIHeroTalent::openUI");
     if (slot == SkillKindIndex::RuneGroup)
-        return NOT_BUILT("CUIRuneStoneEquip::openUI");
+        return void(CUIRuneStoneEquip::getInstance()->openUI(heroId_));
     if (slot != raisedSkill_ && pendingSkillLevelUps_ > 0)
         return GameLogic::Instance().FlushBatchCommand();
 

@@ -7,7 +7,9 @@
 #include "screens/item/Recipes.h"
 #include "screens/item/bag/CUIItemSell.h"
 #include "screens/item/bag/UIBagList.h"
+#include "screens/item/magic/CUIEquipMagic1.h"
 #include "screens/item/mix/CUIItemsMix.h"
+#include "screens/item/rune/CUIRuneStoneEquip.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/ItemRequests.h"
@@ -104,7 +106,7 @@ void CUIBagList::onRightButtonEvent(int itemId)
             SEND_COMMAND(RequestUseItem, itemId, 0, 0);
         updateItemCount(itemId);
         break;
-    case ItemKind::RuneStone: NOT_BUILT("CUIRuneStoneEquip::openUI"); break;
+    case ItemKind::RuneStone: CUIRuneStoneEquip::getInstance()->openUI(0); break;
     case ItemKind::LuckyBag: CUIItemSell::getInstance()->openUI(itemId, EItemSellUIType::Use); break;
     case ItemKind::SummonTicket:
         // Sends "RequestHeroBox" for the ticket's box when one is held; the summon screens show the reply.
@@ -119,4 +121,6 @@ void CUIBagList::onRightButtonEvent(int itemId)
 void registerItemScreens()
 {
     ScreenRegistry::instance().addOpener(UIIndex::Bag, [] { uicontroler::CUIBagList::getInstance()->openUI(); });
+    ScreenRegistry::instance().addOpener(UIIndex::EquipMagic,
+                                         [] { uicontroler::CUIEquipMagic1::getInstance()->openUI(); });
 }

@@ -1,0 +1,119 @@
+#include "screens/item/rune/UIRuneStoneCompose.h"
+
+#include "screens/item/rune/UIRuneStoneComEX.h"
+#include "ui/nodes/MyParticleSystem.h"
+
+namespace {
+
+enum class Word {
+    Compose = 45104,
+    AllStones = 45106,
+    FirstPart = 45107,
+    Material = 45129,
+    Result = 45130,
+};
+
+constexpr float kPitch = 135;
+constexpr float kColumnShrink = 0.8f;
+constexpr float kRowShrink = 0.9f;
+constexpr float kCellScale = 0.8f;
+constexpr int kCellsPerTick = 12;
+constexpr int kParticle = 61;
+constexpr int kTargetPreviewOpacity = 130;
+constexpr float kTargetFadeSeconds = 1;
+
+RuneStoneBagList::Shape bagShape()
+{
+    return {
+        .innerWidth =
+            [](int count, float viewWidth) {
+                const int columns = (count + 1) / 2;
+                return std::max(viewWidth, static_cast<float>(columns) * kPitch * kColumnShrink + 5);
+            },
+        .position =
+            [](int index) {
+                return engine::Vec2(std::trunc(static_cast<float>(index / 2) * kPitch * kColumnShrink - 7),
+                                    std::trunc(kPitch - 7 - static_cast<float>(index % 2) * kPitch * kRowShrink));
+            },
+        .scale = kCellScale,
+        .perTick = kCellsPerTick,
+    };
+}
+
+} // namespace
+
+UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)
+    : View("GUI/UI_TreasureCrypt/TreasureCrypt_Mix2.ExportJson"), handlers_(std::move(handlers)),
+      material_(UIRuneStoneComEX::create(find("EmbedGrid_1"), 1)),
+      target_(UIRuneStoneComEX::create(find("EmbedGrid_5"), 1)),
+      bag_(this, find<engine::ScrollView>("ScrollView"), bagShape(),
+           [this](int stoneId) { handlers_.stoneChosen(stoneId); })
+{
+    blockTouches();
+    material_->setCountVisible(false);
+    target_->setCountVisible(false);
+    loadPictures({"UI_000_049_1", "UI_000_049_2", "Frame_070", "Frame_071", "UI_000_155", "Frame_037_2", "UI_000_072_1",
+                  "UI_000_072_2", "UI_000_048"});
+    for (int frame = 1; frame <= 6; ++frame)
+        image(fmt::format("Frame_010_{}", frame));
+
+    setCaptions({{"Word_14", Word::Material},
+                 {"Word_15", Word::Result},
+                 {"Word_5", Word::Compose},
+                 {"Word_6", Word::AllStones}});
+    setText("Word_13", "1");
+    onTap(button("PageBtn_009_2_1"), [this] { handlers_.siftChosen(RuneStoneBagSiftDisplayType::All); });
+    for (int part = 1; part <= 4; ++part) {
+        setWord(fmt::format("Word_{}", part + 6), static_cast<int>(Word::FirstPart) + part - 1);
+        onTap(button(fmt::format("PageBtn_009_2_{}", part + 1)),
+              [this, part] { handlers_.siftChosen(static_cast<RuneStoneBagSiftDisplayType>(part)); });
+    }
+    onTap(button("FrameBtn_054"), [this] { handlers_.compose(); });
+
+    particles_ = MyParticleSystem::create(kParticle);
+    engine::Node* place = find("PT_61");
+    place->setLocalZOrder(11);
+    if (particles_) {
+        place->addChild(particles_);
+        particles_->stopEmitting();
+    }
+    if (engine::LayoutAnimation* animation = this->animation("Animation0"))
+        animation->stop();
+}
+
+void UIRuneStoneCompose::setRedCrystalValue(int crystals)
+{
+    setText("UI_000_048/Word_3", fmt::format("X {}", crystals));
+}
+
+void UIRuneStoneCompose::setComposeRuneStoneData(int materialId, int held, int targetId, int cost)
+{
+    material_->setRuneStoneID(materialId);
+    setText("Word_12", fmt::format("{} / 4", held));
+    setShown("Word_12", materialId != 0);
+    target_->setRuneStoneID(targetId);
+    if (targetId != 0)
+        target_->setRuneStoneImageAlpha(kTargetPreviewOpacity);
+    setShown("Word_13", targetId != 0);
+    setText("Word_11", fmt::format("X {}", targetId != 0 ? cost : 0));
+}
+
+void UIRuneStoneCompose::updateTempRuneStoneBagData(RuneStoneBagSiftDisplayType sift, const RuneStoneBag& stones)
+{
+    RuneStoneBagList::markSiftButtons(*this, sift);
+    bag_.fill(stones, 0);
+}
+
+void UIRuneStoneCompose::playComposeSuccessAnimation()
+{
+    target_->fadeInRuneStoneImage(kTargetFadeSeconds);
+    if (particles_ && !particles_->isEmitting())
+        particles_->startSystem();
+    const auto ended = [this] {
+        if (particles_ && particles_->isEmitting())
+            particles_->stopEmitting();
+        handlers_.successShown();
+    };
+    if (!playAnimation("Animation0", ended))
+        ended();
+}

@@ -1,0 +1,170 @@
+#include "data/hero/HeroGrowth.h"
+#include "screens/item/bag/UISellItem.h"
+#include "screens/item/magic/EquipAbilities.h"
+#include "screens/item/magic/UIEquipMagic1.h"
+#include "screens/item/magic/UIEquipMagic2.h"
+#include "screens/item/magic/UIEquipMagicSelectHero.h"
+#include "screens/item/rune/RuneStones.h"
+#include "tests/support/TestTables.h"
+#include "tests/ui/PackedUi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kStrength = 308, kIntelligence = 309, kAgility = 310, kHp = 311, kAttack = 312, kSkillLevels = 331,
+              kAttackSpeed = 332, kRestSp = 334;
+
+std::vector<int> wordsOf(const std::vector<Equip_Ability>& lines)
+{
+    std::vector<int> words;
+    for (const Equip_Ability& line : lines)
+        words.push_back(line.word);
+    return words;
+}
+
+} // namespace
+
+TEST(EquipAbilityLines, EachVariantPicksItsLinesInTheFixedOrder)
+{
+    TestTables tables;
+    auto& sword = tables.item(41, TABLES::ItemKind::Equipment);
+    sword.bonus.strength = 3;
+    sword.bonus.intelligence = 4;
+    sword.bonus.agility = 5;
+    sword.bonus.physicAtk = 20;
+    sword.bonus.skillLevels = 1;   // a single byte in both records
+    sword.bonus.restSpRecover = 7; // listed before attack speed
+    sword.bonus.attackInterval = 9;
+    auto& magic = tables.add<TABLES::EquipMagic>(41);
+    magic.growth.maxHp = 24; // grows though the item has none
+    magic.growth.physicAtk = 4;
+
+    const auto full = equipAbilityLines(41, EquipAbilityVariant::Full);
+    EXPECT_EQ(wordsOf(full),
+              (std::vector{kStrength, kIntelligence, kAgility, kHp, kAttack, kSkillLevels, kAttackSpeed, kRestSp}));
+    EXPECT_EQ(full[3].value, 0);
+    EXPECT_EQ(full[3].magicValue, 24);
+
+    const auto plain = equipAbilityLines(41, EquipAbilityVariant::Plain);
+    EXPECT_EQ(wordsOf(plain),
+              (std::vector{kStrength, kAgility, kIntelligence, kAttack, kSkillLevels, kAttackSpeed, kRestSp}))
+        << "no growth-only line, and agility before intelligence";
+    EXPECT_EQ(plain[3].magicValue, 0);
+
+    const auto growth = equipAbilityLines(41, EquipAbilityVariant::Growth);
+    EXPECT_EQ(wordsOf(growth), (std::vector{kHp, kAttack, kAttackSpeed, kRestSp}))
+        << "what grows, and the last three whenever the item has them";
+
+    tables.item(42, TABLES::ItemKind::Equipment);
+    EXPECT_TRUE(equipAbilityLines(42, EquipAbilityVariant::Plain).empty());
+    EXPECT_TRUE(equipAbilityLines(7, EquipAbilityVariant::Full).empty());
+}
+
+TEST(EquipMagicLayout, ListsGrowOnlyPastWhatTheirFramesHold)
+{
+    const std::pair<int, float> pickerHeights[] = {{0, 639}, {5, 639}, {20, 645}, {21, 770}};
+    for (const auto& [heroes, height] : pickerHeights)
+        EXPECT_EQ(UIEquipMagicSelectHero::innerHeightFor(heroes), height) << heroes;
+    EXPECT_EQ(UIEquipMagicSelectHero::headPosition(5, 770), engine::Vec2(135, 510));
+
+    const std::pair<int, float> attributeHeights[] = {{8, 155}, {9, 236}, {10, 236}, {11, 284}};
+    for (const auto& [lines, height] : attributeHeights)
+        EXPECT_EQ(UIEquipMagic1::scrollViewHeightFor(lines), height) << lines;
+
+    const std::pair<int, float> bagHeights[] = {{15, 270}, {16, 298}, {18, 298}, {19, 394}};
+    for (const auto& [items, height] : bagHeights)
+        EXPECT_EQ(UIEquipMagic2::bagHeightFor(items), height) << items;
+    EXPECT_EQ(UIEquipMagic2::bagCellPosition(7, 298), engine::Vec2(92, 102));
+    EXPECT_EQ(UIEquipMagic2::abilityHeightFor(6), 130);
+    EXPECT_EQ(UIEquipMagic2::abilityHeightFor(8), 160);
+}
+
+TEST(EquipMagicPreview, CountsTheExperienceOfTheLevelsPassed)
+{
+    const struct {
+        int quality, level, passed;
+    } cases[] = {{2, 0, 0},   {2, 1, 20},  {3, 1, 30},   {3, 2, 80}, {3, 3, 160},
+                 {3, 5, 160}, {4, 2, 160}, {4, 5, 1120}, {1, 3, 0},  {5, 2, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIEquipMagic2::passedExp(c.quality, c.level), c.passed) << c.quality << '/' << c.level;
+}
+
+TEST(RuneSetHint, FourStonesOfOneGroupGiveTheWeakestStonesSkill)
+{
+    TestTables tables;
+    const auto stone = [&](int id, int group, int quality, int skill, int hp) {
+        auto& record = tables.add<TABLES::TreasureSynthesis>(id);
+        record.group = static_cast<u8>(group);
+        record.part = static_cast<u8>(id / 10 % 10);
+        record.quality = static_cast<u8>(quality);
+        record.groupSkill = static_cast<u16>(skill);
+        record.groupSkillLevel = static_cast<u8>(quality * 5);
+        tables.item(id, TABLES::ItemKind::RuneStone).bonus.maxHp = hp;
+    };
+    stone(1613, 1, 3, 501, 100);
+    stone(1622, 1, 2, 502, 10);
+    stone(1632, 1, 2, 503, 1);
+    stone(1644, 1, 4, 504, 1000);
+    stone(1744, 2, 4, 505, 0);
+
+    const RuneSetHint set = runeSetHint({1613, 1622, 1632, 1644});
+    EXPECT_EQ(set.groupSkill, 502) << "the first of the weakest, in slot order";
+    EXPECT_EQ(set.groupSkillLevel, 10);
+    EXPECT_EQ(set.bonuses[0], 1111);
+
+    EXPECT_EQ(runeSetHint({1613, 1622, 1632, 0}).groupSkill, 0);
+    EXPECT_EQ(runeSetHint({1613, 1622, 1632, 0}).bonuses[0], 111);
+    EXPECT_EQ(runeSetHint({1613, 1622, 1632, 1744}).groupSkill, 0) << "two groups";
+    tables.add<TABLES::TreasureSynthesis>(1622).groupSkill = 0;
+    EXPECT_EQ(runeSetHint({1613, 1622, 1632, 1644}).groupSkill, 0) << "a skill of 0 is none";
+}
+
+TEST(RuneStoneBag, SiftsByPartAndDropsStonesWithoutARecord)
+{
+    TestTables tables;
+    tables.add<TABLES::TreasureSynthesis>(1611).part = 1;
+    tables.add<TABLES::TreasureSynthesis>(1621).part = 2;
+    const RuneStoneBag bag{{1611, 2}, {1621, 0}, {1699, 5}};
+    EXPECT_EQ(siftRuneStones(bag, RuneStoneBagSiftDisplayType::All), (RuneStoneBag{{1611, 2}, {1621, 0}}));
+    EXPECT_EQ(siftRuneStones(bag, RuneStoneBagSiftDisplayType::Part2), (RuneStoneBag{{1621, 0}}));
+    EXPECT_TRUE(siftRuneStones(bag, RuneStoneBagSiftDisplayType::Part4).empty());
+}
+
+TEST(SellItemsTotal, CountsTheRowsUpToTheFirstUnknownOne)
+{
+    TestTables tables;
+    for (const auto& [id, price] : {std::pair{1, 20}, {2, 7}, {3, 1000}}) {
+        auto& item = tables.item(id, TABLES::ItemKind::ForSale);
+        item.sellPrice = price;
+        item.nameWord = static_cast<u16>(100 + id);
+        tables.word(100 + id, "Goods");
+    }
+    tables.add<TABLES::Item>(4); // its name has no word
+    const std::vector<UISellItem::ItemDataBase> rows{{1, 3}, {2, 5}, {4, 1}, {3, 1}};
+    EXPECT_EQ(UISellItem::shownRows(rows).size(), 2u);
+    EXPECT_EQ(UISellItem::totalOf(rows), 95);
+    EXPECT_EQ(UISellItem::totalOf(std::span(rows).last(1)), 1000);
+}
+
+class SellItems : public PackedUi {};
+
+TEST_F(SellItems, SellsOnlyTheRowsThatItShows)
+{
+    std::vector<UISellItem::ItemDataBase> sold;
+    bool closed = false;
+    auto* dialog = engine::make<UISellItem>(
+        [&](std::span<const UISellItem::ItemDataBase> rows) { sold.assign(rows.begin(), rows.end()); },
+        [&] { closed = true; });
+    engine::director().runningScene()->addChild(dialog, 100);
+    dialog->setSellItem({{1084, 2}, {1999, 1}, {1076, 3}});
+    frames(2);
+    EXPECT_EQ(dialog->text("Word_4")->getText(), "2000");
+    EXPECT_TRUE(shown("Row1084"));
+    EXPECT_FALSE(shown("Row1076"));
+
+    tap("FrameBtn_054");
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].itemId, 1084);
+    EXPECT_TRUE(closed);
+}
