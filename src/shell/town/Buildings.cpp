@@ -4,6 +4,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/map/CUIStagePage.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
@@ -55,7 +56,7 @@ std::span<const BuildingPlan> buildingPlans()
         {"merchant2", 3, {290, 1670}, {170, 130}, {"store002_bl"}, 33, Hides, 0, Shop::Gnome},
         {"merchant3", 4, {560, 1600}, {160, 180}, {"store003_bl"}, 34, Hides, 0, Shop::Black},
         {"crusade", 4, {110, 1590}, {120, 220}, {"expedition_bl"}, 35, ShowsLock, kCrusadeValue, {},
-         [] { return NOT_BUILT("CUICrusade::openUI"), false; }},
+         [] { return uicontroler::CUICrusade::getInstance()->openUI(); }},
         {"guild", 4, {290, 2000}, {220, 255}, {"guild_bl"}, 31, ShowsLock, kGuildValue, {}, openGuild},
         {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, kArenaValue, {},
          [] { return NOT_BUILT("CUIRank::openUI"), false; }},
