@@ -5,6 +5,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "session/frames/CrusadeFrames.h"
 #include "standin/core/Area.h"
+#include "standin/core/Command.h"
 
 #include <algorithm>
 
@@ -36,16 +37,18 @@ FarWarEnemyTeamData2 teamOf(Account& rival)
     return team;
 }
 
-/// The weakest players guard the first floor.
-void raiseFloor(Account& account, int floor)
+/// The weakest players guard the first floor; the strongest guard it instead when asked.
+void raiseFloor(Account& account, int floor, bool strongest = false)
 {
     Player& player = account.player();
-    const std::vector<Account*> rivals = computerPlayers();
+    std::vector<Account*> rivals = computerPlayers();
+    if (strongest)
+        rivals.erase(rivals.begin() + std::min<std::ptrdiff_t>(kFarWarTeamCount, std::ssize(rivals)), rivals.end());
     player.clearFarWarEnemyData();
-    u16 strongest = 0;
+    u16 guard = 0;
     int best = -1;
     for (int wave = 0; wave < kFarWarTeamCount; ++wave) {
-        const std::ptrdiff_t index = std::ssize(rivals) - 1 - (floor - 1) * kPlayersPerFloor - wave;
+        const std::ptrdiff_t index = strongest ? wave : std::ssize(rivals) - 1 - (floor - 1) * kPlayersPerFloor - wave;
         if (index < 0 || index >= std::ssize(rivals))
             continue;
         const FarWarEnemyTeamData2 team = teamOf(*rivals[index]);
@@ -53,11 +56,11 @@ void raiseFloor(Account& account, int floor)
         for (const auto& seat : team.seats) {
             if (seat.hero.heroId != 0 && GetHeroBattlePT(seat.hero) > best) {
                 best = GetHeroBattlePT(seat.hero);
-                strongest = seat.hero.heroId;
+                guard = seat.hero.heroId;
             }
         }
     }
-    player.setFarWarPowerHeroID(floor, strongest);
+    player.setFarWarPowerHeroID(floor, guard);
 }
 
 void sendTeams(Account& account, int floor)
@@ -144,7 +147,29 @@ FarWarBonusReply openBox(Account& account, const FarWarBonusRequest& request)
     return reply;
 }
 
-const Area area = Area().answer(tellCrusade).answer(fightFloor).answer(restart).answer(openBox);
+/// For a journey: the run stands at that floor, its teams fresh, and the boxes below it not yet taken.
+void moveToFloor(Command& command)
+{
+    Account& account = command.account();
+    const int floor = static_cast<int>(command.number());
+    if (floor < 1 || floor > kFarWarStageCount)
+        Command::fail("a floor is 1 to {}", kFarWarStageCount);
+    const bool strongest = command.accept("strongest");
+    account.player().setFarWarBattleLV(static_cast<u8>(floor));
+    account.player().clearFarWarGetBonus();
+    for (int below = 1; below < floor; ++below)
+        raiseFloor(account, below);
+    raiseFloor(account, floor, strongest);
+}
+
+const Area area = Area()
+                      .answer(tellCrusade)
+                      .answer(fightFloor)
+                      .answer(restart)
+                      .answer(openBox)
+                      .control("crusade floor", "N [strongest]: the run stands at floor N, guarded as usual or by the "
+                                                "three strongest players",
+                               moveToFloor);
 
 } // namespace
 } // namespace standin

@@ -53,6 +53,8 @@ UICrusade_com::UICrusade_com(int floor) : View("GUI/UI_Crusade/Crusade_com.Expor
     setText("Word_3", "");
     setFloor(floor);
     hidden(collectHint_);
+    // The mist only hides what lies below it.
+    mist_->setTouchEnabled(false);
     mist_->setOpacity(255);
     mist_->setVisible(true);
     for (int holder = 1; holder <= 3; ++holder)
@@ -113,7 +115,7 @@ void UICrusade_com::touchRewardBox()
 void UICrusade_com::playOpenAction()
 {
     mist_->stopAllActions();
-    mist_->runAction(act::fadeOut(3));
+    mist_->runAction(act::sequence({act::fadeOut(3), act::hide()}));
     setHeroEnterState();
     runAction(act::sequence({act::delay(1), act::call([this] { heroEnterAction(); }), act::delay(2),
                              act::call([this] { setBoxAndPowerVisible(true); }), act::delay(1),
@@ -123,7 +125,7 @@ void UICrusade_com::playOpenAction()
 void UICrusade_com::playDoneAction()
 {
     mist_->stopAllActions();
-    mist_->runAction(act::fadeOut(3));
+    mist_->runAction(act::sequence({act::fadeOut(3), act::hide()}));
     setHeroFadeInState();
     runAction(act::sequence({act::delay(1), act::call([this] { heroFadeInAction(); }), act::delay(0.5f),
                              act::call([this] { setBoxAndPowerVisible(true); }), act::delay(1),
