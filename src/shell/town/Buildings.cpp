@@ -6,6 +6,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/map/CUIStagePage.h"
+#include "screens/campaign/special/CUISpecialChapters.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -52,7 +53,7 @@ std::span<const BuildingPlan> buildingPlans()
          [] { return NOT_BUILT("CUIHeroSummon::openUI"), false; }},
         {"merchant1", 2, {210, 700}, {170, 170}, {"store001_bl"}, 42, ShowsLock, 0, Shop::Peak},
         {"trials", 3, {290, 1265}, {140, 175}, {"hero_trial_bl"}, 37, ShowsLock, kHeroTrialValue, {},
-         [] { return NOT_BUILT("CUIHeroTrial::openUI"), false; }},
+         [] { return uicontroler::CUIHeroTrial::getInstance()->openUI(); }},
         {"merchant2", 3, {290, 1670}, {170, 130}, {"store002_bl"}, 33, Hides, 0, Shop::Gnome},
         {"merchant3", 4, {560, 1600}, {160, 180}, {"store003_bl"}, 34, Hides, 0, Shop::Black},
         {"crusade", 4, {110, 1590}, {120, 220}, {"expedition_bl"}, 35, ShowsLock, kCrusadeValue, {},
@@ -63,7 +64,7 @@ std::span<const BuildingPlan> buildingPlans()
         {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, kArenaValue, {},
          [] { return NOT_BUILT("CUIPVP::openUI"), false; }},
         {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, kTimeHoleValue, {},
-         [] { return NOT_BUILT("CUITimeHole::openUI"), false; }},
+         [] { return uicontroler::CUITimeHole::getInstance()->openUI(); }},
         {"mining", 5, {125, 1060}, {100, 170}, {"mining_1_bl"}, 50, Hides, 0, Shop::SoulStone},
     };
     // clang-format on
