@@ -28,6 +28,8 @@ public:
     void updateCrusadeWaveEnemyData(int wave);
     void setReward(int gameMoney, int crusadeMoney, const FarWarBonusData& items);
     void respGetRewards();
+    /// From a touch on a floor's box.
+    void requestGetRewards(int floor);
 
     const std::vector<UIShowReward::RewardDataBase>& rewards() const { return rewards_; }
     bool rewardsReceived() const { return rewardsReceived_; }
@@ -39,7 +41,6 @@ private:
     static int getNowFloor();
     static bool isGetRewardsDone(int floor);
     int getTotalPower(int floor) const;
-    void requestGetRewards(int floor);
     static void requestRestart();
     static void enterStage(int floor);
 
