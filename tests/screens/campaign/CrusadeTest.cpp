@@ -4,6 +4,7 @@
 #include "replies/Replies.h"
 #include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/special/CUIChooseLv.h"
+#include "screens/campaign/special/CUISpecialDifficulty.h"
 #include "tests/ui/PackedUi.h"
 
 using namespace engine;
@@ -148,4 +149,38 @@ TEST_F(Crusade, AFreeSpecialLevelSetsNoBoundByEnergy)
     player.SetItemCount(1098, 4);
     EXPECT_EQ(chooser.sweepCount(), 4);
     TABLES::CleanAllTables();
+}
+
+TEST_F(Crusade, TheDifficultyScreensShowTheStepsOfTheirChapter)
+{
+    using uicontroler::CUIHeroTrialDifficulty;
+    using uicontroler::CUITimeHoleDifficulty;
+    Player& player = GameObjs::player();
+    player.SetLv(60);
+    player.levelInfo().advanceProgress(LevelType::TimeHoleMoreFirst, 102, 1);
+
+    // Two steps stand in slots 8 and 9, and the play pictures follow the day's plays.
+    auto& hole = *CUITimeHoleDifficulty::getInstance();
+    ASSERT_TRUE(hole.openUI(102, LevelType::TimeHoleMoreFirst));
+    UITimeHoleDifficulty* holeView = hole.view();
+    ASSERT_TRUE(holeView);
+    EXPECT_TRUE(holeView->find("UI_017_004_8")->isVisible());
+    EXPECT_TRUE(holeView->find("UI_017_004_9")->isVisible());
+    EXPECT_FALSE(holeView->find("UI_017_004_1")->isVisible());
+    EXPECT_EQ(holeView->getStep(), 2) << "the step after the one cleared";
+    EXPECT_EQ(holeView->find<Text>("Word_14")->getText(), "The Hall of Mirrors");
+    EXPECT_TRUE(holeView->find("UI_017_001_2")->isVisible());
+    EXPECT_FALSE(holeView->find("UI_017_001_3")->isVisible());
+
+    // The hero trial's ten slots; its first step costs 12.
+    auto& trial = *CUIHeroTrialDifficulty::getInstance();
+    ASSERT_TRUE(trial.openUI(123, LevelType{7}));
+    UIHeroTrialDifficulty* trialView = trial.view();
+    ASSERT_TRUE(trialView);
+    EXPECT_EQ(trialView->find<Text>("ScrollView_1/Word_3")->getText(), "Step 1");
+    EXPECT_EQ(trialView->find<Text>("Word_9")->getText(), "The Threshold");
+    EXPECT_EQ(trial.getNotOpenHintString(812, 2), "Clear the step before to open this one.");
+    EXPECT_EQ(trial.getNotOpenHintString(9999, 2), "");
+    trial.touchEnterStageBtn(811, 1);
+    EXPECT_EQ(GameObjs::getSelectBattleData(), (SelectBattleType{LevelType{7}, 123, 1, 811, 0}));
 }

@@ -102,11 +102,13 @@ UIChooseLv::UIChooseLv(Handlers handlers)
     ImageView* foesFrame = addAt(root(), anchored(makeNineSlice("Frame_101.pkm", 16, {570, 120}), {0, 1}), {33, 445});
     foesFrame->setName("Frame_101_3");
     foesFrame->setColor(kBlack);
+    foesFrame_ = foesFrame;
     Text* foes = addAt(root(), anchored(Text::create(ToWordString(Word::Foes), kTextFont, 24), {0, 1}), {49, 470});
     foes->setName("Word_11");
     foes->setColor(kFoesColour);
     foes->setHorizontalAlignment(TextAlign::Left);
     foes->setVerticalAlignment(VerticalAlign::Top);
+    foesLabel_ = foes;
     for (int pip = 0; pip < kMostPips; ++pip) {
         ImageView* picture = addAt(root(), makeImage("UI_017_001_1.pkm"), {291.0f + 32 * pip, 934}, 1);
         picture->setName(fmt::format("Pip_{}", pip + 1));
@@ -144,7 +146,7 @@ void UIChooseLv::setUIType(UIType type)
     setShown({"FrameBtn_054_2", "FrameBtn_054_3", "Button_055_2", "UI_001_015_1", "UI_001_015_2", "UI_001_015_3",
               "Word_5", "Word_6", "Word_7", "Word_8", "Word_9"},
              trial);
-    setShown({"Frame_101_3", "Word_11", enemies_}, !trial);
+    setShown({foesFrame_, foesLabel_, enemies_}, !trial);
     for (ImageView* pip : pips_)
         pip->setVisible(!trial);
 }

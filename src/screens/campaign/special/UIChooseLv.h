@@ -39,6 +39,8 @@ private:
 
     Handlers handlers_;
     engine::ScrollView* enemies_ = engine::ScrollView::create();
+    engine::Node* foesFrame_ = nullptr;
+    engine::Node* foesLabel_ = nullptr;
     engine::ScrollView* drops_ = find<engine::ScrollView>("ScrollView_2");
     engine::ScrollView* story_ = find<engine::ScrollView>("ScrollView_1");
     engine::Text* storyText_ = text("ScrollView_1/Word");
