@@ -2,8 +2,8 @@
 #include "replies/Replies.h"
 
 #include "data/player/Player.h"
-#include "data/tables/Tables.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/tables/Tables.h"
 #include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "session/GameObjs.h"

@@ -1,6 +1,6 @@
 // A stage's round: the loot is promised at its beginning and granted at its end, in the client's own order of steps.
-#include "data/rules/RuleChecks.h"
 #include "data/hero/Hero.h"
+#include "data/rules/RuleChecks.h"
 #include "data/rules/StageRules.h"
 #include "session/frames/BattleFrames.h"
 #include "standin/areas/Loot.h"
@@ -252,8 +252,7 @@ GetTodayMostPowerReply tellStrongest(Account&, const GetTodayMostPowerRequest&)
     return reply;
 }
 
-const Area area =
-    Area().answer(begin).answer(end).answer(sayWhetherEndArrived).answer(sweep).answer(tellStrongest);
+const Area area = Area().answer(begin).answer(end).answer(sayWhetherEndArrived).answer(sweep).answer(tellStrongest);
 
 } // namespace
 } // namespace standin

@@ -67,8 +67,8 @@ void sendTeams(Account& account, int floor)
 {
     const auto& teams = account.player().farWarEnemyTeams();
     for (int wave = 0; wave < kFarWarTeamCount; ++wave) {
-        FarWarEnemyHeroReply reply{.battleLevel = static_cast<u8>(floor), .position = static_cast<u8>(wave),
-                                   .team = teams[wave]};
+        FarWarEnemyHeroReply reply{
+            .battleLevel = static_cast<u8>(floor), .position = static_cast<u8>(wave), .team = teams[wave]};
         reply.head.flag = wave == kFarWarTeamCount - 1;
         account.send(reply);
     }
@@ -99,8 +99,8 @@ void tellCrusade(Account& account, const FarWarDataRequest&)
 FarWarBattleResultReply fightFloor(Account& account, const FarWarBattleResultRequest& request)
 {
     Player& player = account.player();
-    const FarWarSonsumeData left{.ownHeroes = request.ownHeroes, .helpHeroes = request.helpHeroes,
-                                 .enemies = request.enemies};
+    const FarWarSonsumeData left{
+        .ownHeroes = request.ownHeroes, .helpHeroes = request.helpHeroes, .enemies = request.enemies};
     if (const FarWarConsumeResult result = player.checkFarWarHeroConsume(left); result != FarWarConsumeResult::Ok)
         return {.result = code(result), .battleLevel = player.farWarState().battleLevel};
     const int before = player.farWarState().battleLevel;
@@ -167,8 +167,9 @@ const Area area = Area()
                       .answer(fightFloor)
                       .answer(restart)
                       .answer(openBox)
-                      .control("crusade floor", "N [strongest]: the run stands at floor N, guarded as usual or by the "
-                                                "three strongest players",
+                      .control("crusade floor",
+                               "N [strongest]: the run stands at floor N, guarded as usual or by the "
+                               "three strongest players",
                                moveToFloor);
 
 } // namespace

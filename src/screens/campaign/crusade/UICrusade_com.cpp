@@ -128,8 +128,7 @@ void UICrusade_com::playDoneAction()
     mist_->runAction(act::sequence({act::fadeOut(3), act::hide()}));
     setHeroFadeInState();
     runAction(act::sequence({act::delay(1), act::call([this] { heroFadeInAction(); }), act::delay(0.5f),
-                             act::call([this] { setBoxAndPowerVisible(true); }), act::delay(1),
-                             act::call([this] {
+                             act::call([this] { setBoxAndPowerVisible(true); }), act::delay(1), act::call([this] {
                                  setRewardBoxLight(true);
                                  setBoxCrystal(rewardOpened_);
                              })}));

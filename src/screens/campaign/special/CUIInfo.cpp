@@ -91,7 +91,8 @@ Panel UIInfo::addBuffs(int firstId, int secondId)
     const auto* second = secondId != 0 ? TABLES::BattleBuff::find(secondId) : nullptr;
     if (!first && !second)
         return {};
-    const std::vector<Buff_Ability> firstAbilities = first ? uicommon::UICommon::getBattleBuffAbility(firstId) : std::vector<Buff_Ability>{};
+    const std::vector<Buff_Ability> firstAbilities =
+        first ? uicommon::UICommon::getBattleBuffAbility(firstId) : std::vector<Buff_Ability>{};
     const std::vector<Buff_Ability> secondAbilities =
         second ? uicommon::UICommon::getBattleBuffAbility(secondId) : std::vector<Buff_Ability>{};
     const int abilities = static_cast<int>(firstAbilities.size() + secondAbilities.size());
@@ -101,8 +102,8 @@ Panel UIInfo::addBuffs(int firstId, int secondId)
 
     Panel section = Panel::load("GUI/UI_SpecialStage/Info_com2.ExportJson", content_);
     section.setWord("Word_1", Word::BattleBuffs);
-    const float added = static_cast<float>(abilities - 1) * kAbilityRow +
-                        static_cast<float>(buffsWithAbilities - 1) * kBuffGap;
+    const float added =
+        static_cast<float>(abilities - 1) * kAbilityRow + static_cast<float>(buffsWithAbilities - 1) * kBuffGap;
     Size size = section.root()->getContentSize();
     section.root()->setContentSize({size.width, size.height + added});
     for (int label = 1; label <= 5; ++label)
@@ -121,9 +122,9 @@ Panel UIInfo::addBuffs(int firstId, int secondId)
         Text* blockCounting = blockOffset == 0 ? counting : copyOf(counting);
         moveBy(blockHeading, {0, -blockOffset});
         moveBy(blockCounting, {0, -blockOffset});
-        const std::string buffClass = buff->firstCondition != 0 ? ToWordString(static_cast<int>(Word::FirstClass) +
-                                                                               buff->firstCondition)
-                                                                : std::string();
+        const std::string buffClass = buff->firstCondition != 0
+                                          ? ToWordString(static_cast<int>(Word::FirstClass) + buff->firstCondition)
+                                          : std::string();
         blockHeading->setText(composeUIWord(Word::BuffLine, buffClass, targetText(buff->secondCondition)));
         if (buff->stacks == 0)
             blockCounting->setText(ToWordString(Word::CountsEach));
@@ -211,9 +212,9 @@ Panel UIInfo::addFriendlyCombinations(int kind)
             head->setHeadAndStepLvByHeroID(heroId, skill ? skill->stepNeeded : 0, 0);
             head->setPositionEX({x, start.y});
             if (!(firstSeat && block == 0)) {
-                ImageView* ring = addAt(section.root(), makeImage("Frame_026.pkm", 2.09f),
-                                        {x + head->getContentSize().width / 2, start.y + head->getContentSize().height / 2},
-                                        3);
+                ImageView* ring =
+                    addAt(section.root(), makeImage("Frame_026.pkm", 2.09f),
+                          {x + head->getContentSize().width / 2, start.y + head->getContentSize().height / 2}, 3);
                 ring->setColor({255, 231, 170});
             }
             firstSeat = false;

@@ -102,8 +102,8 @@ bool CUISelectLv::openUI(LevelType levelType, int chapterId, int count, int high
 
 engine::Node* CUISelectLv::makeView()
 {
-    return UISelectLv::createWithParam({.close = [this] { touchCloseBtnEvent(); },
-                                        .levelTouched = [this](int level) { touchBattleLvEvent(level); }});
+    return UISelectLv::createWithParam(
+        {.close = [this] { touchCloseBtnEvent(); }, .levelTouched = [this](int level) { touchBattleLvEvent(level); }});
 }
 
 bool CUISelectLv::createUI()

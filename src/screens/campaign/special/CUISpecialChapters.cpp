@@ -46,8 +46,8 @@ bool CUIHeroTrial::openUI()
 
 engine::Node* CUIHeroTrial::makeView()
 {
-    return UIHeroTrial::create({.enter = [this](int chapter, LevelType type) { touchEnterDiffBtn(chapter, type); },
-                                .isOpen = isChapterOpen});
+    return UIHeroTrial::create(
+        {.enter = [this](int chapter, LevelType type) { touchEnterDiffBtn(chapter, type); }, .isOpen = isChapterOpen});
 }
 
 bool CUIHeroTrial::createUI()
@@ -171,7 +171,8 @@ bool CUITimeHole::checkGuildStageLimit(int chapterId)
     for (int step = 1; step <= levels->stepCount; ++step) {
         if (const int battleId = special::battleOf(chapterId, step); battleId != 0) {
             const auto* battle = TABLES::BattleData::find(battleId);
-            return battle && (battle->entryLimit != kGuildMembersOnly || GameObjs::player().guildPlayerData().guildId != 0);
+            return battle &&
+                   (battle->entryLimit != kGuildMembersOnly || GameObjs::player().guildPlayerData().guildId != 0);
         }
     }
     return false;

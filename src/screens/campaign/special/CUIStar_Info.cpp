@@ -24,8 +24,8 @@ UIStar_Info::UIStar_Info(std::function<void()> close) : View("GUI/UI_SpecialStag
     swallowTouches("Frame_100");
     onTap("UI_000_049", close);
     onTap(button("Button_038"), close);
-    setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::ForAStar}, {"Word_4", Word::ForAStar},
-                 {"Word_6", Word::ForAStar}});
+    setCaptions(
+        {{"Word_1", Word::Title}, {"Word_2", Word::ForAStar}, {"Word_4", Word::ForAStar}, {"Word_6", Word::ForAStar}});
     for (int star = 1; star <= 3; ++star)
         setPicture(fmt::format("UI_001_015_{}", star), "UI_001_015.pkm");
     setPicture("UI_000_070_1", "UI_000_070.pkm");

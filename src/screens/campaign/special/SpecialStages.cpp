@@ -19,9 +19,8 @@ const TABLES::TStageDifficultyLayoutType* levelsOf(int chapterId)
 int levelCount(int chapterId)
 {
     const auto* levels = levelsOf(chapterId);
-    return levels ? static_cast<int>(std::ranges::count_if(levels->steps, [](const auto& slot) {
-        return slot.battle != 0;
-    }))
+    return levels ? static_cast<int>(
+                        std::ranges::count_if(levels->steps, [](const auto& slot) { return slot.battle != 0; }))
                   : 0;
 }
 

@@ -42,12 +42,12 @@ struct Place {
 
 // Where each element stands for either family.
 constexpr Place kPlaces[] = {
-    {"Frame_101_1", {253, 875}, {253, 922}},   {"Frame_101_2", {33, 604}, {32, 654}},
-    {"Button_055_1", {584, 889}, {584, 936}},  {"UI_017_002", {139, 753}, {138, 785}},
-    {"Word_1", {139, 753}, {138, 785}},        {"UI_017_016", {74, 930}, {78, 939}},
-    {"ScrollView_1", {264, 655}, {263, 702}},  {"ScrollView_2", {39, 494}, {38, 544}},
-    {"Frame_070", {3, 987}, {5, 986}},         {"Word_2", {140, 683}, {139, 729}},
-    {"Word_3", {270, 902}, {270, 950}},        {"Word_4", {49, 629}, {48, 679}},
+    {"Frame_101_1", {253, 875}, {253, 922}},  {"Frame_101_2", {33, 604}, {32, 654}},
+    {"Button_055_1", {584, 889}, {584, 936}}, {"UI_017_002", {139, 753}, {138, 785}},
+    {"Word_1", {139, 753}, {138, 785}},       {"UI_017_016", {74, 930}, {78, 939}},
+    {"ScrollView_1", {264, 655}, {263, 702}}, {"ScrollView_2", {39, 494}, {38, 544}},
+    {"Frame_070", {3, 987}, {5, 986}},        {"Word_2", {140, 683}, {139, 729}},
+    {"Word_3", {270, 902}, {270, 950}},       {"Word_4", {49, 629}, {48, 679}},
 };
 
 } // namespace
@@ -125,9 +125,9 @@ UIChooseLv::UIChooseLv(Handlers handlers)
     // The rule button stands right of the label that it explains.
     const Text* label = text("Word_5");
     Node* rule = find<Node>("Button_055_2");
-    rule->setPosition(label->getPosition() + Vec2(label->getContentSize().width + rule->getContentSize().width / 2 -
-                                                      label->getContentSize().height / 2,
-                                                  0));
+    rule->setPosition(
+        label->getPosition() +
+        Vec2(label->getContentSize().width + rule->getContentSize().width / 2 - label->getContentSize().height / 2, 0));
 }
 
 void UIChooseLv::setUIType(UIType type)

@@ -212,9 +212,8 @@ void UISpecialChapterCell::setItems(int listA, int listB)
         }
         cell->setByItemID(itemId);
         cell->setVisible(true);
-        cell->addTouchEventListener([this, itemId](Widget* sender, TouchPhase phase) {
-            onTouchItem(sender, itemId, phase);
-        });
+        cell->addTouchEventListener(
+            [this, itemId](Widget* sender, TouchPhase phase) { onTouchItem(sender, itemId, phase); });
     }
 }
 
@@ -269,8 +268,8 @@ UIHeroTrial_com* UIHeroTrial_com::create(int chapterId, LevelType type, int resi
 }
 
 UITimeHole_com::UITimeHole_com(int chapterId, LevelType type, Enter enter, Hint hint)
-    : UISpecialChapterCell("GUI/UI_SpecialStage/HeroTrial_com_2.ExportJson", false, chapterId, type,
-                           std::move(enter), std::move(hint))
+    : UISpecialChapterCell("GUI/UI_SpecialStage/HeroTrial_com_2.ExportJson", false, chapterId, type, std::move(enter),
+                           std::move(hint))
 {}
 
 UITimeHole_com* UITimeHole_com::create(int chapterId, LevelType type, Enter enter, Hint hint)

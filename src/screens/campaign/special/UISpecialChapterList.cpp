@@ -80,10 +80,9 @@ UIHeroTrial::UIHeroTrial(Handlers handlers)
             const auto* boss = layout ? TABLES::NPC::find(layout->boss) : nullptr;
             resist = boss && boss->majorResist >= 1 && boss->majorResist <= 8 ? boss->majorResist : 0;
         }
-        UIHeroTrial_com* cell = UIHeroTrial_com::create(chapter, type, resist, handlers_.enter,
-                                                        [this](bool show, Vec2 point, int id) {
-                                                            stageNotOpenInfo(show, point, id);
-                                                        });
+        UIHeroTrial_com* cell =
+            UIHeroTrial_com::create(chapter, type, resist, handlers_.enter,
+                                    [this](bool show, Vec2 point, int id) { stageNotOpenInfo(show, point, id); });
         cell->setName(fmt::format("Chapter_{}", chapter));
         cell->setPosition({0, kTrialHeight - kCellPitch * static_cast<float>(index + 1)});
         cell->setIsOpen(handlers_.isOpen(chapter, type));
@@ -163,18 +162,17 @@ void UITimeHole::initStage()
     setUpList(list_);
     if (count == 0)
         return;
-    const float spacing = std::max((list_->getContentSize().height - 120) / static_cast<float>(count + 1) + 135,
-                                   kCellPitch);
+    const float spacing =
+        std::max((list_->getContentSize().height - 120) / static_cast<float>(count + 1) + 135, kCellPitch);
     float total = static_cast<float>(count) * spacing;
     list_->setInnerContainerSize({kListWidth, total + 100});
     total = std::max(total, list_->getInnerContainerSize().height);
     for (int index = 0; index < count; ++index) {
         const int chapter = handlers_.chapterAt(index);
         const LevelType type = GetLevelTypeByChapterID(chapter);
-        UITimeHole_com* cell = UITimeHole_com::create(chapter, type, handlers_.enter,
-                                                      [this](bool show, Vec2 point, int id) {
-                                                          stageNotOpenInfo(show, point, id);
-                                                      });
+        UITimeHole_com* cell =
+            UITimeHole_com::create(chapter, type, handlers_.enter,
+                                   [this](bool show, Vec2 point, int id) { stageNotOpenInfo(show, point, id); });
         cell->setName(fmt::format("Chapter_{}", chapter));
         cell->setPosition({0, total - static_cast<float>(index + 1) * spacing});
         cell->setIsOpen(handlers_.isOpen(chapter, type));
