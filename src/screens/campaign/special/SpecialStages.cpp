@@ -39,9 +39,14 @@ const TABLES::TBattleDataType* battleRecordOf(int chapterId, int level)
 
 std::vector<int> dropItemsOf(const TABLES::TBattleDataType& battle, bool* complete)
 {
+    return dropItemsOf(battle.firstDrops, battle.secondDrops, complete);
+}
+
+std::vector<int> dropItemsOf(int listA, int listB, bool* complete)
+{
     std::vector<int> items;
-    const auto* first = TABLES::DropItem::find(battle.firstDrops);
-    const auto* second = TABLES::DropItem::find(battle.secondDrops);
+    const auto* first = TABLES::DropItem::find(listA);
+    const auto* second = TABLES::DropItem::find(listB);
     if (complete)
         *complete = first && second;
     if (!first || !second)

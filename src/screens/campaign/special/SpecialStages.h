@@ -23,6 +23,7 @@ const TABLES::TBattleDataType* battleRecordOf(int chapterId, int level);
 
 /// Drop list A, then B, without zeros and repeats. Empty when either list is missing.
 std::vector<int> dropItemsOf(const TABLES::TBattleDataType& battle, bool* complete = nullptr);
+std::vector<int> dropItemsOf(int listA, int listB, bool* complete = nullptr);
 
 /// "UI_010_0NN.pkm" for one digit: digit d is picture d + 1.
 std::string digitPicture(int digit);

@@ -189,17 +189,10 @@ void UISpecialChapterCell::initTodayMostPower()
 
 void UISpecialChapterCell::setItems(int listA, int listB)
 {
-    const auto* first = TABLES::DropItem::find(listA);
-    if (!first)
+    bool complete = false;
+    std::vector<int> ids = special::dropItemsOf(listA, listB, &complete);
+    if (!complete)
         return;
-    const auto* second = TABLES::DropItem::find(listB);
-    if (!second)
-        return;
-    std::vector<int> ids;
-    for (const auto* list : {first, second})
-        for (const auto& entry : list->drops)
-            if (entry.item != 0 && std::ranges::find(ids, entry.item.get()) == ids.end())
-                ids.push_back(entry.item);
     ids.resize(std::max<std::size_t>(ids.size(), items_.size()), 0);
     for (std::size_t slot = 0; slot < items_.size(); ++slot) {
         UIItemCom* cell = items_[slot];

@@ -236,15 +236,10 @@ void UISpecialDifficulty::setTimes(int left)
 
 void UISpecialDifficulty::updateItemCom(int listA, int listB)
 {
-    const auto* first = TABLES::DropItem::find(listA);
-    const auto* second = TABLES::DropItem::find(listB);
-    if (!first || !second)
+    bool complete = false;
+    const std::vector<int> ids = special::dropItemsOf(listA, listB, &complete);
+    if (!complete)
         return;
-    std::vector<int> ids;
-    for (const auto* list : {first, second})
-        for (const auto& entry : list->drops)
-            if (entry.item != 0 && std::ranges::find(ids, entry.item.get()) == ids.end())
-                ids.push_back(entry.item);
     while (items_.size() < ids.size()) {
         UIItemCom* cell = UIItemCom::create();
         cell->setScale(kRewardScale);
