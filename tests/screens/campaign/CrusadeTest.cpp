@@ -184,3 +184,14 @@ TEST_F(Crusade, TheDifficultyScreensShowTheStepsOfTheirChapter)
     trial.touchEnterStageBtn(811, 1);
     EXPECT_EQ(GameObjs::getSelectBattleData(), (SelectBattleType{LevelType{7}, 123, 1, 811, 0}));
 }
+
+TEST_F(Crusade, AChooserWhoseFirstLevelIsOutOfReachStaysOnIt)
+{
+    // Level 1 of the time hole asks for team level 15; the battle check refuses it later.
+    GameObjs::player().SetLv(5);
+    auto& chooser = *CUIChooseLv::getInstance();
+    ASSERT_TRUE(chooser.openUI(UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101));
+    EXPECT_EQ(chooser.level(), 1);
+    ASSERT_TRUE(chooser.view());
+    EXPECT_EQ(chooser.view()->find<Text>("Word_1")->getText(), "Step 1");
+}
