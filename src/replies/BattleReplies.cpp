@@ -11,6 +11,7 @@
 #include "level/StageRewards.h"
 #include "level/SweeperInfo.h"
 #include "screens/campaign/formation/CUIFormation.h"
+#include "screens/campaign/special/CUISpecialChapters.h"
 #include "screens/campaign/stage/CUISweeper.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
@@ -153,7 +154,10 @@ void RespBattlePlayCount(const BattlePlayCountReply& reply)
     settleSweeps(reply, count);
 }
 
-void RespGetTodayMostPower(const GetTodayMostPowerReply&)
+void RespGetTodayMostPower(const GetTodayMostPowerReply& reply)
 {
-    NOT_BUILT("RespGetTodayMostPower");
+    GameObjs::player().setTodayMostPower(reply.heroes, reply.firstSlot);
+    auto* trial = uicontroler::CUIHeroTrial::getInstance();
+    if (reply.head.isFinal() && !trial->ishide())
+        trial->updateTodayMostPower();
 }

@@ -2,48 +2,97 @@
 #include "replies/Replies.h"
 
 #include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
+#include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
+using uicontroler::CUICrusade;
 using uicontroler::CUIFormation;
 
 namespace {
 
 constexpr int kNoFriendHeroWord = 45028;
+constexpr int kLentWord = 45035;
+constexpr int kCrusadeMission = 26;
+
+/// The text of the word's own record, without what continues it; nothing when the word is missing.
+void toastFirstRecord(int word)
+{
+    if (const auto* record = TABLES::UIWord::find(word))
+        showToast(record->text.str());
+}
 
 } // namespace
 
-void RespFarWarBaseData(const FarWarBaseDataReply&)
+void RespFarWarBaseData(const FarWarBaseDataReply& reply)
 {
-    NOT_BUILT("RespFarWarBaseData");
+    if (reply.result != 0)
+        return;
+    GameObjs::player().setFarWarState(reply.state);
+    CUICrusade* crusade = CUICrusade::getInstance();
+    for (int floor = 1; floor <= kFarWarStageCount; ++floor)
+        crusade->setPowerfulHeroID(floor, reply.state.powerHeroIds[floor - 1]);
+    if (reply.wasReset != 0)
+        GameObjs::GetPlayerInfoMgr().farWarReset(true);
+    crusade->updateCrusade();
 }
 
-void RespFarWarHelpHero(const FarWarHelpHeroReply&)
+void RespFarWarHelpHero(const FarWarHelpHeroReply& reply)
 {
-    NOT_BUILT("RespFarWarHelpHero");
+    for (const auto& unit : reply.units)
+        GameObjs::player().addFarWarHelpHero(unit.helper, false);
 }
 
-void RespFarWarEnemyHero(const FarWarEnemyHeroReply&)
+void RespFarWarEnemyHero(const FarWarEnemyHeroReply& reply)
 {
-    NOT_BUILT("RespFarWarEnemyHero");
+    Player& player = GameObjs::player();
+    // Three teams and no more; a stray position changes nothing.
+    if (reply.position < kFarWarTeamCount)
+        player.setFarWarEnemyData(reply.position, reply.team, false);
+    if (!reply.head.isFinal())
+        return;
+    player.setFarWarBattleLV(reply.battleLevel, false);
+    CUICrusade::getInstance()->setNowPowerfulHeroID();
 }
 
-void RespResetFarWar(const ResetFarWarReply&)
+void RespResetFarWar(const ResetFarWarReply& reply)
 {
-    NOT_BUILT("RespResetFarWar");
+    if (reply.result != 0)
+        return;
+    Player& player = GameObjs::player();
+    if (reply.position == 0)
+        player.clearFarWarEnemyData(false);
+    if (reply.position < kFarWarTeamCount)
+        player.setFarWarEnemyData(reply.position, reply.team, false);
+    if (!reply.head.isFinal())
+        return;
+    player.handleResetFarWar();
+    CUICrusade* crusade = CUICrusade::getInstance();
+    crusade->resetCrusade();
+    crusade->setNowPowerfulHeroID();
+    crusade->updateCrusade();
 }
 
-void RespFarWarBattleResult(const FarWarBattleResultReply&)
+void RespFarWarBattleResult(const FarWarBattleResultReply& reply)
 {
-    NOT_BUILT("RespFarWarBattleResult");
+    if (reply.result != 0)
+        return;
+    Player& player = GameObjs::player();
+    if (reply.battleLevel > player.farWarState().battleLevel)
+        player.IncDailyMissionCounter(kCrusadeMission);
+    player.setFarWarBattleLV(reply.battleLevel, false);
 }
 
-void RespFarWarBonus(const FarWarBonusReply&)
+void RespFarWarBonus(const FarWarBonusReply& reply)
 {
-    NOT_BUILT("RespFarWarBonus");
+    if (reply.result != 0)
+        return;
+    CUICrusade* crusade = CUICrusade::getInstance();
+    crusade->setReward(reply.gameMoney, reply.crusadeMoney, reply.items);
+    crusade->respGetRewards();
 }
 
 void RespFarWarAddFriend(const FarWarAddFriendReply& reply)
@@ -70,9 +119,18 @@ void RespFarWarAddOutHelp(const FarWarAddOutHelpReply& reply)
     CUIFormation::getInstance()->updateFriendsHero();
 }
 
-void RespFarWarWantAddHelp(const FarWarWantAddHelpReply&)
+void RespFarWarWantAddHelp(const FarWarWantAddHelpReply& reply)
 {
-    NOT_BUILT("RespFarWarWantAddHelp");
+    static constexpr std::pair<int, int> kRefusalWords[] = {
+        {2, 45030}, {3, 45012}, {4, 45029}, {10, 45036}, {11, 45012}};
+    if (reply.result == 0) {
+        GameObjs::player().handleFarWarWhantAddOutHelp();
+        showToast(ToWordString(kLentWord));
+        return;
+    }
+    for (const auto& [result, word] : kRefusalWords)
+        if (reply.result == result)
+            toastFirstRecord(word);
 }
 
 void RespFarWarStopOutHelp(const FarWarStopOutHelpReply& reply)

@@ -1,6 +1,8 @@
 // A stage's round: the loot is promised at its beginning and granted at its end, in the client's own order of steps.
+#include "data/hero/Hero.h"
 #include "data/rules/RuleChecks.h"
 #include "data/rules/StageRules.h"
+#include "session/frames/BattleFrames.h"
 #include "standin/areas/Loot.h"
 #include "standin/core/Area.h"
 
@@ -225,7 +227,32 @@ void sweep(Account& account, const BattlePlayCountRequest& request)
     }
 }
 
-const Area area = Area().answer(begin).answer(end).answer(sayWhetherEndArrived).answer(sweep);
+/// The day's strongest hero of each hero trial: the strongest of that major resist among the computer's players.
+GetTodayMostPowerReply tellStrongest(Account&, const GetTodayMostPowerRequest&)
+{
+    constexpr int kTrialResists[] = {3, 2, 1, 6, 8};
+    GetTodayMostPowerReply reply;
+    for (std::size_t trial = 0; trial < std::size(kTrialResists); ++trial) {
+        const Hero* best = nullptr;
+        const Account* bestOwner = nullptr;
+        for (Account* rival : computerPlayers()) {
+            for (const Hero* hero : rival->model().strongestHeroes(rival->model().heroes().size())) {
+                if (hero->getMajorResist() == kTrialResists[trial] &&
+                    (!best || hero->GetBattlePt() > best->GetBattlePt())) {
+                    best = hero;
+                    bestOwner = rival;
+                }
+            }
+        }
+        if (best)
+            reply.heroes[trial] = {.ownerId = bestOwner->id(),
+                                   .ownerName = FixedText<32>(bestOwner->player().GetName()),
+                                   .hero = best->toProtocolRecord()};
+    }
+    return reply;
+}
+
+const Area area = Area().answer(begin).answer(end).answer(sayWhetherEndArrived).answer(sweep).answer(tellStrongest);
 
 } // namespace
 } // namespace standin

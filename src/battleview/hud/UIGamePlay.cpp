@@ -3,12 +3,12 @@
 #include "battleview/hud/UIGamePlay.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/base/NotBuilt.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/core/ScreenRegistry.h"
 
 using uicommon::EFixUIPosition;
 using uicommon::UICommon;
@@ -97,9 +97,9 @@ void UIGamePlay::showOpponents(Panel& panel, std::string_view name, bool show)
     }
 }
 
-void UIGamePlay::showCrusadePlayerInfo(bool show, int)
+void UIGamePlay::showCrusadePlayerInfo(bool show, int wave)
 {
-    NOT_BUILT("CUICrusade::updateCrusadeWaveEnemyData");
+    ScreenRegistry::instance().hooks().updateCrusadeWaveEnemyData(wave);
     showOpponents(crusadePanel_, "CrusadeInfo", show);
     const auto [own, enemy] = GameObjs::getPVPBattlePlayerData();
     crusadePanel_.setText("Word_3", ToWordString(Word::TeamLevel) + std::to_string(own.level));

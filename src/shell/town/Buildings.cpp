@@ -4,7 +4,9 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/map/CUIStagePage.h"
+#include "screens/campaign/special/CUISpecialChapters.h"
 #include "screens/item/magic/CUIEquipMagic1.h"
 #include "screens/social/mail/CUIMail.h"
 #include "session/GameObjs.h"
@@ -53,18 +55,18 @@ std::span<const BuildingPlan> buildingPlans()
          [] { return NOT_BUILT("CUIHeroSummon::openUI"), false; }},
         {"merchant1", 2, {210, 700}, {170, 170}, {"store001_bl"}, 42, ShowsLock, 0, Shop::Peak},
         {"trials", 3, {290, 1265}, {140, 175}, {"hero_trial_bl"}, 37, ShowsLock, kHeroTrialValue, {},
-         [] { return NOT_BUILT("CUIHeroTrial::openUI"), false; }},
+         [] { return uicontroler::CUIHeroTrial::getInstance()->openUI(); }},
         {"merchant2", 3, {290, 1670}, {170, 130}, {"store002_bl"}, 33, Hides, 0, Shop::Gnome},
         {"merchant3", 4, {560, 1600}, {160, 180}, {"store003_bl"}, 34, Hides, 0, Shop::Black},
         {"crusade", 4, {110, 1590}, {120, 220}, {"expedition_bl"}, 35, ShowsLock, kCrusadeValue, {},
-         [] { return NOT_BUILT("CUICrusade::openUI"), false; }},
+         [] { return uicontroler::CUICrusade::getInstance()->openUI(); }},
         {"guild", 4, {290, 2000}, {220, 255}, {"guild_bl"}, 31, ShowsLock, kGuildValue, {}, openGuild},
         {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, kArenaValue, {},
          [] { return NOT_BUILT("CUIRank::openUI"), false; }},
         {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, kArenaValue, {},
          [] { return NOT_BUILT("CUIPVP::openUI"), false; }},
         {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, kTimeHoleValue, {},
-         [] { return NOT_BUILT("CUITimeHole::openUI"), false; }},
+         [] { return uicontroler::CUITimeHole::getInstance()->openUI(); }},
         {"mining", 5, {125, 1060}, {100, 170}, {"mining_1_bl"}, 50, Hides, 0, Shop::SoulStone},
     };
     // clang-format on

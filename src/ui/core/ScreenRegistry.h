@@ -58,6 +58,8 @@ public:
         std::function<void()> chatChangesScene = [] {};
         /// `BattleSceneManager::loadSpineByID`.
         std::function<void(engine::Node* parent, int skeletonId)> loadBattleBackground = [](engine::Node*, int) {};
+        /// `CUICrusade::updateCrusadeWaveEnemyData`.
+        std::function<void(int wave)> updateCrusadeWaveEnemyData = [](int) {};
     };
 
     static ScreenRegistry& instance();

@@ -51,8 +51,22 @@ void enrollRivals(int teams, int level)
     Player& player = GameObjs::player();
     player.ClearEnrollEnemyHeros();
     player.SetMaxEnrollEnemyHeroCounts(kRivalSeats);
-    for (int index = 0; index < teams * kRivalSeats; ++index)
-        player.InsertEnrollEnemyHeros(newHero(index, level), index % kRivalSeats, index / kRivalSeats);
+    player.clearFarWarEnemyData();
+    std::array<FarWarEnemyTeamData2, kFarWarTeamCount> crusadeTeams{};
+    for (int index = 0; index < teams * kRivalSeats; ++index) {
+        Hero* rival = newHero(index, level);
+        player.InsertEnrollEnemyHeros(rival, index % kRivalSeats, index / kRivalSeats);
+        // The crusade's HUD names each wave after the team that the crusade holds.
+        if (index / kRivalSeats < kFarWarTeamCount) {
+            FarWarEnemyTeamData2& team = crusadeTeams[index / kRivalSeats];
+            team.name = "Rival";
+            team.opponentValue = static_cast<u16>(level);
+            team.seats[index % kRivalSeats].hero = rival->transferToHeroBaseDataType();
+            team.seats[index % kRivalSeats].hp = static_cast<i32>(rival->GetMaxHp());
+        }
+    }
+    for (int wave = 0; wave < std::min(teams, kFarWarTeamCount); ++wave)
+        player.setFarWarEnemyData(wave, crusadeTeams[wave]);
     GameObjs::setPVPBattlePlayerData({{player.GetName(), 1, player.GetLv()}, {"Rival", 1, level}});
 }
 

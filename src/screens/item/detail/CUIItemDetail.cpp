@@ -3,7 +3,7 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
+#include "screens/campaign/special/CUISpecialChapters.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/item/Recipes.h"
@@ -158,7 +158,7 @@ void CUIItemDetail::onTouchAction()
     else if (type_ != EUIItemDetilType::StarItem)
         CUIItemSearch::getInstance()->openUI(itemId_, EUIFROMType::Plain);
     else if (CheckCommonValueCondition(&GameObjs::player(), kHeroTrialValue))
-        NOT_BUILT("CUIHeroTrial::openUI");
+        uicontroler::CUIHeroTrial::getInstance()->openUI();
     else if (const auto* opening = TABLES::CommonValue::find(kHeroTrialValue))
         showToast(composeUIWord(Word::TrialOpensAt, opening->value));
 }

@@ -1,0 +1,197 @@
+#include "data/hero/Hero.h"
+#include "data/hero/HeroGrowth.h"
+#include "data/player/Player.h"
+#include "replies/Replies.h"
+#include "screens/campaign/crusade/CUICrusade.h"
+#include "screens/campaign/special/CUIChooseLv.h"
+#include "screens/campaign/special/CUISpecialDifficulty.h"
+#include "tests/ui/PackedUi.h"
+
+using namespace engine;
+using uicontroler::CUIChooseLv;
+using uicontroler::CUICrusade;
+using Kind = UIShowReward::Kind;
+
+namespace {
+
+HeroBaseDataType enemy(int heroId, int level)
+{
+    HeroProtocolTypes record;
+    GetHeroInitData(heroId, record);
+    record.level = static_cast<u16>(level);
+    return Hero::CreateExistedHero(record, nullptr)->transferToHeroBaseDataType();
+}
+
+class Crusade : public PackedUi {
+protected:
+    Crusade()
+    {
+        Player& player = GameObjs::player();
+        player.SetLv(60);
+        FarWarStateBlock state = player.farWarState();
+        state.battleLevel = 3;
+        player.setFarWarState(state);
+    }
+
+    static void setTeam(int wave, std::initializer_list<std::pair<HeroBaseDataType, int>> seats)
+    {
+        FarWarEnemyTeamData2 team{};
+        team.playerId = 7000000001 + wave;
+        int place = 0;
+        for (const auto& [hero, hp] : seats) {
+            team.seats[place].hero = hero;
+            team.seats[place++].hp = hp;
+        }
+        GameObjs::player().setFarWarEnemyData(wave, team);
+    }
+    static CUICrusade& crusade() { return *CUICrusade::getInstance(); }
+};
+
+} // namespace
+
+TEST_F(Crusade, TheFloorShowsItsStrongestLivingEnemyAndThePowerOfThoseStanding)
+{
+    const HeroBaseDataType weak = enemy(3, 10), strong = enemy(9, 50), asStrong = enemy(9, 50), fallen = enemy(1, 70);
+    ASSERT_LT(GetHeroBattlePT(weak), GetHeroBattlePT(strong));
+    setTeam(0, {{fallen, 0}, {weak, 900}});
+    setTeam(1, {{strong, 1}, {asStrong, 1}});
+    crusade().setNowPowerfulHeroID();
+    EXPECT_EQ(crusade().getPowerfulHeroID(3), 9);
+    EXPECT_EQ(crusade().getNowPower(), GetHeroBattlePT(weak) + 2 * GetHeroBattlePT(strong));
+
+    // With every enemy fallen, the first enemy of the first wave stands there, and nothing counts.
+    setTeam(0, {{fallen, 0}, {weak, 0}});
+    setTeam(1, {{strong, 0}});
+    setTeam(2, {});
+    crusade().setNowPowerfulHeroID();
+    EXPECT_EQ(crusade().getPowerfulHeroID(3), 1);
+    EXPECT_EQ(crusade().getNowPower(), 0);
+    EXPECT_EQ(crusade().getPowerfulHeroID(11), 0);
+}
+
+TEST_F(Crusade, ABoxGivesItsItemsThenCrusadeMoneyAndIsTakenOnce)
+{
+    Player& player = GameObjs::player();
+    const int tickets = player.GetItemCount(1098), crusadeMoney = static_cast<int>(player.GetExpeditionMoney());
+    crusade().requestGetRewards(2);
+    GameLogic::Instance().RecvCommand("RespFarWarBonus");
+    FarWarBonusReply reply{.crusadeMoney = 120};
+    reply.items[0] = {1098, 2};
+    reply.items[3] = {1076, 1};
+    RespFarWarBonus(reply);
+    wait(0.5f);
+    EXPECT_EQ(player.GetItemCount(1098), tickets + 2);
+    EXPECT_EQ(static_cast<int>(player.GetExpeditionMoney()), crusadeMoney + 120);
+    EXPECT_TRUE(player.getFarWarGetBonus(2));
+    EXPECT_TRUE(crusade().rewardsReceived());
+    EXPECT_TRUE(uicontroler::CUIShowReward::isExit());
+    EXPECT_TRUE(shown("X120"));
+
+    // A refused reply changes nothing, and the open floor's box is not yet to be had.
+    reply.result = 3;
+    RespFarWarBonus(reply);
+    EXPECT_EQ(player.GetItemCount(1098), tickets + 2);
+    crusade().requestGetRewards(3);
+    wait(0.5f);
+    EXPECT_TRUE(shown("Clear this floor first."));
+}
+
+TEST_F(Crusade, TheRestartButtonTellsItsCostAndOpensWithinTheVipLimit)
+{
+    Player& player = GameObjs::player();
+    ASSERT_TRUE(crusade().openUI());
+    GameLogic::Instance().RecvCommand("RespFarWarData");
+    const struct {
+        int vip, restarts;
+        const char* cost;
+        bool open;
+    } cases[] = {{0, 0, "0", true}, {0, 1, "200", false}, {10, 1, "200", true}, {10, 2, "200", false}};
+    for (const auto& c : cases) {
+        player.SetVipLv(static_cast<u8>(c.vip));
+        player.setFarWarResetCount(static_cast<u8>(c.restarts));
+        crusade().view()->updateRestartBtn();
+        EXPECT_EQ(crusade().view()->find<Text>("Word_3")->getText(), c.cost) << c.vip << '/' << c.restarts;
+        EXPECT_EQ(crusade().view()->find("FrameBtn_054_2")->isTouchEnabled(), c.open) << c.vip << '/' << c.restarts;
+    }
+}
+
+TEST_F(Crusade, WavesOffTheWireStayWithinTheThreeTeams)
+{
+    setTeam(0, {{enemy(3, 10), 5}});
+    FarWarEnemyHeroReply stray{.battleLevel = 4, .position = 3};
+    stray.head.flag = 0;
+    RespFarWarEnemyHero(stray);
+    EXPECT_EQ(GameObjs::player().farWarState().battleLevel, 3) << "only the last frame moves the floor";
+
+    ResetFarWarReply second{.position = 1, .team = GameObjs::player().farWarEnemyTeams()[0]};
+    second.head.flag = 0;
+    GameObjs::player().clearFarWarEnemyData();
+    setTeam(0, {{enemy(1, 10), 5}});
+    RespResetFarWar(second);
+    EXPECT_EQ(GameObjs::player().farWarEnemyTeams()[0].seats[0].hero.heroId, 1) << "team 0 stays";
+    EXPECT_EQ(GameObjs::player().farWarEnemyTeams()[1].seats[0].hero.heroId, 3);
+}
+
+TEST_F(Crusade, AFreeSpecialLevelSetsNoBoundByEnergy)
+{
+    Player& player = GameObjs::player();
+    player.SetItemCount(1098, 25);
+    auto& chooser = *CUIChooseLv::getInstance();
+    chooser.openUI(UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101);
+    chooser.selectBattleLvEvent(1);
+    auto& battle = const_cast<TABLES::TBattleDataType&>(*TABLES::BattleData::find(701));
+    battle.energyCost = 60;
+    const int affordable = static_cast<int>(player.GetPower()) / 60;
+    ASSERT_LT(affordable, 10);
+    EXPECT_EQ(chooser.sweepCount(), affordable);
+    battle.energyCost = 0;
+    EXPECT_EQ(chooser.sweepCount(), 10);
+    player.SetItemCount(1098, 4);
+    EXPECT_EQ(chooser.sweepCount(), 4);
+    TABLES::CleanAllTables();
+}
+
+TEST_F(Crusade, TheDifficultyScreensShowTheStepsOfTheirChapter)
+{
+    using uicontroler::CUIHeroTrialDifficulty;
+    using uicontroler::CUITimeHoleDifficulty;
+    Player& player = GameObjs::player();
+    player.SetLv(60);
+    player.levelInfo().advanceProgress(LevelType::TimeHoleMoreFirst, 102, 1);
+
+    // Two steps stand in slots 8 and 9, and the play pictures follow the day's plays.
+    auto& hole = *CUITimeHoleDifficulty::getInstance();
+    ASSERT_TRUE(hole.openUI(102, LevelType::TimeHoleMoreFirst));
+    UITimeHoleDifficulty* holeView = hole.view();
+    ASSERT_TRUE(holeView);
+    EXPECT_TRUE(holeView->find("UI_017_004_8")->isVisible());
+    EXPECT_TRUE(holeView->find("UI_017_004_9")->isVisible());
+    EXPECT_FALSE(holeView->find("UI_017_004_1")->isVisible());
+    EXPECT_EQ(holeView->getStep(), 2) << "the step after the one cleared";
+    EXPECT_EQ(holeView->find<Text>("Word_14")->getText(), "The Hall of Mirrors");
+    EXPECT_TRUE(holeView->find("UI_017_001_2")->isVisible());
+    EXPECT_FALSE(holeView->find("UI_017_001_3")->isVisible());
+
+    // The hero trial's ten slots; its first step costs 12.
+    auto& trial = *CUIHeroTrialDifficulty::getInstance();
+    ASSERT_TRUE(trial.openUI(123, LevelType{7}));
+    UIHeroTrialDifficulty* trialView = trial.view();
+    ASSERT_TRUE(trialView);
+    EXPECT_EQ(trialView->find<Text>("ScrollView_1/Word_3")->getText(), "Step 1");
+    EXPECT_EQ(trialView->find<Text>("Word_9")->getText(), "The Threshold");
+    EXPECT_EQ(trial.getNotOpenHintString(812, 2), "Clear the step before to open this one.");
+    EXPECT_EQ(trial.getNotOpenHintString(9999, 2), "");
+    trial.touchEnterStageBtn(811, 1);
+    EXPECT_EQ(GameObjs::getSelectBattleData(), (SelectBattleType{LevelType{7}, 123, 1, 811, 0}));
+}
+
+TEST_F(Crusade, AChooserWhoseFirstLevelIsOutOfReachStaysOnIt)
+{
+    // Level 1 of the time hole asks for team level 15; the battle check refuses it later.
+    GameObjs::player().SetLv(5);
+    auto& chooser = *CUIChooseLv::getInstance();
+    ASSERT_TRUE(chooser.openUI(UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101));
+    EXPECT_EQ(chooser.level(), 1);
+    ASSERT_TRUE(chooser.view());
+    EXPECT_EQ(chooser.view()->find<Text>("Word_1")->getText(), "Step 1");
+}
