@@ -6,6 +6,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/story/CUIStoryTalk.h"
+#include "screens/social/chat/CUIChat.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
@@ -21,6 +22,7 @@ void registerAreas()
     registerStory();
     registerTownScreens();
     registerCampaignScreens();
+    registerChatScreens();
 }
 
 } // namespace

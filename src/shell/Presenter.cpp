@@ -3,6 +3,7 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
 #include "level/scenes/BattleScenes.h"
+#include "screens/social/chat/CUIChat.h"
 #include "shell/flow/AgreementScene.h"
 #include "shell/flow/InitGame.h"
 #include "shell/flow/PlayerLogin.h"
@@ -164,9 +165,9 @@ void Presenter::refreshSettings()
         settings->setRefresh();
 }
 
-void Presenter::setChatUserId(std::int64_t)
+void Presenter::setChatUserId(std::int64_t id)
 {
-    NOT_BUILT("CUIChat::setQEVID");
+    uicontroler::CUIChat::getInstance()->setQEVID(id);
 }
 
 void Presenter::dispatchRedPointEvent(int kind)
