@@ -427,6 +427,7 @@ void UIChat::addBlacklist(int index, const BlacklistRow& entry)
         return;
     while (static_cast<int>(blacklistRows_.size()) <= index) {
         Panel row(engine::cloneOf(blacklistModel_));
+        row.root()->setName("Blacklist_com");
         blacklist_->addChild(row.root());
         UIHeadCom* head = addAt(row.find("HeadGrid"), UIHeadCom::create(), {0, 0});
         head->setName("HeadCom");
