@@ -103,6 +103,8 @@ void sendMessage(Account& account, const SendMsgRequest& request)
         message.Param1 = delivered ? 1 : 0;
         if (target && !target->isComputer() && delivered)
             target->send(message, Connection::Chat);
+        if (target) // the sender's copy names whom it went to
+            message.TalkerName = target->player().GetName();
         return account.send(message, Connection::Chat);
     }
     default: message.result = 1; return account.send(message, Connection::Chat);

@@ -367,7 +367,8 @@ void UIChat::setCommonUseChannelList(const std::vector<int>& channels)
 
 void UIChat::setWhisperTargetName(std::string_view name)
 {
-    autoCutOffWord(panel("TalkFrame_2").text("Word_2"), name, 65);
+    const Panel bar = panel("TalkFrame_2");
+    autoCutOffWord(bar.text("Word_2"), name, bar.find("FrameBtn_066")->getContentSize().width - 20);
 }
 
 void UIChat::setWhisperTargetList(const std::vector<std::string>& names)
