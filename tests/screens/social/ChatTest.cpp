@@ -2,6 +2,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "screens/social/chat/CUIChat.h"
+#include "screens/social/player/CUIPlayerInfomation.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIChat;
@@ -221,6 +222,77 @@ TEST_F(Chat, DropsAnEggWithItsMessageWhenTheUnreadListIsFull)
         chat.receiveMessage(message(EChatType::Channel), false);
     EXPECT_THAT(chat.eggs(), IsEmpty());
     EXPECT_FALSE(chat.isExistOpenEgg());
+}
+
+} // namespace
+
+namespace {
+
+using uicontroler::CUIPlayerInfomation;
+
+class PlayerCard : public Chat {
+protected:
+    ~PlayerCard() override { CUIPlayerInfomation::destroyInstance(); }
+
+    static CUIPlayerInfomation& card() { return *CUIPlayerInfomation::getInstance(); }
+};
+
+TEST_F(PlayerCard, BlocksOrWhispersToThePlayerItWasGiven)
+{
+    GameObjs::player().SetGID(1001);
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    wait(1);
+    EXPECT_TRUE(shown("ID: 7000000001"));
+    EXPECT_TRUE(shown("Guild Wolves"));
+    shot("player-card");
+    tap("Block");
+    frames(2);
+    EXPECT_FALSE(shown("ID: 7000000001")) << "the card closes";
+    ASSERT_TRUE(chat().isInBlacklist(kOther));
+    EXPECT_EQ(chat().blacklist().back().guildName.view(), "Wolves");
+
+    card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1);
+    frames(2);
+    tap("Whisper");
+    frames(2);
+    EXPECT_TRUE(chat().getIsOpen());
+    EXPECT_EQ(chat().whisperTarget(), kOther);
+    EXPECT_TRUE(shown("Aldric"));
+}
+
+TEST_F(PlayerCard, CannotInviteItself)
+{
+    GameObjs::player().SetGID(1001);
+    card().openUI(1001, 60, "Me", "", 0, 3, 1);
+    frames(2);
+    EXPECT_TRUE(shown("Guild "));
+    EXPECT_FALSE(shown("Add friend")->isTouchEnabled());
+}
+
+TEST_F(Chat, OffersOnlyFriendsItAskedForAsWhisperTargets)
+{
+    CUIChat& chat = loggedIn();
+    std::array<FriendBaseDataType, 3> friends{};
+    std::array<FriendInfoType, 3> infos{};
+    friends[0].playerId = 11;
+    friends[1].playerId = 12;
+    infos[0] = {.playerId = 12, .name = "Brynja"};
+    infos[1] = {.playerId = 13, .name = "Stranger"};
+    infos[2] = {.playerId = 11, .name = "Corvin"};
+    chat.receiveWhisperTargetListData(friends, infos, 3);
+    chat.onTouchSelectWhisperTargetBtn(0);
+    EXPECT_EQ(chat.whisperTarget(), 0) << "nobody asked";
+
+    ASSERT_TRUE(chat.openUI());
+    chat.onTouchOpenWhisperTargetListBtn();
+    chat.receiveWhisperTargetListData(friends, infos, 3);
+    frames(2);
+    EXPECT_TRUE(shown("Brynja"));
+    EXPECT_FALSE(shown("Stranger")) << "not a friend";
+    chat.onTouchSelectWhisperTargetBtn(2);
+    EXPECT_EQ(chat.whisperTarget(), 0);
+    chat.onTouchSelectWhisperTargetBtn(1);
+    EXPECT_EQ(chat.whisperTarget(), 11);
 }
 
 } // namespace
