@@ -184,11 +184,6 @@ void CUIChat::hideUI(bool hide)
     }
 }
 
-void CUIChat::destroyUI()
-{
-    ViewOwner::destroyUI();
-}
-
 bool CUIChat::getIsOpen() const
 {
     return view() && view()->isVisible();

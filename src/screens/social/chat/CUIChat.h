@@ -75,7 +75,6 @@ public:
     bool openUI() override;
     void closeUI() override { hideUI(true); }
     void hideUI(bool hide) override;
-    void destroyUI() override;
     bool getIsOpen() const;
     bool ishide() override { return !getIsOpen(); }
 
