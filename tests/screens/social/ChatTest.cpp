@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "screens/social/chat/CUIChat.h"
 #include "screens/social/player/CUIPlayerInfomation.h"
+#include "screens/social/ticker/UITalkMessage.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIChat;
@@ -293,6 +294,54 @@ TEST_F(Chat, OffersOnlyFriendsItAskedForAsWhisperTargets)
     EXPECT_EQ(chat.whisperTarget(), 0);
     chat.onTouchSelectWhisperTargetBtn(1);
     EXPECT_EQ(chat.whisperTarget(), 11);
+}
+
+} // namespace
+
+namespace {
+
+class Ticker : public PackedUi {
+protected:
+    Ticker() { engine::director().runningScene()->addChild(ticker); }
+
+    /// What shows at that time since the last call.
+    std::string at(float seconds)
+    {
+        wait(seconds - elapsed);
+        elapsed = seconds;
+        return ticker->textOnShow();
+    }
+
+    UITalkMessage* ticker = engine::make<UITalkMessage>([] {});
+    float elapsed = 0;
+};
+
+TEST_F(Ticker, ShowsALoneTextForThreeSecondsAndEachOfABurstForTwo)
+{
+    ticker->showText("", EChatType::Channel);
+    EXPECT_EQ(ticker->textOnShow(), "") << "an empty text changes nothing";
+    ticker->showText("alone", EChatType::Channel);
+    EXPECT_EQ(at(3.5f), "alone");
+    EXPECT_EQ(at(4.1f), "");
+
+    elapsed = 0;
+    for (const char* text : {"first", "second", "third"})
+        ticker->showText(text, EChatType::Whisper);
+    EXPECT_EQ(at(2.5f), "first");
+    EXPECT_EQ(at(3.1f), "second");
+    EXPECT_EQ(at(5.3f), "second");
+    EXPECT_EQ(at(5.9f), "third");
+    EXPECT_EQ(at(9.1f), "third") << "the last one shows three seconds";
+    EXPECT_EQ(at(9.7f), "");
+}
+
+TEST_F(Ticker, CutsTheTextOnShowShortWhenAnotherArrives)
+{
+    ticker->showText("long", EChatType::Guild);
+    EXPECT_EQ(at(2.3f), "long");
+    ticker->showText("next", EChatType::Guild);
+    EXPECT_EQ(at(2.6f), "long");
+    EXPECT_EQ(at(3.0f), "next") << "two seconds in all";
 }
 
 } // namespace
