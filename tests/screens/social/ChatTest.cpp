@@ -164,6 +164,24 @@ TEST_F(Chat, KeepsTwentyUnreadMessagesOfEachPageAndDropsBlockedOnes)
     EXPECT_EQ(chat.unread(0).back().ChatType, EChatType::CrusadeHelp);
 }
 
+TEST_F(Chat, WordsANoticeWithThePlayersNameAsItStands)
+{
+    CUIChat& chat = loggedIn();
+    Record notice = message(EChatType::StageNotice);
+    notice.TalkerName = "%s2 %d1";
+    ChatContentParams params;
+    params.ContentParamsNum = {54100, 1, 3};
+    notice.content = ChatContentUnion::of(params);
+    chat.receiveMessage(notice, false);
+    ASSERT_EQ(chat.unread(0).size(), 1u);
+    EXPECT_EQ(chat.unread(0)[0].content.ContentText.view(), "%s2 %d1 has just cleared Watchpost!");
+
+    params.ContentParamsNum = {54100, 999, 3};
+    notice.content = ChatContentUnion::of(params);
+    chat.receiveMessage(notice, false);
+    EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "%s2 %d1 has just cleared !") << "no such stages";
+}
+
 TEST_F(Chat, IgnoresRefusedAndUndeliveredMessages)
 {
     CUIChat& chat = loggedIn();

@@ -73,9 +73,9 @@ CUIChat::CUIChat()
     });
 }
 
+// The crystal callback stays with the player, and does nothing once the chat is gone.
 CUIChat::~CUIChat()
 {
-    GameObjs::player().setCostCrystalCallback({});
     timers().cancelAll();
 }
 

@@ -30,6 +30,17 @@ constexpr int kGuildNoticeWithNumber = 54296;
 constexpr std::pair<int, int> kConsumGemTiers[] = {{2015, 2026}, {2014, 2024}, {2013, 2022},
                                                    {2012, 2020}, {2011, 2018}, {2010, 2016}};
 
+/// Stands for a player's own text while a word is composed, so that markers in that text stay as they are.
+constexpr std::string_view kPlayerText = "\x01";
+
+std::string withPlayerText(std::string composed, std::string_view text)
+{
+    for (std::size_t at = composed.find(kPlayerText); at != std::string::npos;
+         at = composed.find(kPlayerText, at + text.size()))
+        composed.replace(at, kPlayerText.size(), text);
+    return composed;
+}
+
 std::string wordOrEmpty(int id)
 {
     return id == 0 ? std::string() : wordOr(id, "");
@@ -74,19 +85,20 @@ void CUIChat::composeText(Record& record) const
             if (const auto* battle = TABLES::BattleData::find(step->battle))
                 battleName = wordOrEmpty(battle->nameWord);
         }
-        text = composeUIWord(word, name, battleName);
+        text = withPlayerText(composeUIWord(word, kPlayerText, battleName), name);
         break;
     }
-    case EChatType::CrusadeHelp: text = composeUIWord(word, name); break;
+    case EChatType::CrusadeHelp: text = withPlayerText(composeUIWord(word, kPlayerText), name); break;
     case EChatType::WheelWin: {
         text.clear();
         const auto* sector = TABLES::TurntableHero::find(static_cast<int>(record.Param1 & kTurntableIdMask));
         const auto* item = sector ? TABLES::Item::find(sector->prize.item) : nullptr;
         if (item && item->kind == TABLES::ItemKind::HeroCard) {
             const auto* hero = TABLES::Hero::find(item->value);
-            text = composeUIWord(word, name, hero ? wordOrEmpty(hero->nameWord) : std::string());
+            text = withPlayerText(composeUIWord(word, kPlayerText, hero ? wordOrEmpty(hero->nameWord) : std::string()),
+                                  name);
         } else if (item) {
-            text = composeUIWord(word, name, item->value * sector->prize.count);
+            text = withPlayerText(composeUIWord(word, kPlayerText, item->value * sector->prize.count), name);
         }
         record.TalkerName = ToWordString(ChatWord::SystemName);
         break;
@@ -94,9 +106,9 @@ void CUIChat::composeText(Record& record) const
     case EChatType::GuildNotice: {
         const std::string guildText = params.ContentParamsStr[0].str();
         if (word == kGuildNoticeWithWord1 || word == kGuildNoticeWithWord2)
-            text = composeUIWord(word, guildText, wordOrEmpty(params.ContentParamsNum[1]));
+            text = withPlayerText(composeUIWord(word, kPlayerText, wordOrEmpty(params.ContentParamsNum[1])), guildText);
         else if (word == kGuildNoticeWithNumber)
-            text = composeUIWord(word, guildText, params.ContentParamsNum[1]);
+            text = withPlayerText(composeUIWord(word, kPlayerText, params.ContentParamsNum[1]), guildText);
         else
             return; // unchanged, the name too
         record.TalkerName = ToWordString(ChatWord::SystemName);
@@ -322,18 +334,18 @@ void CUIChat::onTouchLink(int linkId)
         switch (player.checkFarWarWhantAddOutHelp(link.targetId)) {
         case FarWarLendResult::Ok:
             crusadeHelpTarget_ = link.targetId;
-            cuimessage::CUIMessageBox::getInstance()->show(composeUIWord(ChatWord::FarWarAskHelp, link.name, energy),
-                                                           [](bool yes) {
-                                                               if (CUIChat* chat = CUIChat::existing())
-                                                                   chat->onClickSendFarWarHelpEvent(yes);
-                                                           });
+            cuimessage::CUIMessageBox::getInstance()->show(
+                withPlayerText(composeUIWord(ChatWord::FarWarAskHelp, kPlayerText, energy), link.name), [](bool yes) {
+                    if (CUIChat* chat = CUIChat::existing())
+                        chat->onClickSendFarWarHelpEvent(yes);
+                });
             break;
         case FarWarLendResult::PowerShort:
-            cuimessage::CUIMessageBox::getInstance()->show(composeUIWord(ChatWord::FarWarNoEnergy, link.name, energy),
-                                                           [](bool yes) {
-                                                               if (CUIChat* chat = CUIChat::existing())
-                                                                   chat->onClickBuyEnergyEvent(yes);
-                                                           });
+            cuimessage::CUIMessageBox::getInstance()->show(
+                withPlayerText(composeUIWord(ChatWord::FarWarNoEnergy, kPlayerText, energy), link.name), [](bool yes) {
+                    if (CUIChat* chat = CUIChat::existing())
+                        chat->onClickBuyEnergyEvent(yes);
+                });
             break;
         case FarWarLendResult::NoHelpHero: showToast(ChatWord::FarWarAlreadyHelps); break;
         default: break;
