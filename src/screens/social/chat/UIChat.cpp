@@ -604,22 +604,30 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
 
     const engine::Size bubbleSize = bubble->getContentSize();
     const float headHeight = 140 * kHeadScale;
-    const float height = std::max(bubbleSize.height + headerHeight + 10, headHeight - 25);
-    row->setContentSize({kRowWidth, height});
     const float headWidth = 140 * kHeadScale;
+    // The time stands beside the bubble's lower end, or under it when a wide bubble leaves no room.
+    const float bubbleEdge =
+        sender.isMe ? kRowWidth - headWidth - 4 - bubbleSize.width : headWidth - 6 + bubbleSize.width;
+    const float timeWidth = time->getContentSize().width;
+    const bool timeBeside = sender.isMe ? bubbleEdge - 6 - timeWidth >= 0 : bubbleEdge + 6 + timeWidth <= kRowWidth;
+    const float timeBelow = timeBeside ? 0 : time->getContentSize().height;
+    const float height = std::max(bubbleSize.height + headerHeight + 10 + timeBelow, headHeight - 25);
+    row->setContentSize({kRowWidth, height});
+    const float bubbleTop = height - headerHeight - 6;
+    const float bubbleBottom = bubbleTop - bubbleSize.height;
     if (sender.isMe) {
         pose(head, {1, 1}, {kRowWidth, height});
-        pose(header, {1, 1}, {kRowWidth - headWidth - 10, height});
-        header->setPositionX(kRowWidth - headWidth - 10 - header->getContentSize().width);
-        header->setAnchorPoint({0, 1});
-        pose(bubble, {1, 1}, {kRowWidth - headWidth - 4, height - headerHeight - 6});
-        pose(time, {1, 0}, {bubble->getPositionX() - bubbleSize.width - 6, bubble->getPositionY() - bubbleSize.height});
+        pose(header, {0, 1}, {kRowWidth - headWidth - 10 - header->getContentSize().width, height});
+        pose(bubble, {1, 1}, {kRowWidth - headWidth - 4, bubbleTop});
     } else {
         pose(head, {0, 1}, {-10, height});
         pose(header, {0, 1}, {headWidth, height});
-        pose(bubble, {0, 1}, {headWidth - 6, height - headerHeight - 6});
-        pose(time, {0, 0}, {bubble->getPositionX() + bubbleSize.width + 6, bubble->getPositionY() - bubbleSize.height});
+        pose(bubble, {0, 1}, {headWidth - 6, bubbleTop});
     }
+    if (timeBeside)
+        pose(time, {sender.isMe ? 1.0f : 0.0f, 0}, {bubbleEdge + (sender.isMe ? -6.0f : 6.0f), bubbleBottom});
+    else
+        pose(time, {sender.isMe ? 0.0f : 1.0f, 1}, {bubbleEdge, bubbleBottom});
     pose(message, {0.5f, 0.5f},
          {bubble->getPositionX() + (sender.isMe ? -bubbleSize.width / 2 : bubbleSize.width / 2),
           bubble->getPositionY() - bubbleSize.height / 2});
