@@ -11,6 +11,8 @@ constexpr int kChannelRefused = 2;
 constexpr int kUnknownPlayer = 1;
 constexpr i64 kChatterEvery = 45; // seconds
 constexpr i64 kEggSeconds = 600;
+constexpr int kEggWaitRecord = 4012; // minutes between two eggs
+constexpr i64 kSecondsPerMinute = 60;
 
 // Egg answers: 1 taken by somebody else, 2 too soon after the last, 5 any other refusal.
 constexpr int kEggTaken = 1;
@@ -148,8 +150,8 @@ MSG_GET_EGG_STOG_GTOC openEgg(Account& account, const OpenEggRequest& request)
         reply.result = kEggTooSoon;
     else {
         egg->openedBy = account.id();
-        if (const auto* wait = TABLES::Event::find(4012))
-            player.setGetEggTime(GetLocalGameTimeT() + i64{wait->value} * 60);
+        if (const auto* wait = TABLES::Event::find(kEggWaitRecord))
+            player.setGetEggTime(GetLocalGameTimeT() + i64{wait->value} * kSecondsPerMinute);
     }
     return reply;
 }

@@ -30,6 +30,7 @@ constexpr int kRecentChannelButtons = 5;
 constexpr int kStickers = 20, kFirstSticker = 11, kStickersInRow = 5;
 constexpr int kRowTag = 1; // the memo treats tag 0 as a row break
 constexpr float kHeadScale = 0.8f;
+constexpr int kGuildChatAllowed = 533; // the common value that opens the guild chat and the guild button
 
 constexpr Color kRowColours[] = {{255, 255, 255}, {140, 234, 255}, {255, 223, 120}, {217, 133, 133}};
 constexpr const char* kBubbles[] = {"UI_041_001.pkm", "UI_041_002.pkm", "UI_041_003.pkm", "UI_041_004.pkm"};
@@ -284,7 +285,7 @@ void UIChat::initCard()
     card_.onTap(card_.button("FrameBtn_054_3"), call(handlers_.cardBlacklist));
     card_.onTap(card_.button("FrameBtn_054_4"), call(handlers_.cardWhisper));
     card_.onTap(card_.button("FrameBtn_054_5"), call(handlers_.cardReport));
-    if (GetCommonValueValueByTableID(533) == 0)
+    if (GetCommonValueValueByTableID(kGuildChatAllowed) == 0)
         card_.setShown({"FrameBtn_054_1", "Word_5"}, false);
     setPlayerInfoVisible(false);
 }
