@@ -4,8 +4,7 @@
 #include "level/LevelManager.h"
 
 LevelScreens::LevelScreens()
-    : playStory([](uicontroler::StoryType, const std::function<void()>& ended) { ended(); }),
-      closeChat([] { NOT_BUILT("CUIChat::closeUI"); }),
+    : playStory([](uicontroler::StoryType, const std::function<void()>& ended) { ended(); }), closeChat([] {}),
       activateBattleGuide([] { NOT_BUILT("CUINewbieGuide::activeNewbieGuide"); }),
       handleBattleEvent([](ENewbieBattleEvent event) {
           NOT_BUILT("CUINewbieGuide::handleBattleEvent");

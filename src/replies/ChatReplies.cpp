@@ -1,41 +1,45 @@
 // The replies about the chat, gift eggs and reports.
 #include "replies/Replies.h"
 
-#include "engine/base/NotBuilt.h"
+#include "screens/social/chat/CUIChat.h"
+#include "screens/social/chat/ChatWords.h"
+#include "ui/screen/Toast.h"
+
+using uicontroler::CUIChat;
 
 void RespChatServerActiveResp(const ChatServerActiveReply&) {}
 
-void RespChatMessage(const ChatMessagePush&)
+void RespChatMessage(const ChatMessagePush& message)
 {
-    NOT_BUILT("RespChatMessage");
+    CUIChat::getInstance()->receiveMessage(message, true);
 }
 
-void RespChangeChatChannel(const MSG_CHAT_CHANGE_CHANNEL_SOCIALTOCHAT_CHATTOC&)
+void RespChangeChatChannel(const MSG_CHAT_CHANGE_CHANNEL_SOCIALTOCHAT_CHATTOC& reply)
 {
-    NOT_BUILT("RespChangeChatChannel");
+    CUIChat::getInstance()->setChatChannel(reply);
 }
 
-void RespPlayerData(const MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC&)
+void RespPlayerData(const MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC& reply)
 {
-    NOT_BUILT("RespPlayerData");
+    CUIChat::getInstance()->showCheckPlayerInfo(reply);
 }
 
-void RespGuildMessageList(const MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC&)
+void RespGuildMessageList(const MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC& reply)
 {
-    NOT_BUILT("RespGuildMessageList");
+    CUIChat::getInstance()->receiveGuildMessage(reply);
 }
 
-void RespSendEgg(const MSG_SEND_EGG_STOG_GTOC&)
+void RespSendEgg(const MSG_SEND_EGG_STOG_GTOC& egg)
 {
-    NOT_BUILT("RespSendEgg");
+    CUIChat::getInstance()->receiveEgg(egg);
 }
 
-void RespOpenEgg(const MSG_GET_EGG_STOG_GTOC&)
+void RespOpenEgg(const MSG_GET_EGG_STOG_GTOC& reply)
 {
-    NOT_BUILT("RespOpenEgg");
+    CUIChat::getInstance()->receiveOpenEggResult(reply);
 }
 
 void RespReportPlayer(const ReportPlayerReply&)
 {
-    NOT_BUILT("RespReportPlayer");
+    showToast(ChatWord::Reported);
 }

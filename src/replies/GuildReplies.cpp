@@ -2,6 +2,7 @@
 #include "replies/Replies.h"
 
 #include "engine/base/NotBuilt.h"
+#include "screens/social/chat/CUIChat.h"
 #include "session/GameObjs.h"
 
 void RespGuildServerState(const GuildServerStatePush& push)
@@ -64,12 +65,16 @@ void RespGuildKickMember(const GuildKickMemberReply&)
     NOT_BUILT("RespGuildKickMember");
 }
 
-void RespBreakupGuild(const BreakupGuildReply&)
+void RespBreakupGuild(const BreakupGuildReply& reply)
 {
+    if (reply.result == 0) // the next guild's talk is asked for afresh
+        uicontroler::CUIChat::getInstance()->clearGuildHistory();
     NOT_BUILT("RespBreakupGuild");
 }
 
-void RespLeaveGuild(const LeaveGuildReply&)
+void RespLeaveGuild(const LeaveGuildReply& reply)
 {
+    if (reply.result == 0)
+        uicontroler::CUIChat::getInstance()->clearGuildHistory();
     NOT_BUILT("RespLeaveGuild");
 }

@@ -6,6 +6,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/social/chat/CUIChat.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "session/NetMessage.h"
@@ -39,11 +40,12 @@ void onGameServerAnswer(int result, int value)
 
 void enterChatChannel()
 {
-    NOT_BUILT("CUIChat::loadChatSaveDataAfterConnect");
-    NOT_BUILT("CUIChat::getChannelID");
-    const int channel = 0;
-    NetMessage::Instance().SendNetMessage(EnterChatChannelRequest{.channel = channel}, Connection::Chat);
-    NOT_BUILT("CUIChat::scheduleChatServerHeartBeat");
+    uicontroler::CUIChat* chat = uicontroler::CUIChat::getInstance();
+    chat->loadChatSaveDataAfterConnect();
+    const int channel = chat->getChannelID();
+    NetMessage::Instance().SendNetMessage(EnterChatChannelRequest{.channel = static_cast<u32>(channel)},
+                                          Connection::Chat);
+    chat->scheduleChatServerHeartBeat(true);
 }
 
 void onChatServerAnswer(int result, int value)

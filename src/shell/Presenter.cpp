@@ -3,6 +3,7 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
 #include "level/scenes/BattleScenes.h"
+#include "screens/social/chat/CUIChat.h"
 #include "screens/social/notice/CUINotice.h"
 #include "screens/social/notice/CUINoticeInfo.h"
 #include "shell/flow/AgreementScene.h"
@@ -168,9 +169,9 @@ void Presenter::refreshSettings()
         settings->setRefresh();
 }
 
-void Presenter::setChatUserId(std::int64_t)
+void Presenter::setChatUserId(std::int64_t id)
 {
-    NOT_BUILT("CUIChat::setQEVID");
+    uicontroler::CUIChat::getInstance()->setQEVID(id);
 }
 
 void Presenter::dispatchRedPointEvent(int kind)

@@ -67,7 +67,8 @@ TEST_P(WholeLogin, LeadsFromThePlatformToTheFirstScreenWithTheModelFilled)
     EXPECT_EQ(nextFrame(game), entry);
     EXPECT_EQ(nextFrame(chat), entry);
     write(chat, {rawFrame(506, 11, {{6, "02"}})});
-    EXPECT_EQ(nextFrame(chat), rawFrame(1008, 13, {{5, "01"}}));
+    // No chat user id and no game id yet, so the channel is 10.
+    EXPECT_EQ(nextFrame(chat), rawFrame(1008, 13, {{5, "01"}, {9, "0a"}}));
     write(game, {rawFrame(506, 11, {{6, "01"}})});
     EXPECT_EQ(nextFrame(game), rawFrame(1005, 9, {{5, "01"}}));
 

@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
+#include "screens/social/ticker/CUITalkMessage.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "shell/NotificationManager.h"
@@ -226,9 +227,7 @@ void MainMenu::onEnter()
     hud::stack().refreshRedPoint(RedPoint::Player | RedPoint::Hero | RedPoint::Bag | RedPoint::CounterFlag |
                                  RedPoint::Friend);
 
-    static bool welcomed = false;
-    if (!std::exchange(welcomed, true))
-        NOT_BUILT("CUITalkMessage::openUI"); // word 40003, as chat kind 6
+    uicontroler::CUITalkMessage::getInstance()->openUI(); // welcomes the player the first time
 }
 
 void MainMenu::onExit()

@@ -1,0 +1,768 @@
+#include "screens/social/chat/UIChat.h"
+
+#include "data/rules/CommonValue.h"
+#include "data/tables/Tables.h"
+#include "data/text/Words.h"
+#include "screens/social/chat/ChatWords.h"
+#include "ui/common/UICommon.h"
+#include "ui/core/UIGlobalManager.h"
+#include "ui/resources/I18NUtils.h"
+#include "ui/text/RichTextUI.h"
+#include "ui/text/TextFitting.h"
+#include "ui/widgets/Pieces.h"
+#include "ui/widgets/UIHeadCom.h"
+#include "ui/widgets/UINormalInput.h"
+
+#include <fmt/format.h>
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFont = "DroidSans";
+constexpr float kHeaderSize = 20, kIdSize = 16, kMessageSize = 22, kTimeSize = 18;
+constexpr float kRowWidth = 580, kWrapWidth = 385;
+constexpr int kKeyboardTag = 5000;
+constexpr int kChatInputLength = 66;
+constexpr int kChannelInputLength = 3;
+constexpr int kRecentChannelButtons = 5;
+constexpr int kStickers = 20, kFirstSticker = 11, kStickersInRow = 5;
+constexpr int kRowTag = 1; // the memo treats tag 0 as a row break
+constexpr float kHeadScale = 0.8f;
+constexpr int kGuildChatAllowed = 533; // the common value that opens the guild chat and the guild button
+
+constexpr Color kRowColours[] = {{255, 255, 255}, {140, 234, 255}, {255, 223, 120}, {217, 133, 133}};
+constexpr const char* kBubbles[] = {"UI_041_001.pkm", "UI_041_002.pkm", "UI_041_003.pkm", "UI_041_004.pkm"};
+constexpr const char* kEggPictures[] = {"UI_000_150.pkm", "UI_000_152.pkm", "UI_000_151.pkm"};
+constexpr Color kCardLabelOn{255, 255, 255};
+constexpr Color kCardLabelOff{150, 150, 150};
+
+engine::Text* makeText(std::string_view text, float size, Color colour)
+{
+    engine::Text* label = engine::Text::create(text, kFont, size);
+    label->setColor(colour);
+    return label;
+}
+
+std::string stickerPicture(int id)
+{
+    return fmt::format("UI_041_{:03}.pkm", id);
+}
+
+/// The line under a name that can be tapped.
+engine::Node* linkMark(float width, Color colour)
+{
+    engine::ImageView* mark = makeNineSlice(kPlainPicture, 0, {width, 2});
+    mark->setAnchorPoint({0, 0});
+    mark->setColor(colour);
+    return mark;
+}
+
+void pose(engine::Node* node, Vec2 anchor, Vec2 position)
+{
+    node->setAnchorPoint(anchor);
+    node->setPosition(position);
+}
+
+} // namespace
+
+UIChat::UIChat(Handlers handlers) : View("GUI/UI_TalkPage/TalkPageBackUp.ExportJson"), handlers_(std::move(handlers))
+{
+    root()->setVisible(false);
+    root()->setTouchEnabled(false);
+    setLocalZOrder(1);
+    loadPictures({"UI_000_080_1", "UI_000_080_2", "UI_000_049", "Frame_071", "UI_000_070", "TalkFrame_1/Frame_037_2",
+                  "TalkFrame_2/Frame_037_2", "List_1/Frame_105", "List_1/UI_000_098", "List_1/Frame_037_1",
+                  "List_2/Frame_105", "List_2/UI_000_098", "List_3/Frame_105"});
+    for (int i = 1; i <= 5; ++i) {
+        button(fmt::format("PageBtn_009_{}", i));
+        image(fmt::format("UI_000_165_{}", i));
+    }
+    engine::ImageView* mask = image("UI_000_049_1");
+    mask->setScale(1.1f);
+    mask->setOpacity(150);
+    swallowTouches(mask);
+
+    initTopBar();
+    initSearchWindow();
+    initBars();
+    initWhisperWindow();
+    initStickerList(stickerWindow_.find<engine::ScrollView>("ScrollView"),
+                    stickerWindow_.image("ScrollView/UI_041_011"));
+    image("UI_041_008");
+    onTap(button("UI_005_003"), [this] { openChatKeyboard(); });
+    initTalkMemo();
+    initBlacklist();
+    setCaptions({{"Word_1", ChatWord::PageNormal},
+                 {"Word_2", ChatWord::PageGuild},
+                 {"Word_3", ChatWord::PageWhisper},
+                 {"Word_4", ChatWord::PageBlacklist}});
+    keyboard_ = UINormalInput::create({});
+    keyboard_->setTag(kKeyboardTag);
+    keyboard_->setVisible(false);
+    addChild(keyboard_);
+
+    root()->setVisible(true);
+    root()->setTouchEnabled(true);
+    initCard();
+    setSearchChannelWindowVisible(false);
+    setWhisperTargetListWindowVisible(false);
+    setStickerWindowVisible(false);
+}
+
+UIChat::~UIChat()
+{
+    if (UIGlobalManager* manager = UIGlobalManager::existing())
+        manager->unRegister(eUIName::Chat, this, eUIGlobalNodeType::Global);
+}
+
+// ---- Building
+
+void UIChat::initTopBar()
+{
+    engine::Button* back = find<engine::Button>("PageBtn_003");
+    const std::string sheet = I18NUtils::appendI18nPath("GUI/UI_MainButton/MainButtonResource.plist");
+    manager::MyPicManager::addPicture(sheet);
+    back->loadTextures("PageBtn_003_1.pkm", "PageBtn_003_2.pkm", "PageBtn_003_1.pkm", engine::PictureSource::Sheet);
+    onTap(back, [this] {
+        setVisible(false);
+        if (UIGlobalManager* manager = UIGlobalManager::existing())
+            manager->dispatchRedPointEvent(ERedPointEvent::Action);
+    });
+    for (int page = 0; page < 4; ++page)
+        onTap(fmt::format("PageBtn_009_{}", page + 1), [this, page] {
+            if (handlers_.page)
+                handlers_.page(page);
+        });
+    onTap("PageBtn_009_5", [this] {
+        if (handlers_.channelButton)
+            handlers_.channelButton();
+    });
+    for (int badge = 1; badge <= 5; ++badge) {
+        Panel mark = panel(fmt::format("UI_000_165_{}", badge));
+        mark.find<engine::Node>("Word")->setPosition({22.5f, 24});
+        setShown(mark.root(), badge == 3);
+    }
+}
+
+void UIChat::initSearchWindow()
+{
+    engine::Widget* window = searchWindow_.root();
+    window->setPosition(window->getPosition() + Vec2(300, 225));
+    searchFrameHeight_ = searchWindow_.find("Frame_105")->getContentSize().height;
+    searchWindow_.onTap("Frame_037_1", [this] { openChannelKeyboard(); });
+    searchWindow_.onTap(searchWindow_.button("Button_039"), [this] { openChannelKeyboard(); });
+    searchWindow_.setShown("Word_1", false);
+    engine::Button* model = searchWindow_.button("FrameBtn_054");
+    engine::Text* label = searchWindow_.text("Word_2");
+    const float step = model->getContentSize().height - 10;
+    for (int n = 0; n < kRecentChannelButtons; ++n) {
+        engine::Button* button = n == 0 ? model : engine::cloneOf(model);
+        engine::Text* text = n == 0 ? label : engine::cloneOf(label);
+        if (n > 0) {
+            window->addChild(button);
+            window->addChild(text);
+        }
+        button->setLocalZOrder(20);
+        text->setLocalZOrder(21);
+        button->setPosition(model->getPosition() - Vec2(0, step * static_cast<float>(n)));
+        text->setPosition(label->getPosition() - Vec2(0, step * static_cast<float>(n)));
+        onTap(button, [this, button] {
+            if (handlers_.channel)
+                handlers_.channel(button->getTag());
+        });
+        channelButtons_.emplace_back(button, text);
+    }
+}
+
+void UIChat::initBars()
+{
+    Panel whisper = panel("TalkFrame_2");
+    whisper.onTap(whisper.button("FrameBtn_066"), [this] {
+        if (handlers_.whisperTargetButton)
+            handlers_.whisperTargetButton();
+    });
+    for (const char* bar : {"TalkFrame_1", "TalkFrame_2"}) {
+        Panel talk = panel(bar);
+        talk.onTap("Frame_037_2", [this] { openChatKeyboard(); });
+        talk.setShown("Word_1", false);
+        talk.onTap(talk.button("UI_041_010"), [this] {
+            if (handlers_.stickerButton)
+                handlers_.stickerButton();
+        });
+    }
+}
+
+void UIChat::initWhisperWindow()
+{
+    whisperFrameHeight_ = whisperWindow_.find("Frame_105")->getContentSize().height;
+    auto* list = whisperWindow_.find<engine::ScrollView>("ScrollView");
+    list->setContentSize({list->getContentSize().width, 430});
+    list->setClippingEnabled(true);
+    engine::Button* model = whisperWindow_.button("ScrollView/FrameBtn_054");
+    onTap(model, [this, model] {
+        if (handlers_.whisperCandidate)
+            handlers_.whisperCandidate(model->getTag());
+    });
+    model->setTag(0);
+    whisperButtons_.emplace_back(model, whisperWindow_.text("ScrollView/Word"));
+}
+
+void UIChat::initStickerList(engine::ScrollView* list, engine::ImageView* model)
+{
+    const engine::Size size = model->getContentSize();
+    const float height = (size.height + 5) * 4;
+    list->setInnerContainerSize({list->getContentSize().width, height});
+    for (int i = 0; i < kStickers; ++i) {
+        engine::ImageView* sticker = i == 0 ? model : engine::cloneOf(model);
+        if (i > 0)
+            list->addChild(sticker);
+        setPicture(sticker, stickerPicture(i + kFirstSticker));
+        sticker->setTag(i + kFirstSticker);
+        onTap(sticker, [this, id = i + kFirstSticker] {
+            if (handlers_.sticker)
+                handlers_.sticker(id);
+        });
+        sticker->setPosition({model->getPositionX() + (size.width + 15) * static_cast<float>(i % kStickersInRow),
+                              height - size.height / 2 - (size.height + 5) * static_cast<float>(i / kStickersInRow)});
+    }
+    list->setClippingEnabled(true);
+    list->setPositionY(-9);
+}
+
+void UIChat::initTalkMemo()
+{
+    for (int page = 0; page < kTalkPages; ++page) {
+        RichTextUI* memo = RichTextUI::create();
+        pose(memo, {0, 0}, {25, 190});
+        memo->setContentSize({590, 795});
+        memo->setMaxRows(kRowsKept);
+        memo->setVisible(page == 0);
+        root()->addChild(memo, 4);
+        memos_[page] = memo;
+    }
+}
+
+void UIChat::initBlacklist()
+{
+    blacklist_->setClippingEnabled(true);
+    Panel row = Panel::load("GUI/UI_TalkPage/Blacklist_com.ExportJson", blacklist_);
+    manager::MyPicManager::loadFrameWithStatus(row.find<engine::ImageView>("Frame_050"), 50, 1);
+    row.loadPictures({"Frame_037_1"});
+    row.button("FrameBtn_054");
+    row.setWord("Word_4", ChatWord::Unblock);
+    row.root()->setVisible(false);
+    blacklistModel_ = row.root();
+}
+
+void UIChat::initCard()
+{
+    card_ = Panel::load("GUI/UI_TalkPage/AddFriend.ExportJson");
+    addChild(card_.root(), 2);
+    card_.loadPictures({"UI_000_049", "Frame_100", "Frame_037_1"});
+    manager::MyPicManager::loadFrameWithStatus(card_.find<engine::ImageView>("Frame_050"), 50, 1);
+    const auto call = [](const std::function<void()>& handler) {
+        return [&handler] {
+            if (handler)
+                handler();
+        };
+    };
+    card_.onTap(card_.image("UI_000_049"), call(handlers_.cardClose));
+    card_.onTap(card_.button("Button_038"), call(handlers_.cardClose));
+    cardHead_ = addAt(card_.find("HeadGrid"), UIHeadCom::create(), {0, 0});
+    cardHead_->setProperty(-1);
+    for (const char* text : {"Word_2", "Word_3", "Word_4", "Word_8"})
+        card_.text(text)->setFontName(kFont);
+    card_.setCaptions({{"Word_1", ChatWord::CardTitle},
+                       {"Word_5", ChatWord::Guild},
+                       {"Word_6", ChatWord::InviteFriend},
+                       {"Word_7", ChatWord::Block},
+                       {"Word_9", ChatWord::PageWhisper},
+                       {"Word_10", ChatWord::Report}});
+    card_.onTap(card_.button("FrameBtn_054_1"), call(handlers_.cardGuild));
+    card_.onTap(card_.button("FrameBtn_054_2"), call(handlers_.cardInviteFriend));
+    card_.onTap(card_.button("FrameBtn_054_3"), call(handlers_.cardBlacklist));
+    card_.onTap(card_.button("FrameBtn_054_4"), call(handlers_.cardWhisper));
+    card_.onTap(card_.button("FrameBtn_054_5"), call(handlers_.cardReport));
+    if (GetCommonValueValueByTableID(kGuildChatAllowed) == 0)
+        card_.setShown({"FrameBtn_054_1", "Word_5"}, false);
+    setPlayerInfoVisible(false);
+}
+
+void UIChat::openChatKeyboard()
+{
+    if (!handlers_.text)
+        return;
+    keyboard_->setOnInputEvent([this](const std::string& text) {
+        if (!text.empty() && handlers_.text)
+            handlers_.text(text);
+    });
+    keyboard_->open(kChatInputLength, "Chat Input Word", UINormalInput::InputMode::SingleLine);
+}
+
+void UIChat::openChannelKeyboard()
+{
+    keyboard_->setOnInputEvent([this](const std::string& text) {
+        if (!text.empty() && handlers_.channel)
+            handlers_.channel(stoi(text));
+    });
+    keyboard_->open(kChannelInputLength, "Search Channel Input Word", UINormalInput::InputMode::Numeric);
+}
+
+// ---- Pages
+
+void UIChat::setChannleType(int page)
+{
+    if (page < 0 || page > 3)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* tab = find<engine::Button>(fmt::format("PageBtn_009_{}", i + 1));
+        const bool chosen = i == page;
+        ::setPicture(tab, chosen ? "PageBtn_009_2.pkm" : "PageBtn_009_1.pkm");
+        tab->setTouchEnabled(!chosen);
+        text(fmt::format("Word_{}", i + 1))->setColor(chosen ? kChosenTabText : kDimTabText);
+    }
+    for (int i = 0; i < kTalkPages; ++i)
+        memos_[i]->setVisible(i == page);
+    setShown(blacklist_, page == 3);
+    setShown("TalkFrame_1", page == 0 || page == 1);
+    setShown("TalkFrame_2", page == 2);
+    setShown({"UI_041_008", "UI_005_003"}, page != 3);
+}
+
+void UIChat::setChatTypeUnreadMessageCount(int page, int count)
+{
+    if (page < 0 || page > 3)
+        return;
+    Panel badge = panel(fmt::format("UI_000_165_{}", page + 1));
+    setShown(badge.root(), count >= 1);
+    if (count >= 1)
+        badge.setNumber("Word", count);
+}
+
+void UIChat::setNowChannel(int channel)
+{
+    setNumber("Word_5", channel);
+    setSearchChannelWindowVisible(false);
+}
+
+void UIChat::setCommonUseChannelList(const std::vector<int>& channels)
+{
+    const int count = std::min<int>(static_cast<int>(channels.size()), kRecentChannelButtons);
+    for (int n = 0; n < kRecentChannelButtons; ++n) {
+        auto [button, label] = channelButtons_[n];
+        const bool used = n < count;
+        button->setVisible(used);
+        label->setVisible(used);
+        if (used) {
+            button->setTag(channels[n]);
+            ::setText(label, std::to_string(channels[n]));
+        }
+    }
+    engine::Node* frame = searchWindow_.find("Frame_105");
+    const float buttonHeight = channelButtons_[0].first->getContentSize().height;
+    frame->setContentSize({frame->getContentSize().width,
+                           searchFrameHeight_ + static_cast<float>(std::max(count - 1, 0)) * (buttonHeight - 8)});
+}
+
+void UIChat::setWhisperTargetName(std::string_view name)
+{
+    const Panel bar = panel("TalkFrame_2");
+    autoCutOffWord(bar.text("Word_2"), name, bar.find("FrameBtn_066")->getContentSize().width - 20);
+}
+
+void UIChat::setWhisperTargetList(const std::vector<std::string>& names)
+{
+    auto* list = whisperWindow_.find<engine::ScrollView>("ScrollView");
+    const auto [model, modelText] = whisperButtons_[0];
+    const float step = model->getContentSize().height - 10;
+    const int count = static_cast<int>(names.size());
+    for (int n = 0; n < count; ++n) {
+        if (n >= static_cast<int>(whisperButtons_.size())) {
+            engine::Button* button = engine::cloneOf(model);
+            engine::Text* text = engine::Text::create("", kFont, modelText->getFontSize());
+            text->setColor(modelText->getColor());
+            text->setAnchorPoint(modelText->getAnchorPoint());
+            list->addChild(button);
+            list->addChild(text, 1);
+            onTap(button, [this, button] {
+                if (handlers_.whisperCandidate)
+                    handlers_.whisperCandidate(button->getTag());
+            });
+            whisperButtons_.emplace_back(button, text);
+        }
+        auto [button, text] = whisperButtons_[n];
+        button->setTag(n);
+        button->setPosition({model->getPositionX(), model->getPositionY() + step * static_cast<float>(n)});
+        text->setPosition({modelText->getPositionX(), modelText->getPositionY() + step * static_cast<float>(n)});
+        autoCutOffWord(text, names[n], button->getContentSize().width - 20);
+        button->setVisible(true);
+        text->setVisible(true);
+    }
+    for (std::size_t n = count; n < whisperButtons_.size(); ++n) {
+        whisperButtons_[n].first->setVisible(false);
+        whisperButtons_[n].second->setVisible(false);
+    }
+    engine::Node* frame = whisperWindow_.find("Frame_105");
+    const float height = count <= 1 ? whisperFrameHeight_ : step * static_cast<float>(std::min(count, 6)) + 45;
+    frame->setContentSize({frame->getContentSize().width, height});
+    list->setInnerContainerSize({list->getContentSize().width, step * static_cast<float>(count) + 20});
+    list->jumpToBottom();
+}
+
+// ---- The blacklist
+
+void UIChat::setBlacklistCount(int count)
+{
+    const float rowHeight = blacklistModel_->getContentSize().height;
+    blacklist_->setInnerContainerSize(
+        {blacklist_->getContentSize().width, std::max(blacklist_->getContentSize().height, rowHeight * count)});
+    blacklist_->jumpToTop();
+    for (std::size_t i = count; i < blacklistRows_.size(); ++i)
+        blacklistRows_[i].root()->setVisible(false);
+}
+
+void UIChat::addBlacklist(int index, const BlacklistRow& entry)
+{
+    if (index < 0)
+        return;
+    while (static_cast<int>(blacklistRows_.size()) <= index) {
+        Panel row(engine::cloneOf(blacklistModel_));
+        row.root()->setName("Blacklist_com");
+        blacklist_->addChild(row.root());
+        UIHeadCom* head = addAt(row.find("HeadGrid"), UIHeadCom::create(), {0, 0});
+        head->setName("HeadCom");
+        const int position = static_cast<int>(blacklistRows_.size());
+        row.onTap("FrameBtn_054", [this, button = row.find("FrameBtn_054")] {
+            if (handlers_.unlockBlacklist)
+                handlers_.unlockBlacklist(button->getTag());
+        });
+        row.find("FrameBtn_054")->setTag(position);
+        blacklistRows_.push_back(row);
+    }
+    Panel row = blacklistRows_[index];
+    auto* head = row.find<UIHeadCom>("HeadGrid/HeadCom");
+    head->setHeadAndStepLv(entry.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(entry.headFrame), 0);
+    head->setProperty(-1);
+    row.setText("Word_1", entry.name);
+    row.setText("Word_2", ToWordString(ChatWord::Level) + " " + std::to_string(entry.level));
+    row.setText("Word_3", ToWordString(ChatWord::GuildPrefix) + ":" + entry.guildName);
+    row.find("FrameBtn_054")->setTag(index);
+    const float rowHeight = blacklistModel_->getContentSize().height;
+    row.root()->setPosition({0, blacklist_->getInnerContainerSize().height - (index + 1) * rowHeight});
+    row.root()->setVisible(true);
+}
+
+// ---- The card
+
+void UIChat::setPlayerInfo(const Card& card)
+{
+    cardHead_->setHeadAndStepLv(card.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(card.headFrame), 0);
+    cardHead_->setProperty(-1);
+    card_.setText("Word_2", card.name);
+    card_.setText("Word_3", ToWordString(ChatWord::Level) + " " + std::to_string(card.level));
+    card_.setText("Word_4", ToWordString(ChatWord::GuildPrefix) + ":" + card.guildText);
+    card_.setText("Word_8", card.idText);
+    const auto setOn = [this](const char* button, const char* label, bool on) {
+        card_.setAvailable(button, on);
+        card_.text(label)->setColor(on ? kCardLabelOn : kCardLabelOff);
+    };
+    setOn("FrameBtn_054_1", "Word_5", card.guildButtonOn);
+    setOn("FrameBtn_054_2", "Word_6", !card.isFriend);
+    setOn("FrameBtn_054_3", "Word_7", !card.isBlocked);
+}
+
+void UIChat::setPlayerInfoVisible(bool visible)
+{
+    card_.root()->setVisible(visible);
+    card_.root()->setTouchEnabled(visible);
+}
+
+// ---- Keeping the layout across a scene change
+
+void UIChat::saveUIChat()
+{
+    if (isVisible() || keptLayout_)
+        return;
+    keptLayout_ = root();
+    root()->removeFromParent(engine::Cleanup::No);
+}
+
+void UIChat::restoreUIChat()
+{
+    if (!keptLayout_)
+        return;
+    addChild(keptLayout_.get());
+    keptLayout_ = {};
+}
+
+// ---- Rows
+
+engine::Node* UIChat::headOf(const Sender& sender)
+{
+    UIHeadCom* head = UIHeadCom::create();
+    head->setScale(kHeadScale);
+    head->setHead(sender.headIcon);
+    const auto* frame = TABLES::Frameflag::find(sender.headFrame);
+    head->setStepLv(frame ? uicommon::UICommon::FrameFlagIDtoPicID(sender.headFrame) : 0);
+    head->setStarCount(0);
+    head->setProperty(-2);
+    if (sender.nameLink > 0) {
+        head->setTag(sender.nameLink);
+        onTap(head, [this, link = sender.nameLink] {
+            if (handlers_.link)
+                handlers_.link(link);
+        });
+    }
+    return head;
+}
+
+engine::Text* UIChat::messageText(std::string_view text, float width)
+{
+    engine::Text* message = makeText("", kMessageSize, engine::kBlack);
+    if (autoChangeLine(message, text, width) > 1)
+        message->setTextAreaSize({width, 0});
+    return message;
+}
+
+engine::Node* UIChat::rowHeader(engine::Node* row, const Sender& sender, int page, Color colour, float& height)
+{
+    const bool whisper = page == 2;
+    std::string first, middle, last;
+    if (sender.isMe) {
+        middle = whisper ? composeUIWord(ChatWord::YouWhisperTo, "[" + sender.name + "]") : ToWordString(ChatWord::Me);
+    } else {
+        first = "[";
+        middle = sender.name;
+        last = "] " + ToWordString(whisper ? ChatWord::WhispersToYou : ChatWord::Says);
+    }
+    engine::Node* header = engine::make<engine::Node>();
+    float x = 0;
+    engine::Text* nameText = nullptr;
+    for (const std::string* part : {&first, &middle, &last}) {
+        engine::Text* text = makeText(*part, kHeaderSize, colour);
+        pose(text, {0, 0}, {x, 0});
+        header->addChild(text);
+        x += text->getContentSize().width;
+        height = std::max(height, text->getContentSize().height);
+        if (part == &middle)
+            nameText = text;
+    }
+    if (!sender.isMe && sender.nameLink >= 1) {
+        engine::Node* mark = linkMark(nameText->getContentSize().width, colour);
+        mark->setPosition({nameText->getPositionX(), -1});
+        header->addChild(mark);
+        nameText->setTag(sender.nameLink);
+        onTap(nameText, [this, link = sender.nameLink] {
+            if (handlers_.link)
+                handlers_.link(link);
+        });
+    }
+    header->setContentSize({x, height});
+    engine::Text* id = hidden(makeText(sender.idText, kIdSize, colour));
+    header->addChild(id);
+    row->addChild(header);
+    return header;
+}
+
+int UIChat::insertRow(int page, bool isMe, engine::Node* row)
+{
+    RichTextUI* memo = memos_[page];
+    memo->setRowAnchor(isMe ? ERowAnchorType::Right : ERowAnchorType::Left);
+    memo->insertNewLine();
+    memo->insertElement(RichItemCustom::create(kRowTag, Color{255, 255, 255}, row));
+    return 1;
+}
+
+int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& sender, std::string_view text, int textLink,
+                       std::string_view timeText)
+{
+    if (page < 0 || page > 2)
+        return 0;
+    const int kind = std::clamp(static_cast<int>(colourKind), 0, 3);
+    const Color colour = kRowColours[kind];
+    engine::Node* row = engine::make<engine::Node>();
+    float headerHeight = 0;
+    engine::Node* header = rowHeader(row, sender, page, colour, headerHeight);
+    engine::Node* head = headOf(sender);
+    row->addChild(head);
+
+    engine::Text* message = messageText(text, kWrapWidth);
+    if (textLink > 0) {
+        message->setTag(textLink);
+        onTap(message, [this, textLink] {
+            if (handlers_.link)
+                handlers_.link(textLink);
+        });
+    }
+    const engine::Size textSize = message->getContentSize();
+    engine::ImageView* bubble = makeNineSlice(
+        kBubbles[kind], 30, {std::max(textSize.width + 55, 48.0f), std::max(textSize.height + 32, 56.0f)});
+    bubble->setCapInsets({{30, 35}, {1, 1}});
+    bubble->setFlippedX(sender.isMe);
+    engine::Text* time = makeText(timeText, kTimeSize, colour);
+
+    const engine::Size bubbleSize = bubble->getContentSize();
+    const float headHeight = 140 * kHeadScale;
+    const float headWidth = 140 * kHeadScale;
+    // The time stands beside the bubble's lower end, or under it when a wide bubble leaves no room.
+    const float bubbleEdge =
+        sender.isMe ? kRowWidth - headWidth - 4 - bubbleSize.width : headWidth - 6 + bubbleSize.width;
+    const float timeWidth = time->getContentSize().width;
+    const bool timeBeside = sender.isMe ? bubbleEdge - 6 - timeWidth >= 0 : bubbleEdge + 6 + timeWidth <= kRowWidth;
+    const float timeBelow = timeBeside ? 0 : time->getContentSize().height;
+    const float height = std::max(bubbleSize.height + headerHeight + 10 + timeBelow, headHeight - 25);
+    row->setContentSize({kRowWidth, height});
+    const float bubbleTop = height - headerHeight - 6;
+    const float bubbleBottom = bubbleTop - bubbleSize.height;
+    if (sender.isMe) {
+        pose(head, {1, 1}, {kRowWidth, height});
+        pose(header, {0, 1}, {kRowWidth - headWidth - 10 - header->getContentSize().width, height});
+        pose(bubble, {1, 1}, {kRowWidth - headWidth - 4, bubbleTop});
+    } else {
+        pose(head, {0, 1}, {-10, height});
+        pose(header, {0, 1}, {headWidth, height});
+        pose(bubble, {0, 1}, {headWidth - 6, bubbleTop});
+    }
+    if (timeBeside)
+        pose(time, {sender.isMe ? 1.0f : 0.0f, 0}, {bubbleEdge + (sender.isMe ? -6.0f : 6.0f), bubbleBottom});
+    else
+        pose(time, {sender.isMe ? 0.0f : 1.0f, 1}, {bubbleEdge, bubbleBottom});
+    pose(message, {0.5f, 0.5f},
+         {bubble->getPositionX() + (sender.isMe ? -bubbleSize.width / 2 : bubbleSize.width / 2),
+          bubble->getPositionY() - bubbleSize.height / 2});
+    row->addChild(bubble);
+    row->addChild(message, 1);
+    row->addChild(time);
+    return insertRow(page, sender.isMe, row);
+}
+
+int UIChat::addStickerMessage(int page, EUIChatColorType colourKind, const Sender& sender, int stickerId,
+                              std::string_view timeText)
+{
+    if (page < 0 || page > 2)
+        return 0;
+    const Color colour = kRowColours[std::clamp(static_cast<int>(colourKind), 0, 3)];
+    engine::Node* row = engine::make<engine::Node>();
+    float headerHeight = 0;
+    engine::Node* header = rowHeader(row, sender, page, colour, headerHeight);
+    engine::Node* head = headOf(sender);
+    row->addChild(head);
+    engine::ImageView* sticker = makeImage(stickerPicture(stickerId));
+    engine::Text* time = makeText(timeText, kTimeSize, colour);
+    const engine::Size pictureSize = sticker->getContentSize();
+    const float headWidth = 140 * kHeadScale;
+    const float height = std::max(headerHeight + pictureSize.height + 10, headWidth - 25);
+    row->setContentSize({kRowWidth, height});
+    if (sender.isMe) {
+        pose(head, {1, 1}, {kRowWidth, height});
+        pose(header, {0, 1}, {kRowWidth - headWidth - 10 - header->getContentSize().width, height});
+        pose(sticker, {1, 1}, {kRowWidth - headWidth - 10, height - headerHeight - 6});
+        pose(time, {1, 0}, {sticker->getPositionX() - pictureSize.width - 6, 0});
+    } else {
+        pose(head, {0, 1}, {-10, height});
+        pose(header, {0, 1}, {headWidth, height});
+        pose(sticker, {0, 1}, {headWidth, height - headerHeight - 6});
+        pose(time, {0, 0}, {headWidth + pictureSize.width + 6, 0});
+    }
+    row->addChild(sticker);
+    row->addChild(time);
+    return insertRow(page, sender.isMe, row);
+}
+
+int UIChat::addSystemMessage(int page, EUIChatColorType, std::string_view name, std::string_view text,
+                             std::string_view timeText)
+{
+    if (page < 0 || page > 2)
+        return 0;
+    const Color colour = kRowColours[static_cast<int>(EUIChatColorType::Yellow)];
+    engine::Node* row = engine::make<engine::Node>();
+    engine::Text* header = makeText("[" + std::string(name) + "]", kHeaderSize, colour);
+    engine::Text* message = messageText(text, kWrapWidth);
+    const engine::Size textSize = message->getContentSize();
+    engine::ImageView* bubble = makeNineSlice(
+        "UI_041_003.pkm", 30, {std::max(textSize.width + 55, 48.0f), std::max(textSize.height + 32, 56.0f)});
+    bubble->setCapInsets({{30, 35}, {1, 1}});
+    engine::Text* time = makeText(timeText, kTimeSize, colour);
+    const float headerHeight = header->getContentSize().height;
+    const float height = bubble->getContentSize().height + headerHeight + 10;
+    row->setContentSize({kRowWidth, height});
+    pose(header, {0, 1}, {10, height});
+    pose(bubble, {0, 1}, {4, height - headerHeight - 6});
+    pose(message, {0.5f, 0.5f},
+         {4 + bubble->getContentSize().width / 2, bubble->getPositionY() - bubble->getContentSize().height / 2});
+    pose(time, {0, 0}, {bubble->getContentSize().width + 10, bubble->getPositionY() - bubble->getContentSize().height});
+    row->addChild(header);
+    row->addChild(bubble);
+    row->addChild(message, 1);
+    row->addChild(time);
+    return insertRow(page, false, row);
+}
+
+int UIChat::addEgg(int page, bool isMe, EUIEggStatusType state, int eggId, std::string_view name, int nameLink,
+                   std::string_view text)
+{
+    if (page < 0 || page > 2)
+        return 0;
+    const Color colour = kRowColours[static_cast<int>(EUIChatColorType::Blue)];
+    engine::Node* row = engine::make<engine::Node>();
+    engine::Node* header = engine::make<engine::Node>();
+    engine::Text* nameText = makeText("[" + std::string(name) + "]", kHeaderSize, colour);
+    pose(nameText, {0, 0}, {0, 0});
+    header->addChild(nameText);
+    header->setContentSize(nameText->getContentSize());
+    if (!isMe && nameLink >= 1) {
+        engine::Node* mark = linkMark(nameText->getContentSize().width, colour);
+        mark->setPosition({0, -1});
+        header->addChild(mark);
+        nameText->setTag(nameLink);
+        onTap(nameText, [this, nameLink] {
+            if (handlers_.link)
+                handlers_.link(nameLink);
+        });
+    }
+    engine::Text* message = messageText(text, kWrapWidth);
+    const engine::Size textSize = message->getContentSize();
+    engine::ImageView* bubble = makeNineSlice(
+        "UI_041_002.pkm", 30, {std::max(textSize.width + 55, 48.0f), std::max(textSize.height + 32, 56.0f)});
+    bubble->setCapInsets({{30, 35}, {1, 1}});
+    bubble->setFlippedX(isMe);
+    engine::ImageView* egg = makeImage(kEggPictures[std::clamp(static_cast<int>(state), 0, 2)]);
+    egg->setTag(eggId);
+    onTap(egg, [this, eggId] {
+        if (handlers_.egg)
+            handlers_.egg(eggId);
+    });
+    eggPictures_.emplace_back(egg);
+
+    const float headerHeight = header->getContentSize().height;
+    const engine::Size bubbleSize = bubble->getContentSize();
+    const float height = std::max(bubbleSize.height, egg->getContentSize().height) + headerHeight + 10;
+    row->setContentSize({kRowWidth, height});
+    if (isMe) {
+        pose(header, {0, 1}, {kRowWidth - 10 - header->getContentSize().width, height});
+        pose(bubble, {1, 1}, {kRowWidth - 4, height - headerHeight - 6});
+        pose(egg, {1, 0.5f}, {kRowWidth - bubbleSize.width - 12, bubble->getPositionY() - bubbleSize.height / 2});
+    } else {
+        pose(header, {0, 1}, {10, height});
+        pose(bubble, {0, 1}, {4, height - headerHeight - 6});
+        pose(egg, {0, 0.5f}, {bubbleSize.width + 12, bubble->getPositionY() - bubbleSize.height / 2});
+    }
+    pose(message, {0.5f, 0.5f},
+         {bubble->getPositionX() + (isMe ? -bubbleSize.width / 2 : bubbleSize.width / 2),
+          bubble->getPositionY() - bubbleSize.height / 2});
+    row->addChild(header);
+    row->addChild(bubble);
+    row->addChild(message, 1);
+    row->addChild(egg, 1);
+    return insertRow(page, isMe, row);
+}
+
+void UIChat::setEggStatus(int eggId, EUIEggStatusType state)
+{
+    std::erase_if(eggPictures_, [](const engine::Handle<engine::ImageView>& egg) { return !egg->getParent(); });
+    for (const auto& egg : eggPictures_)
+        if (egg->getTag() == eggId)
+            ::setPicture(egg.get(), kEggPictures[std::clamp(static_cast<int>(state), 0, 2)]);
+}

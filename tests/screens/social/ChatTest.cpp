@@ -1,0 +1,365 @@
+#include "data/player/Player.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "screens/social/chat/CUIChat.h"
+#include "screens/social/player/CUIPlayerInfomation.h"
+#include "screens/social/ticker/UITalkMessage.h"
+#include "tests/ui/PackedUi.h"
+
+using uicontroler::CUIChat;
+using Record = CUIChat::Record;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr std::int64_t kChatUser = 4711;
+constexpr std::int64_t kOther = 7000000001;
+
+class Chat : public PackedUi {
+protected:
+    ~Chat() override { CUIChat::destroyInstance(); }
+
+    static CUIChat& chat() { return *CUIChat::getInstance(); }
+
+    std::string accountFile(std::string_view ending) const
+    {
+        return home.path() + "AccountInfo/" + std::to_string(kChatUser) + std::string(ending);
+    }
+
+    /// A fresh controller that reads its files as after the first chat login.
+    CUIChat& loggedIn()
+    {
+        CUIChat::destroyInstance();
+        chat().setQEVID(kChatUser);
+        chat().loadChatSaveDataAfterConnect();
+        return chat();
+    }
+
+    static Record message(EChatType kind, std::int64_t sender = kOther, std::string_view text = "hi")
+    {
+        Record record;
+        record.ChatType = kind;
+        record.SenderID = sender;
+        record.Param1 = 1;
+        record.TalkerName = "Aldric";
+        record.content.ContentText = text;
+        return record;
+    }
+
+    static MSG_CHAT_CHANGE_CHANNEL_SOCIALTOCHAT_CHATTOC entered(int channel, int result = 0)
+    {
+        return {.result = result, .channel = static_cast<u16>(channel)};
+    }
+
+    static MSG_SEND_EGG_STOG_GTOC egg(int id, std::int64_t lasts)
+    {
+        return {.eggId = id, .senderId = kOther, .expiry = GetLocalGameTimeT() + lasts, .senderName = "Aldric"};
+    }
+};
+
+TEST_F(Chat, EntersTheCurrentTheLastOrTheUsersOwnChannel)
+{
+    const struct {
+        std::int64_t user;
+        int expected;
+    } cases[] = {{17, 7}, {20, 10}, {0, 10}};
+    for (const auto& c : cases) {
+        CUIChat::destroyInstance();
+        chat().setQEVID(c.user);
+        EXPECT_EQ(chat().getChannelID(), c.expected) << c.user;
+    }
+    chat().setChatChannel(entered(42));
+    EXPECT_EQ(chat().getChannelID(), 42);
+}
+
+TEST_F(Chat, KeepsFiveRecentChannelsInTheirFile)
+{
+    engine::files::write(accountFile("_Latest5UseChannel.json"),
+                         R"({"Latest5UseChannel":[{"ChannelID":7},{"ChannelID":3},{},{"ChannelID":"x"},)"
+                         R"({"ChannelID":4},{"ChannelID":5},{"ChannelID":6}]})");
+    CUIChat& chat = loggedIn();
+    EXPECT_THAT(chat.recentChannels(), ElementsAre(7, 3, 0, 0, 4, 5, 6)) << "a file is taken whole";
+    EXPECT_EQ(chat.getChannelID(), 7);
+
+    chat.setChatChannel(entered(4));
+    EXPECT_THAT(chat.recentChannels(), ElementsAre(4, 7, 3, 0, 0));
+    chat.setChatChannel(entered(9, 1));
+    EXPECT_EQ(chat.currentChannel(), 4) << "a refusal changes nothing";
+
+    CUIChat& again = loggedIn();
+    EXPECT_THAT(again.recentChannels(), ElementsAre(4, 7, 3, 0, 0));
+}
+
+TEST_F(Chat, ReadsNothingFromADamagedOrMisshapenFile)
+{
+    for (const char* text : {"{not json", "[1,2]", R"({"Latest5UseChannel":3})", ""}) {
+        engine::files::write(accountFile("_Latest5UseChannel.json"), text);
+        EXPECT_THAT(loggedIn().recentChannels(), IsEmpty()) << text;
+    }
+}
+
+TEST_F(Chat, BlocksAndUnblocksPlayersAndRemembersThem)
+{
+    const std::string longName(40, 'n');
+    engine::files::write(accountFile("_BlacklistData.json"),
+                         R"({"BlacklistData":[{"QEVID":5,"PlayerName":")" + longName +
+                             R"(","Level":"high","GuildName":7},{"QEVID":5,"HeadComID":3},{"QEVID":6}]})");
+    CUIChat& chat = loggedIn();
+    ASSERT_EQ(chat.blacklist().size(), 3u) << "a repeated id is kept";
+    EXPECT_EQ(chat.blacklist()[0].name.view().size(), 31u) << "cut to its field";
+    EXPECT_EQ(chat.blacklist()[0].level, 0) << "a member of the wrong type is missing";
+    EXPECT_EQ(chat.blacklist()[0].guildName.view(), "");
+
+    chat.addBlacklistData(5, 1, 1, "again", 9, 0, "");
+    EXPECT_EQ(chat.blacklist().size(), 3u);
+    chat.addBlacklistData(8, 2, 3, "Brynja", 12, 0, "Ignored");
+    chat.addBlacklistData(9, 2, 3, "Corin", 14, 77, "Wolves");
+    EXPECT_EQ(chat.blacklist()[3].guildName.view(), ToWordString(98)) << "no guild";
+    EXPECT_EQ(chat.blacklist()[4].guildName.view(), "Wolves") << "the name that the caller gave";
+
+    chat.onTouchUnlockBlacklistBtn(1);
+    chat.onTouchUnlockBlacklistBtn(9);
+    EXPECT_TRUE(chat.isInBlacklist(5));
+    EXPECT_FALSE(chat.isInBlacklist(7));
+
+    CUIChat& again = loggedIn();
+    ASSERT_EQ(again.blacklist().size(), 4u);
+    EXPECT_EQ(again.blacklist()[1].playerId, 6);
+    EXPECT_EQ(again.blacklist()[2].name.view(), "Brynja");
+    EXPECT_EQ(again.blacklist()[3].level, 14);
+}
+
+TEST_F(Chat, KeepsTwentyUnreadMessagesOfEachPageAndDropsBlockedOnes)
+{
+    CUIChat& chat = loggedIn();
+    chat.addBlacklistData(66, 0, 0, "Troll", 1, 0, "");
+    for (int i = 0; i < 25; ++i) {
+        chat.receiveMessage(message(EChatType::Channel, kOther, "m" + std::to_string(i)), false);
+        chat.receiveMessage(message(EChatType::Whisper), false);
+        chat.receiveMessage(message(EChatType::Guild), false);
+        chat.receiveMessage(message(EChatType::Whisper, 66), false);
+    }
+    EXPECT_EQ(chat.unread(0).size(), 20u);
+    EXPECT_EQ(chat.unread(0).front().content.ContentText.view(), "m5");
+    EXPECT_EQ(chat.unread(2).size(), 20u);
+    EXPECT_THAT(chat.unread(1), IsEmpty()) << "guild talk before the history is dropped";
+
+    MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC history;
+    history.messages[0].SenderID = kOther;
+    history.messages[0].text = "stored";
+    history.messages[1].SenderID = 0;
+    chat.receiveGuildMessage(history);
+    ASSERT_EQ(chat.unread(1).size(), 1u);
+    EXPECT_EQ(chat.unread(1)[0].ChatType, EChatType::Guild);
+    for (int i = 0; i < 25; ++i)
+        chat.receiveMessage(message(EChatType::Guild), false);
+    EXPECT_EQ(chat.unread(1).size(), 20u);
+
+    Record crusade = message(EChatType::CrusadeHelp);
+    ChatContentParams call;
+    call.ContentParamsNum[0] = 45030;
+    crusade.content = ChatContentUnion::of(call);
+    chat.receiveMessage(crusade, false);
+    EXPECT_EQ(chat.unread(0).back().ChatType, EChatType::CrusadeHelp);
+}
+
+TEST_F(Chat, WordsANoticeWithThePlayersNameAsItStands)
+{
+    CUIChat& chat = loggedIn();
+    Record notice = message(EChatType::StageNotice);
+    notice.TalkerName = "%s2 %d1";
+    ChatContentParams params;
+    params.ContentParamsNum = {54100, 1, 3};
+    notice.content = ChatContentUnion::of(params);
+    chat.receiveMessage(notice, false);
+    ASSERT_EQ(chat.unread(0).size(), 1u);
+    EXPECT_EQ(chat.unread(0)[0].content.ContentText.view(), "%s2 %d1 has just cleared Watchpost!");
+
+    params.ContentParamsNum = {54100, 999, 3};
+    notice.content = ChatContentUnion::of(params);
+    chat.receiveMessage(notice, false);
+    EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "%s2 %d1 has just cleared !") << "no such stages";
+}
+
+TEST_F(Chat, IgnoresRefusedAndUndeliveredMessages)
+{
+    CUIChat& chat = loggedIn();
+    Record refused = message(EChatType::Channel);
+    refused.result = 1;
+    chat.receiveMessage(refused, false);
+    refused.result = 7;
+    chat.receiveMessage(refused, false);
+    Record undelivered = message(EChatType::Whisper);
+    undelivered.Param1 = 0;
+    chat.receiveMessage(undelivered, false);
+    EXPECT_THAT(chat.unread(0), IsEmpty());
+    EXPECT_THAT(chat.unread(2), IsEmpty());
+}
+
+TEST_F(Chat, ForgetsLinksTwentyRowsBackAndWrapsItsNumbers)
+{
+    CUIChat& chat = loggedIn();
+    const int old = chat.saveNormalChannelTextLinkData(CUIChat::EUIChatTextLinkType::Player, kOther, "Aldric");
+    chat.increaseNormalChannelCountWaterNo(1);
+    const int recent = chat.saveNormalChannelTextLinkData(CUIChat::EUIChatTextLinkType::Player, kOther, "Aldric");
+    EXPECT_EQ(recent, old + 1);
+    chat.increaseNormalChannelCountWaterNo(20);
+    ASSERT_EQ(chat.links(0).size(), 1u);
+    EXPECT_EQ(chat.links(0).front().linkId, recent);
+
+    chat.increaseGuildChannelCountWaterNo(CUIChat::kWaterWrap);
+    EXPECT_EQ(chat.waterNo(1), 1);
+}
+
+TEST_F(Chat, CountsOnlyEggsThatCanStillBeOpened)
+{
+    CUIChat& chat = loggedIn();
+    chat.receiveEgg(egg(1, -5));
+    EXPECT_THAT(chat.eggs(), IsEmpty()) << "announced after its time";
+    chat.receiveEgg(egg(2, 30));
+    EXPECT_TRUE(chat.isExistOpenEgg());
+    ASSERT_EQ(chat.unread(0).size(), 1u);
+    EXPECT_EQ(chat.unread(0)[0].ChatType, EChatType::Egg);
+
+    engine::clock::advance(31 * 1000);
+    EXPECT_FALSE(chat.isExistOpenEgg()) << "expired, though nobody tapped it";
+    chat.onTouchEggImage(2);
+    EXPECT_EQ(chat.eggs()[0].state, UIChat::EUIEggStatusType::Gone);
+
+    chat.receiveEgg(egg(3, 60));
+    chat.receiveOpenEggResult({.result = 0, .eggId = 3});
+    EXPECT_EQ(chat.eggs()[1].state, UIChat::EUIEggStatusType::Opened);
+    EXPECT_FALSE(chat.isExistOpenEgg());
+}
+
+TEST_F(Chat, DropsAnEggWithItsMessageWhenTheUnreadListIsFull)
+{
+    CUIChat& chat = loggedIn();
+    chat.receiveEgg(egg(4, 600));
+    for (int i = 0; i < 20; ++i)
+        chat.receiveMessage(message(EChatType::Channel), false);
+    EXPECT_THAT(chat.eggs(), IsEmpty());
+    EXPECT_FALSE(chat.isExistOpenEgg());
+}
+
+} // namespace
+
+namespace {
+
+using uicontroler::CUIPlayerInfomation;
+
+class PlayerCard : public Chat {
+protected:
+    ~PlayerCard() override { CUIPlayerInfomation::destroyInstance(); }
+
+    static CUIPlayerInfomation& card() { return *CUIPlayerInfomation::getInstance(); }
+};
+
+TEST_F(PlayerCard, BlocksOrWhispersToThePlayerItWasGiven)
+{
+    GameObjs::player().SetGID(1001);
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    wait(1);
+    EXPECT_TRUE(shown("ID: 7000000001"));
+    EXPECT_TRUE(shown("Guild Wolves"));
+    shot("player-card");
+    tap("Block");
+    frames(2);
+    EXPECT_FALSE(shown("ID: 7000000001")) << "the card closes";
+    ASSERT_TRUE(chat().isInBlacklist(kOther));
+    EXPECT_EQ(chat().blacklist().back().guildName.view(), "Wolves");
+
+    card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1);
+    frames(2);
+    tap("Whisper");
+    frames(2);
+    EXPECT_TRUE(chat().getIsOpen());
+    EXPECT_EQ(chat().whisperTarget(), kOther);
+    EXPECT_TRUE(shown("Aldric"));
+}
+
+TEST_F(PlayerCard, CannotInviteItself)
+{
+    GameObjs::player().SetGID(1001);
+    card().openUI(1001, 60, "Me", "", 0, 3, 1);
+    frames(2);
+    EXPECT_TRUE(shown("Guild "));
+    EXPECT_FALSE(shown("Add friend")->isTouchEnabled());
+}
+
+TEST_F(Chat, OffersOnlyFriendsItAskedForAsWhisperTargets)
+{
+    CUIChat& chat = loggedIn();
+    std::array<FriendBaseDataType, 3> friends{};
+    std::array<FriendInfoType, 3> infos{};
+    friends[0].playerId = 11;
+    friends[1].playerId = 12;
+    infos[0] = {.playerId = 12, .name = "Brynja"};
+    infos[1] = {.playerId = 13, .name = "Stranger"};
+    infos[2] = {.playerId = 11, .name = "Corvin"};
+    chat.receiveWhisperTargetListData(friends, infos, 3);
+    chat.onTouchSelectWhisperTargetBtn(0);
+    EXPECT_EQ(chat.whisperTarget(), 0) << "nobody asked";
+
+    ASSERT_TRUE(chat.openUI());
+    chat.onTouchOpenWhisperTargetListBtn();
+    chat.receiveWhisperTargetListData(friends, infos, 3);
+    frames(2);
+    EXPECT_TRUE(shown("Brynja"));
+    EXPECT_FALSE(shown("Stranger")) << "not a friend";
+    chat.onTouchSelectWhisperTargetBtn(2);
+    EXPECT_EQ(chat.whisperTarget(), 0);
+    chat.onTouchSelectWhisperTargetBtn(1);
+    EXPECT_EQ(chat.whisperTarget(), 11);
+}
+
+} // namespace
+
+namespace {
+
+class Ticker : public PackedUi {
+protected:
+    Ticker() { engine::director().runningScene()->addChild(ticker); }
+
+    /// What shows at that time since the last call.
+    std::string at(float seconds)
+    {
+        wait(seconds - elapsed);
+        elapsed = seconds;
+        return ticker->textOnShow();
+    }
+
+    UITalkMessage* ticker = engine::make<UITalkMessage>([] {});
+    float elapsed = 0;
+};
+
+TEST_F(Ticker, ShowsALoneTextForThreeSecondsAndEachOfABurstForTwo)
+{
+    ticker->showText("", EChatType::Channel);
+    EXPECT_EQ(ticker->textOnShow(), "") << "an empty text changes nothing";
+    ticker->showText("alone", EChatType::Channel);
+    EXPECT_EQ(at(3.5f), "alone");
+    EXPECT_EQ(at(4.1f), "");
+
+    elapsed = 0;
+    for (const char* text : {"first", "second", "third"})
+        ticker->showText(text, EChatType::Whisper);
+    EXPECT_EQ(at(2.5f), "first");
+    EXPECT_EQ(at(3.1f), "second");
+    EXPECT_EQ(at(5.3f), "second");
+    EXPECT_EQ(at(5.9f), "third");
+    EXPECT_EQ(at(9.1f), "third") << "the last one shows three seconds";
+    EXPECT_EQ(at(9.7f), "");
+}
+
+TEST_F(Ticker, CutsTheTextOnShowShortWhenAnotherArrives)
+{
+    ticker->showText("long", EChatType::Guild);
+    EXPECT_EQ(at(2.3f), "long");
+    ticker->showText("next", EChatType::Guild);
+    EXPECT_EQ(at(2.6f), "long");
+    EXPECT_EQ(at(3.0f), "next") << "two seconds in all";
+}
+
+} // namespace
