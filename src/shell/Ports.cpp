@@ -5,6 +5,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/shop/market/CUIMarket.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
@@ -21,6 +22,7 @@ void registerAreas()
     registerStory();
     registerTownScreens();
     registerCampaignScreens();
+    registerShopScreens();
 }
 
 } // namespace
