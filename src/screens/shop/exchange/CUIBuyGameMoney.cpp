@@ -110,7 +110,7 @@ public:
                       "Frame/ScrollView/UI_036_002", "Frame_010_1", "UI_000_094", "UI_036_001", "UI_036_002",
                       "Frame_010_2", "Frame_010_3", "GetNum/UI_000_048"});
         setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::Title}, {"Word_4", Word::Price}, {"Word_5", Word::Yield},
-                     {"FrameBtn_051/Word_8", Word::Exchange}, {"Frame/ScrollView/Word_1", Word::Exchange},
+                     {"Word_8", Word::Exchange}, {"Frame/ScrollView/Word_1", Word::Exchange},
                      {"Frame/ScrollView/Word_3", Word::Gained}});
         swallowTouches(image("Frame_100"));
         onTap(image("UI_000_049_0"), handlers.close);
@@ -147,7 +147,7 @@ public:
     {
         exchangeButton_->setTouchEnabled(usable);
         setGrey(exchangeButton_, !usable);
-        find("FrameBtn_051/Word_8")->setColor(usable ? engine::Color{255, 255, 255} : engine::Color{150, 150, 150});
+        find("Word_8")->setColor(usable ? engine::Color{255, 255, 255} : engine::Color{150, 150, 150});
     }
 
     void AddBuyGameMoneyRecord(int crystals, int money, int multiplier)
