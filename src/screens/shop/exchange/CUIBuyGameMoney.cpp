@@ -223,7 +223,8 @@ public:
           noneLeft_(Panel::load("GUI/UI_BuyCoin/BuyCoin_Info2.ExportJson", this))
     {
         setName("UIBuyGameMoneyOtherInfo");
-        setContentSize({640, 1136});
+        setAnchorPoint({0, 0});
+        setContentSize(levelUp_.root()->getContentSize());
         for (const Panel& hint : {levelUp_, noneLeft_}) {
             hint.loadPictures({"UI_000_049", "Frame_100"});
             hint.setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::Title}});
