@@ -1,4 +1,5 @@
-// Hands the market, the VIP pages and the exchange to the UI framework.
+#include "screens/shop/ShopScreens.h"
+
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/CUIMarketInfo.h"

@@ -4,7 +4,6 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
-#include "ui/nodes/CommonUtility.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -13,6 +12,7 @@
 #include "session/requests/ShopRequests.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/dialogs/CUIShowMessage.h"
+#include "ui/nodes/CommonUtility.h"
 #include "ui/resources/AudioManager.h"
 #include "ui/screen/View.h"
 
@@ -109,8 +109,12 @@ public:
         loadPictures({"UI_000_049_0", "Frame_100", "Frame/Frame_101", "Frame/ScrollView/UI_036_001",
                       "Frame/ScrollView/UI_036_002", "Frame_010_1", "UI_000_094", "UI_036_001", "UI_036_002",
                       "Frame_010_2", "Frame_010_3", "GetNum/UI_000_048"});
-        setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::Title}, {"Word_4", Word::Price}, {"Word_5", Word::Yield},
-                     {"Word_8", Word::Exchange}, {"Frame/ScrollView/Word_1", Word::Exchange},
+        setCaptions({{"Word_1", Word::Title},
+                     {"Word_2", Word::Title},
+                     {"Word_4", Word::Price},
+                     {"Word_5", Word::Yield},
+                     {"Word_8", Word::Exchange},
+                     {"Frame/ScrollView/Word_1", Word::Exchange},
                      {"Frame/ScrollView/Word_3", Word::Gained}});
         swallowTouches(image("Frame_100"));
         onTap(image("UI_000_049_0"), handlers.close);
@@ -269,8 +273,8 @@ bool CUIBuyGameMoney::openUI()
         return false;
     }
     if (!CheckCommonValueCondition(&GameObjs::player(), kUnlockValue)) {
-        CUIShowMessage::getInstance()->open(composeUIWord(WordId(Word::Unlocks), GetCommonValueValueByTableID(kUnlockValue)),
-                                            true);
+        CUIShowMessage::getInstance()->open(
+            composeUIWord(WordId(Word::Unlocks), GetCommonValueValueByTableID(kUnlockValue)), true);
         return false;
     }
     setShowInfoBar(true);

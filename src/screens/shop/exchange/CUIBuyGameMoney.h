@@ -9,7 +9,8 @@ class UIBuyGameMoneyOtherInfo;
 
 namespace uicontroler {
 
-class CUIBuyGameMoney final : public Screen<CUIBuyGameMoney, UIBuyGameMoney, eUIName::BuyGameMoney, HalfMiddleLayerCUI> {
+class CUIBuyGameMoney final
+    : public Screen<CUIBuyGameMoney, UIBuyGameMoney, eUIName::BuyGameMoney, HalfMiddleLayerCUI> {
 public:
     CUIBuyGameMoney();
 

@@ -12,11 +12,11 @@
 #include "session/platform/PlatformImpl.h"
 #include "session/requests/MissionRequests.h"
 #include "session/requests/ShopRequests.h"
+#include "ui/common/Prompts.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/UIGlobalManager.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/dialogs/CUIShowMessage.h"
-#include "ui/common/Prompts.h"
 #include "ui/screen/Toast.h"
 
 using enum eSTORE_MARKET_BUY_RESULT;

@@ -39,9 +39,9 @@ enum class Word {
 };
 
 constexpr Caption kCaptions[] = {
-    {"Word_3", Word::No}, {"Word_4", Word::Price}, {"ScrollView_2/Word_1", 41086}, {"ScrollView_2/Word_3", 41087},
-    {"ScrollView_2/Word_5", 41088}, {"ScrollView_2/Word_7", 41090}, {"ScrollView_2/Word_9", 41091},
-    {"ScrollView_2/Word_11", 41099},
+    {"Word_3", Word::No},           {"Word_4", Word::Price},         {"ScrollView_2/Word_1", 41086},
+    {"ScrollView_2/Word_3", 41087}, {"ScrollView_2/Word_5", 41088},  {"ScrollView_2/Word_7", 41090},
+    {"ScrollView_2/Word_9", 41091}, {"ScrollView_2/Word_11", 41030}, {"ScrollView_2/Word_13", 41099},
 };
 
 constexpr int kWhiteHero = 42;
@@ -53,6 +53,8 @@ constexpr int kGuildBuffValue = 103;
 constexpr int kBossToken = 1435;
 constexpr int kTopVipLevel = 15;
 constexpr float kRowPitch = 46;
+constexpr float kTotalsTop = 250;
+constexpr float kTotalsPitch = 36;
 constexpr float kOwnScale = 0; // a row picture that keeps the scale of the list's template
 constexpr engine::Color kBonusColor{255, 197, 28};
 
@@ -73,8 +75,8 @@ public:
         blockTouches();
         setCaptions(kCaptions);
         setWord("Word_9", Word::SpecialPrice);
-        loadPictures({"UI_000_049", "UI_000_048", "UI_000_047", "Frame_100", "Frame_101", "Frame_037_2",
-                      "UI_000_102_1", "UI_000_102_2", "More/UI_030_011"});
+        loadPictures({"UI_000_049", "UI_000_048", "UI_000_047", "Frame_100", "Frame_101", "Frame_037_2", "UI_000_102_1",
+                      "UI_000_102_2", "More/UI_030_011"});
         setShown({"ScrollView_1/ItemGrid", "ScrollView_1/Word", "Word_9", "More"}, false);
         onTap(button("FrameBtn_054_1"), handlers.cancel);
         onTap(button("FrameBtn_054_2"), [this, buy = handlers.buy] { buy(id_); });
@@ -83,6 +85,7 @@ public:
             engine::ImageView* light = image(fmt::format("UI_001_015_{}", i));
             setPicture(light, "UI_001_015.pkm");
             light->setVisible(false);
+            addSparks(light);
         }
         playAnimation("Animation0");
         resetMarketInfo(catalogId);
@@ -131,8 +134,9 @@ private:
         else
             setWord("Word_2", entry->descriptionWord);
 
-        const bool special = entry->kind == kHeroGift &&
-                             (entry->id == 62 || (entry->giftHero != 0 && entry->giftHero == GameObjs::player().leadHeroId()));
+        const bool special =
+            entry->kind == kHeroGift &&
+            (entry->id == 62 || (entry->giftHero != 0 && entry->giftHero == GameObjs::player().leadHeroId()));
         const bool free = entry->crystalPrice == 0 && entry->kind != kHeroGift && entry->kind != kGoldHand;
         setWord("Word_9", special ? Word::SpecialPrice : Word::Free);
         showHighlights(special);
@@ -179,15 +183,36 @@ private:
         const int crystals = pack.crystals;
         const int vipBonus = static_cast<int>(std::lround(crystals * bonusPercent / 100.0));
         const int firstPurchase = 0;
-        const int total = crystals + vipBonus + pack.monthCardCrystals * pack.monthCardDays + pack.bonusCrystals +
-                          firstPurchase;
-        const std::array<int, 6> amounts = {crystals, vipBonus, pack.monthCardCrystals, pack.bonusCrystals,
-                                            firstPurchase, total};
-        for (int i = 0; i < static_cast<int>(amounts.size()); ++i) {
+        const int total =
+            crystals + vipBonus + pack.monthCardCrystals * pack.monthCardDays + pack.bonusCrystals + firstPurchase;
+        const std::string unit = " " + ToWordString(Word::CrystalUnit);
+        struct Row {
+            int amount;
+            std::string text;
+        };
+        const Row rows[] = {
+            {crystals, std::to_string(crystals) + unit},
+            {vipBonus, std::to_string(vipBonus) + unit},
+            {pack.monthCardCrystals,
+             fmt::format("{} x {}{}", int{pack.monthCardCrystals}, int{pack.monthCardDays}, unit)},
+            {pack.bonusCrystals, std::to_string(pack.bonusCrystals) + unit},
+            {firstPurchase, std::to_string(firstPurchase) + unit},
+            {pack.monthCardVipPoints,
+             fmt::format("{} {}", int{pack.monthCardVipPoints}, ToWordString(Word::VipPoints))},
+            {total, std::to_string(total) + unit},
+        };
+        // The rows with an amount stand from the top, the grand total last.
+        int shown = 0;
+        for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
             const std::string label = fmt::format("ScrollView_2/Word_{}", i * 2 + 1);
             const std::string value = fmt::format("ScrollView_2/Word_{}", i * 2 + 2);
-            setShown({label, value}, amounts[i] > 0);
-            setText(value, fmt::format("{} {}", amounts[i], ToWordString(Word::CrystalUnit)));
+            setShown({label, value}, rows[i].amount > 0);
+            if (rows[i].amount <= 0)
+                continue;
+            setText(value, rows[i].text);
+            const float y = kTotalsTop - kTotalsPitch * static_cast<float>(shown++);
+            find(label)->setPositionY(y);
+            find(value)->setPositionY(y);
         }
         return total;
     }
@@ -283,10 +308,33 @@ private:
         list_->jumpToTop();
     }
 
+    void addSparks(engine::Node* light)
+    {
+        const engine::Vec2 middle{light->getContentSize().width / 2, light->getContentSize().height / 2};
+        for (const int number : {1, 2}) {
+            MyParticleSystem* sparks = MyParticleSystem::create(number);
+            if (!sparks)
+                continue;
+            sparks->setName(fmt::format("PT_0{}", number));
+            sparks->setPosition(middle);
+            if (number == 2)
+                sparks->setDuration(-1);
+            sparks->stopEmitting();
+            light->addChild(sparks);
+            sparks_.push_back(sparks);
+        }
+    }
+
     void showHighlights(bool shown)
     {
         for (int i = 1; i <= 5; ++i)
             setShown(fmt::format("UI_001_015_{}", i), shown);
+        for (MyParticleSystem* sparks : sparks_) {
+            if (shown)
+                sparks->startSystem();
+            else
+                sparks->stopEmitting();
+        }
         if (engine::LayoutAnimation* appear = animation("Appear")) {
             if (shown)
                 appear->play();
@@ -298,6 +346,7 @@ private:
     int id_ = 0;
     int rowCount_ = 0;
     std::vector<engine::Node*> rows_;
+    std::vector<MyParticleSystem*> sparks_;
     engine::ScrollView* list_ = find<engine::ScrollView>("ScrollView_1");
     engine::Text* template_ = text("ScrollView_1/Word");
     engine::ImageView* frameTemplate_ = find<engine::ImageView>("ScrollView_1/ItemGrid");

@@ -94,8 +94,8 @@ void fitAppearCondition(ShopItem& item)
         break;
     }
     case EShopItemType::SummonGift:
-        item.appear = now <= player.getPayHeroSummonTime(entry->summonGift) + window &&
-                      !player.getPayDayMark(entry->dayMark);
+        item.appear =
+            now <= player.getPayHeroSummonTime(entry->summonGift) + window && !player.getPayDayMark(entry->dayMark);
         break;
     case EShopItemType::MonthCard: fitMonthCard(player, *pack, item); break;
     case EShopItemType::BuffPack: fitBuffPack(player, *pack, item); break;

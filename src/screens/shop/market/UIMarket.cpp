@@ -49,9 +49,19 @@ constexpr engine::Color kGoldHandColor{0, 255, 255};
 constexpr engine::Color kBonusColor{255, 197, 28};
 
 const char* const kGreyPictures[] = {"ItemGrid", "Price/UI_036_001", "Crystal/UI_030_102", "CrystalMonth/UI_030_102"};
-const char* const kGreyTexts[] = {"UI_030_200", "CountTime/UI_030_203", "CrystalMonth/UI_030_201", "Word_1", "Word_9",
-                                  "Price/Word_1", "CountTime/Word_1", "CrystalMonth/Word_1", "CrystalMonth/Word_2",
-                                  "GoldHand/Word_1", "Friend/Word_1", "More/Word_1", "Crystal/Word_1"};
+const char* const kGreyTexts[] = {"UI_030_200",
+                                  "CountTime/UI_030_203",
+                                  "CrystalMonth/UI_030_201",
+                                  "Word_1",
+                                  "Word_9",
+                                  "Price/Word_1",
+                                  "CountTime/Word_1",
+                                  "CrystalMonth/Word_1",
+                                  "CrystalMonth/Word_2",
+                                  "GoldHand/Word_1",
+                                  "Friend/Word_1",
+                                  "More/Word_1",
+                                  "Crystal/Word_1"};
 
 bool isSpecialPrice(const TABLES::TSalesCatalogType& entry)
 {
@@ -188,8 +198,8 @@ void UIMarketCom_Crystal::setResetTime()
     const int left = target - since;
     setShown("CountTime", true);
     setShown("Friend", false);
-    countdown_->setText(fmt::format(" {:02}D {:02}H {:02}M", 0, left / kSecondsPerHour,
-                                    left % kSecondsPerHour / kSecondsPerMinute));
+    countdown_->setText(
+        fmt::format(" {:02}D {:02}H {:02}M", 0, left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute));
     placeBeside(find<engine::Node>("CountTime/UI_030_203"), countdown_, 26, 2);
 }
 
@@ -306,8 +316,8 @@ void UIMarket::showPageLook()
     setPicture(crystalTab_, special ? "PageBtn_001_1.pkm" : "PageBtn_001_2.pkm");
     find<engine::Node>("Word_1")->setColor(special ? kDimTabText : kChosenTabText);
     find<engine::Node>("Word_2")->setColor(special ? kChosenTabText : kDimTabText);
-    const auto cells = special ? lists_[kLimited].items.size() + lists_[kOther].items.size()
-                               : lists_[kCrystal].items.size();
+    const auto cells =
+        special ? lists_[kLimited].items.size() + lists_[kOther].items.size() : lists_[kCrystal].items.size();
     setScrollViewHeight(static_cast<int>(cells));
 }
 
@@ -549,10 +559,11 @@ void UIMarket::setOnActive()
             break;
         scrollToSpecialItem(goldHand->key);
         UIMarketCom_Crystal* cell = lists_[kOther].byKey[goldHand->key];
-        uicommon::UICommon::pointGuideAt(cell->getBackgroundObject(), [this, key = goldHand->key](engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended)
-                onTouchCom(key);
-        });
+        uicommon::UICommon::pointGuideAt(cell->getBackgroundObject(),
+                                         [this, key = goldHand->key](engine::TouchPhase phase) {
+                                             if (phase == engine::TouchPhase::Ended)
+                                                 onTouchCom(key);
+                                         });
         break;
     }
     default: break;
