@@ -40,6 +40,7 @@ public:
     CUIBuyGameMoneyOtherInfo() { setRedPointMask(RedPoint::Player); }
 
     bool openUI(EUIType type);
+    EUIType type() const { return type_; }
     void reloadUIData() override;
     void setRefresh() override;
 

@@ -51,13 +51,9 @@ std::string wordOrLogged(Word word, const char* fallback)
     return ToWordString(word);
 }
 
-/// A downloadable word used as a format with one number: only its one "%d" is filled, so no other marker is read.
 std::string withNumber(Word word, const char* fallback, int number)
 {
-    std::string format = wordOrLogged(word, fallback);
-    if (const auto at = format.find("%d"); at != std::string::npos)
-        format.replace(at, 2, std::to_string(number));
-    return format;
+    return vip::fillNumber(wordOrLogged(word, fallback), number);
 }
 
 } // namespace

@@ -28,6 +28,13 @@ std::optional<int> levelOf(std::int64_t exp)
     }
 }
 
+std::string fillNumber(std::string format, int number)
+{
+    if (const auto at = format.find("%d"); at != std::string::npos)
+        format.replace(at, 2, std::to_string(number));
+    return format;
+}
+
 float progressPercent(std::int64_t exp, std::int64_t threshold)
 {
     if (threshold == 0)

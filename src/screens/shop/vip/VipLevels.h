@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <optional>
+#include <string>
 
 namespace vip {
 
@@ -13,6 +14,8 @@ inline constexpr int kTopLevel = 15;
 std::optional<int> levelOf(std::int64_t exp);
 /// Exp × 100 / threshold, at most 100; 0 for a zero threshold.
 float progressPercent(std::int64_t exp, std::int64_t threshold);
+/// A downloadable word used as a format with one number: its first "%d" is filled, and nothing else of it is read.
+std::string fillNumber(std::string format, int number);
 /// Lays the benefits of a level into a scroll view: its title, and the text at the place of its marker.
 void layBenefits(engine::Node* area, int level, engine::Vec2 titleAt, engine::Vec2 textAt, float width);
 
