@@ -154,6 +154,10 @@ public:
         find("Word_8")->setColor(usable ? engine::Color{255, 255, 255} : engine::Color{150, 150, 150});
     }
 
+    /// The widgets of one logged exchange: spend label, crystals, crystal icon, gain label, coin icon, gold,
+    /// multiplier.
+    using MyScrollViewData = std::vector<engine::Node*>;
+
     void AddBuyGameMoneyRecord(int crystals, int money, int multiplier)
     {
         const bool multiplied = multiplier > 1;
@@ -169,7 +173,7 @@ public:
         playAnimation("Animation");
         overlay->runAction(engine::act::sequence({engine::act::delay(0.9f), engine::act::fadeOut(0.1f)}));
 
-        std::vector<engine::Node*> row;
+        MyScrollViewData row;
         for (std::size_t i = 0; i < std::size(kRowTemplates); ++i) {
             auto* original = find<engine::Widget>(fmt::format("Frame/ScrollView/{}", kRowTemplates[i]));
             engine::Widget* copy = original->clone();
@@ -211,7 +215,7 @@ private:
 
     engine::Button* exchangeButton_ = button("FrameBtn_051");
     engine::ScrollView* log_ = find<engine::ScrollView>("Frame/ScrollView");
-    std::list<std::vector<engine::Node*>> rows_;
+    std::list<MyScrollViewData> rows_;
 };
 
 /// The hint that the day's exchanges are used up, with or without a higher VIP level to reach.
@@ -349,10 +353,7 @@ void CUIBuyGameMoney::touchExchangeBtn()
     if (view()) {
         view()->setUseButtonGrayScale(false);
         if (!timers().isScheduled(kSafeguard))
-            timers().once(kSafeguard, kSafeguardSeconds, [this] {
-                if (view())
-                    view()->setUseButtonGrayScale(true);
-            });
+            timers().once(kSafeguard, kSafeguardSeconds, [this] { safeguardChangeButton(); });
     }
     SEND_COMMAND(RequestBuyGameMoney);
 }
@@ -375,6 +376,12 @@ void CUIBuyGameMoney::RecieveBuyGameMoneyRecord(const MSG_BUYGAMEMONEY_GTOC& rep
     view()->AddBuyGameMoneyRecord(record.crystals, static_cast<int>(record.gameMoney.get()), record.multiplier);
     view()->updateInfo();
     AudioManager::getInstance()->playEffsound_gold();
+}
+
+void CUIBuyGameMoney::safeguardChangeButton()
+{
+    if (view())
+        view()->setUseButtonGrayScale(true);
 }
 
 void CUIBuyGameMoney::gotoShop(bool yes)

@@ -29,6 +29,8 @@ public:
 
 private:
     engine::Node* makeView() override;
+    /// Makes the exchange button usable again when no answer came.
+    void safeguardChangeButton();
     void gotoShop(bool yes);
 };
 

@@ -56,12 +56,13 @@ std::string withNumber(Word word, const char* fallback, int number)
     return vip::fillNumber(wordOrLogged(word, fallback), number);
 }
 
-} // namespace
-
+/// Days left of a buff that ends at this time, truncated; below 1 it is not running.
 std::int64_t daysLeftOfBuff(std::int64_t end)
 {
     return (end - GetLocalGameTimeT()) / kSecondsPerDay;
 }
+
+} // namespace
 
 /// The VIP page's widgets.
 class UIVip final : public View {
@@ -230,7 +231,7 @@ engine::Node* CUIVip::makeView()
 {
     return engine::make<UIVip>(UIVip::Handlers{
         .close = [this] { touchCloseBtnEvent(); },
-        .claim = [] { SEND_COMMAND(RequestGetMonthCard); },
+        .claim = [this] { getRewardEvent(); },
         .claimable = [this] { return checkCanGetEvent(); },
     });
 }
@@ -238,8 +239,23 @@ engine::Node* CUIVip::makeView()
 void CUIVip::reloadUIData()
 {
     const Player& player = GameObjs::player();
-    view()->setData(player.GetVipLv(), player.GetVipExp(), player.payData().monthCardDays,
-                    daysLeftOfBuff(player.payData().goddessBufferEnd), daysLeftOfBuff(player.payData().odinBufferEnd));
+    view()->setData(player.GetVipLv(), player.GetVipExp(), player.payData().monthCardDays, getGoddnessBufferDay(),
+                    getOdinBufferDay());
+}
+
+std::int64_t CUIVip::getGoddnessBufferDay()
+{
+    return daysLeftOfBuff(GameObjs::player().payData().goddessBufferEnd);
+}
+
+std::int64_t CUIVip::getOdinBufferDay()
+{
+    return daysLeftOfBuff(GameObjs::player().payData().odinBufferEnd);
+}
+
+void CUIVip::getRewardEvent()
+{
+    SEND_COMMAND(RequestGetMonthCard);
 }
 
 int CUIVip::checkCanGetEvent() const

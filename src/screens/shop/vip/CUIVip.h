@@ -16,14 +16,14 @@ public:
     void reloadUIData() override;
     /// After a timed reset the poster is due again.
     static void resetPosterFile();
+    static std::int64_t getGoddnessBufferDay();
+    static std::int64_t getOdinBufferDay();
 
 private:
     engine::Node* makeView() override;
     void touchCloseBtnEvent();
+    void getRewardEvent();
     int checkCanGetEvent() const;
 };
 
 } // namespace uicontroler
-
-/// Days left of a buff that ends at this time; below 1 it is not running.
-std::int64_t daysLeftOfBuff(std::int64_t end);
