@@ -1,6 +1,7 @@
 #include "data/player/Player.h"
 #include "data/time/GameTime.h"
 #include "replies/Replies.h"
+#include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/MarketCatalog.h"
@@ -17,7 +18,16 @@ using uicontroler::CUIMarket;
 
 namespace {
 
-enum Kind { kWeekGift = 1, kOneOff = 2, kMonthCard = 5, kBuffPack = 6, kGoldHand = 9, kFriendOffer = 10 };
+enum Kind {
+    kWeekGift = 1,
+    kOneOff = 2,
+    kHeroGift = 3,
+    kSummonGift = 4,
+    kMonthCard = 5,
+    kBuffPack = 6,
+    kGoldHand = 9,
+    kFriendOffer = 10
+};
 
 class Shop : public UiTest {
 protected:
@@ -34,6 +44,7 @@ protected:
         CUIMarket::destroyInstance();
         CUIBuyGameMoney::destroyInstance();
         CUIBuyGameMoneyOtherInfo::destroyInstance();
+        uicontroler::CUIHeroInfo::destroyInstance();
     }
 
     static Player& player() { return GameObjs::player(); }
@@ -183,6 +194,36 @@ TEST_F(Shop, AWeeklyGiftPopsUpOnItsDaysOnceUntilTheReset)
     EXPECT_FALSE(marks.isShown(1));
     EXPECT_TRUE(marks.isShown(4));
     EXPECT_TRUE(CUIMarket::getInstance()->checkShowWeekGift(62));
+}
+
+TEST_F(Shop, AfterASummonTheGiftsWhoseWindowIsOpenPopUpOnce)
+{
+    constexpr int kHours = 2;
+    const std::int64_t now = GetLocalGameTimeT();
+    const auto gift = [this](int id, int kind, int hours) -> TABLES::TSalesCatalogType& {
+        auto& record = entry(id, kind);
+        record.windowUnit = kHours;
+        record.windowLength = static_cast<std::uint16_t>(hours);
+        return record;
+    };
+    gift(1, kSummonGift, 3).summonGift = 1;
+    gift(2, kSummonGift, 1).summonGift = 2; // its window has closed
+    gift(3, kHeroGift, 2).giftHero = market::kWhiteHero;
+    gift(4, kHeroGift, 2).giftHero = market::kWhiteHero;
+    tables.add<TABLES::SalesCatalog>(4).everMark = 1; // bought already
+    player().setPayHeroSummonTime(1, now - 2 * kSecondsPerHour);
+    player().setPayHeroSummonTime(2, now - 2 * kSecondsPerHour);
+    player().setWhiteHeroSummonTime(now - kSecondsPerHour);
+    player().setPayEverMark(1, true);
+    uicontroler::CUIHeroInfo::getInstance()->setAfterSummonFlag(true);
+
+    CUIMarket::getInstance()->checkStarHeroSummonFlagDone();
+    const market::AppearMarks marks;
+    EXPECT_TRUE(marks.isShown(1));
+    EXPECT_FALSE(marks.isShown(2));
+    EXPECT_TRUE(marks.isShown(3));
+    EXPECT_FALSE(marks.isShown(4));
+    EXPECT_FALSE(uicontroler::CUIHeroInfo::getInstance()->getAfterSummonOpenUI());
 }
 
 TEST_F(Shop, AFreshAppearFileHoldsEveryEntryAsNotShown)
