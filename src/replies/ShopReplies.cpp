@@ -127,12 +127,11 @@ void RespGetMonthCard(const GetMonthCardReply& reply)
     if (reply.result != 0)
         return;
     Player& player = GameObjs::player();
-    // The amounts are read before the claim, which takes today's crystals out of the pay data.
-    const int crystals = player.payData().claimableCrystals;
-    const int vipPoints = player.payData().monthCardVipPoints;
     player.handlGetMonthCardAdd();
+    // What a day of the card gives: its crystals and its VIP points.
     using Kind = UIShowReward::Kind;
-    uicontroler::CUIShowReward::getInstance()->open({{Kind::Crystals, crystals, 0}, {Kind::VipExp, vipPoints, 0}});
+    uicontroler::CUIShowReward::getInstance()->open({{Kind::Crystals, player.payData().monthCardCrystals, 0},
+                                                     {Kind::VipExp, player.payData().monthCardVipPoints, 0}});
     ScreenRegistry::instance().hooks().showVipMark(false);
 }
 
