@@ -100,8 +100,8 @@ UIMarketCom_Crystal::UIMarketCom_Crystal(int catalogId, std::function<void(int c
 {
     setTouchEnabled(true);
     loadPictures({"CrystalMonth/UI_030_201", "Friend/UI_030_202", "CountTime/UI_030_203", "Frame_103_1",
-                  "Price/Frame_037_2", "Label/UI_030_001", "More/UI_030_011", "Crystal/UI_030_102",
-                  "CrystalMonth/UI_030_102"});
+                  "Price/Frame_037_2", "UI_030_009", "UI_030_015", "Label/UI_030_001", "More/UI_030_011",
+                  "Crystal/UI_030_102", "CrystalMonth/UI_030_102"});
     setShown({"Sticker", "CountTime", "CrystalMonth", "GoldHand", "Friend", "More", "Label", "Crystal"}, false);
     onTap(background_, [this, touched = std::move(touched)] {
         setPressItem(true);
