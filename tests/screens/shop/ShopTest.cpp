@@ -1,4 +1,5 @@
 #include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
 #include "data/time/GameTime.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
@@ -317,4 +318,26 @@ TEST(VipLevels, ADownloadedFormatHasOnlyItsNumberFilled)
     };
     for (const auto& [format, shown] : kCases)
         EXPECT_EQ(vip::fillNumber(format, 7), shown);
+}
+
+TEST_F(Shop, ATimedShopOpensOnlyForAPlayerWhoseVipLevelDoesNotKeepItOpen)
+{
+    tables.add<TABLES::VIP>(1).keepsBlackShopOpen = 1;
+    tables.commonValue(17, 1, static_cast<int>(CommonValueKind::PlayerLevel));
+    player().SetLv(5);
+    ShopOpenPush push{};
+    push.shop = eSHOP_TYPE_ENUM::Black;
+    push.openTime = GlobalTime::of(25, 6, 11, 9);
+    const PendingNotices& notices = GameObjs::GetPlayerInfoMgr().pendingNotices();
+
+    player().SetVipLv(1);
+    RespShopOpen(push);
+    EXPECT_FALSE(notices.blackShopOpened);
+    EXPECT_EQ(player().GetBlackShopOpenTime().hour, 0);
+
+    player().SetVipLv(0);
+    RespShopOpen(push);
+    EXPECT_TRUE(notices.blackShopOpened);
+    EXPECT_EQ(player().GetBlackShopOpenTime().hour, 9);
+    EXPECT_FALSE(notices.gnomeShopOpened);
 }
