@@ -6,6 +6,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/story/CUIStoryTalk.h"
+#include "screens/shop/ShopScreens.h"
 #include "screens/social/chat/CUIChat.h"
 #include "screens/social/mail/CUIMail.h"
 #include "shell/town/TownScreens.h"
@@ -25,6 +26,7 @@ void registerAreas()
     registerCampaignScreens();
     registerMailScreens();
     registerChatScreens();
+    registerShopScreens();
 }
 
 } // namespace

@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, Setter> kNumbers[] = {
     {"level", [](Player& player, u32 value) { setPlayerLevel(player, value); }},
     {"vip", [](Player& player, u32 value) { setVipLevel(player, value); }},
     {"exp", [](Player& player, u32 value) { player.SetExp(value); }},
+    {"vipExp", [](Player& player, u32 value) { player.SetVipExp(value); }},
     {"money", [](Player& player, u32 value) { player.SetGameMoney(value); }},
     {"crystals", [](Player& player, u32 value) { player.SetRealMoney(value); }},
     {"hearts", [](Player& player, u32 value) { player.SetFriendMoney(value); }},
@@ -119,7 +120,7 @@ const Area area =
     Area()
         .control("account", "new|veteran: what the account starts as, before its first log-in", chooseKind)
         .control("set",
-                 "level|exp|vip|energy|money|crystals|hearts|arenaMoney|arenaTokens|crusadeMoney|blueCrystals|"
+                 "level|exp|vip|vipExp|energy|money|crystals|hearts|arenaMoney|arenaTokens|crusadeMoney|blueCrystals|"
                  "redCrystals N: sets that number",
                  arrange<setNumber>)
         .control("set name", "TEXT: renames the player", arrange<setName>)

@@ -7,6 +7,7 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Viewport.h"
+#include "screens/shop/vip/CUIVip.h"
 #include "session/GameObjs.h"
 #include "shell/hud/HudRules.h"
 #include "shell/settings/CUIGameSet.h"
@@ -112,7 +113,7 @@ engine::Node* CUIMainUI::makeView()
         .guildBuff = getGuildBuffCountDownTime,
         .guildBoss = getGuildBossCountDownTime,
         .openSettings = [] { CUIGameSet::getInstance()->openUI(); },
-        .openVip = [] { NOT_BUILT("CUIVip::openUI"); },
+        .openVip = [] { CUIVip::getInstance()->openUI(); },
         .openTurntable = [] { NOT_BUILT("CUIEventInfo::openUI"); },
         .openInvestGem = [] { NOT_BUILT("CUIInvestGem::openUI"); },
         .openGuildBoss = [] { NOT_BUILT("CUIGuildBoss::openUI"); },

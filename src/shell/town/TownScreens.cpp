@@ -13,6 +13,7 @@ void registerTownScreens()
     using CodeType = CUIEnterEventCode::EEnterCodeType;
     ScreenRegistry& registry = ScreenRegistry::instance();
     registry.add<CUIMainUI, CUIMainButton1, CUIMainButton2, CUIInfoBar, CUIMenuSceneUIBack>();
+    registry.hooks().showVipMark = [](bool shown) { CUIMainUI::getInstance()->setVipPntVisible(shown); };
     registry.hooks().guideOnSecondBar = [] { CUIMainButton2::getInstance()->checkNewbieGuideAndSetOnActive(); };
     registry.addOpener(UIIndex::Settings, [] { CUIGameSet::getInstance()->openUI(); });
     registry.addOpener(UIIndex::EventCode1, [] { CUIEnterEventCode::getInstance()->openUI(CodeType::Gift); });

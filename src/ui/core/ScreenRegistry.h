@@ -52,6 +52,8 @@ public:
         std::function<bool(int condition)> showWeekGift = [](int) { return false; };
         /// `CUIVipInfo::openUI`.
         std::function<void(int expBefore, int gained)> showVipGain = [](int, int) {};
+        /// `CUIMainUI::setVipPntVisible`.
+        std::function<void(bool shown)> showVipMark = [](bool) {};
         /// `CUIMainButton2::checkNewbieGuideAndSetOnActive`.
         std::function<void()> guideOnSecondBar = [] {};
         /// `CUIChat::onChangeScene`.

@@ -10,6 +10,7 @@
 #include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/list/UIHeroList.h"
 #include "screens/item/mix/CUIItemSearch.h"
+#include "screens/shop/market/CUIMarket.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
@@ -144,8 +145,7 @@ bool CUIHeroList::needUpdate()
 void CUIHeroList::checkShowMarketUI()
 {
     if (view() && CUIHeroInfo::getInstance()->getAfterSummonOpenUI()) {
-        NOT_BUILT("CUIMarket::checkStarHeroSummonFlagDone");
-        CUIHeroInfo::getInstance()->setAfterSummonFlag(false);
+        CUIMarket::getInstance()->checkStarHeroSummonFlagDone();
     }
 }
 

@@ -1,0 +1,26 @@
+#include "screens/shop/ShopScreens.h"
+
+#include "screens/shop/exchange/CUIBuyGameMoney.h"
+#include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/market/CUIMarketInfo.h"
+#include "screens/shop/vip/CUIVipInfo.h"
+#include "ui/core/ScreenRegistry.h"
+
+namespace {
+
+constexpr int kStorePageEntry = 62;
+
+} // namespace
+
+void registerShopScreens()
+{
+    using namespace uicontroler;
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    registry.add<CUIMarket>();
+    registry.addOpener(UIIndex::MarketPage0, [] { CUIMarket::getInstance()->openUI(UIMarketPage::Crystal); });
+    registry.addOpener(UIIndex::MarketPage1, [] { CUIMarket::getInstance()->openUI(UIMarketPage::Special); });
+    registry.addOpener(UIIndex::MarketEntry62, [] { CUIMarketInfo::getInstance()->openUI(kStorePageEntry); });
+    registry.hooks().openGameMoneyExchange = [] { CUIBuyGameMoney::getInstance()->openUI(); };
+    registry.hooks().showWeekGift = [](int place) { return CUIMarket::getInstance()->checkShowWeekGift(place); };
+    registry.hooks().showVipGain = [](int before, int gained) { CUIVipInfo::getInstance()->openUI(before, gained); };
+}

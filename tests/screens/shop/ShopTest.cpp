@@ -1,0 +1,343 @@
+#include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
+#include "data/time/GameTime.h"
+#include "replies/Replies.h"
+#include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/shop/exchange/CUIBuyGameMoney.h"
+#include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/market/MarketCatalog.h"
+#include "screens/shop/vip/VipLevels.h"
+#include "session/frames/ShopFrames.h"
+#include "tests/ui/UiTest.h"
+#include "ui/resources/AccountFile.h"
+
+using testing::ElementsAre;
+using testing::Field;
+using uicontroler::CUIBuyGameMoney;
+using uicontroler::CUIBuyGameMoneyOtherInfo;
+using uicontroler::CUIMarket;
+
+namespace {
+
+enum Kind {
+    kWeekGift = 1,
+    kOneOff = 2,
+    kHeroGift = 3,
+    kSummonGift = 4,
+    kMonthCard = 5,
+    kBuffPack = 6,
+    kGoldHand = 9,
+    kFriendOffer = 10
+};
+
+class Shop : public UiTest {
+protected:
+    Shop()
+    {
+        enterTown();
+        // A table that holds only id 0 has no index.
+        tables.add<TABLES::VIP>(0).exchangesPerDay = 2;
+        tables.add<TABLES::VIP>(1).exchangesPerDay = 4;
+        player().SetRealMoney(1000);
+    }
+    ~Shop() override
+    {
+        CUIMarket::destroyInstance();
+        CUIBuyGameMoney::destroyInstance();
+        CUIBuyGameMoneyOtherInfo::destroyInstance();
+        uicontroler::CUIHeroInfo::destroyInstance();
+    }
+
+    static Player& player() { return GameObjs::player(); }
+
+    TABLES::TSalesCatalogType& entry(int id, int kind, int price = 0)
+    {
+        auto& record = tables.add<TABLES::SalesCatalog>(id);
+        record.kind = static_cast<std::uint8_t>(kind);
+        record.crystalPrice = static_cast<std::uint16_t>(price);
+        record.pack = static_cast<std::uint8_t>(id);
+        tables.add<TABLES::SalesPack>(id);
+        return record;
+    }
+    TABLES::TSalesPackType& pack(int id) { return tables.add<TABLES::SalesPack>(id); }
+};
+
+/// As the reply table hands it over: the command that awaits it ends first.
+void answer(const MarketBuyReply& reply)
+{
+    GameLogic::Instance().RecvCommand("RespMarketBuy");
+    RespMarketBuy(reply);
+}
+
+std::vector<int> listedIds()
+{
+    std::vector<int> ids;
+    for (const ShopItem& item : market::getAllShopItem())
+        ids.push_back(item.id);
+    return ids;
+}
+
+ShopItem listed(int id)
+{
+    for (const ShopItem& item : market::getAllShopItem())
+        if (item.id == id)
+            return item;
+    ADD_FAILURE() << "entry " << id << " is not listed";
+    return {};
+}
+
+} // namespace
+
+TEST_F(Shop, TheMarketListsWhatMayBeBoughtAndGreysWhatMustWait)
+{
+    entry(1, kWeekGift);
+    entry(2, kFriendOffer).dayMark = 1;
+    entry(3, kFriendOffer, 50).dayMark = 2;
+    entry(4, kMonthCard);
+    pack(4).monthCardCrystals = 100;
+    entry(5, kMonthCard);
+    pack(5).monthCardCrystals = 200;
+    entry(6, kGoldHand).levelNeeded = 10;
+    entry(7, kBuffPack);
+    pack(7).goddessDays = 7;
+    entry(8, kOneOff).storeOnly = 1;
+    entry(9, kOneOff).everMark = 1;
+    tables.add<TABLES::SalesCatalog>(10).kind = kOneOff; // its pack is missing
+
+    player().setPayDayMark(1, true);
+    player().setPayDayMark(2, true);
+    player().setPayEverMark(1, true);
+    player().setMonthCardAdd(100);
+    player().setMonthCardDay(3);
+    player().setGoddnessBufferTime(GetLocalGameTimeT() + 5 * kSecondsPerDay + 100);
+    player().SetLv(5);
+
+    // A free friend offer stays after today's purchase; a priced one, a bought one-off and a store entry do not.
+    EXPECT_THAT(listedIds(), ElementsAre(2, 4, 5, 6, 7));
+    EXPECT_EQ(listed(4).value, 3); // the current card may be renewed three days before it ends
+    EXPECT_FALSE(listed(4).greyed);
+    EXPECT_EQ(listed(5).value, 0); // another card while one runs
+    EXPECT_TRUE(listed(5).greyed);
+    EXPECT_TRUE(listed(6).greyed); // below its level
+    EXPECT_EQ(listed(6).maxCount, 2);
+    EXPECT_EQ(listed(7).value, 5);
+    EXPECT_TRUE(listed(7).greyed);
+
+    player().setMonthCardDay(4);
+    player().SetLv(10);
+    EXPECT_TRUE(listed(4).greyed);
+    EXPECT_FALSE(listed(6).greyed);
+    player().SetTodayGemChangedGameMoneyTime(2);
+    EXPECT_TRUE(listed(6).greyed); // the day's uses are spent
+    EXPECT_EQ(listed(6).usedCount, 2);
+}
+
+TEST_F(Shop, AnOfferWaitingForItsAnswerIsNotAskedForAgain)
+{
+    entry(1, kOneOff, 100).everMark = 1;
+    entry(2, kMonthCard, 300);
+    pack(2).monthCardCrystals = 100;
+    CUIMarket& market = *CUIMarket::getInstance();
+
+    // The purchase waits for its handler, even once its command is over.
+    market.buyShopItem(1);
+    GameLogic::Instance().RecvCommand("RespMarketBuy");
+    market.buyShopItem(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
+    // A month card is checked by its own rule, and is not held back.
+    market.buyShopItem(2);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+    GameLogic::Instance().RecvCommand("RespMarketBuy");
+
+    // A refusal ends the wait, and changes nothing in the model.
+    RespMarketBuy({.result = static_cast<int>(eSTORE_MARKET_BUY_RESULT::CrystalShort), .catalogueId = 1});
+    EXPECT_EQ(player().GetRealMoney(), 1000u);
+    market.buyShopItem(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+
+    answer({.result = 0, .catalogueId = 1});
+    EXPECT_EQ(player().GetRealMoney(), 900u);
+    EXPECT_EQ(player().checkStroeMarketBuy(1), eSTORE_MARKET_BUY_RESULT::AlreadyBought);
+}
+
+TEST_F(Shop, AWeeklyGiftPopsUpOnItsDaysOnceUntilTheReset)
+{
+    const int today = GetServerGlobalTime().weekday;
+    auto& first = entry(1, kWeekGift);
+    first.icon = 62;
+    entry(2, kWeekGift).icon = 62;
+    tables.add<TABLES::SalesCatalog>(2).weekdays.fill(1);
+    entry(3, kWeekGift).icon = 60;
+    tables.add<TABLES::SalesCatalog>(3).weekdays.fill(1);
+    first.weekdays.fill(1);
+    first.weekdays[today - 1] = 0;
+    CUIMarket& market = *CUIMarket::getInstance();
+    const market::AppearMarks marks;
+
+    // The first gift of the place decides, even when it is not offered today.
+    EXPECT_FALSE(market.checkShowWeekGift(62));
+    EXPECT_FALSE(marks.isShown(2));
+
+    first.weekdays[today - 1] = 1;
+    EXPECT_TRUE(market.checkShowWeekGift(62));
+    EXPECT_TRUE(marks.isShown(1));
+    EXPECT_TRUE(market.checkShowWeekGift(62));
+    EXPECT_TRUE(marks.isShown(2));
+    EXPECT_FALSE(market.checkShowWeekGift(62));
+    EXPECT_FALSE(marks.isShown(3));
+
+    // The marks outlive the controller, and the reset clears those of the weekly gifts only.
+    entry(4, kOneOff);
+    market::AppearMarks().markShown(4);
+    CUIMarket::destroyInstance();
+    EXPECT_FALSE(CUIMarket::getInstance()->checkShowWeekGift(62));
+    CUIMarket::getInstance()->resetWeekGiftRecord();
+    EXPECT_FALSE(marks.isShown(1));
+    EXPECT_TRUE(marks.isShown(4));
+    EXPECT_TRUE(CUIMarket::getInstance()->checkShowWeekGift(62));
+}
+
+TEST_F(Shop, AfterASummonTheGiftsWhoseWindowIsOpenPopUpOnce)
+{
+    constexpr int kHours = 2;
+    const std::int64_t now = GetLocalGameTimeT();
+    const auto gift = [this](int id, int kind, int hours) -> TABLES::TSalesCatalogType& {
+        auto& record = entry(id, kind);
+        record.windowUnit = kHours;
+        record.windowLength = static_cast<std::uint16_t>(hours);
+        return record;
+    };
+    gift(1, kSummonGift, 3).summonGift = 1;
+    gift(2, kSummonGift, 1).summonGift = 2; // its window has closed
+    gift(3, kHeroGift, 2).giftHero = market::kWhiteHero;
+    gift(4, kHeroGift, 2).giftHero = market::kWhiteHero;
+    tables.add<TABLES::SalesCatalog>(4).everMark = 1; // bought already
+    player().setPayHeroSummonTime(1, now - 2 * kSecondsPerHour);
+    player().setPayHeroSummonTime(2, now - 2 * kSecondsPerHour);
+    player().setWhiteHeroSummonTime(now - kSecondsPerHour);
+    player().setPayEverMark(1, true);
+    uicontroler::CUIHeroInfo::getInstance()->setAfterSummonFlag(true);
+
+    CUIMarket::getInstance()->checkStarHeroSummonFlagDone();
+    const market::AppearMarks marks;
+    EXPECT_TRUE(marks.isShown(1));
+    EXPECT_FALSE(marks.isShown(2));
+    EXPECT_TRUE(marks.isShown(3));
+    EXPECT_FALSE(marks.isShown(4));
+    EXPECT_FALSE(uicontroler::CUIHeroInfo::getInstance()->getAfterSummonOpenUI());
+}
+
+TEST_F(Shop, AFreshAppearFileHoldsEveryEntryAsNotShown)
+{
+    entry(7, kWeekGift);
+    entry(9, kOneOff);
+    const market::AppearMarks marks;
+    AccountFile file(market::AppearMarks::kSuffix);
+    EXPECT_EQ(file["7"].asString(), "0");
+    EXPECT_EQ(file["9"].asString(), "0");
+    EXPECT_EQ(file.entries().size(), 2u);
+}
+
+TEST_F(Shop, AnExchangeReachesTheModelWhetherOrNotItsPopupShows)
+{
+    player().SetGameMoney(500);
+    player().SetTodayGemChangedGameMoneyTime(1);
+    ASSERT_TRUE(CUIBuyGameMoney::getInstance()->ishide());
+
+    MSG_BUYGAMEMONEY_GTOC refused{};
+    refused.record.result = 1;
+    refused.record.crystals = 20;
+    RespBuyGameMoney(refused);
+    EXPECT_EQ(player().GetRealMoney(), 1000u);
+    EXPECT_EQ(player().exchangesToday(), 1);
+
+    MSG_BUYGAMEMONEY_GTOC granted{};
+    granted.record.crystals = 20;
+    granted.record.multiplier = 2;
+    granted.record.gameMoney = 10000;
+    RespBuyGameMoney(granted);
+    EXPECT_EQ(player().GetRealMoney(), 980u);
+    EXPECT_EQ(player().GetGameMoney(), 10500u);
+    EXPECT_EQ(player().exchangesToday(), 2);
+}
+
+TEST_F(Shop, TheExchangeHintTellsWhetherAHigherVipLevelAllowsMore)
+{
+    struct Case {
+        int vipLevel;
+        int today;
+        int allowed;
+        CUIBuyGameMoneyOtherInfo::EUIType hint;
+    };
+    using enum CUIBuyGameMoneyOtherInfo::EUIType;
+    constexpr Case kCases[] = {
+        {0, 1, 1, VipLevelUp},       // one left today
+        {0, 2, 0, VipLevelUp},       // VIP 1 allows four
+        {1, 4, 0, OutOfChangeCount}, // the highest level's allowance is spent
+        {1, 6, 0, OutOfChangeCount}, // more than allowed, after a change of VIP level
+    };
+    for (const Case& test : kCases) {
+        CUIBuyGameMoneyOtherInfo::destroyInstance();
+        player().SetVipLv(static_cast<std::uint8_t>(test.vipLevel));
+        player().SetTodayGemChangedGameMoneyTime(static_cast<std::uint8_t>(test.today));
+        EXPECT_EQ(CUIBuyGameMoney::getInstance()->checkExchangeCondition(), test.allowed) << test.today;
+        if (test.allowed == 0) {
+            EXPECT_EQ(CUIBuyGameMoneyOtherInfo::getInstance()->type(), test.hint) << test.today;
+        }
+    }
+}
+
+TEST(VipLevels, TheLevelOfAnExpStopsAtTheTopLevel)
+{
+    TestTables tables;
+    std::vector<TABLES::TVIPType> levels(16);
+    for (int level = 0; level <= 15; ++level)
+        levels[level] = {.id = static_cast<std::uint16_t>(level), .expToLeave = (level + 1) * 100u};
+    tables.set<TABLES::VIP>(levels);
+    constexpr std::pair<int, int> kCases[] = {{0, 0}, {99, 0}, {100, 1}, {1599, 15}, {1600, 15}, {90000, 15}};
+    for (const auto& [exp, level] : kCases)
+        EXPECT_EQ(vip::levelOf(exp), level) << exp;
+
+    levels.erase(levels.begin() + 3); // a gap on the way
+    tables.set<TABLES::VIP>(levels);
+    EXPECT_EQ(vip::levelOf(250), 2);
+    EXPECT_EQ(vip::levelOf(350), std::nullopt);
+
+    EXPECT_EQ(vip::progressPercent(50, 0), 0);
+    EXPECT_EQ(vip::progressPercent(150, 100), 100);
+    EXPECT_EQ(vip::progressPercent(30, 120), 25);
+}
+
+TEST(VipLevels, ADownloadedFormatHasOnlyItsNumberFilled)
+{
+    constexpr std::pair<const char*, const char*> kCases[] = {
+        {"%d Day(s) Left.", "7 Day(s) Left."},
+        {"Daily %d Crystals, %d more", "Daily 7 Crystals, %d more"},
+        {"%s %n %x then %d", "%s %n %x then 7"},
+        {"No number", "No number"},
+    };
+    for (const auto& [format, shown] : kCases)
+        EXPECT_EQ(vip::fillNumber(format, 7), shown);
+}
+
+TEST_F(Shop, ATimedShopOpensOnlyForAPlayerWhoseVipLevelDoesNotKeepItOpen)
+{
+    tables.add<TABLES::VIP>(1).keepsBlackShopOpen = 1;
+    tables.commonValue(17, 1, static_cast<int>(CommonValueKind::PlayerLevel));
+    player().SetLv(5);
+    ShopOpenPush push{};
+    push.shop = eSHOP_TYPE_ENUM::Black;
+    push.openTime = GlobalTime::of(25, 6, 11, 9);
+    const PendingNotices& notices = GameObjs::GetPlayerInfoMgr().pendingNotices();
+
+    player().SetVipLv(1);
+    RespShopOpen(push);
+    EXPECT_FALSE(notices.blackShopOpened);
+    EXPECT_EQ(player().GetBlackShopOpenTime().hour, 0);
+
+    player().SetVipLv(0);
+    RespShopOpen(push);
+    EXPECT_TRUE(notices.blackShopOpened);
+    EXPECT_EQ(player().GetBlackShopOpenTime().hour, 9);
+    EXPECT_FALSE(notices.gnomeShopOpened);
+}
