@@ -3,6 +3,7 @@
 #include "level/LevelBinding.h"
 #include "replies/ReplyTables.h"
 #include "screens/campaign/CampaignScreens.h"
+#include "screens/guild/GuildScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/story/CUIStoryTalk.h"
@@ -21,6 +22,7 @@ void registerAreas()
     registerStory();
     registerTownScreens();
     registerCampaignScreens();
+    registerGuildScreens();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/campaign/map/CUIStagePage.h"
+#include "screens/guild/arena/CUIPVP.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -60,7 +61,7 @@ std::span<const BuildingPlan> buildingPlans()
         {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, kArenaValue, {},
          [] { return NOT_BUILT("CUIRank::openUI"), false; }},
         {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, kArenaValue, {},
-         [] { return NOT_BUILT("CUIPVP::openUI"), false; }},
+         [] { return uicontroler::CUIPVP::getInstance()->openUI(); }},
         {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, kTimeHoleValue, {},
          [] { return NOT_BUILT("CUITimeHole::openUI"), false; }},
         {"mining", 5, {125, 1060}, {100, 170}, {"mining_1_bl"}, 50, Hides, 0, Shop::SoulStone},
