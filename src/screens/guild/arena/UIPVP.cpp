@@ -285,8 +285,12 @@ void UIPVP::updatePage3()
 {
     readValues();
     pages_[2].setNumber("Word_1", values_.battlePower);
+    // A frame later, so that a formation screen that is closing has let go of the seats.
     if (circleNode_->getChildren().empty())
-        handlers_.wantCircle();
+        queueTask(this, [this] {
+            if (circleNode_->getChildren().empty())
+                handlers_.wantCircle();
+        });
 }
 
 void UIPVP::updateCircleNode(Node* circle)
