@@ -5,6 +5,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/RuleChecks.h"
 #include "session/frames/ArenaFrames.h"
+#include "session/frames/RankFrames.h"
 #include "standin/core/Area.h"
 #include "standin/people/People.h"
 
@@ -366,6 +367,52 @@ GetPVPRewardReply collect(Account& account, const GetPVPRewardRequest&)
     return {.gains = gains};
 }
 
+// ---- The ranking board: one arena, whose ladder every list shows.
+
+constexpr std::size_t kRowsShown = 21;
+constexpr int kContestNotEnded = 19;
+
+void openRank(Account& account, const OpenRankRequest& request)
+{
+    stateOf(account);
+    const PVPProtocolType own = cardOf(account);
+    OpenRankReply reply{.list = request.list,
+                        .arenaId = kArenaId,
+                        .rank0 = own.rank,
+                        .bestRank0 = own.bestRank,
+                        .power = own.battlePt,
+                        .rank1 = own.rank,
+                        .rank2 = own.rank,
+                        .bestRank1 = own.bestRank,
+                        .bestRank2 = own.bestRank,
+                        .arenaCount = 1};
+    if (Account* best = ladder->empty() ? nullptr : findAccount(ladder->front()))
+        reply.bestPlayers[0] = best->player().GetName();
+    account.send(reply);
+    // The standing in the one contest that needs no guild.
+    account.send(GuildRankInfoPush{.contest = static_cast<i32>(5), .subType = eGuildContestSubType::Players});
+}
+
+void rankList(Account& account, const RankListRequest& request)
+{
+    std::vector<PVPProtocolType> rows;
+    for (std::size_t place = 0; place < ladder->size() && place < kRowsShown; ++place)
+        if (Account* player = findAccount((*ladder)[place]))
+            rows.push_back(cardOf(*player));
+    account.sendPages(RankListReply{.list = request.list}, &RankListReply::rows, rows);
+}
+
+/// Nobody belongs to a guild here, and the solo race keeps no points yet.
+GuildRankListReply guildRank(Account&, const GuildRankRequest& request)
+{
+    return {.contest = request.contest, .subType = request.subType};
+}
+
+GetRankRewardReply rankReward(Account&, const GetRankRewardRequest&)
+{
+    return {.result = kContestNotEnded};
+}
+
 void fillLadder()
 {
     if (!ladder->empty())
@@ -384,6 +431,10 @@ const Area area = Area()
                       .answer(recordList)
                       .answer(playRecord)
                       .answer(collect)
+                      .answer(openRank)
+                      .answer(rankList)
+                      .answer(guildRank)
+                      .answer(rankReward)
                       .onStart(fillLadder);
 
 } // namespace

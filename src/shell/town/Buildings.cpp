@@ -6,6 +6,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/campaign/map/CUIStagePage.h"
 #include "screens/guild/arena/CUIPVP.h"
+#include "screens/guild/rank/CUIRank.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -59,7 +60,7 @@ std::span<const BuildingPlan> buildingPlans()
          [] { return NOT_BUILT("CUICrusade::openUI"), false; }},
         {"guild", 4, {290, 2000}, {220, 255}, {"guild_bl"}, 31, ShowsLock, kGuildValue, {}, openGuild},
         {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, kArenaValue, {},
-         [] { return NOT_BUILT("CUIRank::openUI"), false; }},
+         [] { return uicontroler::CUIRank::getInstance()->openUI(); }},
         {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, kArenaValue, {},
          [] { return uicontroler::CUIPVP::getInstance()->openUI(); }},
         {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, kTimeHoleValue, {},

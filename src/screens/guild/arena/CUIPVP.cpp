@@ -12,6 +12,7 @@
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/guild/arena/CUIPVPRewardDetail.h"
 #include "screens/guild/arena/UIPVP.h"
+#include "screens/guild/rank/CUIRank.h"
 #include "screens/social/rename/CUIRename.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -128,7 +129,7 @@ engine::Node* CUIPVP::makeView()
         .fightChallenge = [this](int id) { goToBattleWithNPC(id); },
         .replay = [this](int index) { onGotoReplayBattle(index); },
         .shop = [] { NOT_BUILT("CUIShopSystem::openUI"); }, // the arena shop, kind 3
-        .ranking = [] { NOT_BUILT("CUIRank::openUI"); },
+        .ranking = [] { CUIRank::getInstance()->openUI(); },
         .wantCircle = [this] { UpdateCircleNode(); },
         .pvpMoneyDetail =
             [] { CUIPVPRewardDetail::getInstance()->openUI(CUIPVPRewardDetail::EPVPRewardDetailType::PvpMoney); },
