@@ -6,6 +6,7 @@
 #include "data/rules/RuleChecks.h"
 #include "session/frames/ArenaFrames.h"
 #include "session/frames/RankFrames.h"
+#include "standin/areas/LogIn.h"
 #include "standin/core/Area.h"
 #include "standin/people/People.h"
 
@@ -372,6 +373,39 @@ GetPVPRewardReply collect(Account& account, const GetPVPRewardRequest&)
 constexpr std::size_t kRowsShown = 21;
 constexpr int kContestNotEnded = 19;
 
+constexpr i32 kSoloRace = 5;
+constexpr int kRewardTaken = 5;
+constexpr int kPointsPerPower = 10;
+constexpr int kFirstSoloTier = 501;
+
+SavedEach<i64> soloRewardWeek("rank.soloRewardWeek"); // the game week whose reward was taken
+
+i64 weekNow()
+{
+    return GetLocalGameTimeT() / (7 * kSecondsPerDay);
+}
+
+/// The tier of the solo race's rewards that a rank reaches: the first, up to ten, up to fifty, and the rest.
+int soloRewardOf(int rank)
+{
+    const int tier = rank <= 1 ? 0 : rank <= 10 ? 1 : rank <= 50 ? 2 : 3;
+    const auto* reward = TABLES::PointReward::find(kFirstSoloTier + tier);
+    return reward ? reward->reward.get() : 0;
+}
+
+/// The solo race counts the power of the arena team, so its ranks are the ladder's.
+GuildRankInfoPush soloStanding(Account& account)
+{
+    const PVPProtocolType own = cardOf(account);
+    const bool taken = soloRewardWeek[account.id()] == weekNow();
+    return {.contest = kSoloRace,
+            .rewardId = static_cast<u16>(soloRewardOf(own.rank)),
+            .subType = eGuildContestSubType::Players,
+            .rewardTaken = taken,
+            .rewardAvailable = 1,
+            .standing = {.points = own.battlePt / kPointsPerPower, .rank = own.rank, .bestRank = own.bestRank}};
+}
+
 void openRank(Account& account, const OpenRankRequest& request)
 {
     stateOf(account);
@@ -389,28 +423,67 @@ void openRank(Account& account, const OpenRankRequest& request)
     if (Account* best = ladder->empty() ? nullptr : findAccount(ladder->front()))
         reply.bestPlayers[0] = best->player().GetName();
     account.send(reply);
-    // The standing in the one contest that needs no guild.
-    account.send(GuildRankInfoPush{.contest = static_cast<i32>(5), .subType = eGuildContestSubType::Players});
+    account.send(soloStanding(account));
+}
+
+std::vector<Account*> ladderTop()
+{
+    std::vector<Account*> top;
+    for (std::size_t place = 0; place < ladder->size() && place < kRowsShown; ++place)
+        if (Account* player = findAccount((*ladder)[place]))
+            top.push_back(player);
+    return top;
 }
 
 void rankList(Account& account, const RankListRequest& request)
 {
     std::vector<PVPProtocolType> rows;
-    for (std::size_t place = 0; place < ladder->size() && place < kRowsShown; ++place)
-        if (Account* player = findAccount((*ladder)[place]))
-            rows.push_back(cardOf(*player));
+    for (Account* player : ladderTop())
+        rows.push_back(cardOf(*player));
     account.sendPages(RankListReply{.list = request.list}, &RankListReply::rows, rows);
 }
 
-/// Nobody belongs to a guild here, and the solo race keeps no points yet.
-GuildRankListReply guildRank(Account&, const GuildRankRequest& request)
+/// Nobody belongs to a guild here, so only the solo race has rows.
+void guildRank(Account& account, const GuildRankRequest& request)
 {
-    return {.contest = request.contest, .subType = request.subType};
+    std::vector<GuildContestRow> rows;
+    if (request.contest == kSoloRace && request.subType == eGuildContestSubType::Players) {
+        for (Account* player : ladderTop()) {
+            const PVPProtocolType card = cardOf(*player);
+            GuildContestRow row;
+            row.player = {.name = card.name.view(),
+                          .playerId = card.playerId,
+                          .rank = card.rank,
+                          .points = card.battlePt / kPointsPerPower,
+                          .level = card.level,
+                          .headIcon = card.headIcon,
+                          .headFrame = card.headFrame};
+            rows.push_back(row);
+        }
+    }
+    account.sendPages(GuildRankListReply{.contest = request.contest, .subType = request.subType},
+                      &GuildRankListReply::rows, rows);
+    if (request.contest == kSoloRace)
+        account.send(soloStanding(account));
 }
 
-GetRankRewardReply rankReward(Account&, const GetRankRewardRequest&)
+/// The week's reward of the solo race, once.
+GetRankRewardReply rankReward(Account& account, const GetRankRewardRequest& request)
 {
-    return {.result = kContestNotEnded};
+    if (request.contest != kSoloRace || request.subType != eGuildContestSubType::Players)
+        return {.result = kContestNotEnded};
+    if (soloRewardWeek[account.id()] == weekNow())
+        return {.result = kRewardTaken};
+    const auto* reward = TABLES::Reward::find(soloRewardOf(cardOf(account).rank));
+    if (!reward)
+        return {.result = kContestNotEnded};
+    for (const auto& stack : reward->items)
+        if (stack.item != 0)
+            account.player().AddItem(stack.item, stack.count);
+    soloRewardWeek[account.id()] = weekNow();
+    pushModel(account); // the reply itself carries no items
+    account.send(soloStanding(account));
+    return {};
 }
 
 void fillLadder()

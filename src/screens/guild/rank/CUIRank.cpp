@@ -2,6 +2,7 @@
 
 #include "data/player/Player.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/guild/rank/CUIRule.h"
 #include "screens/guild/rank/UIRank.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -92,8 +93,7 @@ engine::Node* CUIRank::makeView()
         .contestSize = [this](EContestKind kind, eGuildContestSubType sub) { return getContestComSize(kind, sub); },
         .guildRow = [this](EContestKind kind, int n) { return getGuildRow(kind, n); },
         .personRow = [this](EContestKind kind, int n) { return getPersonRow(kind, n); },
-        .sendActivity = [this](EContestKind kind,
-                               eGuildContestSubType sub) { sendActivityRankRequest(kind, sub); },
+        .sendActivity = [this](EContestKind kind, eGuildContestSubType sub) { sendActivityRankRequest(kind, sub); },
         .isGetReward = [this](int kind, int sub) { return getIsGetReward(kind, sub); },
         .isEnableReward = [this](int kind, int sub) { return getIsEnableReward(kind, sub); },
         .rewardButton = [this] { onTouchGetRewardBtn(); },
@@ -355,8 +355,13 @@ void CUIRank::onTouchGetRewardBtn()
     if (!view())
         return;
     view()->stopAllSchedule();
-    // Opens the contest's rules and rewards with its rank, reward and claimable state.
-    NOT_BUILT("CUIRule::openUI");
+    const std::optional<EContestKind> kind = view()->currentContest();
+    if (!kind || *kind == EContestKind::GuildBattlePoints)
+        return (void)CUIRule::getInstance()->openUI(0, 0, 0, eGuildContestSubType::Guilds, true);
+    const eGuildContestSubType sub = view()->chosenSubType();
+    const int number = static_cast<int>(*kind);
+    const bool claimable = !getIsGetReward(number, subIndex(sub)) && getIsEnableReward(number, subIndex(sub));
+    CUIRule::getInstance()->openUI(getContestInfo(*kind, sub).rank, getRewardID(number), number, sub, claimable);
 }
 
 void CUIRank::onTouchInfoBtn()

@@ -186,6 +186,11 @@ void UIRank::closeAllDownList()
             downList.list->setDownListVisible(false);
 }
 
+std::optional<EContestKind> UIRank::currentContest() const
+{
+    return tab_ < None ? plans()[tab_].kind : std::nullopt;
+}
+
 Sub UIRank::subTypeOf(RankType tab) const
 {
     return tab >= 0 && tab < None ? subTypes_[tab] : Sub::Guilds;

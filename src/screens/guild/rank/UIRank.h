@@ -48,6 +48,8 @@ public:
 
     RankType currentTab() const { return tab_; }
     eGuildContestSubType chosenSubType() const { return subTypeOf(tab_); }
+    /// None on the arena's tab.
+    std::optional<EContestKind> currentContest() const;
     void setButtonDown(RankType tab);
 
 private:

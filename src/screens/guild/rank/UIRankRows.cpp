@@ -68,8 +68,8 @@ void UIRank::creatRankCom()
 {
     if (std::ssize(pool_) >= kMostRows)
         return timers().cancel("pool");
-    auto* row = make<UIRank_com>(
-        [this](int position, bool show, Vec2 start) { openPVPTeamData(position, show, start); });
+    auto* row =
+        make<UIRank_com>([this](int position, bool show, Vec2 start) { openPVPTeamData(position, show, start); });
     row->setTag(static_cast<int>(pool_.size()));
     row->setVisible(false);
     rows_->addChild(row);
@@ -242,9 +242,7 @@ void UIRank_com::touchHeadCom(TouchPhase phase, Vec2 at)
             timers().cancel("hold");
         }
         break;
-    default:
-        hold_(position_, false, touchStart_);
-        timers().cancel("hold");
+    default: hold_(position_, false, touchStart_); timers().cancel("hold");
     }
 }
 
