@@ -1,5 +1,8 @@
+#include "data/player/Player.h"
 #include "replies/Replies.h"
+#include "screens/guild/rank/CUIArenaList.h"
 #include "screens/guild/rank/CUIRank.h"
+#include "screens/guild/rank/CUIRankMainUI.h"
 #include "screens/guild/rank/CUIRule.h"
 #include "tests/ui/PackedUi.h"
 
@@ -119,6 +122,47 @@ TEST_F(Rank, ListsARewardsItemsWithoutItsEmptyPlaces)
     EXPECT_EQ(items[0].itemId, 1087);
     EXPECT_EQ(items[0].count, 30);
     EXPECT_TRUE(uicontroler::CUIRule::getItemIDsByRewardID(4999).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The menu and the arena list are opened by no screen yet; these open them as a caller would.
+
+TEST_F(Rank, MenuListsItsThreeEntriesAndOpensTheBoardFromTheArenasOne)
+{
+    GameObjs::player().SetLv(60);
+    ASSERT_TRUE(uicontroler::CUIRankMainUI::getInstance()->openUI());
+    wait(1.5f);
+    EXPECT_TRUE(shown("Guild ranking"));
+    EXPECT_TRUE(shown("Training grounds"));
+    shot("rank-menu");
+    uicontroler::CUIRankMainUI::gotoPVPRank();
+    wait(1.5f);
+    EXPECT_EQ(stack().getNowOpenUI(), &board());
+}
+
+TEST_F(Rank, ArenaListMarksTheOwnArenaAndHandsBackTheChosenOne)
+{
+    int chosen = 0;
+    int count = 3;
+    ASSERT_TRUE(uicontroler::CUIArenaList::getInstance()->openUI({
+        .count = [&count] { return count; },
+        .current = [] { return 2; },
+        .nameOf = [](int arena) { return "Best of " + std::to_string(arena); },
+        .select = [&chosen](int arena) { chosen = arena; },
+    }));
+    wait(1);
+    EXPECT_TRUE(shown("Best of 3"));
+    EXPECT_TRUE(shown("Yours"));
+    shot("rank-arenas");
+    tap("Best of 3");
+    EXPECT_EQ(chosen, 3);
+    // More arenas than cells: the new ones are not shown.
+    count = 4;
+    uicontroler::CUIArenaList::getInstance()->reloadUIData();
+    EXPECT_FALSE(shown("Best of 4"));
 }
 
 } // namespace
