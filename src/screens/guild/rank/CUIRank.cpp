@@ -1,7 +1,7 @@
 #include "screens/guild/rank/CUIRank.h"
 
 #include "data/player/Player.h"
-#include "engine/base/NotBuilt.h"
+#include "screens/guild/rank/CUICommonInfo.h"
 #include "screens/guild/rank/CUIRule.h"
 #include "screens/guild/rank/UIRank.h"
 #include "session/Commands.h"
@@ -12,6 +12,8 @@ namespace uicontroler {
 namespace {
 
 constexpr int kMostBestPlayers = 49;
+// The rules texts of the contests that have them.
+constexpr int kPointRaceRules = 55044, kSoloRaceRules = 55107, kRaidRules = 56580;
 constexpr EContestKind kKinds[] = {EContestKind::GuildBattlePoints, EContestKind::GuildPointRace,
                                    EContestKind::GuildRaid, EContestKind::SoloPointRace};
 
@@ -369,8 +371,13 @@ void CUIRank::onTouchInfoBtn()
     if (!view())
         return;
     view()->stopAllSchedule();
-    // The rules text of the contest: 55044, 55107 or 56580 by the tab.
-    NOT_BUILT("CUICommonInfo::openUI");
+    const std::optional<EContestKind> kind = view()->currentContest();
+    const int word = !kind                                   ? 0
+                     : *kind == EContestKind::GuildPointRace ? kPointRaceRules
+                     : *kind == EContestKind::SoloPointRace  ? kSoloRaceRules
+                     : *kind == EContestKind::GuildRaid      ? kRaidRules
+                                                             : 0;
+    CUICommonInfo::getInstance()->openUI(word);
 }
 
 } // namespace uicontroler
