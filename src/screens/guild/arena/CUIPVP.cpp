@@ -128,13 +128,11 @@ engine::Node* CUIPVP::makeView()
         .fightPlayer = [this](int n) { goToBattleWithPlayer(n); },
         .fightChallenge = [this](int id) { goToBattleWithNPC(id); },
         .replay = [this](int index) { onGotoReplayBattle(index); },
-        .shop = [] { NOT_BUILT("CUIShopSystem::openUI"); }, // the arena shop, kind 3
-        .ranking = [] { CUIRank::getInstance()->openUI(); },
+        .shop = [this] { onGotoPVPStore(); },
+        .ranking = [this] { onGotoPVPRanking(); },
         .wantCircle = [this] { UpdateCircleNode(); },
-        .pvpMoneyDetail =
-            [] { CUIPVPRewardDetail::getInstance()->openUI(CUIPVPRewardDetail::EPVPRewardDetailType::PvpMoney); },
-        .gameMoneyDetail =
-            [] { CUIPVPRewardDetail::getInstance()->openUI(CUIPVPRewardDetail::EPVPRewardDetailType::GameMoney); },
+        .pvpMoneyDetail = [this] { onGotoPVPMoneyRewardDetail(); },
+        .gameMoneyDetail = [this] { onGotoMoneyRewardDetail(); },
     });
 }
 
@@ -352,6 +350,26 @@ void CUIPVP::UpdateCircleNode()
         return;
     if (engine::Node* circle = GetCircleNode())
         view()->updateCircleNode(circle);
+}
+
+void CUIPVP::onGotoPVPStore()
+{
+    NOT_BUILT("CUIShopSystem::openUI"); // with the arena shop, shop kind 3
+}
+
+void CUIPVP::onGotoPVPRanking()
+{
+    CUIRank::getInstance()->openUI();
+}
+
+void CUIPVP::onGotoMoneyRewardDetail()
+{
+    CUIPVPRewardDetail::getInstance()->openUI(CUIPVPRewardDetail::EPVPRewardDetailType::GameMoney);
+}
+
+void CUIPVP::onGotoPVPMoneyRewardDetail()
+{
+    CUIPVPRewardDetail::getInstance()->openUI(CUIPVPRewardDetail::EPVPRewardDetailType::PvpMoney);
 }
 
 } // namespace uicontroler

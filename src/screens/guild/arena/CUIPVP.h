@@ -76,6 +76,10 @@ public:
     void onGotoReplayBattle(int index);
     void goToDeployDefend();
     void UpdateCircleNode();
+    void onGotoPVPStore();
+    void onGotoPVPRanking();
+    void onGotoMoneyRewardDetail();
+    void onGotoPVPMoneyRewardDetail();
 
 private:
     engine::Node* makeView() override;

@@ -27,7 +27,7 @@ void CUIPVPRewardDetail::closeUI()
 
 engine::Node* CUIPVPRewardDetail::makeView()
 {
-    return engine::make<UIPVPRewardDetail>([this] { closeUI(); });
+    return engine::make<UIPVPRewardDetail>([this] { GoToExit(); });
 }
 
 void CUIPVPRewardDetail::updateUI()

@@ -19,6 +19,7 @@ public:
     void closeUI() override;
     void reloadUIData() override { updateUI(); }
     void updateUI();
+    void GoToExit() { closeUI(); }
 
 private:
     engine::Node* makeView() override;

@@ -93,7 +93,7 @@ UIPVP::UIPVP(Handlers handlers) : View("GUI/UI_PVP/PVP.ExportJson"), handlers_(s
         auto* button = find<Button>(numbered("PageBtn_001_", tab));
         button->loadTextures("PageBtn_001_1.pkm", "PageBtn_001_2.pkm", "PageBtn_001_1.pkm", PictureSource::Sheet);
         button->setTag(tab);
-        onTap(button, [this, tab] { setPageIndex(tab - 1); });
+        onTap(button, [this, tab] { onTouchPage(tab); });
     }
     onTap(button("PageBtn_001_4"), [this] { handlers_.ranking(); });
 
@@ -120,13 +120,7 @@ UIPVP::UIPVP(Handlers handlers) : View("GUI/UI_PVP/PVP.ExportJson"), handlers_(s
         UIHeadCom* head = heads_[n - 1] = UIHeadCom::create();
         head->setTag(n - 1);
         opponents.find(numbered("HeadGrid_", n))->addChild(head);
-        // The card shows while the finger rests on the head.
-        onTouchPhase(head, [this, index = n - 1](TouchPhase phase) {
-            if (phase == TouchPhase::Began)
-                OpenEnemyInfo(index);
-            else if (phase != TouchPhase::Moved)
-                enemyInfo_.root()->setVisible(false);
-        });
+        onTouchPhase(head, [this, index = n - 1](TouchPhase phase) { OnOpenEnemyInfoTouchEvent(index, phase); });
     }
 
     const Panel& defence = pages_[2];
@@ -339,6 +333,15 @@ void UIPVP::buildEnemyInfo()
     }
 }
 
+// The card shows while the finger rests on the head.
+void UIPVP::OnOpenEnemyInfoTouchEvent(int index, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        OpenEnemyInfo(index);
+    else if (phase != TouchPhase::Moved && enemyInfo_.root())
+        enemyInfo_.root()->setVisible(false);
+}
+
 void UIPVP::OpenEnemyInfo(int index)
 {
     if (!enemyInfo_.root())
@@ -369,7 +372,7 @@ void UIPVP::setOnActive()
         Node* targets[] = {tab, find("Word_2")};
         UICommon::pointGuideAt(targets, [this, tab = Weak<Button>(tab)](TouchPhase phase) {
             if (tab && phase == TouchPhase::Ended)
-                setPageIndex(tab->getTag() - 1);
+                onTouchPage(tab->getTag());
         });
     } else if (step == kGuideChallengesSeen) {
         guide().setGuideObjects({});

@@ -55,6 +55,10 @@ private:
         GlobalTime nextPoint, now;
     };
 
+    void onTouchPage(int tag) { setPageIndex(tag - 1); }
+    void OnOpenEnemyInfoTouchEvent(int index, engine::TouchPhase phase);
+    void onGotoPVE(int challengeId) { handlers_.fightChallenge(challengeId); }
+    void onGotoReplayEvent(int position) { handlers_.replay(position); }
     void readValues();
     void updateCountdownTimer();
     void OpenEnemyInfo(int index);

@@ -69,7 +69,7 @@ void UIPVP::create_P2_List()
         cell = UIPVP_Page2_Com::create();
         cell->setTag(challenge.id);
         challengeList_->addChild(cell);
-        onTap(cell, [this, id = challenge.id.get()] { handlers_.fightChallenge(id); });
+        onTap(cell, [this, id = challenge.id.get()] { onGotoPVE(id); });
     }
 
     using State = UIPVP_Page2_Com::ECOMState;

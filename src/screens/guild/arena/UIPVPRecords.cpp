@@ -110,7 +110,7 @@ void UIPVP::createReplayList()
     cell->setLevel(record.level);
     cell->setName(record.name.view());
     cell->setHead(record.headIcon, 0, uicommon::UICommon::FrameFlagIDtoPicID(record.headFrame));
-    cell->setGotoReplay([this](int position) { handlers_.replay(position); }, recordCursor_);
+    cell->setGotoReplay([this](int position) { onGotoReplayEvent(position); }, recordCursor_);
     cell->setTime(std::max<std::int64_t>(ConvertGlobalTimeToTimeT(handlers_.now()) - record.time, 0));
     // The server lists the oldest first, and the newest goes on top.
     const int place = static_cast<int>(records_.size()) - 1 - recordCursor_;
