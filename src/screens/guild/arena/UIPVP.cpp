@@ -30,16 +30,11 @@ enum class Word {
     Rules = 44512,
     Records = 44513,
     Shop = 44514,
-    Level = 44515,
     DefenceCaption = 44516,
-    BestRank = 44522,
-    TeamCaption = 44524,
-    HeroesCaption = 44525,
     Opponents = 44502,
     Challenges = 44503,
     Defence = 44504,
     Ranking = 44505,
-    TeamPower = 44549,
     TokensFull = 44552,
 };
 
@@ -47,6 +42,7 @@ constexpr int kRowFrame = 50; // the plate of a list row
 constexpr int kPages = 3;
 constexpr int kOpponents = 3;
 constexpr int kEnemyCardZ = 30;
+constexpr Vec2 kEnemyCardPlace{0, 400};
 constexpr Vec2 kCircleOffset{10, -300};
 constexpr float kCircleScale = 0.9f;
 
@@ -62,14 +58,6 @@ constexpr Caption kCaptions[] = {
     {"Page_1/Word_15", Word::Records},   {"Page_1/Word_16", Word::Shop},      {"Page_1/Word_23", Word::Opponents},
     {"Page_1/Word_24", Word::Opponents}, {"Page_1/Word_25", Word::Opponents}, {"Page_3/Word_2", Word::DefenceCaption},
 };
-
-int teamPoints(const PVPProtocolType& enemy)
-{
-    int sum = 0;
-    for (const ArenaHeroEntry& hero : enemy.heroes)
-        sum += hero.battlePt;
-    return sum;
-}
 
 std::string numbered(const char* base, int n)
 {
@@ -205,8 +193,7 @@ void UIPVP::CleanUp()
     for (const Panel* popup : {&recordPopup_, &rulesPopup_})
         if (popup->root())
             popup->root()->setVisible(false);
-    if (enemyInfo_.root())
-        enemyInfo_.root()->setVisible(false);
+    enemyInfo_.show(false);
     for (int i = 0; i < kPages; ++i) {
         pages_[i].root()->setVisible(i == page_);
         find(numbered("Word_", i + 1))->setColor(i == page_ ? kChosenTabText : kDimTabText);
@@ -256,7 +243,7 @@ void UIPVP::updatePage1()
         page.setNumber(numbered("Word_", 17 + i), enemy.rank);
         page.setText(numbered("Word_", 20 + i), enemy.name.view());
         showHead(heads_[i], enemy.headIcon, enemy.headFrame);
-        page.setNumber(numbered("Word_", 26 + i), teamPoints(enemy));
+        page.setNumber(numbered("Word_", 26 + i), ArenaTeamCard::teamPoints(enemy));
     }
 }
 
@@ -319,46 +306,21 @@ void UIPVP::updateCountdownTimer()
 
 // ---- The opponent card
 
-void UIPVP::buildEnemyInfo()
-{
-    enemyInfo_ = Panel::load("GUI/UI_PVP/PVPPersonalInfo.ExportJson");
-    enemyInfo_.root()->setTouchEnabled(false);
-    enemyInfo_.root()->setPosition({0, 400});
-    root()->addChild(enemyInfo_.root(), kEnemyCardZ);
-    enemyInfo_.loadPictures({"Frame_105", "UI_000_090", "UI_000_095", "Frame_010_1", "Frame_010_2", "UI_000_096"});
-    enemyInfo_.setCaptions({{"Word_6", Word::TeamCaption}, {"Word_7", Word::HeroesCaption}});
-    for (int grid = 1; grid <= 6; ++grid) {
-        enemyHeads_[grid - 1] = UIHeadCom::create();
-        enemyInfo_.find(numbered("HeadGrid_", grid))->addChild(enemyHeads_[grid - 1]);
-    }
-}
-
 // The card shows while the finger rests on the head.
 void UIPVP::OnOpenEnemyInfoTouchEvent(int index, TouchPhase phase)
 {
     if (phase == TouchPhase::Began)
         OpenEnemyInfo(index);
-    else if (phase != TouchPhase::Moved && enemyInfo_.root())
-        enemyInfo_.root()->setVisible(false);
+    else if (phase != TouchPhase::Moved)
+        enemyInfo_.show(false);
 }
 
 void UIPVP::OpenEnemyInfo(int index)
 {
-    if (!enemyInfo_.root())
-        buildEnemyInfo();
-    enemyInfo_.root()->setVisible(true);
+    enemyInfo_.build(root(), kEnemyCardPlace, kEnemyCardZ);
     const PVPProtocolType enemy = handlers_.enemy(index);
-    enemyInfo_.setText("Word_1", enemy.name.view());
-    enemyInfo_.setText("Word_2", ToWordString(Word::Level) + to_string(enemy.level.get()));
-    enemyInfo_.setText("Word_3", ToWordString(Word::TeamPower) + to_string(teamPoints(enemy)));
-    enemyInfo_.setText("Word_4", ToWordString(Word::BestRank) + to_string(enemy.bestRank.get()));
-    enemyInfo_.setNumber("Word_5", enemy.rank);
-    enemyInfo_.setText("Word_8", "");
-    showHead(enemyHeads_[0], enemy.headIcon, enemy.headFrame);
-    for (int seat = 0; seat < kArenaSeatCount; ++seat) {
-        const ArenaHeroEntry& hero = enemy.heroes[seat];
-        enemyHeads_[seat + 1]->setHeadAndStepLvByHeroID(hero.heroId, hero.step, hero.star);
-    }
+    enemyInfo_.fill(enemy, ArenaTeamCard::teamPoints(enemy));
+    enemyInfo_.show(true);
 }
 
 // ---- The newbie guide

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/time/GlobalTime.h"
+#include "screens/guild/arena/ArenaTeamCard.h"
 #include "screens/guild/arena/CUIPVP.h"
 #include "ui/screen/View.h"
 
@@ -62,7 +63,6 @@ private:
     void readValues();
     void updateCountdownTimer();
     void OpenEnemyInfo(int index);
-    void buildEnemyInfo();
     void fillRewards(const PVPRankReward& gains);
 
     // Tab 2 (UIPVPChallenges.cpp).
@@ -79,8 +79,7 @@ private:
     std::array<Panel, 3> pages_{panel("Page_1"), panel("Page_2"), panel("Page_3")};
     std::array<UIHeadCom*, 3> heads_{};
     engine::Node* circleNode_ = nullptr;
-    Panel enemyInfo_;
-    std::array<UIHeadCom*, 6> enemyHeads_{};
+    ArenaTeamCard enemyInfo_;
 
     bool page2Ready_ = false;
     bool buildingChallenges_ = false;

@@ -1,6 +1,7 @@
 // The ranking board's view: a strip of tabs, a drop-down for each, the header lines, and a pool of rows.
 #pragma once
 
+#include "screens/guild/arena/ArenaTeamCard.h"
 #include "screens/guild/rank/CUIRank.h"
 #include "ui/screen/View.h"
 
@@ -95,8 +96,7 @@ private:
     std::array<eGuildContestSubType, 5> subTypes_{eGuildContestSubType::Guilds, eGuildContestSubType::Guilds,
                                                   eGuildContestSubType::Guilds, eGuildContestSubType::Players,
                                                   eGuildContestSubType::Guilds};
-    Panel teamCard_;
-    std::array<UIHeadCom*, 6> teamHeads_{};
+    ArenaTeamCard teamCard_;
     std::vector<UIRank_com*> pool_;
     int fillPosition_ = 0;
     int shown_ = 0;

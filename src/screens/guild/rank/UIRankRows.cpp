@@ -13,9 +13,6 @@ namespace {
 
 enum class Word {
     Level = 44515,
-    BestRank = 44522,
-    TeamCaption = 44524,
-    HeroesCaption = 44525,
     Power = 44549,
     ArenaLevel = 55015,
     ArenaPower = 55016,
@@ -177,33 +174,12 @@ void UIRank::openPVPTeamData(int position, bool show, Vec2 start)
 {
     if (tab_ != Arena)
         return;
-    if (!teamCard_.root()) {
-        teamCard_ = Panel::load("GUI/UI_PVP/PVPPersonalInfo.ExportJson");
-        teamCard_.root()->setTouchEnabled(false);
-        teamCard_.loadPictures({"Frame_105", "UI_000_090", "UI_000_095", "Frame_010_1", "Frame_010_2", "UI_000_096"});
-        teamCard_.setCaptions({{"Word_6", Word::TeamCaption}, {"Word_7", Word::HeroesCaption}});
-        for (int grid = 0; grid < std::ssize(teamHeads_); ++grid) {
-            teamHeads_[grid] = UIHeadCom::create();
-            teamCard_.find("HeadGrid_" + to_string(grid + 1))->addChild(teamHeads_[grid]);
-        }
-        root()->addChild(teamCard_.root(), kCardZ);
-    }
-    teamCard_.root()->setVisible(show);
+    teamCard_.build(root(), {}, kCardZ);
     teamCard_.root()->setPosition({0, std::min(start.y, kHighestCard)});
     const auto data = handlers_.pvpData(list_, position);
-    if (!data)
-        return teamCard_.root()->setVisible(false);
-    teamCard_.setText("Word_1", data->name.view());
-    teamCard_.setText("Word_2", ToWordString(Word::Level) + to_string(data->level.get()));
-    teamCard_.setText("Word_3", ToWordString(Word::Power) + to_string(handlers_.rankingBattlePt(list_, position)));
-    teamCard_.setText("Word_4", ToWordString(Word::BestRank) + to_string(data->bestRank.get()));
-    teamCard_.setNumber("Word_5", data->rank);
-    teamCard_.setText("Word_8", "");
-    teamHeads_[0]->setHeadAndStepLv(data->headIcon, uicommon::UICommon::FrameFlagIDtoPicID(data->headFrame), 0);
-    for (int seat = 0; seat < kArenaSeatCount; ++seat) {
-        const ArenaHeroEntry& hero = data->heroes[seat];
-        teamHeads_[seat + 1]->setHeadAndStepLvByHeroID(hero.heroId, hero.step, hero.star);
-    }
+    teamCard_.show(show && data);
+    if (data)
+        teamCard_.fill(*data, handlers_.rankingBattlePt(list_, position));
 }
 
 // ---- A row
