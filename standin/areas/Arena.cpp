@@ -135,10 +135,10 @@ void payHours(Account& account, ArenaState& state)
     const i64 owed = std::min(hour - state.paidUpToHour, kMostHoursOwed);
     const bool firstVisit = state.paidUpToHour == 0;
     state.paidUpToHour = hour;
-    const auto* bracket = TABLES::PVPReward::find(0);
+    const TABLES::TPVPRewardType* bracket = nullptr;
+    const int rank = account.player().GetPVPRank();
     for (const auto& each : TABLES::PVPReward::all())
-        if (std::int64_t{each.firstRank} <= account.player().GetPVPRank() &&
-            account.player().GetPVPRank() <= std::int64_t{each.lastRank}) {
+        if (std::int64_t{each.firstRank} <= rank && rank <= std::int64_t{each.lastRank}) {
             bracket = &each;
             break;
         }
