@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "replies/Replies.h"
 #include "screens/campaign/formation/CUIFormation.h"
+#include "screens/guild/arena/ArenaCells.h"
 #include "screens/guild/arena/ArenaRules.h"
 #include "screens/guild/arena/CUIPVP.h"
 #include "screens/guild/arena/UIPVP.h"
@@ -172,6 +173,39 @@ TEST_F(Arena, ClosingWithAPopupOpenClosesThePopupFirst)
     arena().closeUI();
     wait(1.5f);
     EXPECT_NE(stack().getNowOpenUI(), &arena());
+}
+
+TEST_F(Arena, ARecordShowsItsRankChangeOnlyWhenThereIsOneAndGreysAMissingReplay)
+{
+    auto* cell = UIPVPReplayCom::create();
+    engine::director().runningScene()->addChild(cell);
+    int replayed = -1;
+    cell->setGotoReplay([&replayed](int position) { replayed = position; }, 4);
+
+    cell->setState(UIPVPReplayCom::ECOMState::FirstKind, 0, false);
+    EXPECT_FALSE(cell->find("Page_1/Word_2")->isVisible());
+    EXPECT_FALSE(cell->find("Page_1/UI_027_009")->isVisible());
+    EXPECT_FALSE(cell->find("Page_2")->isVisible());
+    EXPECT_FALSE(cell->find("FrameBtn_054")->isTouchEnabled());
+
+    cell->setState(UIPVPReplayCom::ECOMState::SecondKind, 3, true);
+    EXPECT_TRUE(cell->find("Page_2")->isVisible());
+    EXPECT_EQ(cell->text("Page_2/Word_2")->getText(), "-3");
+    EXPECT_EQ(cell->text("Page_1/Word_2")->getText(), "3");
+    frames(1);
+    tap("Replay");
+    EXPECT_EQ(replayed, 4);
+}
+
+TEST_F(Arena, TheRulesListEveryBracketButTheLast)
+{
+    ASSERT_TRUE(arena().openUI());
+    wait(1.5f);
+    arena().view()->ShowDescription();
+    frames(1);
+    EXPECT_TRUE(shown("Rank 1"));
+    EXPECT_TRUE(shown("Ranks 201 to 1000"));
+    EXPECT_FALSE(shown("1001"));
 }
 
 } // namespace
