@@ -139,7 +139,7 @@ TEST_F(Arena, FightsOnlyAListedOpponentAndOnlyWithAToken)
     player().SetPvpToken(0);
     arena().goToBattleWithPlayer(1);
     frames(2);
-    EXPECT_TRUE(shown("no arena tokens"));
+    EXPECT_TRUE(shown(ToWordString(44550)));
     EXPECT_FALSE(formation->isOnTop());
     EXPECT_EQ(arena().GetEnemyInfo(7).playerId, 0);
 }
