@@ -3,6 +3,7 @@
 #include "level/LevelBinding.h"
 #include "replies/ReplyTables.h"
 #include "screens/campaign/CampaignScreens.h"
+#include "screens/guild/GuildScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/story/CUIStoryTalk.h"
@@ -27,6 +28,7 @@ void registerAreas()
     registerMailScreens();
     registerChatScreens();
     registerShopScreens();
+    registerGuildScreens();
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/map/CUIStagePage.h"
 #include "screens/campaign/special/CUISpecialChapters.h"
+#include "screens/guild/arena/CUIPVP.h"
+#include "screens/guild/rank/CUIRank.h"
 #include "screens/item/magic/CUIEquipMagic1.h"
 #include "screens/social/mail/CUIMail.h"
 #include "session/GameObjs.h"
@@ -62,9 +64,9 @@ std::span<const BuildingPlan> buildingPlans()
          [] { return uicontroler::CUICrusade::getInstance()->openUI(); }},
         {"guild", 4, {290, 2000}, {220, 255}, {"guild_bl"}, 31, ShowsLock, kGuildValue, {}, openGuild},
         {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, kArenaValue, {},
-         [] { return NOT_BUILT("CUIRank::openUI"), false; }},
+         [] { return uicontroler::CUIRank::getInstance()->openUI(); }},
         {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, kArenaValue, {},
-         [] { return NOT_BUILT("CUIPVP::openUI"), false; }},
+         [] { return uicontroler::CUIPVP::getInstance()->openUI(); }},
         {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, kTimeHoleValue, {},
          [] { return uicontroler::CUITimeHole::getInstance()->openUI(); }},
         {"mining", 5, {125, 1060}, {100, 170}, {"mining_1_bl"}, 50, Hides, 0, Shop::SoulStone},

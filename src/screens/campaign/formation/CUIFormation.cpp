@@ -8,6 +8,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/campaign/formation/CUIBuffInfo.h"
 #include "screens/campaign/formation/UIFormation.h"
+#include "screens/guild/arena/CUIPVP.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/FriendRequests.h"
@@ -154,7 +155,7 @@ void CUIFormation::setBattleDataInfo()
     player.ClearEnrollHeros();
     view()->clearAllFriendlyBuff();
     if (GameObjs::getSelectBattleData().levelType == LevelType::ArenaDefence)
-        NOT_BUILT("CUIPVP::GetDefendHeros"); // for InsertDefenseCircleNode
+        InsertDefenseCircleNode(CUIPVP::getInstance()->GetDefendHeros());
     else
         getOrganizeTeamData(*battle);
 

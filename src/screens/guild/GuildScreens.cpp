@@ -1,0 +1,16 @@
+#include "screens/guild/GuildScreens.h"
+
+#include "screens/guild/arena/CUIPVP.h"
+#include "screens/guild/rank/CUIRank.h"
+#include "ui/core/ScreenRegistry.h"
+
+using namespace uicontroler;
+
+void registerGuildScreens()
+{
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    registry.add<CUIPVP, CUIRank>();
+    registry.addOpener(UIIndex::Arena, [] { CUIPVP::getInstance()->openUI(); });
+    registry.addOpener(UIIndex::Rank, [] { CUIRank::getInstance()->openUI(); });
+    // The guild hall, its boss and its exploration are still to come.
+}

@@ -1,0 +1,4 @@
+// Hands the guild, arena and ranking screens to the UI framework.
+#pragma once
+
+void registerGuildScreens();

@@ -1,0 +1,104 @@
+// The ranking board: the arena's ranking lists and the four guild contests, as the server sends them.
+#pragma once
+
+#include "session/frames/RankFrames.h"
+#include "ui/screen/Screen.h"
+
+#include <optional>
+
+class UIRank;
+
+/// A guild contest's number, which is also the id of the guild event that opens it.
+enum class EContestKind : int { GuildBattlePoints = 1, GuildPointRace = 2, GuildRaid = 3, SoloPointRace = 5 };
+
+namespace uicontroler {
+
+class CUIRank final : public Screen<CUIRank, UIRank, eUIName::Rank, FullMiddleLayerCUI> {
+public:
+    CUIRank();
+
+    bool createUI() override;
+    void reloadUIData() override;
+    void closeUI() override;
+
+    // ---- For the replies.
+
+    void setArenaIDAndCount(int arenaId, int count);
+    void setArenaInfo(eRANK_LIST_TYPE list, int rank, int bestRank, int power);
+    int getPlayerNameVectorSize(eRANK_LIST_TYPE list) const;
+    void setBestPlayerName(eRANK_LIST_TYPE list, std::string_view name);
+    void setRankData(eRANK_LIST_TYPE list, const PVPProtocolType& row);
+    void updateRankPage();
+    void updateRankList();
+    /// The player's standing in a contest's list; other pairs of kind and sub-type are dropped.
+    void setContestInfo(EContestKind kind, eGuildContestSubType sub, const GuildContestData& data);
+    void setRewardID(int kind, int rewardId);
+    void setIsGetReward(int kind, int sub, bool taken);
+    void setIsEnableReward(int kind, int sub, bool claimable);
+    void addGuildRow(EContestKind kind, const GuildContestGuildView& row);
+    void addPersonRow(EContestKind kind, const GuildContestPlayerView& row);
+
+    // ---- What the board reads. Positions count from 1; one outside the rows gives nothing.
+
+    int getArenaDataSize(eRANK_LIST_TYPE list) const;
+    std::optional<PVPProtocolType> getPVPData(eRANK_LIST_TYPE list, int n) const;
+    std::string getRankingName(eRANK_LIST_TYPE list, int n) const;
+    int getRankingBattlePt(eRANK_LIST_TYPE list, int n) const;
+    std::string getBestPlayrtName(eRANK_LIST_TYPE list, int n) const;
+    int getArenaYourRank(eRANK_LIST_TYPE list) const { return header(list).rank; }
+    int getArenaBestRank(eRANK_LIST_TYPE list) const { return header(list).bestRank; }
+    int getArenaPower(eRANK_LIST_TYPE list) const { return header(list).power; }
+    int getArenaCount() const { return arenaCount_; }
+    int getMyArenaID() const { return arenaId_; }
+    int GetGuildID() const;
+
+    GuildContestData getContestInfo(EContestKind kind, eGuildContestSubType sub) const;
+    /// Guild rows for the guild list, person rows for the others.
+    int getContestComSize(EContestKind kind, eGuildContestSubType sub) const;
+    std::optional<GuildContestGuildView> getGuildRow(EContestKind kind, int n) const;
+    std::optional<GuildContestPlayerView> getPersonRow(EContestKind kind, int n) const;
+    bool getIsGetReward(int kind, int sub) const;
+    bool getIsEnableReward(int kind, int sub) const;
+    int getRewardID(int kind) const;
+
+    // ---- What the board asks for.
+
+    void sendOpenRequest(eRANK_LIST_TYPE list);
+    void sendRankListRequest(eRANK_LIST_TYPE list, int arenaId);
+    void sendActivityRankRequest(EContestKind kind, eGuildContestSubType sub);
+    void onTouchGetRewardBtn();
+    void onTouchInfoBtn();
+    void clearAllData();
+
+private:
+    struct Header {
+        int rank = 0;
+        int bestRank = 0;
+        int power = 0;
+    };
+    static constexpr int kSubTypes = 3;
+    struct Contest {
+        std::array<GuildContestData, kSubTypes> summary{};
+        std::array<bool, kSubTypes> taken{};
+        std::array<bool, kSubTypes> claimable{};
+        std::vector<GuildContestGuildView> guilds;
+        std::vector<GuildContestPlayerView> persons;
+        int rewardId = 0;
+    };
+
+    engine::Node* makeView() override;
+    const Header& header(eRANK_LIST_TYPE list) const;
+    const std::vector<PVPProtocolType>* rowsOf(eRANK_LIST_TYPE list) const;
+    Contest* contest(int kind);
+    const Contest* contest(int kind) const { return const_cast<CUIRank*>(this)->contest(kind); }
+
+    int arenaId_ = 0;
+    bool firstRefresh_ = true;
+    int arenaCount_ = 0;
+    std::array<std::vector<std::string>, 2> bestNames_;
+    std::array<Header, kRankListCount> headers_{};
+    std::array<std::vector<PVPProtocolType>, kRankListCount> arenaRows_;
+    std::array<Contest, 4> contests_; // by the order of the kinds
+};
+
+} // namespace uicontroler

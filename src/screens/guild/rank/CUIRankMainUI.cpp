@@ -1,0 +1,61 @@
+#include "screens/guild/rank/CUIRankMainUI.h"
+
+#include "data/rules/CommonValue.h"
+#include "screens/guild/rank/CUIRank.h"
+#include "screens/guild/rank/UIRankMainUI.h"
+#include "session/GameObjs.h"
+#include "ui/screen/Toast.h"
+
+namespace uicontroler {
+namespace {
+
+enum class Word { OpensAtLevel = 64, GuildRank = 55003, ArenaRank = 55004, TrainingRank = 55005, ComingSoon = 55002 };
+
+constexpr int kArenaOpens = 4;
+
+} // namespace
+
+CUIRankMainUI::CUIRankMainUI()
+{
+    settings().showInfoBar = true;
+    settings().infoBarKind = 1;
+    settings().tickerPosition = ScreenSettings::kTickerUnderInfoBar;
+}
+
+bool CUIRankMainUI::createUI()
+{
+    const bool built = view() != nullptr;
+    if (!showView())
+        return false;
+    if (!built) {
+        view()->addIcon({"UI_059_006_3.pkm", ToWordString(Word::GuildRank), gotoGuildRank});
+        view()->addIcon({"UI_052_008.pkm", ToWordString(Word::ArenaRank), gotoPVPRank});
+        view()->addIcon({"UI_052_012.pkm", ToWordString(Word::TrainingRank), gotoGuildTrainingGroundsRank});
+    }
+    return true;
+}
+
+engine::Node* CUIRankMainUI::makeView()
+{
+    return engine::make<UIRankMainUI>();
+}
+
+void CUIRankMainUI::gotoGuildRank()
+{
+    showToast(Word::ComingSoon);
+}
+
+void CUIRankMainUI::gotoPVPRank()
+{
+    if (CheckCommonValueCondition(&GameObjs::player(), kArenaOpens))
+        CUIRank::getInstance()->openUI();
+    else
+        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(kArenaOpens)));
+}
+
+void CUIRankMainUI::gotoGuildTrainingGroundsRank()
+{
+    showToast(Word::ComingSoon);
+}
+
+} // namespace uicontroler

@@ -1,0 +1,283 @@
+// UIRank's rows: a pool of a hundred, built and filled one each tenth of a second, and the lineup card of an arena row.
+
+#include "engine/base/NotBuilt.h"
+#include "screens/guild/rank/UIRank.h"
+#include "ui/common/UICommon.h"
+#include "ui/resources/MyPicManager.h"
+#include "ui/widgets/UIHeadCom.h"
+
+using namespace engine;
+using Sub = eGuildContestSubType;
+
+namespace {
+
+enum class Word {
+    Level = 44515,
+    Power = 44549,
+    ArenaLevel = 55015,
+    ArenaPower = 55016,
+};
+
+constexpr float kStep = 0.1f;
+constexpr float kLeastListHeight = 440;
+constexpr float kHoldSeconds = 0.3f;
+constexpr float kDragThreshold = 20;
+constexpr float kHighestCard = 545;
+constexpr int kCardZ = 100;
+constexpr int kRowFrame = 50;
+constexpr int kMedals = 3;
+
+/// The words of a contest row's level and data lines.
+struct RowWords {
+    WordId level;
+    WordId data;
+};
+RowWords wordsOf(UIRank::RankType tab, Sub sub)
+{
+    switch (tab) {
+    case UIRank::GuildBattlePoints: return sub == Sub::Guilds ? RowWords{55025, 55026} : RowWords{55015, 55016};
+    case UIRank::GuildPointRace: return {55035, 55036};
+    case UIRank::SoloPointRace: return {55086, 55087};
+    case UIRank::GuildRaid: return sub == Sub::Guilds ? RowWords{55035, 56525} : RowWords{55035, 56524};
+    default: return {Word::ArenaLevel, Word::ArenaPower};
+    }
+}
+
+EContestKind kindOf(UIRank::RankType tab)
+{
+    constexpr EContestKind kKinds[] = {EContestKind::GuildBattlePoints, EContestKind::GuildBattlePoints,
+                                       EContestKind::GuildPointRace, EContestKind::SoloPointRace,
+                                       EContestKind::GuildRaid};
+    return kKinds[tab];
+}
+
+} // namespace
+
+// ---- The pool
+
+void UIRank::updateCreateRankCom()
+{
+    if (std::ssize(pool_) < kMostRows && !timers().isScheduled("pool"))
+        timers().every("pool", kStep, [this] { creatRankCom(); });
+}
+
+void UIRank::creatRankCom()
+{
+    if (std::ssize(pool_) >= kMostRows)
+        return timers().cancel("pool");
+    auto* row =
+        make<UIRank_com>([this](int position, bool show, Vec2 start) { openPVPTeamData(position, show, start); });
+    row->setTag(static_cast<int>(pool_.size()));
+    row->setVisible(false);
+    rows_->addChild(row);
+    pool_.push_back(row);
+}
+
+void UIRank::stopComSchedule()
+{
+    timers().cancel("fill");
+}
+
+void UIRank::stopAllSchedule()
+{
+    timers().cancel("pool");
+    stopComSchedule();
+}
+
+void UIRank::hideNowRankCom()
+{
+    for (int i = 0; i < shown_ && i < std::ssize(pool_); ++i)
+        pool_[i]->setVisible(false);
+}
+
+// ---- Filling
+
+void UIRank::starSetRankCom()
+{
+    stopComSchedule();
+    fillPosition_ = 0;
+    int count = 0;
+    if (tab_ == Arena && handlers_.arenaDataSize)
+        count = handlers_.arenaDataSize(list_);
+    else if (tab_ > Arena && tab_ < None && handlers_.contestSize)
+        count = handlers_.contestSize(kindOf(tab_), subTypeOf(tab_));
+    else
+        return;
+    shown_ = std::min(count, kMostRows);
+    nextRowY_ = std::max(static_cast<float>(shown_) * kRowHeight, kLeastListHeight);
+    rows_->setInnerContainerSize({rows_->getContentSize().width, nextRowY_});
+    rows_->jumpToTop();
+    timers().every("fill", kStep, [this] { setRankCom(); });
+}
+
+void UIRank::setRankCom()
+{
+    const int i = fillPosition_;
+    if (i >= std::ssize(pool_))
+        return;
+    UIRank_com& row = *pool_[i];
+    if (i < shown_) {
+        fillRow(row, i + 1);
+        row.setVisible(true);
+        nextRowY_ -= kRowHeight;
+        row.setPosition({0, nextRowY_});
+    } else {
+        row.setVisible(false);
+    }
+    ++fillPosition_;
+}
+
+void UIRank::fillRow(UIRank_com& row, int position)
+{
+    using Type = UIRank_com::RankComType;
+    const Sub sub = subTypeOf(tab_);
+    const RowWords words = wordsOf(tab_, sub);
+    if (tab_ == Arena) {
+        // The rows are in the ladder's order, so the position is the rank.
+        const auto data = handlers_.pvpData(list_, position);
+        row.setComType(Type::Person);
+        row.setRankCom(position, data ? int{data->headIcon} : 0, data ? data->headFrame : 0);
+        row.setRank(position);
+        row.setLv(words.level, handlers_.rankingLevel(list_, position));
+        row.setData(words.data, handlers_.rankingBattlePt(list_, position));
+        row.setName(handlers_.rankingName(list_, position));
+        return;
+    }
+    const EContestKind kind = kindOf(tab_);
+    const bool guilds = sub == Sub::Guilds && tab_ != SoloPointRace;
+    if (guilds) {
+        const auto guild = handlers_.guildRow(kind, position);
+        if (!guild)
+            return;
+        row.setComType(Type::Guild);
+        row.setGuildCom(position, guild->emblem);
+        row.setName(guild->name.view());
+        row.setRank(guild->rank);
+        row.setLv(words.level, guild->level);
+        row.setData(words.data, guild->points);
+    } else {
+        const auto person = handlers_.personRow(kind, position);
+        if (!person)
+            return;
+        row.setComType(Type::Person);
+        row.setRankCom(position, person->headIcon, person->headFrame);
+        row.setRank(person->rank);
+        row.setLv(words.level, person->level);
+        row.setData(words.data, person->points);
+        row.setName(person->name.view());
+    }
+}
+
+// ---- The lineup card of an arena row
+
+void UIRank::openPVPTeamData(int position, bool show, Vec2 start)
+{
+    if (tab_ != Arena)
+        return;
+    teamCard_.build(root(), {}, kCardZ);
+    teamCard_.root()->setPosition({0, std::min(start.y, kHighestCard)});
+    const auto data = handlers_.pvpData(list_, position);
+    teamCard_.show(show && data);
+    if (data)
+        teamCard_.fill(*data, handlers_.rankingBattlePt(list_, position));
+}
+
+// ---- A row
+
+UIRank_com::UIRank_com(Hold hold) : View("GUI/UI_Rank/Rank_com.ExportJson"), hold_(std::move(hold))
+{
+    manager::MyPicManager::loadFrameWithStatus(find<ImageView>("Frame_050"), kRowFrame, 1);
+    loadPictures({"Frame_025", "Frame_037_1"});
+    setShown("Frame_025", false);
+    head_ = UIHeadCom::create();
+    find("HeadGrid")->addChild(head_);
+    const auto touched = [this](Widget* sender, TouchPhase phase) {
+        const Vec2 at = phase == TouchPhase::Began ? sender->getTouchBeganPosition() : sender->getTouchMovePosition();
+        touchHeadCom(phase, at);
+    };
+    root()->setTouchEnabled(true);
+    root()->addTouchEventListener(touched);
+    head_->setTouchEnabled(true);
+    head_->addTouchEventListener(touched);
+    setResetCom();
+}
+
+void UIRank_com::touchHeadCom(TouchPhase phase, Vec2 at)
+{
+    if (!hold_)
+        return;
+    switch (phase) {
+    case TouchPhase::Began:
+        touchStart_ = at;
+        if (!timers().isScheduled("hold"))
+            timers().once("hold", kHoldSeconds, [this] { hold_(position_, true, touchStart_); });
+        break;
+    case TouchPhase::Moved:
+        if (std::abs(at.y - touchStart_.y) > kDragThreshold) {
+            hold_(position_, false, touchStart_);
+            timers().cancel("hold");
+        }
+        break;
+    default: hold_(position_, false, touchStart_); timers().cancel("hold");
+    }
+}
+
+void UIRank_com::setComType(RankComType type)
+{
+    if (type == type_)
+        return;
+    type_ = type;
+    head_->setVisible(type == RankComType::Person);
+}
+
+void UIRank_com::setRankCom(int position, int headIcon, int headFrame)
+{
+    position_ = position;
+    head_->setHeadAndStepLv(headIcon, uicommon::UICommon::FrameFlagIDtoPicID(headFrame), 0);
+}
+
+void UIRank_com::setGuildCom(int position, const GuildEmblem&)
+{
+    position_ = position;
+    NOT_BUILT("UIGuildMark::createWithParam"); // the guild's emblem in the row's head grid
+}
+
+void UIRank_com::setRank(int rank)
+{
+    const bool medal = rank >= 1 && rank <= kMedals;
+    setShown("UI_058_002_1", medal);
+    if (medal)
+        setPicture("UI_058_002_1", "UI_058_002_" + to_string(rank) + ".pkm");
+    setShown({"UI_058_002_4", "Word_5"}, !medal);
+    setNumber("Word_5", rank);
+}
+
+void UIRank_com::setName(std::string_view name)
+{
+    setText("Word_1", name);
+}
+
+void UIRank_com::setLv(WordId word, int value)
+{
+    setText("Word_2", ToWordString(word) + to_string(value));
+}
+
+void UIRank_com::setData(WordId word, int value)
+{
+    setText("Word_3", ToWordString(word) + to_string(value));
+}
+
+void UIRank_com::setIsMe(bool me)
+{
+    setShown("Frame_025", me);
+}
+
+void UIRank_com::setResetCom()
+{
+    setRankCom(0, 0, 0);
+    setRank(0);
+    setLv(Word::Level, 0);
+    setData(Word::Power, 0);
+    setName("");
+    setIsMe(false);
+}

@@ -1,0 +1,168 @@
+#include "data/player/Player.h"
+#include "replies/Replies.h"
+#include "screens/guild/rank/CUIArenaList.h"
+#include "screens/guild/rank/CUIRank.h"
+#include "screens/guild/rank/CUIRankMainUI.h"
+#include "screens/guild/rank/CUIRule.h"
+#include "tests/ui/PackedUi.h"
+
+using uicontroler::CUIRank;
+
+namespace {
+
+class Rank : public PackedUi {
+protected:
+    static CUIRank& board() { return *CUIRank::getInstance(); }
+    static std::size_t pending() { return GameLogic::Instance().pendingCommandCount(); }
+
+    static PVPProtocolType row(std::initializer_list<std::pair<int, int>> heroes, int teamPoints = 0)
+    {
+        PVPProtocolType record;
+        int seat = 0;
+        for (const auto& [heroId, points] : heroes)
+            record.heroes[seat++] = {.heroId = heroId, .battlePt = static_cast<u16>(points)};
+        record.battlePt = teamPoints;
+        return record;
+    }
+};
+
+TEST_F(Rank, CountsTheFirstListsTeamUpToItsFirstEmptySeat)
+{
+    board().setRankData(eRANK_LIST_TYPE::First, row({{3, 100}, {0, 50}, {7, 900}}));
+    board().setRankData(eRANK_LIST_TYPE::Second, row({{3, 100}, {7, 900}}, 4321));
+    board().setRankData(eRANK_LIST_TYPE{7}, row({{3, 100}}));
+    EXPECT_EQ(board().getRankingBattlePt(eRANK_LIST_TYPE::First, 1), 100);
+    EXPECT_EQ(board().getRankingBattlePt(eRANK_LIST_TYPE::Second, 1), 4321);
+    EXPECT_EQ(board().getArenaDataSize(eRANK_LIST_TYPE{7}), 0);
+    // A row outside the list gives nothing, also after the list was emptied for a new request.
+    EXPECT_FALSE(board().getPVPData(eRANK_LIST_TYPE::First, 2));
+    board().sendRankListRequest(eRANK_LIST_TYPE::First, 1);
+    EXPECT_FALSE(board().getPVPData(eRANK_LIST_TYPE::First, 1));
+    EXPECT_EQ(board().getRankingName(eRANK_LIST_TYPE::First, 1), "");
+}
+
+TEST_F(Rank, KeepsBestPlayersOfTheFirstTwoListsOnly)
+{
+    for (int n = 0; n < 55; ++n)
+        board().setBestPlayerName(eRANK_LIST_TYPE::First, "P" + std::to_string(n + 1));
+    board().setBestPlayerName(eRANK_LIST_TYPE::Third, "Nobody");
+    EXPECT_EQ(board().getBestPlayrtName(eRANK_LIST_TYPE::First, 49), "P49");
+    EXPECT_EQ(board().getBestPlayrtName(eRANK_LIST_TYPE::First, 50), "");
+    EXPECT_EQ(board().getBestPlayrtName(eRANK_LIST_TYPE::Third, 1), "");
+    EXPECT_EQ(board().getPlayerNameVectorSize(eRANK_LIST_TYPE::Third), 0);
+}
+
+TEST_F(Rank, KeepsEachContestsStandingFlagsAndRewardApart)
+{
+    using Sub = eGuildContestSubType;
+    const GuildContestData standing{.points = 40, .rank = 7, .bestRank = 3};
+    board().setContestInfo(EContestKind::SoloPointRace, Sub::Guilds, standing);
+    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Guilds).rank, 0);
+    board().setContestInfo(EContestKind::SoloPointRace, Sub::Players, standing);
+    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Players).rank, 7);
+
+    board().setRewardID(1, 99);
+    EXPECT_EQ(board().getRewardID(1), 0);
+    board().setRewardID(5, 502);
+    EXPECT_EQ(board().getRewardID(5), 502);
+    board().setIsGetReward(5, 0, true);
+    EXPECT_TRUE(board().getIsGetReward(5, 0));
+    EXPECT_FALSE(board().getIsGetReward(4, 0));
+    board().setIsEnableReward(3, 3, true);
+    EXPECT_FALSE(board().getIsEnableReward(3, 3));
+}
+
+TEST_F(Rank, RepliesPassOnlyTheRowsOfTheirKindAndSubType)
+{
+    GuildRankListReply reply;
+    reply.contest = 3;
+    reply.subType = eGuildContestSubType::GuildMembers;
+    reply.rows[0].player.playerId = 5;
+    RespGuildRankList(reply);
+    EXPECT_EQ(board().getContestComSize(EContestKind::GuildRaid, eGuildContestSubType::Players), 0);
+
+    reply.subType = eGuildContestSubType::Players;
+    reply.rows[1].player.playerId = 0; // an empty row
+    reply.rows[2].player.playerId = 6;
+    RespGuildRankList(reply);
+    EXPECT_EQ(board().getContestComSize(EContestKind::GuildRaid, eGuildContestSubType::Players), 2);
+    EXPECT_EQ(board().getPersonRow(EContestKind::GuildRaid, 2)->playerId, 6);
+    EXPECT_FALSE(board().getPersonRow(EContestKind::GuildRaid, 3));
+
+    RankListReply list;
+    list.result = 3;
+    list.rows[0].heroes[0].heroId = 12;
+    RespRankList(list);
+    frames(2);
+    EXPECT_TRUE(shown("could not be read"));
+    EXPECT_EQ(board().getArenaDataSize(eRANK_LIST_TYPE::First), 0);
+}
+
+TEST_F(Rank, AsksForTheFirstListOnlyOnceAfterOpening)
+{
+    const std::size_t before = pending();
+    board().updateRankPage();
+    board().updateRankPage();
+    EXPECT_EQ(pending(), before + 1);
+}
+
+TEST(RankRule, ReadsARewardsItemsAndTheContestsWords)
+{
+    using uicontroler::CUIRule;
+    EXPECT_EQ(CUIRule::getEventTimeUIWordID(4), 55044);
+    EXPECT_EQ(CUIRule::getEventTimeUIWordID(5), 55089);
+    EXPECT_EQ(CUIRule::getCoinType(3), CUIRule::ERuleCoinType::Hidden);
+    EXPECT_EQ(CUIRule::getCoinType(2), CUIRule::ERuleCoinType::Shown);
+}
+
+TEST_F(Rank, ListsARewardsItemsWithoutItsEmptyPlaces)
+{
+    const auto items = uicontroler::CUIRule::getItemIDsByRewardID(5004);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].itemId, 1087);
+    EXPECT_EQ(items[0].count, 30);
+    EXPECT_TRUE(uicontroler::CUIRule::getItemIDsByRewardID(4999).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The menu and the arena list are opened by no screen yet; these open them as a caller would.
+
+TEST_F(Rank, MenuListsItsThreeEntriesAndOpensTheBoardFromTheArenasOne)
+{
+    GameObjs::player().SetLv(60);
+    ASSERT_TRUE(uicontroler::CUIRankMainUI::getInstance()->openUI());
+    wait(1.5f);
+    EXPECT_TRUE(shown("Guild ranking"));
+    EXPECT_TRUE(shown("Training grounds"));
+    shot("rank-menu");
+    uicontroler::CUIRankMainUI::gotoPVPRank();
+    wait(1.5f);
+    EXPECT_EQ(stack().getNowOpenUI(), &board());
+}
+
+TEST_F(Rank, ArenaListMarksTheOwnArenaAndHandsBackTheChosenOne)
+{
+    int chosen = 0;
+    int count = 3;
+    ASSERT_TRUE(uicontroler::CUIArenaList::getInstance()->openUI({
+        .count = [&count] { return count; },
+        .current = [] { return 2; },
+        .nameOf = [](int arena) { return "Best of " + std::to_string(arena); },
+        .select = [&chosen](int arena) { chosen = arena; },
+    }));
+    wait(1);
+    EXPECT_TRUE(shown("Best of 3"));
+    EXPECT_TRUE(shown("Yours"));
+    shot("rank-arenas");
+    tap("Best of 3");
+    EXPECT_EQ(chosen, 3);
+    // More arenas than cells: the new ones are not shown.
+    count = 4;
+    uicontroler::CUIArenaList::getInstance()->reloadUIData();
+    EXPECT_FALSE(shown("Best of 4"));
+}
+
+} // namespace
