@@ -203,6 +203,54 @@ HeroBoxResult Player::HeroBoxLotteryCheck_CrystalBox() const
     return GetItemCount(kCrystalBoxKeyItem) == 0 ? HeroBoxResult::NoCrystalBoxKey : HeroBoxResult::Ok;
 }
 
+void Player::HeroBoxLotteryResult(EHeroBoxType box)
+{
+    constexpr int kBronzeBonusValue = 76, kGoldenBonusValue = 77;
+    const auto price = [](int value) {
+        return static_cast<uint32_t>(std::max(0, GetCommonValueValueByTableID(value)));
+    };
+    const auto bonus = [this](int value, uint32_t count) {
+        if (const int item = GetCommonValueValueByTableID(value); item > 0)
+            AddItem(item, count);
+    };
+    switch (box) {
+    case EHeroBoxType::BronzeFreeOne:
+        DelTodayFreeBronzeBoxTime();
+        ResetFreeBronzeBoxCD();
+        break;
+    case EHeroBoxType::BronzeOne:
+        DelGameMoney(price(kBronzeOnePriceValue));
+        bonus(kBronzeBonusValue, 1);
+        break;
+    case EHeroBoxType::BronzeTen:
+        DelGameMoney(price(kBronzeTenPriceValue));
+        bonus(kBronzeBonusValue, 10);
+        break;
+    case EHeroBoxType::GoldenFreeOne: ResetFreeGoldBoxCD(); break;
+    case EHeroBoxType::GoldenOne:
+        DelRealMoney(price(kGoldenOnePriceValue));
+        bonus(kGoldenBonusValue, 1);
+        break;
+    case EHeroBoxType::GoldenTen:
+        DelRealMoney(price(kGoldenTenPriceValue));
+        bonus(kGoldenBonusValue, 10);
+        break;
+    case EHeroBoxType::SecretTicket: DelItem(kSecretTicketItem, 1); break;
+    case EHeroBoxType::SecretOne: DelRealMoney(price(kSecretPriceValue)); break;
+    case EHeroBoxType::SummonTicket: DelItem(kSummonTicketItem, 1); break;
+    case EHeroBoxType::TurnHero: setCanFirstStoreTurn(false); break;
+    case EHeroBoxType::GoldMoneyBox:
+        DelItem(kMoneyBoxItem, 1);
+        DelItem(kMoneyBoxKeyItem, 1);
+        break;
+    case EHeroBoxType::CrystalBox:
+        DelItem(kCrystalBoxItem, 1);
+        DelItem(kCrystalBoxKeyItem, 1);
+        break;
+    default: break;
+    }
+}
+
 bool Player::DelTodayFreeBronzeBoxTime()
 {
     if (m_record.freeBronzeDraws == 0)
