@@ -9,6 +9,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
+#include "screens/hero/summon/CUITurntable.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -78,7 +79,7 @@ void RespHeroBox(const MSG_HEROBOX_GTOC& reply)
     const bool onWheel = kind == BronzeFreeOne || kind == GoldenFreeOne || kind == TurnHero || kind == GoldMoneyBox ||
                          kind == CrystalBox;
     if (onWheel && GameObjs::player().GetNewbieGuideStep() == kNewbieGuideDone)
-        return NOT_BUILT("CUITurntable::recieveSummonResult");
+        return CUITurntable::getInstance()->recieveSummonResult(reply);
     CUIHeroSummonBox::getInstance()->recieveSummonResult(reply);
 }
 

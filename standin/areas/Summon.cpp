@@ -16,6 +16,7 @@ constexpr struct {
 } kGuidedDraws[] = {{642, EHeroBoxType::BronzeFreeOne, 871}, {643, EHeroBoxType::GoldenFreeOne, 873}};
 
 constexpr int kDrawsPerGuaranteeValue = 78;
+constexpr int kFreeDrawMission = 12;
 
 struct Pool {
     std::vector<ItemCount> items;
@@ -115,6 +116,10 @@ MSG_HEROBOX_GTOC openBox(Account& account, const HeroBoxRequest& request)
     else
         draw(account, reply);
 
+    // After the guide the free draws turn the wheel, which counts them as a daily mission.
+    if ((box == EHeroBoxType::BronzeFreeOne || box == EHeroBoxType::GoldenFreeOne) &&
+        player.GetNewbieGuideStep() == kNewbieGuideDone)
+        player.countDailyMission(kFreeDrawMission);
     const bool firstCrystalDrawMade = player.getHeroBoxLotteryIsFirstDiaLottery();
     player.HeroBoxLotteryResult(box);
     if (box == EHeroBoxType::GoldenOne && !firstCrystalDrawMade)

@@ -8,6 +8,7 @@
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/hero/summon/CUIMagicBookSummon.h"
+#include "screens/hero/summon/CUITurntable.h"
 #include "screens/hero/summon/SummonDraws.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -330,8 +331,8 @@ engine::Node* CUIHeroSummon::makeView()
         .special = [this] { touchSpecailSummonBtn(); },
         .previewVip = [this] { touchViewVIPSummonFocusHero(); },
         .vip = [this] { touchVIPSummonBtn(); },
-        .moneyWheel = [] { NOT_BUILT("CUITurntable::openUI"); },
-        .gemWheel = [] { NOT_BUILT("CUITurntable::openUI"); },
+        .moneyWheel = [] { CUITurntable::getInstance()->openUI(CUITurntable::GoldChest); },
+        .gemWheel = [] { CUITurntable::getInstance()->openUI(CUITurntable::GemChest); },
     });
 
     featuredHeroes_.clear();
@@ -485,7 +486,8 @@ void registerSummonScreens()
 {
     using namespace uicontroler;
     ScreenRegistry& registry = ScreenRegistry::instance();
-    registry.add<CUIHeroSummon, CUIHeroSummonBox, CUIMagicBookSummon, CUILotteryGetHero>();
+    registry.add<CUIHeroSummon, CUIHeroSummonBox, CUIMagicBookSummon, CUILotteryGetHero, CUITurntable>();
     registry.addOpener(UIIndex::HeroSummon, [] { CUIHeroSummon::getInstance()->openUI(); });
+    registry.addOpener(UIIndex::Turntable, [] { CUITurntable::getInstance()->openUI(CUITurntable::Heroes); });
     registry.hooks().showSummonMark = [](bool on) { CUIHeroSummon::getInstance()->setMainSceneRedPointVisible(on); };
 }

@@ -236,7 +236,7 @@ public:
             const DrawnCard& drawn = cards[k];
             card.panel.setPicture("UI_026_037", gradePicture(drawn.grade));
             card.cell->setByItemID(drawn.shown.itemId);
-            card.cell->setNum(drawn.shown.count);
+            card.cell->setAmount(drawn.shown.count);
             card.cell->setBtnAndWordVisible(!drawn.isNewHero());
             card.cell->setTag(drawn.shown.itemId);
             if (const auto* item = TABLES::Item::find(drawn.shown.itemId))
