@@ -4,7 +4,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/NotBuilt.h"
+#include "screens/hero/summon/CUIHeroSpotlight.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/hero/summon/CUIMagicBookSummon.h"
@@ -467,7 +467,7 @@ void CUIHeroSummon::touchVIPSummonBtn()
 void CUIHeroSummon::touchViewVIPSummonFocusHero()
 {
     if (vipFocusHero_ != 0)
-        NOT_BUILT("CUIHeroSpotlight::openUI");
+        CUIHeroSpotlight::getInstance()->openUI(vipFocusHero_);
 }
 
 void CUIHeroSummon::touchViewSpecailSummonFocusHero()
@@ -476,8 +476,7 @@ void CUIHeroSummon::touchViewSpecailSummonFocusHero()
         return;
     if (nextFeatured_ >= featuredHeroes_.size())
         nextFeatured_ = 0;
-    ++nextFeatured_;
-    NOT_BUILT("CUIHeroSpotlight::openUI");
+    CUIHeroSpotlight::getInstance()->openUI(featuredHeroes_[nextFeatured_++]);
 }
 
 } // namespace uicontroler
@@ -486,7 +485,8 @@ void registerSummonScreens()
 {
     using namespace uicontroler;
     ScreenRegistry& registry = ScreenRegistry::instance();
-    registry.add<CUIHeroSummon, CUIHeroSummonBox, CUIMagicBookSummon, CUILotteryGetHero, CUITurntable>();
+    registry
+        .add<CUIHeroSummon, CUIHeroSummonBox, CUIMagicBookSummon, CUILotteryGetHero, CUITurntable, CUIHeroSpotlight>();
     registry.addOpener(UIIndex::HeroSummon, [] { CUIHeroSummon::getInstance()->openUI(); });
     registry.addOpener(UIIndex::Turntable, [] { CUITurntable::getInstance()->openUI(CUITurntable::Heroes); });
     registry.hooks().showSummonMark = [](bool on) { CUIHeroSummon::getInstance()->setMainSceneRedPointVisible(on); };
