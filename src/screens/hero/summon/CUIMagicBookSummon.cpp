@@ -276,7 +276,8 @@ public:
         setShown({"Page_Bg/UI_026_030", "Page_Bg/UI_026_029"}, look.page == Page::Six);
         animation(page.endAnimation)->setCurrentTime(0);
         if (kind_ == EHeroBoxType::SummonTicket)
-            sheet.setShown({"UI_036_002", "Word_2", "FrameBtn_054_1", "FrameBtn_054_2", "Word_3", "Word_4"}, false);
+            // A ticket's draw cannot be bought again, but an item that it gives still needs a way out.
+            sheet.setShown({"UI_036_002", "Word_2", "Frame_037_2", "FrameBtn_054_1", "Word_3"}, false);
         else
             playAnimation(page.openAnimation);
         playAnimation("Get_Page_Bg_Loop");
@@ -348,7 +349,8 @@ private:
     {
         skip_.setShown(false);
         setShown({"Bomb", "Page_1", "Page_2", "Page_3", "Page_Bg"}, false);
-        setShown({"Page_1/UI_036_002", "Page_1/Word_2", "Page_1/FrameBtn_054_2", "Page_1/Word_3", "Page_1/Word_4"},
+        setShown({"Page_1/UI_036_002", "Page_1/Word_2", "Page_1/Frame_037_2", "Page_1/FrameBtn_054_2", "Page_1/Word_3",
+                  "Page_1/Word_4"},
                  true);
         setShown("Page_1/FrameBtn_054_1", true);
         stopTargetGlow();
@@ -523,7 +525,9 @@ private:
         };
         if (lookOf(kind_).heroCloses)
             after = handlers_.confirm;
-        uicontroler::CUILotteryGetHero::getInstance()->openUI(drawn.heroId, drawn.star, drawn.owned, after, false);
+        // A card that cannot open now must not leave the page hidden and the ritual stalled.
+        if (!uicontroler::CUILotteryGetHero::getInstance()->openUI(drawn.heroId, drawn.star, drawn.owned, after, false))
+            return playItemIconAnimation(k + 1);
         setShown(kPages[static_cast<int>(lookOf(kind_).page)].name, false);
     }
 
