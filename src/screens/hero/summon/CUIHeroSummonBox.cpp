@@ -360,11 +360,8 @@ void CUIHeroSummonBox::recieveSummonResult(MSG_HEROBOX_GTOC reply)
 
     LootList entries = reply.items;
     if (kind == EHeroBoxType::GoldenTen) {
-        // Ten crystal draws keep their last entry in place and move two others into the eighth and ninth.
         const int v = engine::random().below(9);
-        std::swap(entries[v], entries[7]);
-        const int u = engine::random().below(8);
-        std::swap(entries[u < v ? u : u + 1], entries[8]);
+        shuffleTenGoldDraws(entries, v, engine::random().below(8));
     }
 
     DrawnCards cards{};

@@ -41,6 +41,12 @@ DrawnCard presentDraw(ItemCount entry)
     return card;
 }
 
+void shuffleTenGoldDraws(LootList& entries, int v, int u)
+{
+    std::swap(entries[static_cast<std::size_t>(v)], entries[7]);
+    std::swap(entries[static_cast<std::size_t>(u < v ? u : u + 1)], entries[8]);
+}
+
 std::string times(int number)
 {
     return fmt::format("X {}", number);

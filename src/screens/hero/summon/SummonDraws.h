@@ -43,6 +43,10 @@ using DrawnCards = std::array<DrawnCard, 10>;
 /// Reads the entry against the heroes owned now; an empty entry gives an empty card.
 DrawnCard presentDraw(ItemCount entry);
 
+/// Ten crystal draws keep their last entry in place and move two others into the eighth and ninth: entry `v`
+/// (0 to 8) swaps with entry 7, then one of the other eight, the `u`-th (0 to 7), with entry 8.
+void shuffleTenGoldDraws(LootList& entries, int v, int u);
+
 /// "X " and the number, as prices and counts read.
 std::string times(int number);
 /// "X " and a common value.
