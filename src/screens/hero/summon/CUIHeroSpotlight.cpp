@@ -326,12 +326,23 @@ bool CUIHeroSpotlight::openUI(int heroId)
 
 engine::Node* CUIHeroSpotlight::makeView()
 {
-    return engine::make<UIHeroSpotlight>(heroId_, [this] { CUIHeroCard::getInstance()->openUI(heroId_); });
+    return engine::make<UIHeroSpotlight>(heroId_, [this] { openHeroCard(); });
 }
 
 void CUIHeroSpotlight::reloadUIData()
 {
-    view()->setHeroByHeroID(heroId_);
+    updateUI();
+}
+
+void CUIHeroSpotlight::updateUI()
+{
+    if (view())
+        view()->setHeroByHeroID(heroId_);
+}
+
+void CUIHeroSpotlight::openHeroCard()
+{
+    CUIHeroCard::getInstance()->openUI(heroId_);
 }
 
 void CUIHeroSpotlight::playEnterUIAction()

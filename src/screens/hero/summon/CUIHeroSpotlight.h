@@ -17,9 +17,12 @@ public:
     void playEnterUIAction() override;
     /// The view goes with the screen, and each opening builds it at the first page.
     void closeUI() override;
+    void GoToExit() { closeUI(); }
+    void updateUI();
 
 private:
     engine::Node* makeView() override;
+    void openHeroCard();
 
     int heroId_ = 0;
 };

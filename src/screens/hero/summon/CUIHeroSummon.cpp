@@ -331,8 +331,8 @@ engine::Node* CUIHeroSummon::makeView()
         .special = [this] { touchSpecailSummonBtn(); },
         .previewVip = [this] { touchViewVIPSummonFocusHero(); },
         .vip = [this] { touchVIPSummonBtn(); },
-        .moneyWheel = [] { CUITurntable::getInstance()->openUI(CUITurntable::GoldChest); },
-        .gemWheel = [] { CUITurntable::getInstance()->openUI(CUITurntable::GemChest); },
+        .moneyWheel = touchGameMoneyTurntableBtn,
+        .gemWheel = touchGemTurntableBtn,
     });
 
     featuredHeroes_.clear();
@@ -462,6 +462,16 @@ void CUIHeroSummon::touchSpecailSummonBtn()
 void CUIHeroSummon::touchVIPSummonBtn()
 {
     CUIHeroSummonBox::getInstance()->openUI(ESummonType::VIP);
+}
+
+void CUIHeroSummon::touchGameMoneyTurntableBtn()
+{
+    CUITurntable::getInstance()->openUI(CUITurntable::GoldChest);
+}
+
+void CUIHeroSummon::touchGemTurntableBtn()
+{
+    CUITurntable::getInstance()->openUI(CUITurntable::GemChest);
 }
 
 void CUIHeroSummon::touchViewVIPSummonFocusHero()

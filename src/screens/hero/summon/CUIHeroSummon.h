@@ -33,6 +33,8 @@ private:
     void touchSpecailSummonBtn();
     void touchViewVIPSummonFocusHero();
     void touchVIPSummonBtn();
+    static void touchGameMoneyTurntableBtn();
+    static void touchGemTurntableBtn();
 
     bool scrolledOnce_ = false;
     std::vector<int> featuredHeroes_;

@@ -225,7 +225,7 @@ engine::Node* CUIHeroSummonBox::makeView()
     return engine::make<UIHeroSummonBox>(UIHeroSummonBox::Handlers{
         .one = [this] { touchOneSummonBtn(); },
         .ten = [this] { touchTenSummonBtn(); },
-        .close = [this] { closeUI(); },
+        .close = [this] { touchCloseBtn(); },
     });
 }
 

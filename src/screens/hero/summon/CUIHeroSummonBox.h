@@ -29,6 +29,7 @@ private:
     void updateFreeSummonCD();
     void touchOneSummonBtn();
     void touchTenSummonBtn();
+    void touchCloseBtn() { closeUI(); }
     void sendBox(EHeroBoxType kind);
 
     ESummonType type_ = ESummonType::Normal;

@@ -93,7 +93,7 @@ bool isDrawKind(EHeroBoxType kind)
     return kind >= EHeroBoxType::BronzeFreeOne && kind <= EHeroBoxType::SummonTicket;
 }
 
-bool deservesLight(int itemId)
+bool checkNeedToShowItemComLight(int itemId)
 {
     const auto* item = TABLES::Item::find(itemId);
     if (!item)
@@ -336,7 +336,7 @@ private:
     void lightUp(std::size_t k) const
     {
         const SummonCard& card = cardsOfPage()[k];
-        const bool lit = deservesLight(shown_[k].shown.itemId);
+        const bool lit = checkNeedToShowItemComLight(shown_[k].shown.itemId);
         card.light.root()->setVisible(lit);
         if (lit)
             card.light.playAnimation("Animation0");
@@ -504,10 +504,10 @@ private:
         const auto next = [this, k] { playItemIconAnimation(k + 1); };
         if (look.page == Page::Ten) {
             card.panel.playAnimation("Open");
-            timers().once("open", kOpenGap, [this, k, hero, next] { hero ? showHero(k) : next(); });
+            timers().once("open", kOpenGap, [this, k, hero, next] { hero ? setAndPlayGetHeroAction(k) : next(); });
         } else if (hero) {
             card.panel.playAnimation("Open");
-            showHero(k);
+            setAndPlayGetHeroAction(k);
         } else if (look.page == Page::Single) {
             card.panel.playAnimation("Open", next);
         } else {
@@ -516,7 +516,7 @@ private:
         }
     }
 
-    void showHero(std::size_t k)
+    void setAndPlayGetHeroAction(std::size_t k)
     {
         const DrawnCard& drawn = shown_[k];
         std::function<void()> after = [view = engine::Weak(this), k] {
@@ -600,7 +600,7 @@ engine::Node* CUIMagicBookSummon::makeView()
         .skip = [this] { touchSkipBtnEvent(); },
         .placed = [this] { placeMagicBookEvent(); },
         .buyAgain = [this] { touchSummonResultBuyAgainBtnEvent(); },
-        .confirm = [this] { closeUI(); },
+        .confirm = [this] { touchSummonResultConfirmBtnEvent(); },
     });
 }
 
@@ -619,6 +619,11 @@ void CUIMagicBookSummon::placeMagicBookEvent()
         return;
     view()->setSummonResult2(kind_, cards_);
     view()->playSummonResultAction();
+}
+
+void CUIMagicBookSummon::touchSummonResultConfirmBtnEvent()
+{
+    closeUI();
 }
 
 void CUIMagicBookSummon::touchSkipBtnEvent()

@@ -26,6 +26,7 @@ private:
     void placeMagicBookEvent();
     void touchSkipBtnEvent();
     void touchSummonResultBuyAgainBtnEvent();
+    void touchSummonResultConfirmBtnEvent();
 
     EHeroBoxType kind_ = EHeroBoxType::None;
     summon::DrawnCards cards_{};

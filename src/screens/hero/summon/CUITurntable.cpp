@@ -290,7 +290,7 @@ public:
         for (const Part& part : shown)
             setShown(part, true);
         prizeItem_ = prize.itemId;
-        stop_ = (sector - 1) * kSectorDegrees + 5 + static_cast<float>(engine::random().below(26));
+        stop_ = randomStopDegree(sector);
         increaseSpeed();
     }
 
@@ -358,6 +358,12 @@ private:
                 setNumber(fmt::format("{}/Word_{}", face, kSectors + 1 - b), item ? row->prize.count * item->value : 0);
             }
         }
+    }
+
+    /// Between 5 and 30 degrees into the sector.
+    static float randomStopDegree(int sector)
+    {
+        return (sector - 1) * kSectorDegrees + 5 + static_cast<float>(engine::random().below(26));
     }
 
     void startWaitForFlick()
@@ -481,7 +487,7 @@ CUITurntable::CUITurntable()
 
 engine::Node* CUITurntable::makeView()
 {
-    return engine::make<UITurntable>([this] { slipTurntable(); }, [this] { closeUI(); });
+    return engine::make<UITurntable>([this] { slipTurntable(); }, [this] { touchExitBtn(); });
 }
 
 bool CUITurntable::openUI(int type)
@@ -526,7 +532,7 @@ void CUITurntable::setUpButtons(bool forType)
         if (GameObjs::player().getCanFirstStoreTurn())
             view()->setButtonStatus(EButtonStatue::Turn, [this] { touchTurnBtn(); });
         else
-            view()->setButtonStatus(EButtonStatue::Buy, [] { NOT_BUILT("CUIMarket::openUI"); });
+            view()->setButtonStatus(EButtonStatue::Buy, [] { touchBuyBtn(); });
         break;
     default: break;
     }
@@ -580,7 +586,12 @@ void CUITurntable::gotoTimeHole(bool confirmed)
 void CUITurntable::touchStopBtn()
 {
     if (view())
-        view()->setButtonStatus(EButtonStatue::GetReward, [this] { closeUI(); });
+        view()->setButtonStatus(EButtonStatue::GetReward, [this] { touchGetRewardBtn(); });
+}
+
+void CUITurntable::touchBuyBtn()
+{
+    NOT_BUILT("CUIMarket::openUI");
 }
 
 void CUITurntable::slipTurntable()

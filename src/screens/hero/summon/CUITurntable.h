@@ -30,6 +30,9 @@ private:
     void touchTurnBtn();
     void touchBoxAndKeyBtn();
     void touchStopBtn();
+    void touchGetRewardBtn() { closeUI(); }
+    void touchExitBtn() { closeUI(); }
+    static void touchBuyBtn();
     void slipTurntable();
     static void gotoTimeHole(bool confirmed);
 
