@@ -2,6 +2,7 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "replies/Replies.h"
+#include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/hero/summon/CUIMagicBookSummon.h"
@@ -9,6 +10,7 @@
 #include "screens/hero/summon/SummonDraws.h"
 #include "session/frames/HeroFrames.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/core/GuidePort.h"
 #include "ui/widgets/UIItemCom.h"
 
 using namespace uicontroler;
@@ -144,6 +146,31 @@ TEST_F(Summon, TheCardOfAnOwnedHeroShowsThatHeroEachTimeItIsFilled)
     EXPECT_TRUE(shown("This hero is yours already."));
     tap("OK");
     EXPECT_TRUE(done) << "an owned hero has no presentation to wait for";
+}
+
+TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)
+{
+    struct Guide : GuidePort {
+        int getNowNewbieGuideType() override { return step; }
+        int getWaitForSetNewbieGuideType() override { return waiting ? step : 0; }
+        void setGuideObjects(std::span<engine::Node* const> objects) override
+        {
+            for (const engine::Node* object : objects)
+                targets.push_back(object->getName());
+            waiting = false;
+        }
+
+        int step = 6;
+        bool waiting = true;
+        std::vector<std::string> targets;
+    } guide;
+    GuidePort::bind(&guide);
+    ASSERT_TRUE(CUIHeroSummon::getInstance()->openUI());
+    wait(1);
+    EXPECT_EQ(guide.targets, (std::vector<std::string>{"FrameBtn_054_2", "Word_11"}));
+    EXPECT_TRUE(shown("Gold Book")) << "the guided book shows its plain title";
+    EXPECT_FALSE(shown("until a free draw"));
+    EXPECT_TRUE(shown("Bronze Book is free")) << "a lesson of the gold book leaves the bronze one as it is";
 }
 
 } // namespace
