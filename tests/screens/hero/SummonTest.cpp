@@ -173,4 +173,29 @@ TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)
     EXPECT_TRUE(shown("Bronze Book is free")) << "a lesson of the gold book leaves the bronze one as it is";
 }
 
+TEST_F(Summon, TheHeroWheelComesToRestInTheSectorThatTheServerChose)
+{
+    finishGuide();
+    player().setCanFirstStoreTurn(true);
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::Heroes));
+    wait(3);
+    ASSERT_TRUE(shown("Turn again"));
+    shot("hero-wheel");
+    constexpr int kSector = 3;
+    MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::TurnHero, {{kAldricCard, 1}});
+    frame.wheelSector = kSector;
+    RespHeroBox(frame);
+    EXPECT_FALSE(player().getCanFirstStoreTurn());
+    EXPECT_TRUE(GameObjs::GetPlayerInfoMgr().GetHero(kAldric));
+
+    const engine::Node* face = named(CUITurntable::getInstance()->getUINodes().front(), "Turn_Hero");
+    wait(12);
+    const float resting = std::fmod(face->getRotation(), 360.0f);
+    EXPECT_GE(resting, (kSector - 1) * 36.0f);
+    EXPECT_LE(resting, (kSector - 1) * 36.0f + 30);
+    wait(2);
+    EXPECT_TRUE(CUILotteryGetHero::getInstance()->isOnTop()) << "a hero prize is shown on its card";
+    EXPECT_TRUE(shown("Aldric"));
+}
+
 } // namespace
