@@ -154,6 +154,8 @@ public:
         const auto* stars = TABLES::HeroStar::find(heroId);
         focus_->setHeadAndStepLvByHeroID(heroId, 1, stars ? stars->initialStar : 0);
         focus_->setTag(cardItem);
+        focusItem_ = cardItem;
+        showItemTipOnPress(focus_, focus_, &focusItem_);
         focus_->setVisible(true);
         for (int slot = 0; slot < kShowcaseSlots; ++slot) {
             if (showcase[slot] <= 0)
@@ -310,6 +312,7 @@ private:
     std::array<std::optional<bool>, 5> sparkState_;
     std::array<UIItemCom*, 5> cells_{};
     UIHeadCom* focus_ = nullptr;
+    int focusItem_ = 0; // the card, whose tip a long press on the head shows
     engine::ImageView* eyes_ = nullptr;
 };
 

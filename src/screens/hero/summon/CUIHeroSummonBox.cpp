@@ -179,6 +179,8 @@ private:
             const auto* stars = TABLES::HeroStar::find(heroId);
             focus_->setHeadAndStepLvByHeroID(heroId, 1, stars ? stars->initialStar : 0);
             focus_->setTag(itemId);
+            focusItem_ = itemId;
+            showItemTipOnPress(focus_, focus_, &focusItem_);
             focus_->setVisible(true);
             second_.setWord("Word_3", TABLES::Hero::find(heroId)->nameWord);
             return;
@@ -192,6 +194,7 @@ private:
     ESummonType type_ = ESummonType::Normal;
     UIItemCom* bonus_ = nullptr;
     UIHeadCom* focus_ = nullptr;
+    int focusItem_ = 0; // the card, whose tip a long press on the head shows
     std::array<UIItemCom*, kShowcaseCells> showcase_{};
 };
 
