@@ -18,13 +18,6 @@ constexpr int kGoldenOnePriceValue = 453;
 constexpr int kGoldenTenPriceValue = 454;
 constexpr int kSecretPriceValue = 455;
 
-constexpr int kSecretTicketItem = 1099;
-constexpr int kSummonTicketItem = 1103;
-constexpr int kMoneyBoxItem = 1114;
-constexpr int kCrystalBoxItem = 1115;
-constexpr int kMoneyBoxKeyItem = 1116;
-constexpr int kCrystalBoxKeyItem = 1117;
-
 constexpr int kBronzeCoolDown = 10 * kSecondsPerMinute;
 constexpr int kGoldenCoolDown = 2 * kSecondsPerDay;
 constexpr int kUnreachableStoneCount = 10000000;
@@ -166,7 +159,7 @@ HeroBoxResult Player::HeroBoxLotteryCheck_GoldenTen() const
 
 HeroBoxResult Player::HeroBoxLotteryCheck_SecretTicket() const
 {
-    return GetItemCount(kSecretTicketItem) == 0 ? HeroBoxResult::NoSecretTicket : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::SecretTicket) == 0 ? HeroBoxResult::NoSecretTicket : HeroBoxResult::Ok;
 }
 
 HeroBoxResult Player::HeroBoxLotteryCheck_SecretOne() const
@@ -181,7 +174,7 @@ HeroBoxResult Player::HeroBoxLotteryCheck_SecretOne() const
 
 HeroBoxResult Player::HeroBoxLotteryCheck_SummonTicket() const
 {
-    return GetItemCount(kSummonTicketItem) == 0 ? HeroBoxResult::NoSummonTicket : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::SummonTicket) == 0 ? HeroBoxResult::NoSummonTicket : HeroBoxResult::Ok;
 }
 
 HeroBoxResult Player::HeroBoxLotteryCheck_TurnHero() const
@@ -191,16 +184,16 @@ HeroBoxResult Player::HeroBoxLotteryCheck_TurnHero() const
 
 HeroBoxResult Player::HeroBoxLotteryCheck_GlodMoneyBox() const
 {
-    if (GetItemCount(kMoneyBoxItem) == 0)
+    if (GetItemCount(SummonItem::MoneyBox) == 0)
         return HeroBoxResult::NoMoneyBox;
-    return GetItemCount(kMoneyBoxKeyItem) == 0 ? HeroBoxResult::NoMoneyBoxKey : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::MoneyBoxKey) == 0 ? HeroBoxResult::NoMoneyBoxKey : HeroBoxResult::Ok;
 }
 
 HeroBoxResult Player::HeroBoxLotteryCheck_CrystalBox() const
 {
-    if (GetItemCount(kCrystalBoxItem) == 0)
+    if (GetItemCount(SummonItem::CrystalBox) == 0)
         return HeroBoxResult::NoCrystalBox;
-    return GetItemCount(kCrystalBoxKeyItem) == 0 ? HeroBoxResult::NoCrystalBoxKey : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::CrystalBoxKey) == 0 ? HeroBoxResult::NoCrystalBoxKey : HeroBoxResult::Ok;
 }
 
 void Player::HeroBoxLotteryResult(EHeroBoxType box)
@@ -235,17 +228,17 @@ void Player::HeroBoxLotteryResult(EHeroBoxType box)
         DelRealMoney(price(kGoldenTenPriceValue));
         bonus(kGoldenBonusValue, 10);
         break;
-    case EHeroBoxType::SecretTicket: DelItem(kSecretTicketItem, 1); break;
+    case EHeroBoxType::SecretTicket: DelItem(SummonItem::SecretTicket, 1); break;
     case EHeroBoxType::SecretOne: DelRealMoney(price(kSecretPriceValue)); break;
-    case EHeroBoxType::SummonTicket: DelItem(kSummonTicketItem, 1); break;
+    case EHeroBoxType::SummonTicket: DelItem(SummonItem::SummonTicket, 1); break;
     case EHeroBoxType::TurnHero: setCanFirstStoreTurn(false); break;
     case EHeroBoxType::GoldMoneyBox:
-        DelItem(kMoneyBoxItem, 1);
-        DelItem(kMoneyBoxKeyItem, 1);
+        DelItem(SummonItem::MoneyBox, 1);
+        DelItem(SummonItem::MoneyBoxKey, 1);
         break;
     case EHeroBoxType::CrystalBox:
-        DelItem(kCrystalBoxItem, 1);
-        DelItem(kCrystalBoxKeyItem, 1);
+        DelItem(SummonItem::CrystalBox, 1);
+        DelItem(SummonItem::CrystalBoxKey, 1);
         break;
     default: break;
     }

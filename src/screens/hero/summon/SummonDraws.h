@@ -11,11 +11,11 @@
 
 namespace summon {
 
-inline constexpr int kSecretTicketItem = 1099;
-inline constexpr int kMoneyBoxItem = 1114;
-inline constexpr int kGemBoxItem = 1115;
-inline constexpr int kMoneyKeyItem = 1116;
-inline constexpr int kGemKeyItem = 1117;
+inline constexpr int kSecretTicketItem = SummonItem::SecretTicket;
+inline constexpr int kMoneyBoxItem = SummonItem::MoneyBox;
+inline constexpr int kGemBoxItem = SummonItem::CrystalBox;
+inline constexpr int kMoneyKeyItem = SummonItem::MoneyBoxKey;
+inline constexpr int kGemKeyItem = SummonItem::CrystalBoxKey;
 
 // Common values.
 inline constexpr int kBronzeBonusValue = 76;
