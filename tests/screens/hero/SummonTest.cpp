@@ -198,4 +198,27 @@ TEST_F(Summon, TheHeroWheelComesToRestInTheSectorThatTheServerChose)
     EXPECT_TRUE(shown("Aldric"));
 }
 
+TEST_F(Summon, AHeroCardThatCannotOpenLeavesTheRitualGoingOn)
+{
+    struct Guide : GuidePort {
+        bool isNewbieGuiding() override { return guiding; }
+        bool guiding = false;
+    } guide;
+    GuidePort::bind(&guide);
+    RespHeroBox(reply(EHeroBoxType::BronzeOne, {{kAldricCard, 1}}));
+    wait(3);
+    ASSERT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
+    guide.guiding = true; // a running guide step lets no screen open
+    engine::input().touch(engine::TouchPhase::Began, 0, {320, 260});
+    frames(2);
+    for (float y = 300; y <= 700; y += 50) {
+        engine::input().touch(engine::TouchPhase::Moved, 0, {320, y});
+        frames(1);
+    }
+    engine::input().touch(engine::TouchPhase::Ended, 0, {320, 700});
+    wait(4);
+    EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop());
+    EXPECT_TRUE(shown("Summon once")) << "the page stays in sight, with its buttons";
+}
+
 } // namespace
