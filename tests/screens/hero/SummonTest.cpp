@@ -221,4 +221,31 @@ TEST_F(Summon, AHeroCardThatCannotOpenLeavesTheRitualGoingOn)
     EXPECT_TRUE(shown("Summon once")) << "the page stays in sight, with its buttons";
 }
 
+TEST_F(Summon, AChestWheelTakenAwayByItsHeroTurnsAgainWhenItOpensAgain)
+{
+    finishGuide();
+    player().SetItemCount(summon::kGemBoxItem, 2);
+    player().SetItemCount(summon::kGemKeyItem, 1);
+    const auto turnAgain = [] {
+        const engine::Node* panel = named(CUITurntable::getInstance()->getUINodes().front(), "TurnAgain");
+        hold(named(const_cast<engine::Node*>(panel), "FrameBtn_054")->getWorldBox().centre(), 0);
+    };
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::GemChest));
+    wait(3);
+    turnAgain(); // asks for the turn, which the reply below answers with a hero
+    MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::CrystalBox, {{kAldricCard, 1}});
+    frame.wheelSector = 12; // beyond the last sector, so it stops in that one
+    RespHeroBox(frame);
+    wait(14);
+    ASSERT_TRUE(CUILotteryGetHero::getInstance()->isOnTop());
+    tap("OK");
+    tap("OK");
+    EXPECT_FALSE(CUITurntable::getInstance()->isOnTop());
+
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::GemChest));
+    wait(3);
+    turnAgain();
+    EXPECT_TRUE(shown("You have no gem key.")) << "the turn before has ended";
+}
+
 } // namespace
