@@ -9,6 +9,7 @@
 #include "screens/campaign/special/CUISpecialChapters.h"
 #include "screens/guild/arena/CUIPVP.h"
 #include "screens/guild/rank/CUIRank.h"
+#include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/item/magic/CUIEquipMagic1.h"
 #include "screens/social/mail/CUIMail.h"
 #include "session/GameObjs.h"
@@ -54,7 +55,7 @@ std::span<const BuildingPlan> buildingPlans()
         {"battle", 2, {295, 395}, {150, 330}, {"gate_bl"}, 45, Stays, 0, {},
          [] { return uicontroler::CUIStagePage::getInstance()->openUI(); }},
         {"spring", 2, {495, 505}, {140, 250}, {"book_bl", "body_bl", "circle_bl"}, 43, Stays, 0, {},
-         [] { return NOT_BUILT("CUIHeroSummon::openUI"), false; }},
+         [] { return uicontroler::CUIHeroSummon::getInstance()->openUI(); }},
         {"merchant1", 2, {210, 700}, {170, 170}, {"store001_bl"}, 42, ShowsLock, 0, Shop::Peak},
         {"trials", 3, {290, 1265}, {140, 175}, {"hero_trial_bl"}, 37, ShowsLock, kHeroTrialValue, {},
          [] { return uicontroler::CUIHeroTrial::getInstance()->openUI(); }},

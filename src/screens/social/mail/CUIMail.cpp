@@ -3,7 +3,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
+#include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/social/mail/UIMail.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -300,10 +300,8 @@ void CUIMail::checkItemSummonHero(int itemId, bool hadHero)
     if (!item)
         return;
     if (item->kind == ItemKind::HeroCard) {
-        if (TABLES::Hero::find(item->value) && TABLES::HeroStar::find(item->value)) {
-            static_cast<void>(hadHero);
-            NOT_BUILT("CUILotteryGetHero::openUI");
-        }
+        if (const auto* star = TABLES::HeroStar::find(item->value); star && TABLES::Hero::find(item->value))
+            CUILotteryGetHero::getInstance()->openUI(item->value, star->initialStar, hadHero, {}, true);
     } else if (item->kind == ItemKind::SummonTicket) {
         cuimessage::CUIMessageBox::getInstance()->show(ToWordString(Word::SummonTitle),
                                                        composeUIWord(Word::SummonNow, ToWordString(item->nameWord)),
