@@ -10,6 +10,7 @@
 #include "screens/campaign/formation/CUIBuffInfo.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/detail/UIHeroInfo.h"
+#include "screens/hero/growth/CUIHeroExpLvUp.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "session/Commands.h"
@@ -94,7 +95,7 @@ engine::Node* CUIHeroInfo::makeView()
         .starUp = [this] { onTouchHeroStarUpBtn(); },
         .stepDetail = [this] { openRequirements(Step, heroId_, hero().GetStepLv() + 1, kMaxHeroStep); },
         .starDetail = [this] { openRequirements(Star, heroId_, hero().GetStarLv() + 1, kMaxHeroStar - 1); },
-        .feed = [] { NOT_BUILT("CUIHeroExpLvUp::openUI"); },
+        .feed = [this] { CUIHeroExpLvUp::getInstance()->openUI(heroId_); },
         .friendship = [this] { onTouchFriendshipBtn(); },
         .subProperty = [] { NOT_BUILT("CUIHero_SubProperty::openUI"); },
         .card = [this] { CUIHeroCard::getInstance()->openUI(heroId_); },
