@@ -6,11 +6,11 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/campaign/formation/CUIBuffInfo.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/detail/UIHeroInfo.h"
 #include "screens/hero/growth/CUIHeroExpLvUp.h"
+#include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "session/Commands.h"
@@ -97,7 +97,7 @@ engine::Node* CUIHeroInfo::makeView()
         .starDetail = [this] { openRequirements(Star, heroId_, hero().GetStarLv() + 1, kMaxHeroStar - 1); },
         .feed = [this] { CUIHeroExpLvUp::getInstance()->openUI(heroId_); },
         .friendship = [this] { onTouchFriendshipBtn(); },
-        .subProperty = [] { NOT_BUILT("CUIHero_SubProperty::openUI"); },
+        .subProperty = [this] { CUIHero_SubProperty::getInstance()->openUI(heroId_); },
         .card = [this] { CUIHeroCard::getInstance()->openUI(heroId_); },
         .previous = [this] { slide(-1); },
         .next = [this] { slide(1); },
