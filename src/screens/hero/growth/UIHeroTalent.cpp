@@ -177,7 +177,8 @@ void UIHeroTalent::delayLoadRoleTimer()
     if (!figure)
         return;
     figure->setPosition(kFigureAt);
-    figure->setScale((hero->scale + 250) / 1000.0f);
+    const int scale = hero->scale != 0 ? int{hero->scale} : 1000; // thousandths, 0 being full size
+    figure->setScale((scale + 250) / 1000.0f);
     figure->setOpacity(0);
     engine::Node* old = root()->getChildByName("role");
     if (old)
