@@ -30,8 +30,8 @@ GetHeroTalentReply drawTalent(Account& account, const GetHeroTalentRequest&)
 
 ReplaceTalentReply replaceTalent(Account& account, const ReplaceTalentRequest& request)
 {
-    TalentResult result = account.hero(request.heroId) ? account.player().ReplaceTalentSkillCheck(request.heroId)
-                                                       : TalentResult::NoOffer;
+    TalentResult result =
+        account.hero(request.heroId) ? account.player().ReplaceTalentSkillCheck(request.heroId) : TalentResult::NoOffer;
     if (result == TalentResult::Ok)
         result = account.player().ReplaceTalentSkillResult(request.heroId);
     return {.result = code(result), .heroId = request.heroId};

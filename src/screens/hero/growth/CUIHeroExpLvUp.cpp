@@ -121,8 +121,8 @@ void CUIHeroExpLvUp::updateData()
         const int itemId = UIHeroExpLvUp::kFirstItem + row;
         counts[row] = GameObjs::player().GetItemCount(itemId) - (itemId == itemId_ ? pendingUses_ : 0);
     }
-    view()->setData(heroId_, hero->GetStepLv(), hero->GetStarLv(), GetHeroLevelByID(heroId_),
-                    GetHeroEXPByID(heroId_), counts);
+    view()->setData(heroId_, hero->GetStepLv(), hero->GetStarLv(), GetHeroLevelByID(heroId_), GetHeroEXPByID(heroId_),
+                    counts);
 }
 
 } // namespace uicontroler

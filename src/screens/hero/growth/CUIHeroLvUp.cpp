@@ -96,8 +96,7 @@ float CUIHeroLvUp::GetHeroEXPPercentByID(int heroId) const
     const HeroRecord* snapshot = snapshotOf(heroId);
     if (!snapshot)
         return 0;
-    return calculateNewExpPercent(&GameObjs::player(), heroId, snapshot->exp, snapshot->level, itemId_,
-                                  usesOf(heroId));
+    return calculateNewExpPercent(&GameObjs::player(), heroId, snapshot->exp, snapshot->level, itemId_, usesOf(heroId));
 }
 
 int CUIHeroLvUp::GetHeroGridKindByID(int heroId) const
@@ -116,8 +115,7 @@ bool CUIHeroLvUp::EXPUseCheck(int heroId)
 {
     const HeroRecord* snapshot = snapshotOf(heroId);
     const int used = usesOf(heroId);
-    if (!snapshot ||
-        !isCanExpUp(&GameObjs::player(), heroId, snapshot->exp, snapshot->level, itemId_, used))
+    if (!snapshot || !isCanExpUp(&GameObjs::player(), heroId, snapshot->exp, snapshot->level, itemId_, used))
         return false;
     if (used > 0)
         ++std::ranges::find(uses_, heroId, &HeroUses::heroId)->count;
@@ -131,7 +129,8 @@ bool CUIHeroLvUp::onUseItem(int heroId)
     Player& player = GameObjs::player();
     if (GetHeroLevelByID(heroId) > player.GetMaxHeroLv())
         return false;
-    const int used = std::accumulate(uses_.begin(), uses_.end(), 0, [](int sum, auto& entry) { return sum + entry.count; });
+    const int used =
+        std::accumulate(uses_.begin(), uses_.end(), 0, [](int sum, auto& entry) { return sum + entry.count; });
     if (countAtOpen_ - used <= 0) {
         showToast(kItemsShortWord);
         return false;

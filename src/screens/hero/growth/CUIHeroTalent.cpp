@@ -8,6 +8,7 @@
 #include "session/GameObjs.h"
 #include "session/requests/HeroRequests.h"
 #include "ui/common/Prompts.h"
+#include "ui/core/ScreenRegistry.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/screen/Toast.h"
 
@@ -162,3 +163,13 @@ void CUIHeroTalent::updateDiamonds()
 }
 
 } // namespace uicontroler
+
+void registerHeroGrowthScreens()
+{
+    // The jump shows the second hero of the list, when there is one.
+    ScreenRegistry::instance().addOpener(UIIndex::HeroTalent, [] {
+        const auto& heroes = GameObjs::GetPlayerInfoMgr().heroes();
+        if (heroes.size() >= 2)
+            uicontroler::CUIHeroTalent::getInstance()->openUI(static_cast<int>(heroes[1]->GetID()));
+    });
+}

@@ -39,3 +39,6 @@ private:
 };
 
 } // namespace uicontroler
+
+/// What the shared screen jumps open of the growth screens.
+void registerHeroGrowthScreens();

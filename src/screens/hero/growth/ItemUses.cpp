@@ -45,14 +45,4 @@ void replied()
     sendNow(next);
 }
 
-int heldCount()
-{
-    return static_cast<int>(held().size());
-}
-
-void clear()
-{
-    held().clear();
-}
-
 } // namespace itemuses

@@ -8,9 +8,5 @@ namespace itemuses {
 void send(int itemId, int heroId, int count);
 /// The reply to a batch has come: the next held one goes.
 void replied();
-/// Batches not yet sent, for as long as the session lasts.
-int heldCount();
-/// Forgets what is held, as a new log-in must.
-void clear();
 
 } // namespace itemuses

@@ -46,9 +46,9 @@ UIHeroExpLvUp::UIHeroExpLvUp(Handlers handlers)
     engine::Node* level = find("Word_2");
     find("Word_4")->setPosition(level->getPosition() + engine::Vec2(level->getContentSize().width + 4, 0));
     engine::Node* label = find("Word_6");
-    const engine::Vec2 barAt = label->getPosition() + engine::Vec2(label->getContentSize().width +
-                                                                       find("Bar_018_00")->getContentSize().width / 2 + 3,
-                                                                   0);
+    const engine::Vec2 barAt =
+        label->getPosition() +
+        engine::Vec2(label->getContentSize().width + find("Bar_018_00")->getContentSize().width / 2 + 3, 0);
     for (const char* part : {"Word_5", "Bar_018_01", "Bar_018_00"})
         find(part)->setPosition(barAt);
 

@@ -307,10 +307,10 @@ void UIHeroLvUp::addRow(int index)
     auto* row = dynamic_cast<UIHeroLvUpCom*>(list_->getInnerContainer()->getChildByName(name));
     const int level = handlers_.level(heroId);
     if (!row)
-        row = addAt(list_->getInnerContainer(),
-                    engine::make<UIHeroLvUpCom>(heroId, handlers_.step(heroId), handlers_.stars(heroId), level,
-                                                handlers_.use),
-                    {0, 0});
+        row = addAt(
+            list_->getInnerContainer(),
+            engine::make<UIHeroLvUpCom>(heroId, handlers_.step(heroId), handlers_.stars(heroId), level, handlers_.use),
+            {0, 0});
     row->SetExpBar(handlers_.percent(heroId));
     row->SetHeroInfo(heroId, handlers_.step(heroId), handlers_.stars(heroId), level);
     row->ResetItemUseCount();
@@ -319,7 +319,8 @@ void UIHeroLvUp::addRow(int index)
 
 void UIHeroLvUp::UpdateLvEXP(int heroId)
 {
-    auto* row = dynamic_cast<UIHeroLvUpCom*>(list_->getInnerContainer()->getChildByName(fmt::format("HeroLvUpCom{}", heroId)));
+    auto* row =
+        dynamic_cast<UIHeroLvUpCom*>(list_->getInnerContainer()->getChildByName(fmt::format("HeroLvUpCom{}", heroId)));
     if (!row)
         return;
     row->SetExpBar(handlers_.percent(heroId));

@@ -25,12 +25,13 @@ constexpr const char* kCountTexts[] = {"Word_1", "Word_5", "Word_2", "Word_4", "
 struct TypeButton {
     int type;
     const char* path;
-    int firstRecord; // of its level 1; the next levels follow
+    int firstRecord;     // of its level 1; the next levels follow
     WordId effectBefore; // its level's effect word is this plus the level
 };
 constexpr TypeButton kTypes[] = {
-    {1, "Page_1/PageBtn_009_1", 1, 58006}, {2, "Page_1/PageBtn_009_2", 4, 58000}, {3, "Page_1/PageBtn_009_3", 7, 58003},
-    {6, "Page_2/PageBtn_009_1", 10, 58009}, {8, "Page_2/PageBtn_009_2", 13, 58012},
+    {1, "Page_1/PageBtn_009_1", 1, 58006},  {2, "Page_1/PageBtn_009_2", 4, 58000},
+    {3, "Page_1/PageBtn_009_3", 7, 58003},  {6, "Page_2/PageBtn_009_1", 10, 58009},
+    {8, "Page_2/PageBtn_009_2", 13, 58012},
 };
 constexpr int kLevels = 3;
 constexpr int kParticles = 62;
@@ -86,10 +87,8 @@ UIHero_SubProperty::UIHero_SubProperty(Handlers handlers)
     setCaptions(kCaptions);
     loadPictures({"UI_000_049_1", "UI_000_049_2", "Frame_071", "Frame_103", "UI_000_048", "UI_036_001"});
     for (int k = 0; k < std::ssize(cells_); ++k) {
-        UIItemComEX* cell = cells_[k] =
-            UIItemComEX::create(find(kCellGrids[k]), EUIItemScaleKind::Unbuilt, 1, [this](int tag) {
-                handlers_.material(materialIds_[tag]);
-            });
+        UIItemComEX* cell = cells_[k] = UIItemComEX::create(find(kCellGrids[k]), EUIItemScaleKind::Unbuilt, 1,
+                                                            [this](int tag) { handlers_.material(materialIds_[tag]); });
         cell->setScaleEX(0.9f);
         cell->setPosition({0, 0});
         cell->setTag(k);
@@ -181,7 +180,7 @@ void UIHero_SubProperty::updateMiddleNeedItem()
         return;
     setNumber("Word_9", price->crystalPrice);
     find("Word_9")->setColor(handlers_.crystals() >= price->crystalPrice ? engine::Color{255, 255, 255}
-                                                                          : engine::Color{255, 0, 0});
+                                                                         : engine::Color{255, 0, 0});
     setShown("UI_000_092", typeOf(type) != nullptr);
     if (typeOf(type))
         setPicture("UI_000_092", fmt::format("UI_000_092_{}.pkm", type));
@@ -192,8 +191,9 @@ void UIHero_SubProperty::updateMiddleNeedItem()
             cells_[k]->setByItemID(cost.item);
         materialIds_[k] = cost.item;
         if (handlers_.itemCount)
-            setText(kCountTexts[k],
-                    cost.item == 0 ? std::string() : fmt::format("{}/{}", handlers_.itemCount(cost.item), int{cost.count}));
+            setText(kCountTexts[k], cost.item == 0
+                                        ? std::string()
+                                        : fmt::format("{}/{}", handlers_.itemCount(cost.item), int{cost.count}));
     }
     setButtonWord();
     setWord("Word_6", getPropertyUIWord(type));
