@@ -97,7 +97,7 @@ engine::Node* CUIHeroInfo::makeView()
         .starDetail = [this] { openRequirements(Star, heroId_, hero().GetStarLv() + 1, kMaxHeroStar - 1); },
         .feed = [this] { CUIHeroExpLvUp::getInstance()->openUI(heroId_); },
         .friendship = [this] { onTouchFriendshipBtn(); },
-        .subProperty = [this] { CUIHero_SubProperty::getInstance()->openUI(heroId_); },
+        .subProperty = [this] { openSubPropertyUI(heroId_); },
         .card = [this] { CUIHeroCard::getInstance()->openUI(heroId_); },
         .previous = [this] { slide(-1); },
         .next = [this] { slide(1); },
@@ -238,6 +238,11 @@ void CUIHeroInfo::onTouchStarUpItem(int itemId)
         return CUIItemDetail::getInstance()->showStarItem(itemId);
     CUIItemSearch::getInstance()->setHeroID(heroId_);
     CUIItemSearch::getInstance()->openUI(itemId, EUIFROMType::Plain);
+}
+
+void CUIHeroInfo::openSubPropertyUI(int heroId)
+{
+    CUIHero_SubProperty::getInstance()->openUI(heroId);
 }
 
 void CUIHeroInfo::onTouchFriendshipBtn()

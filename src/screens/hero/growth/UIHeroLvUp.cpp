@@ -123,7 +123,7 @@ void UIHeroLvUpCom::SetHeroInfo(int heroId, int step, int stars, int level)
 void UIHeroLvUpCom::SetLevel(int level)
 {
     if (shownLevel_ > 0 && level > shownLevel_)
-        showLevelUp();
+        ShowLevelUp();
     shownLevel_ = level;
     if (level_)
         level_->setText(fmt::format("LV: {}", level));
@@ -134,7 +134,7 @@ void UIHeroLvUpCom::SetExpBar(float percent)
     bar_->setPercent(percent);
 }
 
-void UIHeroLvUpCom::showLevelUp()
+void UIHeroLvUpCom::ShowLevelUp()
 {
     sign_->play(UILvUpCom::ELvUpActionType::Appear);
     sign_->setVisible(true);
@@ -286,9 +286,20 @@ UIHeroLvUp::UIHeroLvUp(Handlers handlers)
     list_->setClippingEnabled(true);
 }
 
+float UIHeroLvUp::contentHeightFor(int heroes)
+{
+    return heroes < kShortList ? kShortListHeight : static_cast<float>((heroes + 1) / 2) * kRowHeight + 10;
+}
+
+engine::Vec2 UIHeroLvUp::rowPosition(int index, float height)
+{
+    return {25 + kRowWidth * static_cast<float>(index % 2),
+            height - kRowHeight * static_cast<float>(index / 2) - kRowHeight};
+}
+
 void UIHeroLvUp::setScrollViewHeight(int rows)
 {
-    height_ = rows < kShortList ? kShortListHeight : ((rows + 1) / 2) * kRowHeight + 10;
+    height_ = contentHeightFor(rows);
     list_->setInnerContainerSize({list_->getContentSize().width, height_});
     list_->jumpToTop();
 }
@@ -314,7 +325,7 @@ void UIHeroLvUp::addRow(int index)
     row->SetExpBar(handlers_.percent(heroId));
     row->SetHeroInfo(heroId, handlers_.step(heroId), handlers_.stars(heroId), level);
     row->ResetItemUseCount();
-    row->setPosition({25 + kRowWidth * (index % 2), height_ - kRowHeight * (index / 2) - kRowHeight});
+    row->setPosition(rowPosition(index, height_));
 }
 
 void UIHeroLvUp::UpdateLvEXP(int heroId)

@@ -25,7 +25,7 @@ private:
     void useOnce(bool fromTap);
     void stopRepeat();
     void loopClick();
-    void showLevelUp();
+    void ShowLevelUp();
     void showExpFull();
     void closeLevelUp();
 
@@ -58,6 +58,10 @@ public:
     };
 
     explicit UIHeroLvUp(Handlers handlers);
+
+    /// The list's height for so many heroes, two to a line, and where the row of a hero stands in it.
+    static float contentHeightFor(int heroes);
+    static engine::Vec2 rowPosition(int index, float height);
 
     void UpdateListInfo(std::vector<int> heroIds);
     /// After an accepted use: the row shows the prediction.
