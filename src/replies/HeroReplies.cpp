@@ -6,6 +6,8 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/hero/growth/CUIHeroTalent.h"
+#include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
@@ -142,27 +144,61 @@ void RespHeroSkillLvUp(const HeroSkillLvUpReply& reply)
     page->updateAllData();
 }
 
-void RespHeroWakeUp(const HeroWakeUpReply&)
+void RespHeroWakeUp(const HeroWakeUpReply& reply)
 {
-    NOT_BUILT("RespHeroWakeUp");
+    Hero* hero = ownedHero(reply.heroId);
+    if (reply.result != 0 || !hero)
+        return;
+    hero->IncWakeupLvResult();
+    CUIHeroInfo::getInstance()->updateAllData();
 }
 
-void RespGetHeroTalent(const GetHeroTalentReply&)
+void RespGetHeroTalent(const GetHeroTalentReply& reply)
 {
-    NOT_BUILT("RespGetHeroTalent");
+    const TalentResult result{+reply.result};
+    CUIHeroTalent* screen = CUIHeroTalent::getInstance();
+    if (result != TalentResult::Ok)
+        return screen->showGetTalentResult(result);
+    GameObjs::player().GetTalentSkillResult(reply.skillId, reply.skillLevel);
+    screen->updateDiamonds();
+    screen->setHeroTalentInfo(reply.skillId, reply.skillLevel);
 }
 
-void RespReplaceTalent(const ReplaceTalentReply&)
+void RespReplaceTalent(const ReplaceTalentReply& reply)
 {
-    NOT_BUILT("RespReplaceTalent");
+    const TalentResult result{+reply.result};
+    CUIHeroTalent* screen = CUIHeroTalent::getInstance();
+    if (result != TalentResult::Ok)
+        return screen->showReplaceTalentResult(result);
+    // Shown first, while the model still holds the drawn talent.
+    screen->setHaveSkillInfo(GameObjs::player().offeredTalentSkill());
+    GameObjs::player().ReplaceTalentSkillResult(reply.heroId);
+    screen->setHeroTalentInfo(0, 0);
 }
 
-void RespSetMinorResist(const SetMinorResistReply&)
+namespace {
+
+template <class Reply>
+void answerMinorResist(const Reply& reply, eMinorResistResult (Player::*apply)(u16, u8, u8, u8))
 {
-    NOT_BUILT("RespSetMinorResist");
+    const eMinorResistResult result{+reply.result};
+    CUIHero_SubProperty* screen = CUIHero_SubProperty::getInstance();
+    if (result != eMinorResistResult::Ok)
+        return screen->showSubPropertyError(result);
+    const MinorResistChoice& choice = reply.choice;
+    (GameObjs::player().*apply)(choice.heroId, choice.type, choice.payment, choice.kind);
+    screen->playUpAnimation();
+    screen->updateData();
 }
 
-void RespMinorResistUp(const MinorResistUpReply&)
+} // namespace
+
+void RespSetMinorResist(const SetMinorResistReply& reply)
 {
-    NOT_BUILT("RespMinorResistUp");
+    answerMinorResist(reply, &Player::minorResistSetResult);
+}
+
+void RespMinorResistUp(const MinorResistUpReply& reply)
+{
+    answerMinorResist(reply, &Player::minorResistUpResult);
 }

@@ -5,6 +5,8 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/hero/growth/CUIHeroExpLvUp.h"
+#include "screens/hero/growth/ItemUses.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/item/magic/CUIEquipMagic2.h"
@@ -36,6 +38,8 @@ void RespMixItems(const MixItemsReply& reply)
 
 void RespUseItem(const UseItemReply& reply)
 {
+    if (reply.head.flag != 0)
+        itemuses::replied();
     if (reply.result > static_cast<u32>(ItemUseResult::FewerSuffice))
         return;
     GameObjs::player().UseItemResult(reply.itemId, reply.target, reply.count);
@@ -48,7 +52,7 @@ void RespUseItem(const UseItemReply& reply)
         if (reply.head.flag != 0)
             CUIShowGotItems::getInstance()->openUI();
     }
-    NOT_BUILT("CUIHeroExpLvUp::updateData");
+    CUIHeroExpLvUp::getInstance()->updateData();
 }
 
 void RespSellItem(const SellItemReply& reply)

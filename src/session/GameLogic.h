@@ -67,6 +67,8 @@ public:
     void KeepLastCommand(std::string_view name, std::uint16_t command);
     void ClearLastCommand() { kept_ = {}; }
     std::size_t pendingCommandCount() const { return pending_.size(); }
+    /// A request is queued or in flight that this reply will end.
+    bool isAwaiting(std::string_view replyName) const;
 
     // The road to the servers.
     bool ConnectLoginSrv(std::uint64_t accountId, Connection connection);

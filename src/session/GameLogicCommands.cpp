@@ -60,6 +60,11 @@ void GameLogic::SendCommand(std::string_view name, Encoder encoder, bool wait, b
         encode(pending_.front().encoder);
 }
 
+bool GameLogic::isAwaiting(std::string_view replyName) const
+{
+    return std::ranges::find(pending_, replyName, &Command::name) != pending_.end();
+}
+
 void GameLogic::SendBatchCommand(std::string_view name, Encoder encoder)
 {
     if (encoder) {

@@ -6,10 +6,11 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/campaign/formation/CUIBuffInfo.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/detail/UIHeroInfo.h"
+#include "screens/hero/growth/CUIHeroExpLvUp.h"
+#include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "session/Commands.h"
@@ -94,9 +95,9 @@ engine::Node* CUIHeroInfo::makeView()
         .starUp = [this] { onTouchHeroStarUpBtn(); },
         .stepDetail = [this] { openRequirements(Step, heroId_, hero().GetStepLv() + 1, kMaxHeroStep); },
         .starDetail = [this] { openRequirements(Star, heroId_, hero().GetStarLv() + 1, kMaxHeroStar - 1); },
-        .feed = [] { NOT_BUILT("CUIHeroExpLvUp::openUI"); },
+        .feed = [this] { CUIHeroExpLvUp::getInstance()->openUI(heroId_); },
         .friendship = [this] { onTouchFriendshipBtn(); },
-        .subProperty = [] { NOT_BUILT("CUIHero_SubProperty::openUI"); },
+        .subProperty = [this] { openSubPropertyUI(heroId_); },
         .card = [this] { CUIHeroCard::getInstance()->openUI(heroId_); },
         .previous = [this] { slide(-1); },
         .next = [this] { slide(1); },
@@ -237,6 +238,11 @@ void CUIHeroInfo::onTouchStarUpItem(int itemId)
         return CUIItemDetail::getInstance()->showStarItem(itemId);
     CUIItemSearch::getInstance()->setHeroID(heroId_);
     CUIItemSearch::getInstance()->openUI(itemId, EUIFROMType::Plain);
+}
+
+void CUIHeroInfo::openSubPropertyUI(int heroId)
+{
+    CUIHero_SubProperty::getInstance()->openUI(heroId);
 }
 
 void CUIHeroInfo::onTouchFriendshipBtn()

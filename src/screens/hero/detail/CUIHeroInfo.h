@@ -45,6 +45,8 @@ public:
     void showHeroStepUpMsg(eHEROADVANCED_RESULT result);
     void showSkillUpError(eHEROSKILLUP_RESULT result);
     void deltmpSkillLvUpCount(SkillKindIndex slot);
+    void openTalentUI();
+    void openSubPropertyUI(int heroId);
 
 private:
     engine::Node* makeView() override;

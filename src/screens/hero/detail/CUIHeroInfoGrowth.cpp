@@ -3,8 +3,8 @@
 #include "screens/hero/detail/CUIHeroInfo.h"
 
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/hero/detail/UIHeroInfo.h"
+#include "screens/hero/growth/CUIHeroTalent.h"
 #include "screens/item/rune/CUIRuneStoneEquip.h"
 #include "session/Commands.h"
 #include "session/requests/HeroRequests.h"
@@ -160,7 +160,7 @@ void CUIHeroInfo::showHeroStepUpMsg(eHEROADVANCED_RESULT result)
 void CUIHeroInfo::onTouchSkillUpBtn(SkillKindIndex slot)
 {
     if (slot == SkillKindIndex::Talent)
-        return NOT_BUILT("CUIHeroTalent::openUI");
+        return openTalentUI();
     if (slot == SkillKindIndex::RuneGroup)
         return void(CUIRuneStoneEquip::getInstance()->openUI(heroId_));
     if (slot != raisedSkill_ && pendingSkillLevelUps_ > 0)
@@ -175,6 +175,11 @@ void CUIHeroInfo::onTouchSkillUpBtn(SkillKindIndex slot)
         BATCH_COMMAND(RequestHeroSkillLvUp, static_cast<u16>(heroId_), slot);
     }
     updateAllData();
+}
+
+void CUIHeroInfo::openTalentUI()
+{
+    CUIHeroTalent::getInstance()->openUI(heroId_);
 }
 
 void CUIHeroInfo::showSkillUpError(eHEROSKILLUP_RESULT result)

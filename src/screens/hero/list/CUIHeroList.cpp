@@ -6,6 +6,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/hero/growth/CUIHeroTalent.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
 #include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/list/UIHeroList.h"
@@ -188,6 +189,7 @@ void CUIHeroList::setOnActive()
 
 void registerHeroScreens()
 {
+    registerHeroGrowthScreens();
     using namespace uicontroler;
     ScreenRegistry& registry = ScreenRegistry::instance();
     registry.add<CUIHeroList, CUIHeroInfo>();

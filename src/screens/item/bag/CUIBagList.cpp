@@ -4,6 +4,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/hero/growth/CUIHeroLvUp.h"
 #include "screens/item/Recipes.h"
 #include "screens/item/bag/CUIItemSell.h"
 #include "screens/item/bag/UIBagList.h"
@@ -101,7 +102,7 @@ void CUIBagList::onRightButtonEvent(int itemId)
         if (const auto* target = searchLastTargetItem(itemId))
             CUIItemsMix::getInstance()->openUI(target->id, CUIItemsMix::EMixUIType::FromBag);
         break;
-    case ItemKind::HeroExp: NOT_BUILT("CUIHeroLvUp::OpenUI"); break;
+    case ItemKind::HeroExp: CUIHeroLvUp::getInstance()->OpenUI(itemId); break;
     case ItemKind::PlayerExp:
         if (GameObjs::player().UseItemCheck(itemId, 0) == ItemUseResult::Ok)
             SEND_COMMAND(RequestUseItem, itemId, 0, 0);

@@ -1,0 +1,175 @@
+#include "screens/hero/growth/CUIHeroTalent.h"
+
+#include "data/player/Player.h"
+#include "data/tables/Tables.h"
+#include "screens/hero/HeroRules.h"
+#include "screens/hero/growth/UIHeroTalent.h"
+#include "session/Commands.h"
+#include "session/GameObjs.h"
+#include "session/requests/HeroRequests.h"
+#include "ui/common/Prompts.h"
+#include "ui/core/ScreenRegistry.h"
+#include "ui/dialogs/CUIMessageBox.h"
+#include "ui/screen/Toast.h"
+
+namespace uicontroler {
+namespace {
+
+constexpr int kPriceValue = 92;
+enum Word { kDrawConfirm = 10010, kExchangeConfirm = 55 };
+
+std::vector<int> getAllHeroIDs()
+{
+    std::vector<int> ids;
+    for (const auto& hero : GameObjs::GetPlayerInfoMgr().heroes())
+        ids.push_back(static_cast<int>(hero->GetID()));
+    return ids;
+}
+
+int talentOf(int heroId)
+{
+    return GameObjs::player().getHeroTalentSkill(static_cast<u16>(heroId));
+}
+
+} // namespace
+
+bool CUIHeroTalent::openUI(int heroId)
+{
+    setShowInfoBar(true);
+    if (heroId != heroId_ && heroId_ >= 1)
+        heroChanged_ = true;
+    heroId_ = heroId;
+    firstDrawConfirm_ = true;
+    return Screen::openUI();
+}
+
+engine::Node* CUIHeroTalent::makeView()
+{
+    const Hero* hero = ownedHero(heroId_);
+    if (!hero)
+        return nullptr;
+    const auto stepOf = [](int id) { return ownedHero(id) ? int{ownedHero(id)->GetStepLv()} : 0; };
+    auto* view = engine::make<UIHeroTalent>(UIHeroTalent::Handlers{
+        .exchange = [this](int) { touchExchangeSkillBtn(); },
+        .refresh = [this] { touchRefreshSkill(); },
+        .star = [](int id) { return ownedHero(id) ? int{ownedHero(id)->GetStarLv()} : 0; },
+        .step = stepOf,
+        .baseValue = [this](int skillId) { return getSkillBaseHarm(skillId); },
+        .touchHero = [this](int id) { touchHero(id); },
+    });
+    view->resetHeroID(heroId_, hero->GetLv(), hero->GetStepLv(), talentOf(heroId_), false);
+    view->setAllHeros(getAllHeroIDs());
+    view->setRealMoney(static_cast<int>(GameObjs::player().GetRealMoney()));
+    view->setChangeSkillInfo(GameObjs::player().offeredTalentSkill(), GameObjs::player().offeredTalentLevel());
+    return view;
+}
+
+void CUIHeroTalent::reloadUIData()
+{
+    if (!heroChanged_)
+        return updateDiamonds();
+    view()->setAllHeros(getAllHeroIDs());
+    showHero();
+}
+
+void CUIHeroTalent::showHero()
+{
+    if (const Hero* hero = ownedHero(heroId_); hero && view())
+        view()->resetHeroID(heroId_, hero->GetLv(), hero->GetStepLv(), talentOf(heroId_), true);
+}
+
+void CUIHeroTalent::touchHero(int heroId)
+{
+    heroId_ = heroId;
+    showHero();
+    updateDiamonds();
+}
+
+int CUIHeroTalent::getSkillBaseHarm(int skillId) const
+{
+    if (const Hero* hero = ownedHero(heroId_); hero && skillId != 0 && skillId == talentOf(heroId_))
+        return hero->GetSkillInfo(SkillKindIndex::Talent)->power();
+    const auto* skill = TABLES::SkillData::find(skillId);
+    if (!skill)
+        return 0;
+    return skill->basePower + GameObjs::player().offeredTalentLevel() * skill->powerPerLevel;
+}
+
+void CUIHeroTalent::touchRefreshSkill()
+{
+    const auto* price = TABLES::CommonValue::find(kPriceValue);
+    if (!price)
+        return;
+    if (int64_t{GameObjs::player().GetRealMoney()} < price->value)
+        return showNotEnoughGemConfirmWindow();
+    if (!firstDrawConfirm_)
+        return askFreshTalent(true);
+    cuimessage::CUIMessageBox::getInstance()->show(composeUIWord(kDrawConfirm, static_cast<int>(price->value)),
+                                                   [this](bool yes) { askFreshTalent(yes); });
+}
+
+void CUIHeroTalent::askFreshTalent(bool yes)
+{
+    if (!yes)
+        return;
+    firstDrawConfirm_ = false;
+    if (GameObjs::player().GetTalentSkillCheck() != TalentResult::Ok)
+        return;
+    SEND_COMMAND(RequestGetHeroTalent);
+}
+
+void CUIHeroTalent::touchExchangeSkillBtn()
+{
+    cuimessage::CUIMessageBox::getInstance()->show(ToWordString(kExchangeConfirm),
+                                                   [this](bool yes) { askchangeTalent(yes); });
+}
+
+void CUIHeroTalent::askchangeTalent(bool yes)
+{
+    if (!yes || GameObjs::player().ReplaceTalentSkillCheck(heroId_) != TalentResult::Ok)
+        return;
+    SEND_COMMAND(RequestReplaceTalent, static_cast<u16>(heroId_));
+}
+
+void CUIHeroTalent::showGetTalentResult(TalentResult result)
+{
+    if (result == TalentResult::Ok)
+        return;
+    showToast(result == TalentResult::CrystalShort ? "NOT ENOUGH DIAMOND !" : "Get TalentSkill Fail !");
+}
+
+void CUIHeroTalent::showReplaceTalentResult(TalentResult result)
+{
+    if (result != TalentResult::Ok)
+        showToast("Replace TalentSkill Fail !");
+}
+
+void CUIHeroTalent::setHeroTalentInfo(int skillId, int level)
+{
+    if (view())
+        view()->setChangeSkillInfo(skillId, level);
+}
+
+void CUIHeroTalent::setHaveSkillInfo(int skillId)
+{
+    if (view())
+        view()->setHaveSkillInfo(skillId);
+}
+
+void CUIHeroTalent::updateDiamonds()
+{
+    if (view())
+        view()->setRealMoney(static_cast<int>(GameObjs::player().GetRealMoney()));
+}
+
+} // namespace uicontroler
+
+void registerHeroGrowthScreens()
+{
+    // The jump shows the second hero of the list, when there is one.
+    ScreenRegistry::instance().addOpener(UIIndex::HeroTalent, [] {
+        const auto& heroes = GameObjs::GetPlayerInfoMgr().heroes();
+        if (heroes.size() >= 2)
+            uicontroler::CUIHeroTalent::getInstance()->openUI(static_cast<int>(heroes[1]->GetID()));
+    });
+}

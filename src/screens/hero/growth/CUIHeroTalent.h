@@ -1,0 +1,44 @@
+// The screen where crystals draw a talent skill and the drawn one is put on a hero in place of its talent.
+#pragma once
+
+#include "data/player/PlayerResults.h"
+#include "ui/screen/Screen.h"
+
+class UIHeroTalent;
+
+namespace uicontroler {
+
+class CUIHeroTalent final : public Screen<CUIHeroTalent, UIHeroTalent, eUIName::HeroTalent, FullMiddleLayerCUI> {
+public:
+    bool openUI(int heroId);
+    void reloadUIData() override;
+
+    /// The draw and the exchange, with the confirmations that come first.
+    void touchRefreshSkill();
+    void askFreshTalent(bool yes);
+    void touchExchangeSkillBtn();
+    void askchangeTalent(bool yes);
+    void touchHero(int heroId);
+    /// A talent's base value on the hero shown: its own slot's when it is the talent it has.
+    int getSkillBaseHarm(int skillId) const;
+
+    // What the replies show.
+    void showGetTalentResult(TalentResult result);
+    void showReplaceTalentResult(TalentResult result);
+    void setHeroTalentInfo(int skillId, int level);
+    void setHaveSkillInfo(int skillId);
+    void updateDiamonds();
+
+private:
+    engine::Node* makeView() override;
+    void showHero();
+
+    int heroId_ = 0;
+    bool firstDrawConfirm_ = true;
+    bool heroChanged_ = false;
+};
+
+} // namespace uicontroler
+
+/// What the shared screen jumps open of the growth screens.
+void registerHeroGrowthScreens();

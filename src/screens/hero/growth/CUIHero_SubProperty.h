@@ -1,0 +1,37 @@
+// The screen where a hero learns, replaces and raises the sub-properties of its two minor-resist slots.
+#pragma once
+
+#include "data/player/PlayerResults.h"
+#include "ui/screen/Screen.h"
+
+class UIHero_SubProperty;
+
+namespace uicontroler {
+
+class CUIHero_SubProperty final
+    : public Screen<CUIHero_SubProperty, UIHero_SubProperty, eUIName::Hero_SubProperty, FullMiddleLayerCUI> {
+public:
+    bool openUI(int heroId);
+    void reloadUIData() override { updateData(); }
+    void updateData();
+
+    /// Pays with the materials, or with crystals.
+    void replaceHeroSubProp(int type);
+    void oneClickHeroSubProp(int type);
+    void askReplaceSubProp(bool yes, int type, int slot, bool raise);
+    void askOneClickSubProp(bool yes, int type, int slot, bool raise);
+    void touchPressItem(int itemId);
+    void pressRule();
+
+    void showSubPropertyError(eMinorResistResult result);
+    void playUpAnimation();
+
+private:
+    engine::Node* makeView() override;
+    void ask(int type, std::uint8_t payment);
+    void send(int type, int slot, bool raise, std::uint8_t payment);
+
+    int heroId_ = 0;
+};
+
+} // namespace uicontroler

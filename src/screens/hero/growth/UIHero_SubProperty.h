@@ -1,0 +1,54 @@
+// The two slot pages with their types, the materials and the price of the level that the next action buys.
+#pragma once
+
+#include "ui/screen/View.h"
+
+class MyParticleSystem;
+class UIItemComEX;
+
+class UIHero_SubProperty final : public View {
+public:
+    using SlotHeld = std::pair<int, int>; // type and level; 0 for an empty slot
+
+    struct Handlers {
+        std::function<int()> crystals;
+        std::function<int()> vipLevel;
+        std::function<SlotHeld(int heroId)> slot1;
+        std::function<SlotHeld(int heroId)> slot2;
+        std::function<int(int itemId)> itemCount;
+        std::function<void(int itemId)> material;
+        std::function<void(int type)> replace;
+        std::function<void(int type)> oneClick;
+        std::function<void()> rule;
+    };
+
+    static WordId getPropertyUIWord(int type);
+    /// The price record of the level that the next action on the type buys.
+    int getSubPropertyIndex(int type) const;
+
+    explicit UIHero_SubProperty(Handlers handlers);
+
+    void resetHeroID(int heroId);
+    void showUpAnimation();
+
+private:
+    void readTable(int heroId, bool reset);
+    void changePage(int page);
+    void paintTypes();
+    void updateMiddleNeedItem();
+    void setButtonWord();
+    void switchOneClickBtn(bool allowed);
+    int selectedType() const { return page_ == 1 ? selectedType1_ : selectedType2_; }
+    SlotHeld heldFor(int type) const;
+
+    Handlers handlers_;
+    std::array<UIItemComEX*, 5> cells_{};
+    std::array<int, 5> materialIds_{};
+    MyParticleSystem* particles_ = nullptr;
+    int heroId_ = 0;
+    int page_ = 1;
+    int selectedType1_ = 1;
+    int selectedType2_ = 6;
+    SlotHeld held1_{};
+    SlotHeld held2_{};
+};
