@@ -12,6 +12,7 @@
 #include "level/SweeperInfo.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/campaign/stage/CUISweeper.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 
@@ -103,7 +104,7 @@ void RespBattleBegin(const BattleBeginReply& reply)
         if (auto* formation = uicontroler::CUIFormation::getInstance(); formation->isOnTop())
             formation->closeUI();
         if (concernsFriends(reply.result))
-            NOT_BUILT("CUIFriend::checkFunc");
+            uicontroler::CUIFriend::getInstance()->checkFunc();
         return;
     }
 

@@ -6,6 +6,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/story/CUIStoryTalk.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "screens/social/mail/CUIMail.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
@@ -23,6 +24,7 @@ void registerAreas()
     registerTownScreens();
     registerCampaignScreens();
     registerMailScreens();
+    registerFriendScreens();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "shell/hud/HudRules.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
@@ -25,7 +26,7 @@ bool press(MainButton button)
     switch (button) {
     case MainButton::HeroList: return CUIHeroList::getInstance()->openUI();
     case MainButton::Bag: return CUIBagList::getInstance()->openUI();
-    case MainButton::Friends: NOT_BUILT("CUIFriend::openUI"); break;
+    case MainButton::Friends: return CUIFriend::getInstance()->openUI();
     case MainButton::Missions: NOT_BUILT("CUIDaily::openUI"); break;
     case MainButton::Market: NOT_BUILT("CUIMarket::openUI"); break;
     case MainButton::Events: NOT_BUILT("CUIEvent::openUI"); break;
