@@ -4,6 +4,7 @@
 #include "data/rules/RuleChecks.h"
 #include "session/frames/FriendFrames.h"
 #include "standin/core/Area.h"
+#include "standin/areas/LogIn.h"
 #include "standin/core/Command.h"
 
 #include <algorithm>
@@ -261,6 +262,19 @@ void inviteFrom(Command& command)
     account.send(ByInviteFriendPush{.player = inviter->card()});
 }
 
+/// SLOT HERO [MINUTES]: the account lends that hero, since that many minutes ago.
+void lend(Command& command)
+{
+    const auto slot = static_cast<int>(command.number());
+    const auto heroId = static_cast<uint16_t>(command.number());
+    const i64 minutes = command.numberOr(0);
+    Account& account = command.account();
+    if (slot < 0 || slot >= kHelpHeroSlotCount || (heroId != 0 && !account.hero(heroId)))
+        Command::fail("no such slot or hero");
+    account.player().setFriendHelpHero(slot, heroId, ConvertTimeTToGlobalTime(GetLocalGameTimeT() - minutes * 60));
+    pushModel(account);
+}
+
 const Area area = Area()
                       .onCreate(giveCompany)
                       .answer(listFriends)
@@ -274,7 +288,8 @@ const Area area = Area()
                       .answer(unfriend)
                       .answer(giveHeart)
                       .answer(setHelpHero)
-                      .control("invite", "PLAYER: that player invites the account to be friends", inviteFrom);
+                      .control("invite", "PLAYER: that player invites the account to be friends", inviteFrom)
+                      .control("lend", "SLOT HERO [MINUTES]: the account lends a hero to its friends", lend);
 
 } // namespace
 } // namespace standin

@@ -292,7 +292,6 @@ engine::Node* UIFriend::makeMercenaryIcon(int slot)
     engine::Node* income = icon.find<engine::Node>("Word_2");
     income->setPosition({coin->getPosition().x + coin->getContentSize().width * (1 - coin->getAnchorPoint().x) + 18,
                          income->getPosition().y});
-    icon.root()->setName(fmt::format("Slot{}", slot + 1));
     return icon.root();
 }
 
