@@ -3,8 +3,8 @@
 // The computer's players accept every invitation at once, and answer a heart with one of their own by mail.
 #include "data/rules/RuleChecks.h"
 #include "session/frames/FriendFrames.h"
-#include "standin/core/Area.h"
 #include "standin/areas/LogIn.h"
+#include "standin/core/Area.h"
 #include "standin/core/Command.h"
 
 #include <algorithm>
