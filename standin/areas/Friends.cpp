@@ -275,6 +275,18 @@ void lend(Command& command)
     pushModel(account);
 }
 
+/// PLAYER STAGE MINUTES: that player opens a friend battle on the stage for so long.
+void openFriendBattle(Command& command)
+{
+    Account* owner = findAccount(command.number());
+    if (!owner)
+        Command::fail("no such player");
+    FriendBattleBlock battle = owner->player().friendBattle();
+    battle.battleKey = static_cast<u16>(command.number());
+    battle.endTime = GetLocalGameTimeT() + command.number() * 60;
+    owner->player().setFriendBattle(battle);
+}
+
 const Area area = Area()
                       .onCreate(giveCompany)
                       .answer(listFriends)
@@ -289,6 +301,8 @@ const Area area = Area()
                       .answer(giveHeart)
                       .answer(setHelpHero)
                       .control("invite", "PLAYER: that player invites the account to be friends", inviteFrom)
+                      .control("friendbattle", "PLAYER STAGE MINUTES: that player opens a friend battle",
+                               openFriendBattle)
                       .control("lend", "SLOT HERO [MINUTES]: the account lends a hero to its friends", lend);
 
 } // namespace
