@@ -287,23 +287,23 @@ void openFriendBattle(Command& command)
     owner->player().setFriendBattle(battle);
 }
 
-const Area area = Area()
-                      .onCreate(giveCompany)
-                      .answer(listFriends)
-                      .answer(listInviters)
-                      .answer(listHelpHeroes)
-                      .answer(listFriendBattles)
-                      .answer(suggest)
-                      .answer(findPlayer)
-                      .answer(invite)
-                      .answer(answerInvitation)
-                      .answer(unfriend)
-                      .answer(giveHeart)
-                      .answer(setHelpHero)
-                      .control("invite", "PLAYER: that player invites the account to be friends", inviteFrom)
-                      .control("friendbattle", "PLAYER STAGE MINUTES: that player opens a friend battle",
-                               openFriendBattle)
-                      .control("lend", "SLOT HERO [MINUTES]: the account lends a hero to its friends", lend);
+const Area area =
+    Area()
+        .onCreate(giveCompany)
+        .answer(listFriends)
+        .answer(listInviters)
+        .answer(listHelpHeroes)
+        .answer(listFriendBattles)
+        .answer(suggest)
+        .answer(findPlayer)
+        .answer(invite)
+        .answer(answerInvitation)
+        .answer(unfriend)
+        .answer(giveHeart)
+        .answer(setHelpHero)
+        .control("invite", "PLAYER: that player invites the account to be friends", inviteFrom)
+        .control("friendbattle", "PLAYER STAGE MINUTES: that player opens a friend battle", openFriendBattle)
+        .control("lend", "SLOT HERO [MINUTES]: the account lends a hero to its friends", lend);
 
 } // namespace
 } // namespace standin
