@@ -104,7 +104,8 @@ GetFriendBattleMyDataReply listFriendBattles(Account& account, const GetFriendBa
                                .endTime = battle.endTime,
                                .entriesUsed = account.player().getFriendBattlePlayCount(other->id())});
     }
-    account.sendPages({}, &GetFriendBattleDataReply::battles, battles);
+    // Only the player's own battle, which follows, ends the request.
+    account.sendPages({}, &GetFriendBattleDataReply::battles, battles, Connection::Game, false);
     return {.battle = account.player().friendBattle()};
 }
 
