@@ -270,3 +270,22 @@ TEST_F(Friends, SearchesOnlyForAnIdOfDigitsThatFits)
     tap("FrameBtn_054");
     EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1);
 }
+
+TEST_F(Friends, KeepsThePlayersOwnBattleBlockAlsoWithoutABattle)
+{
+    addFriendBattle();
+    GetFriendBattleMyDataReply reply{.battle = {.energyCost = 4, .battleKey = 0, .openCount = 2}};
+    reply.head.flag = 1;
+    RespGetFriendBattleMyData(reply);
+    EXPECT_EQ(GameObjs::player().friendBattle().energyCost, 4);
+    EXPECT_EQ(GameObjs::player().friendBattle().openCount, 2);
+    EXPECT_FALSE(friends().hint(CUIFriend::Battle));
+
+    GameObjs::player().SetGID(1001);
+    reply.battle.battleKey = kStage;
+    reply.battle.endTime = GetLocalGameTimeT() + 60;
+    UIFriend& view = openFriends();
+    RespGetFriendBattleMyData(reply);
+    ASSERT_EQ(view.battlesShown().size(), 1u);
+    EXPECT_EQ(view.battlesShown()[0].ownerId, 1001) << "the player's own battle";
+}
