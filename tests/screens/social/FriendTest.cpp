@@ -6,9 +6,11 @@
 #include "data/time/GameTime.h"
 #include "replies/Replies.h"
 #include "screens/social/friend/CUIFriend.h"
+#include "screens/social/friend/CUIFriendAdd.h"
 #include "screens/social/friend/CUIFriendSearch.h"
 #include "screens/social/friend/FriendTexts.h"
 #include "screens/social/friend/UIFriend.h"
+#include "screens/social/friend/UIFriendAdd.h"
 #include "screens/social/friend/UIFriendSearch.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/screen/RowList.h"
@@ -288,4 +290,36 @@ TEST_F(Friends, KeepsThePlayersOwnBattleBlockAlsoWithoutABattle)
     RespGetFriendBattleMyData(reply);
     ASSERT_EQ(view.battlesShown().size(), 1u);
     EXPECT_EQ(view.battlesShown()[0].ownerId, 1001) << "the player's own battle";
+}
+
+TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
+{
+    using uicontroler::CUIFriendAdd;
+    ASSERT_TRUE(CUIFriendAdd::getInstance()->openUI());
+    frames(2);
+    std::array<FriendInfoType, 11> page{card(7), card(8), card(7), card(0)};
+    InviterDataReply reply;
+    reply.head.flag = 1;
+    reply.players = page;
+    RespInviterData(reply);
+    frames(6);
+    ASSERT_TRUE(CUIFriendAdd::getInstance()->view());
+    UIFriendAdd& view = *CUIFriendAdd::getInstance()->view();
+    ASSERT_EQ(view.invitationsShown().size(), 3u) << "the same inviter twice is listed twice";
+    EXPECT_TRUE(friends().hint(CUIFriend::Invite));
+
+    tap("FrameBtn_052_2");
+    frames(2);
+    tap("OK");
+    frames(2);
+    EXPECT_EQ(view.invitationsShown().size(), 3u) << "the rows wait for the answers";
+
+    for (const i64 inviter : {7, 8, 7}) {
+        ReplyInviteReply answer{.result = 0, .accepted = 1, .inviterId = inviter, .inviter = card(inviter)};
+        answer.head.flag = 1;
+        RespReplyInvite(answer);
+    }
+    EXPECT_TRUE(view.invitationsShown().empty());
+    EXPECT_FALSE(friends().hint(CUIFriend::Invite));
+    EXPECT_TRUE(GameObjs::player().checkIsFriend(8));
 }

@@ -46,10 +46,12 @@ void CUIFriendAdd::loadInviterInfo(bool last, std::span<const FriendInfoType> pa
             inviters_.push_back(record);
     if (!last)
         return;
+    // Emptying the view clears the friend screen's mark, which may make that screen and start a refresh of this list.
+    const std::vector<FriendInfoType> collected = inviters_;
     if (view())
         view()->cleanupVec();
-    if (!inviters_.empty())
-        setInviterInfo(inviters_);
+    if (!collected.empty())
+        setInviterInfo(collected);
 }
 
 void CUIFriendAdd::setInviterInfo(std::span<const FriendInfoType> records)
