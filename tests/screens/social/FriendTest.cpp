@@ -13,6 +13,7 @@
 #include "screens/social/friend/UIFriendAdd.h"
 #include "screens/social/friend/UIFriendSearch.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/core/GuidePort.h"
 #include "ui/screen/RowList.h"
 
 using uicontroler::CUIFriend;
@@ -322,4 +323,24 @@ TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
     EXPECT_TRUE(view.invitationsShown().empty());
     EXPECT_FALSE(friends().hint(CUIFriend::Invite));
     EXPECT_TRUE(GameObjs::player().checkIsFriend(8));
+}
+
+TEST_F(Friends, InvitesTheGuidesSamplePlayerOnlyInName)
+{
+    struct InviteStep final : uicontroler::GuidePort {
+        int getWaitForSetNewbieGuideType() override { return 67; }
+    } guide;
+    uicontroler::GuidePort::bind(&guide);
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::FriendPage);
+    tap("FrameBtn_054_2");
+    frames(4);
+    ASSERT_TRUE(search().view());
+    ASSERT_FALSE(search().view()->suggestionsShown().empty());
+    EXPECT_EQ(search().view()->suggestionsShown().front().playerId, 5) << "the sample on top";
+    EXPECT_TRUE(search().guideMode());
+
+    search().touchInviteBtnEvent(5);
+    EXPECT_FALSE(search().guideMode());
+    EXPECT_TRUE(search().view()->suggestionsShown().empty()) << "the sample leaves, and no invitation goes out";
 }
