@@ -13,6 +13,7 @@
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/campaign/special/CUISpecialChapters.h"
 #include "screens/campaign/stage/CUISweeper.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 
@@ -104,7 +105,7 @@ void RespBattleBegin(const BattleBeginReply& reply)
         if (auto* formation = uicontroler::CUIFormation::getInstance(); formation->isOnTop())
             formation->closeUI();
         if (concernsFriends(reply.result))
-            NOT_BUILT("CUIFriend::checkFunc");
+            uicontroler::CUIFriend::getInstance()->checkFunc();
         return;
     }
 

@@ -6,10 +6,14 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/missions/character/Opening.h"
 #include "screens/missions/codes/CUIEnterEventCode.h"
+#include "screens/social/friend/CUIFriendSearch.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
 
 namespace {
+
+/// The guide's step of inviting the sample player is over.
+constexpr int kFriendInviteGuideFlag = 674;
 
 bool isGuideFlag(int flag)
 {
@@ -56,6 +60,8 @@ void RespSetSpecFlag(const SetSpecFlagReply& reply)
         opening::goOnTo(GameConst::GameStage::TownFlyOver);
     else if (accepted && isGuideFlag(reply.flag))
         NOT_BUILT("RespSetSpecFlag: the guide's next step");
+    if (accepted && reply.flag == kFriendInviteGuideFlag)
+        uicontroler::CUIFriendSearch::getInstance()->setOnActive();
 }
 
 void RespLogCourse(const LogCourseReply& reply)

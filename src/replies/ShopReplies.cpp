@@ -9,6 +9,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "session/Commands.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
@@ -115,7 +116,7 @@ void RespMarketBuy(const MarketBuyReply& reply)
     if (entry->kind == static_cast<int>(EShopItemType::MonthCard))
         ScreenRegistry::instance().hooks().showVipMark(true);
     else if (entry->kind == static_cast<int>(EShopItemType::FriendOffer))
-        NOT_BUILT("CUIFriend::checkFunc");
+        CUIFriend::getInstance()->checkFunc();
     CUIMarket::getInstance()->showBuyError(eSTORE_MARKET_BUY_RESULT::Ok);
     if (entry->kind == static_cast<int>(EShopItemType::HeroGift) && entry->giftHero == market::kWhiteHero &&
         !player.GetGameFlag(kWhiteGiftBoughtFlag))

@@ -9,6 +9,7 @@
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/social/chat/CUIChat.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "screens/social/mail/CUIMail.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
@@ -29,6 +30,7 @@ void registerAreas()
     registerChatScreens();
     registerShopScreens();
     registerGuildScreens();
+    registerFriendScreens();
 }
 
 } // namespace

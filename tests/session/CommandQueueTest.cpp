@@ -186,7 +186,12 @@ TEST_F(CommandQueue, ARefusedFlagEndsItsCommandAndStaysClear)
 
 TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
 {
-    const std::pair<const char*, ByteList> cases[] = {
+    struct Case {
+        const char* name;
+        ByteList reply;
+        std::size_t leftWaiting = 0;
+    };
+    const Case cases[] = {
         {"RequsetGetTodayMostPower", rawFrame(2431, 5)},
         {"RequestMailInfo", rawFrame(1754, 5)},
         {"RequestMailInfo", rawFrame(1759, 5)},
@@ -194,15 +199,16 @@ TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
         {"RequestShopMoneyRefresh", rawFrame(1943, 50, {{9, "03"}})},
         {"RequestShopRefresh", rawFrame(1943, 50, {{9, "06"}})},
         {"RequestGuildRank", rawFrame(2748, 5)},
-        {"RequestGetFriendBattleData", rawFrame(2415, 5)},
         {"RequestFarWarData", rawFrame(2603, 5)},
+        // The friend screen's controller, made by this reply, at once asks for friends, battles and invitations.
+        {"RequestGetFriendBattleData", rawFrame(2415, 5), 3},
     };
-    for (const auto& [name, reply] : cases) {
+    for (const auto& [name, reply, leftWaiting] : cases) {
         logic().SendCommand(
             name, [] {}, true, false);
         game.send(reply);
         sentCommands();
-        ASSERT_EQ(logic().pendingCommandCount(), 0u) << name;
+        ASSERT_EQ(logic().pendingCommandCount(), leftWaiting) << name;
     }
 }
 

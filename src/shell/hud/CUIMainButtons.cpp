@@ -4,6 +4,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/shop/market/CUIMarket.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "shell/hud/HudRules.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
@@ -26,7 +27,7 @@ bool press(MainButton button)
     switch (button) {
     case MainButton::HeroList: return CUIHeroList::getInstance()->openUI();
     case MainButton::Bag: return CUIBagList::getInstance()->openUI();
-    case MainButton::Friends: NOT_BUILT("CUIFriend::openUI"); break;
+    case MainButton::Friends: return CUIFriend::getInstance()->openUI();
     case MainButton::Missions: NOT_BUILT("CUIDaily::openUI"); break;
     case MainButton::Market: return CUIMarket::getInstance()->openUI(UIMarketPage::Crystal);
     case MainButton::Events: NOT_BUILT("CUIEvent::openUI"); break;

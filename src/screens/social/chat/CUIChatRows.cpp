@@ -4,8 +4,9 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
+#include "screens/shop/market/CUIMarket.h"
 #include "screens/social/chat/ChatWords.h"
+#include "screens/social/friend/CUIFriend.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/ChatRequests.h"
@@ -320,8 +321,8 @@ void CUIChat::onTouchLink(int linkId)
         else if (inBattleStage())
             showToast(ChatWord::NotInBattle);
         else {
-            NOT_BUILT("CUIFriend::openUI");
-            NOT_BUILT("CUIFriend::setFrame"); // on frame 0
+            CUIFriend::getInstance()->openUI();
+            CUIFriend::getInstance()->setFrame(CUIFriend::BattlePage);
             closeUI();
         }
         break;
@@ -366,7 +367,7 @@ void CUIChat::onClickBuyEnergyEvent(bool yes)
 {
     if (!yes)
         return;
-    NOT_BUILT("CUIMarket::openUI"); // on page 0
+    CUIMarket::getInstance()->openUI(UIMarketPage::Crystal);
     closeUI();
 }
 

@@ -1,0 +1,24 @@
+#include "screens/social/friend/FriendGuide.h"
+
+#include "ui/common/UICommon.h"
+#include "ui/core/GuidePort.h"
+#include "ui/resources/AudioManager.h"
+
+void pointFriendGuideAt(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button, bool clicks)
+{
+    using engine::TouchPhase;
+    const auto forward = [button = engine::Weak<engine::Widget>(button), clicks](TouchPhase phase) {
+        return [button, phase, clicks] {
+            if (!button)
+                return;
+            if (clicks && phase == TouchPhase::Ended)
+                AudioManager::getInstance()->playEffsound_ui_click();
+            button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
+            button->sendTouchEvent(phase);
+        };
+    };
+    uicontroler::guide().setGuideObjects({targets.begin(), targets.size()});
+    uicommon::UICommon::registerNewBieEvent(uicommon::UICommon::NewBieTypeToListenerName(step),
+                                            forward(TouchPhase::Began), forward(TouchPhase::Ended),
+                                            forward(TouchPhase::Moved), forward(TouchPhase::Cancelled));
+}

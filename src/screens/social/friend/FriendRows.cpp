@@ -1,0 +1,63 @@
+#include "screens/social/friend/FriendRows.h"
+
+#include "data/time/GameTime.h"
+#include "screens/social/friend/FriendTexts.h"
+#include "ui/common/UICommon.h"
+#include "ui/widgets/Pieces.h"
+
+namespace {
+
+constexpr engine::Vec2 kBackgroundPlace{-6, -6};
+constexpr engine::Size kBackgroundSize{577, 172};
+constexpr float kBackgroundBorder = 60;
+
+} // namespace
+
+PlayerRow::PlayerRow() : PlayerRow(Places{}) {}
+
+PlayerRow::PlayerRow(const Places& places)
+    : background(addAt(this, anchored(makeNineSlice("Frame_050_1.pkm", kBackgroundBorder, kBackgroundSize), {0, 0}),
+                       kBackgroundPlace, 0)),
+      frame(addPicture("Frame", "Frame_037_1.pkm", places.frame, 1)),
+      head(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, 4)), name(addText("Name", kRowName, places.name, 6)),
+      level(addText("Level", kRowSmall, places.level, 7)), login(addText("LastLogin", kRowSmall, places.login, 8))
+{
+    head->setScaleEX(places.headScale);
+    head->setPositionEX(places.head);
+}
+
+void PlayerRow::showPlayer(const FriendInfoType& player)
+{
+    head->setHeadAndStepLv(player.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(player.headFrame), 0);
+    name->setText(player.name.view());
+    level->setText(levelText(player.level));
+    login->setText(lastLoginText(GetLocalGameTimeT() - player.lastLogin));
+}
+
+engine::Text* PlayerRow::addText(const char* textName, const RowTextLook& look, engine::Vec2 place, int z)
+{
+    engine::Text* text = engine::Text::create({}, look.font, look.size);
+    text->setColor(look.colour);
+    text->setName(textName);
+    text->setHorizontalAlignment(engine::TextAlign::Left);
+    text->setVerticalAlignment(engine::VerticalAlign::Centre);
+    return addAt(this, anchored(text, look.anchor), place, z);
+}
+
+engine::Button* PlayerRow::addButton(const char* buttonName, std::string_view picture, engine::Vec2 place, int z,
+                                     float scale)
+{
+    engine::Button* button = engine::Button::create();
+    setPicture(button, picture);
+    button->setName(buttonName);
+    button->setScale(scale);
+    button->setTouchEnabled(true);
+    return addAt(this, button, place, z);
+}
+
+engine::ImageView* PlayerRow::addPicture(const char* pictureName, std::string_view picture, engine::Vec2 place, int z)
+{
+    engine::ImageView* image = makeImage(picture);
+    image->setName(pictureName);
+    return addAt(this, image, place, z);
+}

@@ -1,0 +1,49 @@
+// The widgets of one row of the friend screens' lists, made in code at the places that the friend pages share.
+#pragma once
+
+#include "session/frames/FriendFrames.h"
+#include "ui/widgets/UIHeadCom.h"
+
+/// A text of the rows: its font, size, colour and anchor.
+struct RowTextLook {
+    const char* font;
+    float size;
+    engine::Color colour;
+    engine::Vec2 anchor{0, 0.5f};
+};
+
+inline constexpr const char* kRowNameFont = "DroidSans";
+inline constexpr const char* kRowTextFont = "Cambria.ttf";
+inline constexpr const char* kRowLabelFont = "BernardMTCondensed.ttf";
+inline constexpr RowTextLook kRowName{kRowNameFont, 24, engine::kBlack};
+inline constexpr RowTextLook kRowSmall{kRowTextFont, 20, engine::kWhite};
+
+/// A player's row: background, frame, head, name, level and last log-in. Pages add their buttons.
+class PlayerRow : public engine::Node {
+public:
+    struct Places {
+        engine::Vec2 frame{298, 112};
+        engine::Vec2 head{25, 15};
+        float headScale = 0.9f;
+        engine::Vec2 name{170, 110};
+        engine::Vec2 level{170, 65};
+        engine::Vec2 login{170, 35};
+    };
+
+    PlayerRow();
+    explicit PlayerRow(const Places& places);
+
+    /// Head, name, level and last log-in; the name is drawn as it stands.
+    void showPlayer(const FriendInfoType& player);
+
+    engine::Text* addText(const char* name, const RowTextLook& look, engine::Vec2 place, int z);
+    engine::Button* addButton(const char* name, std::string_view picture, engine::Vec2 place, int z, float scale = 1);
+    engine::ImageView* addPicture(const char* name, std::string_view picture, engine::Vec2 place, int z);
+
+    engine::ImageView* background;
+    engine::ImageView* frame;
+    UIHeadComEX* head;
+    engine::Text* name;
+    engine::Text* level;
+    engine::Text* login;
+};

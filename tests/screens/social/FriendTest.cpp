@@ -1,0 +1,346 @@
+// The friend screens: the texts they compose, the caches of the controller, the lists of the views, the search's
+// rotation and the replies that feed them.
+#include "data/hero/Hero.h"
+#include "data/player/Player.h"
+#include "data/rules/RuleChecks.h"
+#include "data/time/GameTime.h"
+#include "replies/Replies.h"
+#include "screens/social/friend/CUIFriend.h"
+#include "screens/social/friend/CUIFriendAdd.h"
+#include "screens/social/friend/CUIFriendSearch.h"
+#include "screens/social/friend/FriendTexts.h"
+#include "screens/social/friend/UIFriend.h"
+#include "screens/social/friend/UIFriendAdd.h"
+#include "screens/social/friend/UIFriendSearch.h"
+#include "tests/ui/PackedUi.h"
+#include "ui/core/GuidePort.h"
+#include "ui/screen/RowList.h"
+
+using uicontroler::CUIFriend;
+using uicontroler::CUIFriendSearch;
+
+namespace {
+
+constexpr int kStage = 901, kStageSet = 902, kBattle = 903;
+constexpr int kHero = 12;
+
+class Friends : public PackedUi {
+protected:
+    Friends()
+    {
+        TABLES::CleanAllTables();
+        GameObjs::player().SetVipLv(15);
+        for (i64 id = 1; id <= 3; ++id)
+            GameObjs::player().addFriend(FriendBaseDataType{.playerId = id});
+    }
+
+    static FriendInfoType card(i64 id, i64 lastLogin = 0)
+    {
+        FriendInfoType info;
+        info.playerId = id;
+        info.name = "Player %s%n";
+        info.level = 10;
+        info.lastLogin = lastLogin;
+        return info;
+    }
+    static CUIFriend& friends() { return *CUIFriend::getInstance(); }
+    static CUIFriendSearch& search() { return *CUIFriendSearch::getInstance(); }
+    static int held(std::span<const FriendInfoType> cache)
+    {
+        return static_cast<int>(std::ranges::count_if(cache, [](const auto& entry) { return entry.playerId > 0; }));
+    }
+    static UIFriend& openFriends()
+    {
+        EXPECT_TRUE(friends().openUI());
+        frames(2);
+        return *friends().view();
+    }
+    void addFriendBattle()
+    {
+        tables.add<TABLES::StageLayout>(kStage).columns[0].stageSet = kStageSet;
+        tables.add<TABLES::StageDifficultyLayout>(kStageSet).steps[0].battle = kBattle;
+        tables.add<TABLES::BattleData>(kBattle).energyCost = 7;
+    }
+    static FriendBattleMsgType battle(i64 owner, i64 endTime, int vipLevel = 15, int used = 0)
+    {
+        return {.ownerId = owner,
+                .ownerName = "Owner",
+                .vipLevel = static_cast<u8>(vipLevel),
+                .stageLayoutId = kStage,
+                .endTime = endTime,
+                .entriesUsed = static_cast<u8>(used)};
+    }
+};
+
+} // namespace
+
+TEST_F(Friends, WordsTheLastLogInByDaysAndHours)
+{
+    const std::pair<i64, std::string> cases[] = {
+        {0, "Online recently"},
+        {3600, "An hour ago"},
+        {23 * 3600, "23 hours ago"},
+        {24 * 3600, "A day ago"},
+        {25 * 3600, "1 day, 1 hour ago"},
+        {26 * 3600, "1 day, 2 hours ago"},
+        {48 * 3600, "2 days ago"},
+        {49 * 3600, "2 days, 1 hour ago"},
+        {74 * 3600, "3 days, 2 hours ago"},
+        {-50, "Online recently"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(lastLoginText(seconds), text) << seconds;
+    EXPECT_EQ(putNumbers("%s took %d%% of %d, %n", {7, 9}), "%s took 7%% of 9, %n") << "only %d is a marker";
+    EXPECT_EQ(clockText(2 * 3600 + 5 * 60 + 9), "2:05:09");
+    EXPECT_EQ(clockText(0), "0:00:00");
+}
+
+TEST_F(Friends, HoldsEachPlayerOnceAndEndsAFullRefreshAllTheSame)
+{
+    std::array<FriendInfoType, 11> page{card(1), card(1), card(0), card(-5), card(2)};
+    friends().loadFriendInfo(false, page);
+    EXPECT_EQ(held(friends().friendCache()), 2);
+
+    friends().setIsNeed(CUIFriend::GiveHeart, false);
+    for (i64 first = 100; first < 160; first += 11) {
+        for (i64 i = 0; i < 11; ++i)
+            page[static_cast<std::size_t>(i)] = card(first + i);
+        friends().loadFriendInfo(false, page);
+    }
+    EXPECT_EQ(held(friends().friendCache()), CUIFriend::kCacheSize);
+    friends().loadFriendInfo(true, {});
+    EXPECT_TRUE(friends().hint(CUIFriend::GiveHeart)) << "the last page's step ran with a full cache";
+    EXPECT_TRUE(friends().needUpdate());
+}
+
+TEST_F(Friends, ListsOnlyFriendsOfThePlayerAndClosesUpOverARemovedRow)
+{
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::FriendPage);
+    std::array<FriendInfoType, 4> page{card(1), card(9), card(2), card(3)};
+    friends().loadFriendInfo(true, page);
+    ASSERT_EQ(view.friendsShown().size(), 3u) << "player 9 is no friend of the player";
+    view.delFriend(2);
+    view.delFriend(2);
+    view.delFriendByIndex(7);
+    frames(5);
+    ASSERT_EQ(view.friendsShown().size(), 2u);
+    EXPECT_EQ(view.friendsShown()[1].playerId, 3);
+    EXPECT_TRUE(shown("Player %s%n")) << "a name is shown as it stands";
+}
+
+TEST_F(Friends, RemovesAnEntryWhoseRowIsNotBuiltYet)
+{
+    auto* scroll = engine::make<engine::ScrollView>();
+    scroll->setContentSize({580, 400});
+    town->addChild(scroll);
+    std::vector<int> filledRows;
+    RowList rows(
+        scroll, 160, [](int) { return engine::make<engine::Node>(); },
+        [&](engine::Node*, int index) { filledRows.push_back(index); });
+    rows.fill(5);
+    frames(2);
+    const int built = rows.filled();
+    ASSERT_LT(built, 5);
+    EXPECT_TRUE(rows.remove(4));
+    EXPECT_FALSE(rows.remove(4)) << "no such entry any more";
+    EXPECT_FALSE(rows.remove(-1));
+    EXPECT_TRUE(rows.remove(0));
+    frames(10);
+    EXPECT_EQ(rows.count(), 3);
+    EXPECT_EQ(rows.filled(), 3);
+    EXPECT_FALSE(rows.row(3));
+    EXPECT_EQ(rows.row(0)->getName(), "Row1");
+    EXPECT_EQ(scroll->getInnerContainerSize().height, 400) << "three rows keep the list's own height";
+}
+
+TEST_F(Friends, DropsBattlesThatRunOutWhileTheRowsAreWalked)
+{
+    addFriendBattle();
+    UIFriend& view = openFriends();
+    const i64 now = GetLocalGameTimeT();
+    const std::array records{battle(4, now), battle(5, now + 600), battle(6, now - 10), battle(7, now + 60, 99, 5)};
+    friends().loadFriendBattleData(true, records);
+    ASSERT_EQ(view.battlesShown().size(), 4u);
+    frames(8);
+    ASSERT_EQ(view.battlesShown().size(), 2u) << "both battles whose time is up, in one frame";
+    EXPECT_EQ(view.battlesShown()[0].ownerId, 5);
+    EXPECT_TRUE(shown("Entries: 0/3")) << "a missing VIP record allows three, and never less than none are left";
+    EXPECT_EQ(uicontroler::friendBattleAllowance(99, 2), 5);
+}
+
+TEST_F(Friends, TurnsTheBattleHintOnlyForABattleWithAVipRecordAndEntriesLeft)
+{
+    addFriendBattle();
+    const i64 later = GetLocalGameTimeT() + 600;
+    friends().loadFriendBattleData(true, std::array{battle(4, later, 99)});
+    EXPECT_FALSE(friends().hint(CUIFriend::Battle));
+    friends().loadFriendBattleData(true, std::array{battle(5, later, 15, 0)});
+    EXPECT_TRUE(friends().hint(CUIFriend::Battle));
+}
+
+TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
+{
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::HelperPage);
+    GameObjs::player().setFriendHelpHero(0, kHero, GetLocalGameTime());
+    friends().setMercenaryByIndex(0);
+    frames(3);
+    EXPECT_GT(view.helpHeroSlots(), 0);
+    EXPECT_TRUE(shown("UI_000_056")) << "the slot offers to dispatch";
+    EXPECT_FALSE(shown("FrameBtn_055"));
+}
+
+TEST_F(Friends, PaysTheIncomeOfAHeroThatComesBackBeforeTheSlotIsCleared)
+{
+    HeroProtocolTypes record;
+    GetHeroInitData(kHero, record);
+    GameObjs::GetPlayerInfoMgr().AddHero(Hero::CreateExistedHero(record, &GameObjs::GetPlayerInfoMgr()));
+    Player& player = GameObjs::player();
+    const GlobalTime lent = ConvertTimeTToGlobalTime(GetLocalGameTimeT() - 5 * 3600);
+    player.setFriendHelpHero(1, kHero, lent);
+    const int income = GetHelpHeroCoin(lent, GameObjs::GetPlayerInfoMgr().GetHero(kHero));
+    ASSERT_GT(income, 0);
+    const auto money = player.GetGameMoney();
+    SetFriendHeroReply reply{.result = 0, .slot = 1, .lend = 0, .heroId = 0, .time = GetLocalGameTime()};
+    reply.head.flag = 1;
+    RespSetFriendHero(reply);
+    EXPECT_EQ(player.GetGameMoney(), money + static_cast<uint32_t>(income));
+    EXPECT_EQ(player.getFriendHelpHeroID(1), 0);
+}
+
+TEST_F(Friends, TurnsTheSuggestionsTenAtATime)
+{
+    const auto suggestPlayers = [](int count) {
+        for (int first = 0; first < count; first += 11) {
+            std::array<FriendInfoType, 11> page{};
+            for (int i = 0; i < 11 && first + i < count; ++i)
+                page[static_cast<std::size_t>(i)] = card(1000 + first + i);
+            search().setSuggesterInfo(page, first + 11 >= count);
+        }
+    };
+    const auto firstOf = [](const std::vector<FriendInfoType>& taken) { return taken.front().playerId - 1000; };
+    suggestPlayers(25);
+    EXPECT_EQ(firstOf(search().nextSuggestions()), 0);
+    EXPECT_EQ(firstOf(search().nextSuggestions()), 10);
+    const std::vector<FriendInfoType> third = search().nextSuggestions();
+    EXPECT_EQ(firstOf(third), 20);
+    EXPECT_EQ(third.back().playerId, 1004) << "and on from the start";
+    EXPECT_EQ(search().cursor(), 5);
+
+    search().delSuggester(1002);
+    EXPECT_EQ(search().cursor(), 4) << "nothing is skipped";
+    InviteFriendReply refused{.result = 9, .playerId = 1006};
+    refused.head.flag = 1;
+    RespInviteFriend(refused);
+    const std::vector<FriendInfoType> fourth = search().nextSuggestions();
+    EXPECT_EQ(firstOf(fourth), 5) << "the one after the last shown";
+    EXPECT_EQ(fourth[1].playerId, 1006) << "a refusal of kind 9 keeps the player";
+    InviteFriendReply gone{.result = 2, .playerId = 1015};
+    gone.head.flag = 1;
+    RespInviteFriend(gone);
+    EXPECT_EQ(search().nextSuggestions().front().playerId, 1016);
+}
+
+TEST_F(Friends, TurnsNoFewerThanTenSuggestions)
+{
+    std::array<FriendInfoType, 11> page{};
+    for (int i = 0; i < 7; ++i)
+        page[static_cast<std::size_t>(i)] = card(2000 + i);
+    search().setSuggesterInfo(page, true);
+    EXPECT_EQ(search().nextSuggestions().size(), 7u);
+    EXPECT_EQ(search().nextSuggestions().front().playerId, 2000);
+    EXPECT_EQ(search().cursor(), 0);
+}
+
+TEST_F(Friends, SearchesOnlyForAnIdOfDigitsThatFits)
+{
+    ASSERT_TRUE(search().openUI());
+    frames(2);
+    auto* field = dynamic_cast<engine::EditBox*>(shown("IdField"));
+    ASSERT_TRUE(field);
+    for (const char* text : {"12a4", "", "1234567890123456789012"}) {
+        GameLogic::Instance().RecvCommand("RespServerTime");
+        const std::size_t before = GameLogic::Instance().pendingCommandCount();
+        field->setText(text);
+        tap("FrameBtn_054");
+        EXPECT_TRUE(shown("Please enter the player's id in digits.")) << text;
+        EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before) << text;
+        wait(3);
+    }
+    field->setText("7000000002");
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
+    tap("FrameBtn_054");
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1);
+}
+
+TEST_F(Friends, KeepsThePlayersOwnBattleBlockAlsoWithoutABattle)
+{
+    addFriendBattle();
+    GetFriendBattleMyDataReply reply{.battle = {.energyCost = 4, .battleKey = 0, .openCount = 2}};
+    reply.head.flag = 1;
+    RespGetFriendBattleMyData(reply);
+    EXPECT_EQ(GameObjs::player().friendBattle().energyCost, 4);
+    EXPECT_EQ(GameObjs::player().friendBattle().openCount, 2);
+    EXPECT_FALSE(friends().hint(CUIFriend::Battle));
+
+    GameObjs::player().SetGID(1001);
+    reply.battle.battleKey = kStage;
+    reply.battle.endTime = GetLocalGameTimeT() + 60;
+    UIFriend& view = openFriends();
+    RespGetFriendBattleMyData(reply);
+    ASSERT_EQ(view.battlesShown().size(), 1u);
+    EXPECT_EQ(view.battlesShown()[0].ownerId, 1001) << "the player's own battle";
+}
+
+TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
+{
+    using uicontroler::CUIFriendAdd;
+    ASSERT_TRUE(CUIFriendAdd::getInstance()->openUI());
+    frames(2);
+    std::array<FriendInfoType, 11> page{card(7), card(8), card(7), card(0)};
+    InviterDataReply reply;
+    reply.head.flag = 1;
+    reply.players = page;
+    RespInviterData(reply);
+    frames(6);
+    ASSERT_TRUE(CUIFriendAdd::getInstance()->view());
+    UIFriendAdd& view = *CUIFriendAdd::getInstance()->view();
+    ASSERT_EQ(view.invitationsShown().size(), 3u) << "the same inviter twice is listed twice";
+    EXPECT_TRUE(friends().hint(CUIFriend::Invite));
+
+    tap("FrameBtn_052_2");
+    frames(2);
+    tap("OK");
+    frames(2);
+    EXPECT_EQ(view.invitationsShown().size(), 3u) << "the rows wait for the answers";
+
+    for (const i64 inviter : {7, 8, 7}) {
+        ReplyInviteReply answer{.result = 0, .accepted = 1, .inviterId = inviter, .inviter = card(inviter)};
+        answer.head.flag = 1;
+        RespReplyInvite(answer);
+    }
+    EXPECT_TRUE(view.invitationsShown().empty());
+    EXPECT_FALSE(friends().hint(CUIFriend::Invite));
+    EXPECT_TRUE(GameObjs::player().checkIsFriend(8));
+}
+
+TEST_F(Friends, InvitesTheGuidesSamplePlayerOnlyInName)
+{
+    struct InviteStep final : uicontroler::GuidePort {
+        int getWaitForSetNewbieGuideType() override { return 67; }
+    } guide;
+    uicontroler::GuidePort::bind(&guide);
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::FriendPage);
+    tap("FrameBtn_054_2");
+    frames(4);
+    ASSERT_TRUE(search().view());
+    ASSERT_FALSE(search().view()->suggestionsShown().empty());
+    EXPECT_EQ(search().view()->suggestionsShown().front().playerId, 5) << "the sample on top";
+    EXPECT_TRUE(search().guideMode());
+
+    search().touchInviteBtnEvent(5);
+    EXPECT_FALSE(search().guideMode());
+    EXPECT_TRUE(search().view()->suggestionsShown().empty()) << "the sample leaves, and no invitation goes out";
+}
