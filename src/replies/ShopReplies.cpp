@@ -116,7 +116,7 @@ void RespMarketBuy(const MarketBuyReply& reply)
     if (entry->kind == static_cast<int>(EShopItemType::MonthCard))
         ScreenRegistry::instance().hooks().showVipMark(true);
     else if (entry->kind == static_cast<int>(EShopItemType::FriendOffer))
-        CUIFriend::getInstance()->checkFunc();
+        uicontroler::CUIFriend::getInstance()->checkFunc();
     CUIMarket::getInstance()->showBuyError(eSTORE_MARKET_BUY_RESULT::Ok);
     if (entry->kind == static_cast<int>(EShopItemType::HeroGift) && entry->giftHero == market::kWhiteHero &&
         !player.GetGameFlag(kWhiteGiftBoughtFlag))
