@@ -5,6 +5,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "shell/town/TownScreens.h"
 #include "ui/core/GuidePort.h"
@@ -19,6 +20,7 @@ void registerAreas()
     registerHeroScreens();
     registerItemScreens();
     registerStory();
+    registerGuide();
     registerTownScreens();
     registerCampaignScreens();
 }
