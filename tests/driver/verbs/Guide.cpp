@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
+#include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
 
 namespace drive {
@@ -38,7 +39,10 @@ void follow(Client& client, Step& step)
     client.waitFor([&]() -> std::string {
         if (std::string why = stepInTheWay(wanted); !why.empty())
             return why;
-        const engine::Rect box = CUINewbieGuide::existing()->view()->firstTarget()->getWorldBox();
+        engine::Node* target = CUINewbieGuide::existing()->view()->firstTarget();
+        if (const std::string why = whyUntouchable(*target); !why.empty())
+            return "the target " + why;
+        const engine::Rect box = target->getWorldBox();
         framesStill = std::exchange(lastBox, box) == box ? framesStill + 1 : 0;
         ++framesShown;
         return framesStill >= kFramesToSettle || framesShown >= kFramesOfEntrance ? "" : "the target is moving";
