@@ -94,6 +94,12 @@ TEST_F(Guide, TheCourseStepDecidesWhichOfItsStepsMayStart)
     EXPECT_TRUE(guide::mayStart(1)) << "the opening battle's steps have no gate";
 }
 
+TEST_F(Guide, NoStepStartsThatLeadsIntoAScreenNotBuiltYet)
+{
+    player().SetGameFlag(674, true);
+    EXPECT_FALSE(guide::mayStart(69)) << "the friend search";
+}
+
 TEST_F(Guide, ShowsTheFirstWaveStepOfTheFirstBattleOnceUntilTheStartIsTriedAgain)
 {
     setCourseStep(644);
@@ -106,18 +112,17 @@ TEST_F(Guide, ShowsTheFirstWaveStepOfTheFirstBattleOnceUntilTheStartIsTriedAgain
 
 TEST_F(Guide, AChapterNoticeWaitsForTheEighteenthStage)
 {
-    player().SetGameFlag(681, true);
     const struct {
         int chapter, stage;
         bool first, second;
     } cases[] = {
-        {1, 17, false, false}, {1, 18, true, false}, {2, 5, true, false}, {2, 18, true, true}, {0, 0, false, false}};
+        {2, 17, false, false}, {2, 18, true, false}, {3, 5, true, false}, {3, 18, true, true}, {0, 0, false, false}};
     for (const auto& c : cases) {
         LevelProgressList progress{};
         progress[0] = {Le16(c.chapter), static_cast<u8>(c.stage)};
         player().levelInfo().setProgress(progress);
-        EXPECT_EQ(guide::mayStart(301), c.first) << c.chapter << '-' << c.stage;
-        EXPECT_EQ(guide::mayStart(305), c.second) << c.chapter << '-' << c.stage;
+        EXPECT_EQ(guide::mayStart(305), c.first) << c.chapter << '-' << c.stage;
+        EXPECT_EQ(guide::mayStart(308), c.second) << c.chapter << '-' << c.stage;
     }
 }
 
@@ -271,6 +276,35 @@ TEST_F(Guide, TheTownMayScrollAgainOnceAStepEnds)
     show(kFocused);
     guide().closeUI(false);
     EXPECT_FALSE(town->rollLocked);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Guide, StepsThatNoScreenStartsStillShowWhenAsked)
+{
+    // The soul stone shop's notice: from team level 12.
+    player().SetLv(12);
+    show(60);
+    EXPECT_TRUE(shown("Soul Stone Shop"));
+    guide().closeUI(true);
+
+    // The dressing of one slot after another, on the second stage with the starting hero half dressed.
+    setCourseStep(647);
+    LevelProgressList progress{};
+    progress[0] = {Le16(1), u8{2}};
+    player().levelInfo().setProgress(progress);
+    HeroProtocolTypes record;
+    GetHeroInitData(12, record);
+    GameObjs::GetPlayerInfoMgr().AddHero(Hero::CreateExistedHero(record, &GameObjs::GetPlayerInfoMgr()));
+    EXPECT_FALSE(guide::mayStart(30)) << "the bag holds none of its items";
+    for (const int item : TABLES::HeroStep::find(TABLES::THeroStepType::idOf(12, 1))->equipment)
+        player().AddItem(item, 1);
+    for (const int step : {30, 35, 39, 111})
+        EXPECT_TRUE(guide::mayStart(step)) << step;
+    show(30);
+    EXPECT_TRUE(shown("Another slot can be filled"));
 }
 
 } // namespace
