@@ -24,9 +24,8 @@ constexpr const char* kSafeguard = "safeguardNewbieGuilde";
 constexpr float kSafeguardSeconds = 1.5f;
 constexpr int kGuideLayerZ = 1147;
 
-constexpr int kTurnLessonStep = 63, kTurnedStep = 64;
 constexpr u16 kTurnLessonCourse = 67, kTurnLessonLoggedFlag = 836, kTurnLessonDoneFlag = 673;
-constexpr int kBattleStepsOnHud[] = {44, 45};
+constexpr int kBattleStepsOnHud[] = {GuideBattleAuto, GuideBattleSpeed};
 
 /// The steps that a screen may start as it opens, by its number.
 const std::map<eUIName, std::vector<int>> kStepsOfScreen = {
@@ -43,12 +42,9 @@ const std::map<int, std::vector<int>> kStepsOfMapState = {
     {101, {303}},           {102, {306}}, {103, {309}}, {104, {312}}, {105, {315}},
     {201, {304}},           {202, {307}}, {203, {310}}, {204, {313}}, {205, {316}},
 };
-constexpr int kStepsOfEveryMap[] = {99, 100};
+constexpr int kStepsOfEveryMap[] = {GuideEliteTab, GuideHellTab};
 
 constexpr int kHeroSkillPage = 2;
-constexpr int kSkillPageStep = 50, kOtherPageStep = 49;
-constexpr int kDressStep = 19;
-constexpr int kArenaBackStep = 110, kArenaStep = 109;
 constexpr int kArenaBackState = 2;
 
 struct FlagOfBattle {
@@ -135,7 +131,7 @@ void CUINewbieGuide::checkNewbieStatus(ReturnBaseCUI* opening)
     switch (screen) {
     case eUIName::HeroInfo:
         if (const int page = CUIHeroInfo::getInstance()->getNowPage(); page != -1)
-            activeNewbieGuide(std::array{page == kHeroSkillPage ? kSkillPageStep : kOtherPageStep});
+            activeNewbieGuide(std::array<int, 1>{page == kHeroSkillPage ? GuideHeroSkillPage : GuideHeroOtherPage});
         break;
     case eUIName::StagePageBg:
         if (const auto found = kStepsOfMapState.find(opening->getUINewbieState()); found != kStepsOfMapState.end())
@@ -145,10 +141,11 @@ void CUINewbieGuide::checkNewbieStatus(ReturnBaseCUI* opening)
     case eUIName::Daily: NOT_BUILT("CUIDaily::getNowPage"); break;
     case eUIName::ItemDetail:
         if (opening->getUINewbieState() == 1)
-            activeNewbieGuide(std::array{kDressStep});
+            activeNewbieGuide(std::array{+GuideItemEquip});
         break;
     case eUIName::PVP:
-        activeNewbieGuide(std::array{opening->getUINewbieState() == kArenaBackState ? kArenaBackStep : kArenaStep});
+        activeNewbieGuide(
+            std::array<int, 1>{opening->getUINewbieState() == kArenaBackState ? GuideArenaBack : GuideArena});
         break;
     default: break;
     }
@@ -255,7 +252,7 @@ void CUINewbieGuide::touchGuideObjectsEndEvent()
 
 void CUINewbieGuide::touchGuideUIEvent()
 {
-    if (getNowNewbieGuideType() == kTurnedStep)
+    if (getNowNewbieGuideType() == GuideTurnLessonSlide)
         return;
     if (current_ && view()) {
         if (current_->focus != 0)
@@ -319,8 +316,8 @@ void CUINewbieGuide::handleBattleEvent(ENewbieBattleEvent event)
             closeUI(false);
         break;
     case BossSuper:
-        activeNewbieGuide(std::array{kTurnLessonStep});
-        if (getWaitForSetNewbieGuideType() != kTurnLessonStep) {
+        activeNewbieGuide(std::array{+GuideTurnLesson});
+        if (getWaitForSetNewbieGuideType() != GuideTurnLesson) {
             LevelManager::getInstance()->setDemoEvent(WheelTurned);
             break;
         }
@@ -330,8 +327,8 @@ void CUINewbieGuide::handleBattleEvent(ENewbieBattleEvent event)
         LevelScreens::instance().closeChat();
         break;
     case WheelTurned:
-        if (getNowNewbieGuideType() == kTurnedStep && battle == 3 && !player.GetGameFlag(kTurnLessonDoneFlag) &&
-            view()) {
+        if (getNowNewbieGuideType() == GuideTurnLessonSlide && battle == 3 &&
+            !player.GetGameFlag(kTurnLessonDoneFlag) && view()) {
             BATCH_COMMAND(RequestSetSpecFlag, kTurnLessonDoneFlag, true);
             view()->setTeachTurnLayoutVisible(false);
             if (isVisible())

@@ -11,6 +11,21 @@
 
 namespace uicontroler {
 
+/// The guide steps that the guide starts or treats itself; the other ids are named by the screens that start them.
+enum ENewbieGuideDisplay : int {
+    GuideItemEquip = 19,
+    GuideBattleAuto = 44,
+    GuideBattleSpeed = 45,
+    GuideHeroOtherPage = 49,
+    GuideHeroSkillPage = 50,
+    GuideTurnLesson = 63,
+    GuideTurnLessonSlide = 64,
+    GuideEliteTab = 99,
+    GuideHellTab = 100,
+    GuideArena = 109,
+    GuideArenaBack = 110,
+};
+
 /// Every stacked screen asks it before it opens or closes; screens that own a step's targets hand them over.
 class CUINewbieGuide final : public Screen<CUINewbieGuide, UINewbieGuide, eUIName::NewbieGuide> {
 public:

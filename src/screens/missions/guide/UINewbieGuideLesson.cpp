@@ -14,7 +14,6 @@ using engine::TouchPhase;
 
 namespace {
 
-constexpr int kTurnedStep = 64;
 constexpr u16 kSlidFlag = 837, kSlidCourse = 68;
 constexpr int kLessonZ = 2;
 
@@ -66,8 +65,8 @@ void UINewbieGuide::onTouchOneGridSlideBtn(TouchPhase phase)
     if (!GameObjs::player().GetGameFlag(kSlidFlag))
         BATCH_COMMAND(RequestLogCourse, kSlidCourse);
     auto* guide = uicontroler::CUINewbieGuide::getInstance();
-    guide->activeNewbieGuide(std::array{kTurnedStep});
-    if (guide->getWaitForSetNewbieGuideType() != kTurnedStep)
+    guide->activeNewbieGuide(std::array{+uicontroler::GuideTurnLessonSlide});
+    if (guide->getWaitForSetNewbieGuideType() != uicontroler::GuideTurnLessonSlide)
         return;
     guide->setGuideObjects({});
     lesson_.setShown({"UI_044_009", "UI_044_010", "UI_044_011", "Frame"}, false);
