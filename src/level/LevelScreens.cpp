@@ -5,14 +5,12 @@
 
 LevelScreens::LevelScreens()
     : playStory([](uicontroler::StoryType, const std::function<void()>& ended) { ended(); }),
-      closeChat([] { NOT_BUILT("CUIChat::closeUI"); }),
-      activateBattleGuide([] {}),
+      closeChat([] { NOT_BUILT("CUIChat::closeUI"); }), activateBattleGuide([] {}),
       handleBattleEvent([](ENewbieBattleEvent event) {
           if (event == ENewbieBattleEvent::BossSuper) // no lesson follows, so the battle must not wait for one
               LevelManager::getInstance()->setDemoEvent(ENewbieBattleEvent::WheelTurned);
       }),
-      closeGuide([] {}),
-      openUnlockShopUI([](UnlockNotice) {})
+      closeGuide([] {}), openUnlockShopUI([](UnlockNotice) {})
 {}
 
 LevelScreens& LevelScreens::instance()
