@@ -1,5 +1,6 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "replies/Replies.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/guide/GuideGates.h"
 #include "screens/missions/guide/UINewbieGuide.h"
@@ -305,6 +306,27 @@ TEST_F(Guide, StepsThatNoScreenStartsStillShowWhenAsked)
         EXPECT_TRUE(guide::mayStart(step)) << step;
     show(30);
     EXPECT_TRUE(shown("Another slot can be filled"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Guide, TheServersAnswersMoveTheCourseOn)
+{
+    show(kFocused);
+    RespSetSpecFlag({.result = 1, .flag = 645, .value = 1});
+    EXPECT_FALSE(player().GetGameFlag(645)) << "refused";
+    EXPECT_TRUE(guide().isVisible());
+    RespSetSpecFlag({.result = 0, .flag = 645, .value = 1});
+    EXPECT_TRUE(player().GetGameFlag(645));
+    EXPECT_FALSE(guide().isVisible()) << "the first piece is worn";
+
+    // A logged course sets the flag of its row; a refused one sets nothing.
+    RespLogCourse({.result = 0, .course = 64});
+    EXPECT_TRUE(player().GetGameFlag(833));
+    RespLogCourse({.result = 1, .course = 65});
+    EXPECT_FALSE(player().GetGameFlag(834));
 }
 
 } // namespace
