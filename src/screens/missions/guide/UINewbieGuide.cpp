@@ -194,7 +194,11 @@ void UINewbieGuide::buildListeners()
     touchListener_->onTouchBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
     touchListener_->onTouchMoved = [this](const engine::Touch&) { touchMoved(); };
     touchListener_->onTouchEnded = [this](const engine::Touch& touch) { touchEnded(touch); };
-    touchListener_->onTouchCancelled = [this](const engine::Touch& touch) { touchEnded(touch); };
+    // A touch that the system takes away performs nothing.
+    touchListener_->onTouchCancelled = [this](const engine::Touch&) {
+        if (std::exchange(onTarget_, false))
+            handlers_.cancelled();
+    };
     touchListener_->enabled = false;
 }
 
