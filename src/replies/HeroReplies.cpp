@@ -8,6 +8,8 @@
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
+#include "screens/hero/summon/CUIHeroSummonBox.h"
+#include "screens/hero/summon/CUITurntable.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -70,9 +72,15 @@ void RespHeroSummon(const HeroSummonReply& reply)
     noteSummonLesson(reply.heroId);
 }
 
-void RespHeroBox(const MSG_HEROBOX_GTOC&)
+void RespHeroBox(const MSG_HEROBOX_GTOC& reply)
 {
-    NOT_BUILT("RespHeroBox");
+    using enum EHeroBoxType;
+    const EHeroBoxType kind = reply.boxKind;
+    const bool onWheel = kind == BronzeFreeOne || kind == GoldenFreeOne || kind == TurnHero || kind == GoldMoneyBox ||
+                         kind == CrystalBox;
+    if (onWheel && GameObjs::player().GetNewbieGuideStep() == kNewbieGuideDone)
+        return CUITurntable::getInstance()->recieveSummonResult(reply);
+    CUIHeroSummonBox::getInstance()->recieveSummonResult(reply);
 }
 
 void RespHeroEquipItem(const HeroEquipItemReply& reply)

@@ -4,6 +4,7 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/item/mix/CUIItemsMix.h"
 #include "session/GameObjs.h"
@@ -20,7 +21,9 @@ void RespMixItems(const MixItemsReply& reply)
         CUIItemsMix::getInstance()->closeUI();
         if (!TABLES::HeroStar::find(item->value))
             return;
-        NOT_BUILT("CUILotteryGetHero::openUI");
+        CUILotteryGetHero::getInstance()->openUI(item->value, TABLES::HeroStar::find(item->value)->initialStar,
+                                                 GameObjs::GetPlayerInfoMgr().GetHero(item->value) != nullptr, {},
+                                                 false);
     }
     GameObjs::player().MixItemsResult(reply.itemId);
     CUIItemsMix::getInstance()->ShowAnimation();

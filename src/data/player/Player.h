@@ -253,6 +253,8 @@ public:
     HeroBoxResult HeroBoxLotteryCheck_TurnHero() const;
     HeroBoxResult HeroBoxLotteryCheck_GlodMoneyBox() const;
     HeroBoxResult HeroBoxLotteryCheck_CrystalBox() const;
+    /// Charges a granted draw: its price, free draw, ticket or box and key, and adds the bonus item of a paid one.
+    void HeroBoxLotteryResult(EHeroBoxType box);
     uint8_t freeBronzeDraws() const { return m_record.freeBronzeDraws; }
     bool DelTodayFreeBronzeBoxTime();
     void SetTodayFreeBronzeBoxTime(uint8_t draws, bool notify = false);

@@ -18,13 +18,6 @@ constexpr int kGoldenOnePriceValue = 453;
 constexpr int kGoldenTenPriceValue = 454;
 constexpr int kSecretPriceValue = 455;
 
-constexpr int kSecretTicketItem = 1099;
-constexpr int kSummonTicketItem = 1103;
-constexpr int kMoneyBoxItem = 1114;
-constexpr int kCrystalBoxItem = 1115;
-constexpr int kMoneyBoxKeyItem = 1116;
-constexpr int kCrystalBoxKeyItem = 1117;
-
 constexpr int kBronzeCoolDown = 10 * kSecondsPerMinute;
 constexpr int kGoldenCoolDown = 2 * kSecondsPerDay;
 constexpr int kUnreachableStoneCount = 10000000;
@@ -166,7 +159,7 @@ HeroBoxResult Player::HeroBoxLotteryCheck_GoldenTen() const
 
 HeroBoxResult Player::HeroBoxLotteryCheck_SecretTicket() const
 {
-    return GetItemCount(kSecretTicketItem) == 0 ? HeroBoxResult::NoSecretTicket : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::SecretTicket) == 0 ? HeroBoxResult::NoSecretTicket : HeroBoxResult::Ok;
 }
 
 HeroBoxResult Player::HeroBoxLotteryCheck_SecretOne() const
@@ -181,7 +174,7 @@ HeroBoxResult Player::HeroBoxLotteryCheck_SecretOne() const
 
 HeroBoxResult Player::HeroBoxLotteryCheck_SummonTicket() const
 {
-    return GetItemCount(kSummonTicketItem) == 0 ? HeroBoxResult::NoSummonTicket : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::SummonTicket) == 0 ? HeroBoxResult::NoSummonTicket : HeroBoxResult::Ok;
 }
 
 HeroBoxResult Player::HeroBoxLotteryCheck_TurnHero() const
@@ -191,16 +184,64 @@ HeroBoxResult Player::HeroBoxLotteryCheck_TurnHero() const
 
 HeroBoxResult Player::HeroBoxLotteryCheck_GlodMoneyBox() const
 {
-    if (GetItemCount(kMoneyBoxItem) == 0)
+    if (GetItemCount(SummonItem::MoneyBox) == 0)
         return HeroBoxResult::NoMoneyBox;
-    return GetItemCount(kMoneyBoxKeyItem) == 0 ? HeroBoxResult::NoMoneyBoxKey : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::MoneyBoxKey) == 0 ? HeroBoxResult::NoMoneyBoxKey : HeroBoxResult::Ok;
 }
 
 HeroBoxResult Player::HeroBoxLotteryCheck_CrystalBox() const
 {
-    if (GetItemCount(kCrystalBoxItem) == 0)
+    if (GetItemCount(SummonItem::CrystalBox) == 0)
         return HeroBoxResult::NoCrystalBox;
-    return GetItemCount(kCrystalBoxKeyItem) == 0 ? HeroBoxResult::NoCrystalBoxKey : HeroBoxResult::Ok;
+    return GetItemCount(SummonItem::CrystalBoxKey) == 0 ? HeroBoxResult::NoCrystalBoxKey : HeroBoxResult::Ok;
+}
+
+void Player::HeroBoxLotteryResult(EHeroBoxType box)
+{
+    constexpr int kBronzeBonusValue = 76, kGoldenBonusValue = 77;
+    const auto price = [](int value) {
+        return static_cast<uint32_t>(std::max(0, GetCommonValueValueByTableID(value)));
+    };
+    const auto bonus = [this](int value, uint32_t count) {
+        if (const int item = GetCommonValueValueByTableID(value); item > 0)
+            AddItem(item, count);
+    };
+    switch (box) {
+    case EHeroBoxType::BronzeFreeOne:
+        DelTodayFreeBronzeBoxTime();
+        ResetFreeBronzeBoxCD();
+        break;
+    case EHeroBoxType::BronzeOne:
+        DelGameMoney(price(kBronzeOnePriceValue));
+        bonus(kBronzeBonusValue, 1);
+        break;
+    case EHeroBoxType::BronzeTen:
+        DelGameMoney(price(kBronzeTenPriceValue));
+        bonus(kBronzeBonusValue, 10);
+        break;
+    case EHeroBoxType::GoldenFreeOne: ResetFreeGoldBoxCD(); break;
+    case EHeroBoxType::GoldenOne:
+        DelRealMoney(price(kGoldenOnePriceValue));
+        bonus(kGoldenBonusValue, 1);
+        break;
+    case EHeroBoxType::GoldenTen:
+        DelRealMoney(price(kGoldenTenPriceValue));
+        bonus(kGoldenBonusValue, 10);
+        break;
+    case EHeroBoxType::SecretTicket: DelItem(SummonItem::SecretTicket, 1); break;
+    case EHeroBoxType::SecretOne: DelRealMoney(price(kSecretPriceValue)); break;
+    case EHeroBoxType::SummonTicket: DelItem(SummonItem::SummonTicket, 1); break;
+    case EHeroBoxType::TurnHero: setCanFirstStoreTurn(false); break;
+    case EHeroBoxType::GoldMoneyBox:
+        DelItem(SummonItem::MoneyBox, 1);
+        DelItem(SummonItem::MoneyBoxKey, 1);
+        break;
+    case EHeroBoxType::CrystalBox:
+        DelItem(SummonItem::CrystalBox, 1);
+        DelItem(SummonItem::CrystalBoxKey, 1);
+        break;
+    default: break;
+    }
 }
 
 bool Player::DelTodayFreeBronzeBoxTime()

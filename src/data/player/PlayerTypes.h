@@ -65,6 +65,12 @@ enum class EHeroBoxType : int32_t {
     CrystalBox = 12,
 };
 
+/// The items that pay for a draw or for a turn of a chest in place of money.
+namespace SummonItem {
+inline constexpr int SecretTicket = 1099, SummonTicket = 1103;
+inline constexpr int MoneyBox = 1114, CrystalBox = 1115, MoneyBoxKey = 1116, CrystalBoxKey = 1117;
+} // namespace SummonItem
+
 enum class EMagicMineType : int32_t { RedCrystal = 0, GameMoney = 1, SmallCrystal = 2, BigCrystal = 3 };
 inline constexpr int kMinesLevelValue = 13; // the common value that opens the mines
 

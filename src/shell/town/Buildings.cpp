@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/campaign/map/CUIStagePage.h"
+#include "screens/hero/summon/CUIHeroSummon.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -48,7 +49,7 @@ std::span<const BuildingPlan> buildingPlans()
         {"battle", 2, {295, 395}, {150, 330}, {"gate_bl"}, 45, Stays, 0, {},
          [] { return uicontroler::CUIStagePage::getInstance()->openUI(); }},
         {"spring", 2, {495, 505}, {140, 250}, {"book_bl", "body_bl", "circle_bl"}, 43, Stays, 0, {},
-         [] { return NOT_BUILT("CUIHeroSummon::openUI"), false; }},
+         [] { return uicontroler::CUIHeroSummon::getInstance()->openUI(); }},
         {"merchant1", 2, {210, 700}, {170, 170}, {"store001_bl"}, 42, ShowsLock, 0, Shop::Peak},
         {"trials", 3, {290, 1265}, {140, 175}, {"hero_trial_bl"}, 37, ShowsLock, kHeroTrialValue, {},
          [] { return NOT_BUILT("CUIHeroTrial::openUI"), false; }},

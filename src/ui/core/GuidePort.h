@@ -26,6 +26,8 @@ public:
 
     /// Starts the first of these steps whose conditions hold.
     virtual void activeNewbieGuide(std::span<const int> /*steps*/) {}
+    /// The step that is running; 0 for none.
+    virtual int getNowNewbieGuideType() { return 0; }
     /// The step that has started and waits to be told what to point at; 0 for none.
     virtual int getWaitForSetNewbieGuideType() { return 0; }
     virtual void setGuideObjects(std::span<engine::Node* const> /*targets*/) {}

@@ -183,6 +183,64 @@ TEST_F(Summoning, EachBoxNamesWhatIsMissing)
         EXPECT_EQ(player.HeroBoxLotteryCheck(EHeroBoxType{box}), HeroBoxResult{code}) << box;
 }
 
+TEST_F(Summoning, AGrantedDrawIsChargedByItsBox)
+{
+    for (const auto& [id, value] : {std::pair{451, 100}, {452, 900}, {453, 30}, {454, 270}, {455, 40}})
+        tables.commonValue(id, value);
+    tables.commonValue(76, 1076);
+    tables.commonValue(77, 1077);
+    tables.item(1076, ItemKind::Sundry);
+    tables.item(1077, ItemKind::Sundry);
+    struct Case {
+        int box;
+        int money, crystals;                   // spent
+        int bonus1076, bonus1077;              // added
+        std::vector<std::pair<int, int>> used; // items taken, each from a stock of 3
+    };
+    const Case cases[] = {
+        {2, 100, 0, 1, 0, {}},
+        {3, 900, 0, 10, 0, {}},
+        {5, 0, 30, 0, 1, {}},
+        {6, 0, 270, 0, 10, {}},
+        {7, 0, 0, 0, 0, {{1099, 1}}},
+        {8, 0, 40, 0, 0, {}},
+        {9, 0, 0, 0, 0, {{1103, 1}}},
+        {11, 0, 0, 0, 0, {{1114, 1}, {1116, 1}}},
+        {12, 0, 0, 0, 0, {{1115, 1}, {1117, 1}}},
+    };
+    for (const Case& c : cases) {
+        player.SetGameMoney(1000);
+        player.SetRealMoney(1000);
+        player.SetItemCount(1076, 0);
+        player.SetItemCount(1077, 0);
+        for (const int item : {1099, 1103, 1114, 1115, 1116, 1117})
+            stock(item, 3);
+        player.HeroBoxLotteryResult(EHeroBoxType{c.box});
+        EXPECT_EQ(player.GetGameMoney(), 1000u - c.money) << c.box;
+        EXPECT_EQ(player.GetRealMoney(), 1000u - c.crystals) << c.box;
+        EXPECT_EQ(player.GetItemCount(1076), c.bonus1076) << c.box;
+        EXPECT_EQ(player.GetItemCount(1077), c.bonus1077) << c.box;
+        for (const int item : {1099, 1103, 1114, 1115, 1116, 1117}) {
+            const auto used = std::ranges::find(c.used, item, &std::pair<int, int>::first);
+            EXPECT_EQ(player.GetItemCount(item), 3 - (used == c.used.end() ? 0 : used->second)) << c.box << ' ' << item;
+        }
+    }
+}
+
+TEST_F(Summoning, AFreeDrawStartsItsCoolDownAndTheWheelsFirstTurnIsUsedUp)
+{
+    player.SetTodayFreeBronzeBoxTime(5);
+    player.HeroBoxLotteryResult(EHeroBoxType::BronzeFreeOne);
+    EXPECT_EQ(player.freeBronzeDraws(), 4);
+    EXPECT_EQ(player.HeroBoxLotteryCheck(EHeroBoxType::BronzeFreeOne), HeroBoxResult::BronzeCoolDown);
+    player.HeroBoxLotteryResult(EHeroBoxType::GoldenFreeOne);
+    pass(172800);
+    EXPECT_EQ(player.HeroBoxLotteryCheck(EHeroBoxType::GoldenFreeOne), HeroBoxResult::GoldenCoolDown);
+    player.setCanFirstStoreTurn(true);
+    player.HeroBoxLotteryResult(EHeroBoxType::TurnHero);
+    EXPECT_FALSE(player.getCanFirstStoreTurn());
+}
+
 TEST_F(HeroUpgrades, ASetOfRuneStonesGrantsTheSkillOfItsWeakest)
 {
     Hero& hero = recruit(1);

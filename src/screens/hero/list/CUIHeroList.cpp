@@ -9,6 +9,7 @@
 #include "screens/hero/list/CUIHeroList_Summon.h"
 #include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/list/UIHeroList.h"
+#include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -195,4 +196,5 @@ void registerHeroScreens()
         CUIHeroInfo::getInstance()->setHeroID(heroId);
         CUIHeroInfo::getInstance()->createUI();
     };
+    registerSummonScreens();
 }

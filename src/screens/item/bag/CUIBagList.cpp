@@ -10,6 +10,7 @@
 #include "screens/item/mix/CUIItemsMix.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
+#include "session/requests/HeroRequests.h"
 #include "session/requests/ItemRequests.h"
 #include "session/requests/MissionRequests.h"
 #include "ui/core/ScreenRegistry.h"
@@ -107,8 +108,9 @@ void CUIBagList::onRightButtonEvent(int itemId)
     case ItemKind::RuneStone: NOT_BUILT("CUIRuneStoneEquip::openUI"); break;
     case ItemKind::LuckyBag: CUIItemSell::getInstance()->openUI(itemId, EItemSellUIType::Use); break;
     case ItemKind::SummonTicket:
-        // Sends "RequestHeroBox" for the ticket's box when one is held; the summon screens show the reply.
-        NOT_BUILT("RespHeroBox");
+        // The summon screens show what the ticket gives.
+        if (GameObjs::player().HeroBoxLotteryCheck(EHeroBoxType::SummonTicket) == HeroBoxResult::Ok)
+            SEND_COMMAND(RequestHeroBox, EHeroBoxType::SummonTicket);
         break;
     default: break;
     }

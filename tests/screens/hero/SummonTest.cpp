@@ -1,0 +1,251 @@
+#include "data/hero/Hero.h"
+#include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
+#include "replies/Replies.h"
+#include "screens/hero/summon/CUIHeroSummon.h"
+#include "screens/hero/summon/CUIHeroSummonBox.h"
+#include "screens/hero/summon/CUILotteryGetHero.h"
+#include "screens/hero/summon/CUIMagicBookSummon.h"
+#include "screens/hero/summon/CUITurntable.h"
+#include "screens/hero/summon/SummonDraws.h"
+#include "session/frames/HeroFrames.h"
+#include "tests/ui/PackedUi.h"
+#include "ui/core/GuidePort.h"
+#include "ui/widgets/UIItemCom.h"
+
+using namespace uicontroler;
+
+namespace {
+
+constexpr int kAldric = 1, kAldricCard = 871, kAldricStone = 671;
+
+class Summon : public PackedUi {
+protected:
+    Summon()
+    {
+        TABLES::CleanAllTables();
+        player().SetGameMoney(100000);
+        player().SetRealMoney(5000);
+    }
+
+    static Player& player() { return GameObjs::player(); }
+    static void finishGuide()
+    {
+        for (int flag = GameFlag::FirstGuideStep; flag <= GameFlag::LastGuideStep; ++flag)
+            player().SetGameFlag(flag, true);
+    }
+    static MSG_HEROBOX_GTOC reply(EHeroBoxType kind, std::initializer_list<ItemCount> items, int result = 0)
+    {
+        MSG_HEROBOX_GTOC frame{.result = result, .boxKind = kind};
+        std::ranges::copy(items, frame.items.begin());
+        return frame;
+    }
+    static engine::Node* named(engine::Node* node, std::string_view name)
+    {
+        if (!node || node->getName() == name)
+            return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = named(child, name))
+                return found;
+        return nullptr;
+    }
+    /// The item that a card of the ritual's ten-card page shows, counted from 1.
+    static int cardItem(int card)
+    {
+        const auto nodes = CUIMagicBookSummon::getInstance()->getUINodes();
+        engine::Node* holder =
+            named(named(nodes.empty() ? nullptr : nodes.front(), "Page_2"), fmt::format("ItemGrid_{}", card));
+        const auto* cell =
+            holder ? dynamic_cast<const UIItemCom*>(
+                         named(holder->getChildren().front().get(), "ItemGrid")->getChildren().front().get())
+                   : nullptr;
+        return cell ? cell->getTag() : -1;
+    }
+};
+
+TEST_F(Summon, FreeDrawsTurnTheWheelOnlyOnceTheGuideIsOver)
+{
+    RespHeroBox(reply(EHeroBoxType::GoldenFreeOne, {{1077, 1}}));
+    wait(0.5f);
+    EXPECT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
+    EXPECT_EQ(player().HeroBoxLotteryCheck(EHeroBoxType::GoldenFreeOne), HeroBoxResult::GoldenCoolDown);
+    EXPECT_EQ(player().GetItemCount(1077), 1);
+    CUIMagicBookSummon::getInstance()->closeUI();
+
+    finishGuide();
+    const int drawsBefore = player().freeBronzeDraws();
+    RespHeroBox(reply(EHeroBoxType::BronzeFreeOne, {{1076, 2}}));
+    wait(0.5f);
+    EXPECT_TRUE(CUITurntable::getInstance()->isOnTop());
+    EXPECT_EQ(player().freeBronzeDraws(), drawsBefore - 1);
+    EXPECT_EQ(player().GetItemCount(1076), 2);
+}
+
+TEST_F(Summon, ARefusedDrawChangesNothing)
+{
+    RespHeroBox(reply(EHeroBoxType::BronzeTen, {{1076, 2}}, 5));
+    wait(0.5f);
+    EXPECT_FALSE(CUIMagicBookSummon::getInstance()->isOnTop());
+    EXPECT_EQ(player().GetGameMoney(), 100000u);
+    EXPECT_EQ(player().GetItemCount(1076), 0);
+}
+
+TEST_F(Summon, TheSecondCardOfANewHeroInOneDrawShowsAsItsSoulStones)
+{
+    const int star = TABLES::HeroStar::find(kAldric)->initialStar;
+    const int stones = GetCommonValueValueByTableID(50 + star);
+    ASSERT_GT(stones, 0);
+    RespHeroBox(reply(EHeroBoxType::BronzeTen, {{kAldricCard, 1}, {1076, 2}, {kAldricCard, 1}}));
+    wait(0.5f);
+    ASSERT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
+    EXPECT_TRUE(GameObjs::GetPlayerInfoMgr().GetHero(kAldric));
+    EXPECT_EQ(player().GetItemCount(kAldricStone), stones);
+    EXPECT_EQ(player().GetGameMoney(), 100000u - GetCommonValueValueByTableID(summon::kBronzeTenPriceValue));
+
+    wait(3);
+    tap("Skip");
+    EXPECT_EQ(cardItem(1), kAldricCard);
+    EXPECT_EQ(cardItem(2), 1076);
+    EXPECT_EQ(cardItem(3), kAldricStone);
+    EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop()) << "a skip shows no hero card";
+}
+
+TEST(TenGoldDraws, KeepTheLastEntryAndMoveTwoOthersIntoTheEighthAndNinth)
+{
+    const struct {
+        int v, u;
+        std::array<int, 10> order;
+    } cases[] = {
+        {7, 7, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, // both swaps stay in place
+        {7, 2, {0, 1, 8, 3, 4, 5, 6, 7, 2, 9}},
+        {0, 0, {7, 8, 2, 3, 4, 5, 6, 0, 1, 9}}, // the second never takes the first's entry
+        {8, 7, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, // the second swap undoes the first
+        {3, 5, {0, 1, 2, 7, 4, 5, 8, 3, 6, 9}},
+    };
+    for (const auto& c : cases) {
+        LootList entries{};
+        for (u16 k = 0; k < 10; ++k)
+            entries[k] = {k, 1};
+        summon::shuffleTenGoldDraws(entries, c.v, c.u);
+        std::array<int, 10> order{};
+        std::ranges::transform(entries, order.begin(), [](const ItemCount& entry) { return int{entry.itemId}; });
+        EXPECT_EQ(order, c.order) << c.v << ' ' << c.u;
+    }
+}
+
+TEST_F(Summon, TheCardOfAnOwnedHeroShowsThatHeroEachTimeItIsFilled)
+{
+    GameObjs::GetPlayerInfoMgr().AddHero(GameObjs::GetPlayerInfoMgr().CreateHeroByHeroID(kAldric));
+    bool done = false;
+    ASSERT_TRUE(CUILotteryGetHero::getInstance()->openUI(
+        kAldric, 2, true, [&done] { done = true; }, false));
+    wait(0.5f);
+    CUILotteryGetHero::getInstance()->reloadUIData();
+    wait(0.5f);
+    EXPECT_TRUE(shown("Aldric"));
+    EXPECT_TRUE(shown("This hero is yours already."));
+    tap("OK");
+    EXPECT_TRUE(done) << "an owned hero has no presentation to wait for";
+}
+
+TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)
+{
+    struct Guide : GuidePort {
+        int getNowNewbieGuideType() override { return step; }
+        int getWaitForSetNewbieGuideType() override { return waiting ? step : 0; }
+        void setGuideObjects(std::span<engine::Node* const> objects) override
+        {
+            for (const engine::Node* object : objects)
+                targets.push_back(object->getName());
+            waiting = false;
+        }
+
+        int step = 6;
+        bool waiting = true;
+        std::vector<std::string> targets;
+    } guide;
+    GuidePort::bind(&guide);
+    ASSERT_TRUE(CUIHeroSummon::getInstance()->openUI());
+    wait(1);
+    EXPECT_EQ(guide.targets, (std::vector<std::string>{"FrameBtn_054_2", "Word_11"}));
+    EXPECT_TRUE(shown("Gold Book")) << "the guided book shows its plain title";
+    EXPECT_FALSE(shown("until a free draw"));
+    EXPECT_TRUE(shown("Bronze Book is free")) << "a lesson of the gold book leaves the bronze one as it is";
+}
+
+TEST_F(Summon, TheHeroWheelComesToRestInTheSectorThatTheServerChose)
+{
+    finishGuide();
+    player().setCanFirstStoreTurn(true);
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::Heroes));
+    wait(3);
+    ASSERT_TRUE(shown("Turn again"));
+    shot("hero-wheel");
+    constexpr int kSector = 3;
+    MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::TurnHero, {{kAldricCard, 1}});
+    frame.wheelSector = kSector;
+    RespHeroBox(frame);
+    EXPECT_FALSE(player().getCanFirstStoreTurn());
+    EXPECT_TRUE(GameObjs::GetPlayerInfoMgr().GetHero(kAldric));
+
+    const engine::Node* face = named(CUITurntable::getInstance()->getUINodes().front(), "Turn_Hero");
+    wait(12);
+    const float resting = std::fmod(face->getRotation(), 360.0f);
+    EXPECT_GE(resting, (kSector - 1) * 36.0f);
+    EXPECT_LE(resting, (kSector - 1) * 36.0f + 30);
+    wait(2);
+    EXPECT_TRUE(CUILotteryGetHero::getInstance()->isOnTop()) << "a hero prize is shown on its card";
+    EXPECT_TRUE(shown("Aldric"));
+}
+
+TEST_F(Summon, AHeroCardThatCannotOpenLeavesTheRitualGoingOn)
+{
+    struct Guide : GuidePort {
+        bool isNewbieGuiding() override { return guiding; }
+        bool guiding = false;
+    } guide;
+    GuidePort::bind(&guide);
+    RespHeroBox(reply(EHeroBoxType::BronzeOne, {{kAldricCard, 1}}));
+    wait(3);
+    ASSERT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
+    guide.guiding = true; // a running guide step lets no screen open
+    engine::input().touch(engine::TouchPhase::Began, 0, {320, 260});
+    frames(2);
+    for (float y = 300; y <= 700; y += 50) {
+        engine::input().touch(engine::TouchPhase::Moved, 0, {320, y});
+        frames(1);
+    }
+    engine::input().touch(engine::TouchPhase::Ended, 0, {320, 700});
+    wait(4);
+    EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop());
+    EXPECT_TRUE(shown("Summon once")) << "the page stays in sight, with its buttons";
+}
+
+TEST_F(Summon, AChestWheelTakenAwayByItsHeroTurnsAgainWhenItOpensAgain)
+{
+    finishGuide();
+    player().SetItemCount(summon::kGemBoxItem, 2);
+    player().SetItemCount(summon::kGemKeyItem, 1);
+    const auto turnAgain = [] {
+        const engine::Node* panel = named(CUITurntable::getInstance()->getUINodes().front(), "TurnAgain");
+        hold(named(const_cast<engine::Node*>(panel), "FrameBtn_054")->getWorldBox().centre(), 0);
+    };
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::GemChest));
+    wait(3);
+    turnAgain(); // asks for the turn, which the reply below answers with a hero
+    MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::CrystalBox, {{kAldricCard, 1}});
+    frame.wheelSector = 12; // beyond the last sector, so it stops in that one
+    RespHeroBox(frame);
+    wait(14);
+    ASSERT_TRUE(CUILotteryGetHero::getInstance()->isOnTop());
+    tap("OK");
+    tap("OK");
+    EXPECT_FALSE(CUITurntable::getInstance()->isOnTop());
+
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::GemChest));
+    wait(3);
+    turnAgain();
+    EXPECT_TRUE(shown("You have no gem key.")) << "the turn before has ended";
+}
+
+} // namespace
