@@ -60,6 +60,7 @@ public:
     void checkNewbieStatus(ReturnBaseCUI* opening) override { guide()->checkNewbieStatus(opening); }
     void updateUIPosition() override { guide()->updateUIPosition(); }
     void activeNewbieGuide(std::span<const int> steps) override { guide()->activeNewbieGuide(steps); }
+    int getNowNewbieGuideType() override { return guide()->getNowNewbieGuideType(); }
     int getWaitForSetNewbieGuideType() override { return guide()->getWaitForSetNewbieGuideType(); }
     void setGuideObjects(std::span<engine::Node* const> targets) override { guide()->setGuideObjects(targets); }
     void closeGuide() override { guide()->closeUI(false); }
