@@ -306,6 +306,17 @@ TEST_F(Guide, StepsThatNoScreenStartsStillShowWhenAsked)
         EXPECT_TRUE(guide::mayStart(step)) << step;
     show(30);
     EXPECT_TRUE(shown("Another slot can be filled"));
+    guide().closeUI(true);
+
+    // The reward of the third achievement, once it can be taken.
+    auto& achievement = tables.add<TABLES::Mission>(53);
+    achievement.flag = 900;
+    achievement.conditionKind = 1; // a team level
+    achievement.target = 20;
+    EXPECT_FALSE(guide::mayStart(91));
+    player().SetLv(20);
+    show(91);
+    EXPECT_TRUE(shown("Tap to take the reward"));
 }
 
 } // namespace
