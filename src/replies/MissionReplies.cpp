@@ -4,21 +4,52 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/missions/character/Opening.h"
 #include "screens/missions/codes/CUIEnterEventCode.h"
+#include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/social/friend/CUIFriendSearch.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
+#include "ui/core/ScreenRegistry.h"
+#include "ui/core/UIControler.h"
 
 namespace {
 
-/// The guide's step of inviting the sample player is over.
-constexpr int kFriendInviteGuideFlag = 674;
+constexpr int kFirstItemWornStep = 645, kAllItemsWornStep = 647, kFriendSearchedStep = 674;
+constexpr int kFirstStonesSummonedStep = 680, kSecondStonesSummonedStep = 681;
 
 bool isGuideFlag(int flag)
 {
     constexpr int kFirst = 641, kLast = 720;
     return flag >= kFirst && flag <= kLast;
+}
+
+/// What the guide does once the server has taken one of its steps.
+void guideGoesOn(int flag)
+{
+    using uicontroler::CUINewbieGuide;
+    CUINewbieGuide* guide = CUINewbieGuide::getInstance();
+    uicontroler::ReturnBaseCUI* top = uicontroler::UIControler::getInstance()->getNowOpenUI();
+    switch (flag) {
+    case opening::kBattleGuideStep: opening::goOnTo(GameConst::GameStage::TownFlyOver); break;
+    case kFirstItemWornStep:
+        guide->closeUI(false);
+        ScreenRegistry::instance().hooks().guideOnSecondBar();
+        break;
+    case kAllItemsWornStep:
+        guide->closeUI(false);
+        guide->checkNewbieStatus(top);
+        uicontroler::CUIHeroInfo::getInstance()->updateAllData();
+        break;
+    case kFriendSearchedStep:
+        guide->checkNewbieStatus(top);
+        uicontroler::CUIFriendSearch::getInstance()->setOnActive();
+        break;
+    case kFirstStonesSummonedStep:
+    case kSecondStonesSummonedStep: guide->closeUI(false); break;
+    default: break;
+    }
 }
 
 } // namespace
@@ -56,12 +87,8 @@ void RespSetSpecFlag(const SetSpecFlagReply& reply)
     // A refusal ends the command too; otherwise it would be sent again for ever and block all others.
     if (reply.head.isFinal() && (isGuideFlag(reply.flag) || !accepted))
         GameLogic::Instance().RecvCommand("RespSetSpecFlag");
-    if (accepted && reply.flag == opening::kBattleGuideStep)
-        opening::goOnTo(GameConst::GameStage::TownFlyOver);
-    else if (accepted && isGuideFlag(reply.flag))
-        NOT_BUILT("RespSetSpecFlag: the guide's next step");
-    if (accepted && reply.flag == kFriendInviteGuideFlag)
-        uicontroler::CUIFriendSearch::getInstance()->setOnActive();
+    if (accepted && isGuideFlag(reply.flag))
+        guideGoesOn(reply.flag);
 }
 
 void RespLogCourse(const LogCourseReply& reply)

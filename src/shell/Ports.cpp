@@ -6,6 +6,7 @@
 #include "screens/guild/GuildScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/social/chat/CUIChat.h"
@@ -24,6 +25,7 @@ void registerAreas()
     registerHeroScreens();
     registerItemScreens();
     registerStory();
+    registerGuide();
     registerTownScreens();
     registerCampaignScreens();
     registerMailScreens();

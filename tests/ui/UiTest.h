@@ -23,8 +23,10 @@ public:
     void setVisible(bool visible) override { shown = visible; }
     void initSetting() override { ++arrivals; }
     void setMagicMineHintVisible(EMagicMineType mine, bool visible) override { hints[mine] = visible; }
+    void setRollLock(bool locked) override { rollLocked = locked; }
 
     bool shown = true;
+    bool rollLocked = false;
     int arrivals = 0;
     std::map<EMagicMineType, bool> hints;
 };

@@ -20,7 +20,7 @@ public:
     void update(float seconds) override;
 
     void setNodePosition(float y) { scroller_.jumpTo(y); }
-    void setRollLock(bool locked) { scroller_.setLocked(locked); }
+    void setRollLock(bool locked) override { scroller_.setLocked(locked); }
     /// Shows a poster that is due, or serves the newbie guide's steps in the town.
     void setOnActive();
 

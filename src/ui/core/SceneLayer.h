@@ -51,4 +51,6 @@ public:
     /// A change to the town has begun: the first, or any return from a battle.
     virtual void initSetting() = 0;
     virtual void setMagicMineHintVisible(EMagicMineType mine, bool visible) = 0;
+    /// Keeps the town from scrolling sideways, as while the newbie guide points at a building.
+    virtual void setRollLock(bool locked) = 0;
 };

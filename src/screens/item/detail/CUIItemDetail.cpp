@@ -120,8 +120,18 @@ void CUIItemDetail::open(int itemId, EUIItemDetilType type, std::function<EHeroE
     itemId_ = itemId;
     type_ = type;
     status_ = std::move(status);
+    // Before opening: the guide asks the type of a popup that is opening.
+    followStatus();
     if (TABLES::Item::find(itemId))
         openUI();
+}
+
+void CUIItemDetail::followStatus()
+{
+    using enum EUIItemDetilType;
+    constexpr EUIItemDetilType kTypeOfStatus[] = {Plain, Mixable, LevelShort, Wearable};
+    if (const auto status = status_ ? status_() : EHeroEquipStatus::Worn; status != EHeroEquipStatus::Worn)
+        type_ = kTypeOfStatus[static_cast<int>(status)];
 }
 
 engine::Node* CUIItemDetail::makeView()
@@ -131,11 +141,7 @@ engine::Node* CUIItemDetail::makeView()
 
 void CUIItemDetail::reloadUIData()
 {
-    using enum EUIItemDetilType;
-    constexpr EUIItemDetilType kTypeOfStatus[] = {Plain, Mixable, LevelShort, Wearable};
-    if (const auto status = status_ ? status_() : EHeroEquipStatus::Worn; status != EHeroEquipStatus::Worn)
-        type_ = kTypeOfStatus[static_cast<int>(status)];
-
+    followStatus();
     const TABLES::TItemType& item = *TABLES::Item::find(itemId_);
     view()->readTable(item, GameObjs::player().GetItemCount(itemId_));
     view()->setType(type_, item);

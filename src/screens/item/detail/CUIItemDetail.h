@@ -26,6 +26,8 @@ public:
 private:
     engine::Node* makeView() override;
     void open(int itemId, EUIItemDetilType type, std::function<EHeroEquipStatus()> status = {});
+    /// The slot's state decides the type while it is not worn.
+    void followStatus();
     void onTouchAction();
     void onToucDressUp();
 

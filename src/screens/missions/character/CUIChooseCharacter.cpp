@@ -2,8 +2,8 @@
 
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/missions/character/UIChooseCharacter.h"
+#include "screens/missions/guide/CUINewbieGuide.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
@@ -65,7 +65,7 @@ void CUIChooseCharacter::goOnWithoutBattle()
     if (GameObjs::player().GetNewbieGuideStep() != opening::kBattleGuideStep)
         return opening::goOnTo(GameStage::TownFlyOver);
     // The answer to the flag changes the stage.
-    NOT_BUILT("CUINewbieGuide::closeUI");
+    CUINewbieGuide::getInstance()->closeUI(false);
     BATCH_COMMAND(RequestSetSpecFlag, opening::kBattleGuideStep, true);
 }
 
