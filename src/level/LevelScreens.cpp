@@ -5,8 +5,7 @@
 
 LevelScreens::LevelScreens()
     : playStory([](uicontroler::StoryType, const std::function<void()>& ended) { ended(); }), closeChat([] {}),
-      activateBattleGuide([] {}),
-      handleBattleEvent([](ENewbieBattleEvent event) {
+      activateBattleGuide([] {}), handleBattleEvent([](ENewbieBattleEvent event) {
           if (event == ENewbieBattleEvent::BossSuper) // no lesson follows, so the battle must not wait for one
               LevelManager::getInstance()->setDemoEvent(ENewbieBattleEvent::WheelTurned);
       }),
