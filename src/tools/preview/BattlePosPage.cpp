@@ -61,12 +61,8 @@ std::pair<int, GameConst::EActor> storedRole(std::string_view side, int n)
 
 void BattlePosPreview::addBattlePosPage()
 {
-    Button* tab = Button::create();
-    tab->loadTextures("button_n.pkm", "button_p.pkm", {}, PictureSource::File);
-    tab->setTitleFontName(kFont);
-    tab->addTouchEventListener([this](Widget* sender, TouchPhase phase) { toggleBattlePosBtn_OnClick(sender, phase); });
-    tab->setName("BattlePosTab");
-    battlePosPage = addPage(tab, "BattlePos", 0);
+    battlePosPage = addPage("BattlePos", 0,
+                            [this](Widget* sender, TouchPhase phase) { toggleBattlePosBtn_OnClick(sender, phase); });
     Node* page = battlePosPage;
 
     gridCheckBox = putAt(CheckBox::create(), page, {130, 6});

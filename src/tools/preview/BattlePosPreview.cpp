@@ -102,19 +102,18 @@ bool BattlePosPreview::init()
 
 // ---- Pages
 
-Node* BattlePosPreview::addPage(Widget* tab, std::string_view title, float tabX)
+Node* BattlePosPreview::addPage(std::string_view title, float tabX, std::function<void(Widget*, TouchPhase)> onTab)
 {
     auto* page = ColorLayer::create(kPageColour, {640, 160});
     page->setContentSize({640, kPageHeight});
     page->setCascadeColor(false);
     page->setPosition({0, viewport().visibleOrigin().y - (kPageHeight - kTabStrip)});
     addChild(page, kPreviewZ);
-    if (auto* button = dynamic_cast<Button*>(tab)) {
-        button->setTitleText(title);
-        button->setColor(NORMALBTN_COLOR);
-        button->setTag(kTabTag);
-        putAt(button, page, {tabX, -kTabStrip});
-    }
+    Button* tab = button(page, {tabX, -kTabStrip}, "button_n.pkm", "button_p.pkm", title, std::move(onTab));
+    tab->setTitleFontSize(20);
+    tab->setName(fmt::format("{}Tab", title));
+    tab->setColor(NORMALBTN_COLOR);
+    tab->setTag(kTabTag);
     return page;
 }
 

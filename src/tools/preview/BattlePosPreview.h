@@ -116,7 +116,9 @@ private:
     ~BattlePosPreview() override;
     bool init();
 
-    engine::Node* addPage(engine::Widget* tab, std::string_view title, float tabX);
+    /// A page in the collapsed place, with its tab above its top edge.
+    engine::Node* addPage(std::string_view title, float tabX,
+                          std::function<void(engine::Widget*, engine::TouchPhase)> onTab);
     void pressTab(int page, engine::Node* node);
     void addBattlePosPage();
     void addFxPage();

@@ -41,12 +41,7 @@ void getFolderFileList(std::string_view folder, std::string_view suffix, std::ve
 
 void BattlePosPreview::addFxPage()
 {
-    Button* tab = Button::create();
-    tab->loadTextures("button_n.pkm", "button_p.pkm", {}, PictureSource::File);
-    tab->setTitleFontName(kFont);
-    tab->addTouchEventListener([this](Widget* sender, TouchPhase phase) { toggleFxBtn_OnClick(sender, phase); });
-    tab->setName("FxTab");
-    fxPage = addPage(tab, "Fx", 220);
+    fxPage = addPage("Fx", 220, [this](Widget* sender, TouchPhase phase) { toggleFxBtn_OnClick(sender, phase); });
 
     paSelector = list(fxPage, {10, 290}, {620, 70}, false, true);
     fxSelector = list(fxPage, {10, 290}, {620, 70}, false, true);

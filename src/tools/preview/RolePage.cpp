@@ -36,12 +36,7 @@ float buttonTop(int row)
 
 void BattlePosPreview::addRolePage()
 {
-    Button* tab = Button::create();
-    tab->loadTextures("button_n.pkm", "button_p.pkm", {}, PictureSource::File);
-    tab->setTitleFontName(kFont);
-    tab->addTouchEventListener([this](Widget* sender, TouchPhase phase) { toggleRoleBtn_OnClick(sender, phase); });
-    tab->setName("RoleTab");
-    rolePage = addPage(tab, "Role", 110);
+    rolePage = addPage("Role", 110, [this](Widget* sender, TouchPhase phase) { toggleRoleBtn_OnClick(sender, phase); });
     Node* page = rolePage;
 
     button(page, {535, 310}, "button_n.pkm", "button_p.pkm", "Reload HNSBE", [this](Widget* sender, TouchPhase phase) {
