@@ -78,6 +78,7 @@ void describe(CLI::App& app, Options& options)
     app.add_option("--language", options.language, "The device's language: en, zh_TW... (default: the desktop's)")
         ->type_name("CODE");
     app.add_option("--account", options.account, "The platform account to log in with")->type_name("ID");
+    app.add_flag("--preview", options.preview, "Opens the designers' battle preview, which needs no server");
 
     const std::tuple<const char*, std::string&, const char*> addresses[] = {
         {"--config-url", options.configUrl, "The server that hands out the server configuration"},

@@ -17,6 +17,7 @@ struct Options {
     std::optional<WindowSize> size; // none: as large as suits the desktop
     std::string language;
     std::string account;
+    bool preview = false; // the designers' battle preview, with no server
 
     // Empty when not given.
     std::string configUrl;

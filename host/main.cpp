@@ -48,7 +48,9 @@ int play(const Options& options)
     if (!window)
         return fail("cannot open a window: " + error);
 
-    return window->run(createApplication()) ? EXIT_SUCCESS : fail("the game did not start");
+    return window->run(createApplication(options.preview ? StartScene::BattlePreview : StartScene::Game))
+               ? EXIT_SUCCESS
+               : fail("the game did not start");
 }
 
 } // namespace

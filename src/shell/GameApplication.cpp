@@ -19,6 +19,7 @@
 #include "shell/NotificationManager.h"
 #include "shell/Ports.h"
 #include "shell/ResourceFolders.h"
+#include "tools/preview/BattlePosPreview.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/UIControler.h"
 #include "ui/core/UIGlobalManager.h"
@@ -45,7 +46,7 @@ void setUpView()
     view.setDesignResolution(kDesignSize, engine::ResolutionPolicy::FitCriticalArea);
 }
 
-void InitGameSystem()
+void InitGameSystem(StartScene start)
 {
     setUpView();
     engine::files::setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
@@ -58,7 +59,11 @@ void InitGameSystem()
     CustomShaders::loadCustomShaders();
     AudioManager::getInstance()->prepareAllEffect();
     GameSettings::getInstance()->readFile();
-    GameLogic::Instance().EnterGame();
+    if (start == StartScene::BattlePreview)
+        UIGlobalManager::getInstance()->changeScene(BattlePosPreview::createScene(), 0, true,
+                                                    GameConst::GameStage::None);
+    else
+        GameLogic::Instance().EnterGame();
 }
 
 void ResetGameSystem()
@@ -90,11 +95,12 @@ void ResetGameSystem()
 
 class GameApplication final : public engine::Application {
 public:
+    explicit GameApplication(StartScene start) : start_(start) {}
     ~GameApplication() override { ResetGameSystem(); }
 
     bool didFinishLaunching() override
     {
-        InitGameSystem();
+        InitGameSystem(start_);
         return true;
     }
 
@@ -114,12 +120,13 @@ public:
     }
 
 private:
+    StartScene start_;
     Ports ports_;
 };
 
 } // namespace
 
-std::unique_ptr<engine::Application> createApplication()
+std::unique_ptr<engine::Application> createApplication(StartScene start)
 {
-    return std::make_unique<GameApplication>();
+    return std::make_unique<GameApplication>(start);
 }

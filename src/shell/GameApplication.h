@@ -5,5 +5,8 @@
 
 #include <memory>
 
+/// What the program opens: the game, or the designers' battle preview, which needs no server.
+enum class StartScene { Game, BattlePreview };
+
 /// The host binds its PlatformHost and sets the folders and the frame size first.
-std::unique_ptr<engine::Application> createApplication();
+std::unique_ptr<engine::Application> createApplication(StartScene start = StartScene::Game);

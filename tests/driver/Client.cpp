@@ -78,7 +78,7 @@ Client::Client(ClientSetup setup) : setup_(std::move(setup)), phone_(std::make_u
         framesExpected = controls_->frames().size();
     }
 
-    application_ = createApplication();
+    application_ = createApplication(setup_.preview ? StartScene::BattlePreview : StartScene::Game);
     if (!application_ || !application_->didFinishLaunching())
         fail("the game did not start");
 }

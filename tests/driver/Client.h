@@ -23,6 +23,8 @@ struct ClientSetup {
     engine::Size screen{640, 1136};
     ServerAddresses servers;
     bool verbose = false;
+    bool preview = false;    // starts the battle preview instead of the game
+    bool ownContent = false; // the content is this player's copy, which journeys may change
 };
 
 /// Things that happened, as lines of text. Each can be expected once, and only after those expected before it.

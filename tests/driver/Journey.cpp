@@ -1,5 +1,6 @@
 #include "tests/driver/Journey.h"
 
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -17,6 +18,10 @@ std::span<const Journey::Verb> Journey::verbs()
          &Journey::chooseClient},
         {"size", "WIDTH HEIGHT", "of the screen, from the next start", &Journey::setSize},
         {"language", "CODE", "of the device, from the next start", &Journey::setLanguage},
+        {"preview", "", "the next start opens the designers' battle preview instead of the game",
+         &Journey::openPreview},
+        {"own content", "", "the next start reads a copy of the content, which \"table\" may change",
+         &Journey::copyContent},
         {"file", "NAME TEXT...", "writes a file into the home folder", &Journey::writeFile},
         {"restart", "", "closes the game; the next step starts it on the same home folder", &Journey::restart},
         {"kill server", "", "kills the stand-in and starts it again on its database", &Journey::killServer},
@@ -107,6 +112,28 @@ void Journey::setSize(Step& step)
 void Journey::setLanguage(Step& step)
 {
     player().setup.language = step.word();
+}
+
+void Journey::openPreview(Step&)
+{
+    player().setup.preview = true;
+}
+
+void Journey::copyContent(Step&)
+{
+    ClientSetup& setup = player().setup;
+    if (setup.ownContent)
+        return;
+    // Linked rather than copied: a change writes a new file, which leaves the shared one as it was.
+    const std::string copy = scratch_.path() + "content-" + setup.account;
+    std::error_code error;
+    std::filesystem::copy(setup.content, copy,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links,
+                          error);
+    if (error)
+        fail("cannot copy the content to {}: {}", copy, error.message());
+    setup.content = copy;
+    setup.ownContent = true;
 }
 
 void Journey::writeFile(Step& step)

@@ -39,6 +39,8 @@ private:
     void chooseClient(Step& step);
     void setSize(Step& step);
     void setLanguage(Step& step);
+    void openPreview(Step& step);
+    void copyContent(Step& step);
     void writeFile(Step& step);
     void restart(Step& step);
     void kill(Step& step);

@@ -39,6 +39,12 @@ TEST_F(CommandLine, TakesWhatIsGivenAndTheRestFromTheDesktop)
     }
 }
 
+TEST_F(CommandLine, OpensTheBattlePreviewOnlyWhenAsked)
+{
+    EXPECT_FALSE(std::get<Options>(parse({"--content", content})).preview);
+    EXPECT_TRUE(std::get<Options>(parse({"--content", content, "--preview"})).preview);
+}
+
 TEST_F(CommandLine, HelpAndVersionAreNoErrors)
 {
     EXPECT_EQ(std::get<ExitCode>(parse({"--help"})).value, 0);

@@ -159,6 +159,20 @@ const Verbs kVerbs{
     {"finger move", "ID PLACE", "", [](Client& client, Step& step) { finger(client, step, TouchPhase::Moved); }},
     {"finger up", "ID PLACE", "", [](Client& client, Step& step) { finger(client, step, TouchPhase::Ended); }},
     {"back", "", "the back key", [](Client& client, Step&) { key(client, engine::Key::Back); }},
+    {"keypad enter", "", "the keypad's Enter key, released",
+     [](Client& client, Step&) { key(client, engine::Key::KeypadEnter); }},
+    {"mouse move", "X Y", "the mouse pointer, at a point of the design",
+     [](Client& client, Step& step) {
+         input().moveMouse(readPoint(step));
+         client.frame();
+     }},
+    {"mouse right", "X Y", "a click of the right button",
+     [](Client& client, Step& step) {
+         const Vec2 point = readPoint(step);
+         input().pressMouse(engine::MouseButton::Right, true, point);
+         input().pressMouse(engine::MouseButton::Right, false, point);
+         client.frame();
+     }},
     {"type", "TEXT", "into the focused field",
      [](Client& client, Step& step) { focusedField(client).insertText(step.text()); }},
     {"erase", "COUNT", "characters from the focused field", erase},

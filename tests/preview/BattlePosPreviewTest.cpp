@@ -1,0 +1,222 @@
+#include "tools/preview/BattlePosPreview.h"
+#include "battleview/units/Role.h"
+#include "data/tables/Tables.h"
+#include "engine/base/Files.h"
+#include "engine/base/UserDefaults.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/widgets/Slider.h"
+#include "shell/GameApplication.h"
+#include "tests/support/TempFolder.h"
+#include "tools/preview/PreviewWidgets.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+template <class T = Node>
+T* find(Node* root, std::string_view name)
+{
+    for (Node* child : root->getChildren()) {
+        if (child->getName() == name)
+            return dynamic_cast<T*>(child);
+        if (T* found = find<T>(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class Preview : public testing::Test {
+protected:
+    Preview()
+    {
+        files::setResourceRoot(VORNHALE_CONTENT);
+        files::setWritablePath(home.path());
+        userDefaults::reload();
+        viewport().setFrameSize({640, 1136});
+        application->didFinishLaunching();
+        director().advance(0.1f);
+        preview = dynamic_cast<BattlePosPreview*>(SceneLayer::of(director().runningScene()));
+    }
+    ~Preview() override
+    {
+        director().shutDown();
+        application.reset();
+        framePool::drain();
+        releaseResources();
+    }
+
+    void frames(float seconds)
+    {
+        for (; seconds > 0; seconds -= 0.1f)
+            director().advance(0.1f);
+    }
+    TextField* field(std::string_view name) { return find<TextField>(preview, name); }
+    std::vector<Role*> roles(ECamp camp)
+    {
+        std::vector<Role*> found;
+        for (Node* child : preview->getChildren())
+            if (auto* role = dynamic_cast<Role*>(child); role && role->getCamp() == camp)
+                found.push_back(role);
+        return found;
+    }
+    Role* at(ECamp camp, int place)
+    {
+        for (Role* role : roles(camp))
+            if (role->getOrganizePos() == ELineupPos{place})
+                return role;
+        return nullptr;
+    }
+    void placeBothSides()
+    {
+        field("TeamBattlePos")->setText("1");
+        field("EnemyBattlePos")->setText("6");
+        preview->reloadBattlePosBtn_OnClick(nullptr, TouchPhase::Ended);
+    }
+    int spawned(std::string_view kind)
+    {
+        int count = 0;
+        for (Node* child : preview->getChildren())
+            count += std::string_view(typeid(*child).name()).find(kind) != std::string_view::npos;
+        return count;
+    }
+
+    TempFolder home;
+    std::unique_ptr<Application> application = createApplication(StartScene::BattlePreview);
+    BattlePosPreview* preview = nullptr;
+};
+
+TEST(PreviewIds, TakeDigitsOnlyAndWrapAtSixteenBits)
+{
+    EXPECT_TRUE(BattlePosPreview::filterIDInsert("1", "2"));
+    EXPECT_TRUE(BattlePosPreview::filterIDInsert("", ""));
+    EXPECT_FALSE(BattlePosPreview::filterIDInsert("12", "a"));
+    EXPECT_FALSE(BattlePosPreview::filterIDInsert("", "1a"));
+
+    constexpr std::pair<std::string_view, int> kNumbers[] = {{"70000", 4464}, {"12abc", 12}, {"abc", 0}, {"", 0}};
+    for (const auto& [text, value] : kNumbers)
+        EXPECT_EQ(preview::leadingNumber(text), value) << text;
+}
+
+TEST_F(Preview, PlacesBothSidesOnlyFromItsOwnPage)
+{
+    ASSERT_NE(preview, nullptr);
+    field("TeamBattlePos")->setText("1");
+    field("EnemyBattlePos")->setText("6");
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    preview->reloadBattlePosBtn_OnClick(nullptr, TouchPhase::Ended);
+    EXPECT_TRUE(roles(ECamp::Player).empty());
+
+    preview->toggleBattlePosBtn_OnClick(nullptr, TouchPhase::Ended);
+    preview->reloadBattlePosBtn_OnClick(nullptr, TouchPhase::Ended);
+    ASSERT_EQ(roles(ECamp::Player).size(), 6u);
+    ASSERT_EQ(roles(ECamp::Enemy).size(), 6u);
+    const auto* record = TABLES::BattlePos::find(1);
+    EXPECT_EQ(at(ECamp::Player, 1)->getPosition(), Vec2(record->places[1].x, record->places[1].y));
+    // The sixth slot takes hero 7 while no key says otherwise.
+    EXPECT_EQ(at(ECamp::Player, 5)->getRoleID(), 7);
+}
+
+TEST_F(Preview, KeepsTheEnemiesWhenTheirRecordIsMissing)
+{
+    placeBothSides();
+    Role* enemy = at(ECamp::Enemy, 0);
+    field("EnemyBattlePos")->setText("99");
+    preview->reloadBattlePosBtn_OnClick(nullptr, TouchPhase::Ended);
+    EXPECT_EQ(at(ECamp::Enemy, 0), enemy);
+}
+
+TEST_F(Preview, TurnsTheWheelFromTheGivenPlace)
+{
+    placeBothSides();
+    preview->OnLineupSwitch(ECamp::Player, 4.0f);
+    const auto* record = TABLES::BattlePos::find(1);
+    // Organize positions 4, 1, 2 and 3 take slots 1 to 4.
+    EXPECT_EQ(at(ECamp::Player, 4)->getIdlePos(), Vec2(record->places[1].x, record->places[1].y));
+    EXPECT_EQ(at(ECamp::Player, 1)->getIdlePos(), Vec2(record->places[2].x, record->places[2].y));
+    EXPECT_EQ(at(ECamp::Player, 2)->getIdlePos(), Vec2(record->places[3].x, record->places[3].y));
+}
+
+TEST_F(Preview, ReplacesAUnitByTypedIdEveryTimeAndLeavesItForAnUnknownOne)
+{
+    placeBothSides();
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    find<Text>(preview, "RoleType1")->setText("HERO");
+    preview->idField_OnClick(field("RoleId1"), TouchPhase::Ended, 0);
+
+    preview->idFieldSelector_OnClick(nullptr, TouchPhase::Ended, 5);
+    Role* first = at(ECamp::Player, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getRoleID(), 5);
+    preview->idFieldSelector_OnClick(nullptr, TouchPhase::Ended, 5);
+    EXPECT_NE(at(ECamp::Player, 0), first);
+
+    Role* second = at(ECamp::Player, 0);
+    preview->idFieldSelector_OnClick(nullptr, TouchPhase::Ended, 9999);
+    EXPECT_EQ(at(ECamp::Player, 0), second);
+    EXPECT_EQ(field("RoleId1")->getText(), "9999");
+    EXPECT_FALSE(find(preview, "Skill1_1")->isVisible());
+
+    // A monster is made whether or not a battle is chosen for its bar.
+    find<Text>(preview, "RoleType5")->setText("NPC");
+    preview->idField_OnClick(field("RoleId5"), TouchPhase::Ended, 4);
+    preview->idFieldSelector_OnClick(nullptr, TouchPhase::Ended, 101);
+    ASSERT_NE(at(ECamp::Enemy, 0), nullptr);
+    EXPECT_EQ(at(ECamp::Enemy, 0)->getRoleID(), 101);
+    EXPECT_TRUE(find(preview, "Skill5_4")->isVisible());
+    EXPECT_FALSE(find(preview, "Skill5_5")->isVisible());
+}
+
+TEST_F(Preview, RunsAtTheSliderSpeedUntilTheTablesAreReadAgain)
+{
+    Slider* speed = Slider::create();
+    speed->setMaxPercent(200);
+    speed->setPercent(0);
+    preview->silSpeed_OnEvent(speed);
+    EXPECT_EQ(scheduler().timeScale(), 0);
+
+    preview->reloadHNSBE_OnClick(nullptr, TouchPhase::Ended); // refused away from the role page
+    EXPECT_EQ(scheduler().timeScale(), 0);
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    preview->reloadHNSBE_OnClick(nullptr, TouchPhase::Ended);
+    EXPECT_EQ(scheduler().timeScale(), 1);
+}
+
+TEST_F(Preview, PilesASlotsEffectsUpAndClearsThemTogether)
+{
+    auto* select = find<Button>(preview, "FxSelect3");
+    preview->spawnFxBtn_OnClick(nullptr, TouchPhase::Ended, 2);
+    EXPECT_EQ(spawned("SpineEffect"), 0);
+
+    select->setTitleText("200");
+    for (int press = 0; press < 3; ++press)
+        preview->spawnFxBtn_OnClick(nullptr, TouchPhase::Ended, 2);
+    EXPECT_EQ(spawned("SpineEffect"), 3);
+    preview->clearFx(2);
+    EXPECT_EQ(spawned("SpineEffect"), 0);
+
+    select->setTitleText("PT_01");
+    preview->spawnFxBtn_OnClick(nullptr, TouchPhase::Ended, 2);
+    EXPECT_EQ(spawned("ParticleSystem"), 1);
+}
+
+TEST_F(Preview, ExpandsFromTheTabInFrontAndOnlyBringsAnotherForward)
+{
+    Node* page = find(preview, "BattlePosTab")->getParent();
+    const float collapsed = page->getPosition().y;
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    frames(0.5f);
+    EXPECT_EQ(page->getPosition().y, collapsed);
+
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    frames(0.5f);
+    EXPECT_EQ(page->getPosition().y, viewport().visibleOrigin().y);
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    frames(0.5f);
+    EXPECT_EQ(page->getPosition().y, collapsed);
+}
+
+} // namespace
