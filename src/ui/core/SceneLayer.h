@@ -51,4 +51,6 @@ public:
     /// A change to the town has begun: the first, or any return from a battle.
     virtual void initSetting() = 0;
     virtual void setMagicMineHintVisible(EMagicMineType mine, bool visible) = 0;
+    /// A mine has been emptied of this amount.
+    virtual void playMagicMineAnimation(EMagicMineType /*mine*/, int /*amount*/) {}
 };
