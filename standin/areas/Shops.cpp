@@ -98,6 +98,9 @@ ShopRefreshReply refresh(Account& account, const ShopRefreshRequest& request)
     if (!held)
         return {.refreshKind = kind};
     player.SystemSetShopCloseTime();
+    player.SystemSetGnomeShopCloseTime();
+    player.SystemSetBlackShopCloseTime();
+    player.SystemSetSoulStoneShopCloseTime();
     ShopDataProtocolType goods = *held;
     if (player.ShopRefreshCheck(kind, shop) != eSHOP_REFRESH_ENUM::Ok)
         return {.refreshKind = kind, .goods = goods};
