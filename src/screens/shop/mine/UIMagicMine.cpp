@@ -84,23 +84,26 @@ UIMagicMine::UIMagicMine(Handlers handlers)
     onTap(button("FrameBtn_054_1"), [this] { handlers_.receive(mine_); });
     onTap(button("FrameBtn_054_2"), [this] { handlers_.supply(mine_); });
     onTap(button("Button_038"), [this] { handlers_.close(); });
-    onTouchPhase(image("UI_033_001"), [this](engine::TouchPhase phase) {
-        switch (phase) {
-        case engine::TouchPhase::Began:
-            timers().once(kLongTouch, kLongTouchSeconds, [this] { longTouchMagicMineImage(); });
-            break;
-        case engine::TouchPhase::Ended:
-            if (tooltipOpen_) {
-                uicontroler::CUIShowMessage::getInstance()->close();
-                tooltipOpen_ = false;
-            } else {
-                timers().cancel(kLongTouch);
-            }
-            break;
-        default: break;
-        }
-    });
+    onTouchPhase(image("UI_033_001"), [this](engine::TouchPhase phase) { onTouchMagicMineImage(phase); });
     root()->setVisible(true);
+}
+
+void UIMagicMine::onTouchMagicMineImage(engine::TouchPhase phase)
+{
+    switch (phase) {
+    case engine::TouchPhase::Began:
+        timers().once(kLongTouch, kLongTouchSeconds, [this] { longTouchMagicMineImage(); });
+        break;
+    case engine::TouchPhase::Ended:
+        if (tooltipOpen_) {
+            uicontroler::CUIShowMessage::getInstance()->close();
+            tooltipOpen_ = false;
+        } else {
+            timers().cancel(kLongTouch);
+        }
+        break;
+    default: break;
+    }
 }
 
 void UIMagicMine::longTouchMagicMineImage()

@@ -24,6 +24,8 @@ public:
     static std::optional<std::int64_t> secondsUntilFull(EMagicMineType mine);
 
 private:
+    /// A long touch on the mine's picture tells what it yields, for as long as the finger stays.
+    void onTouchMagicMineImage(engine::TouchPhase phase);
     void longTouchMagicMineImage();
 
     Handlers handlers_;

@@ -4,6 +4,7 @@
 #include "data/player/Player.h"
 #include "data/rules/ShopRules.h"
 #include "data/tables/Tables.h"
+#include "engine/base/Log.h"
 #include "screens/item/bag/CUISellItem.h"
 #include "screens/shop/shops/ShopKinds.h"
 #include "screens/shop/shops/UIShopSystem.h"
@@ -53,6 +54,17 @@ int goodsField(eSHOP_TYPE_ENUM type, int goodsId, int shops::Goods::*field)
 {
     const auto goods = shops::goodsOf(type, goodsId);
     return goods ? (*goods).*field : -1;
+}
+
+/// The word of a refusal, when it has one; a word missing from the table is logged and nothing is shown.
+void toastWordOf(ResultCode code, std::span<const Refusal> refusals)
+{
+    const auto found = std::ranges::find(refusals, code, &Refusal::code);
+    if (found == refusals.end())
+        return;
+    if (!TABLES::UIWord::find(found->word.value()))
+        return engine::log("Data Error: uiWord id ({}) is wrong!", found->word.value());
+    showToast(found->word);
 }
 
 Player& player()
@@ -121,29 +133,12 @@ engine::Node* CUIShopSystem::makeView()
         type_, UIShopSystem::Handlers{
                    .checkBuy = [this](int goodsId, int seat) { return checkBuyEvent(goodsId, seat); },
                    .refresh = [this] { return refreshShopItemEvent(); },
-                   .seatInfo = [this](int index) -> const ShopDataProtocolType::Slot* {
-                       const auto* data = player().GetShopTypeData(type_);
-                       if (!data || index < 0 || index >= GetShopItemCount(type_))
-                           return nullptr;
-                       return &data->slots[index];
-                   },
-                   .itemId = [this](int goodsId) { return goodsField(type_, goodsId, &shops::Goods::item); },
-                   .count = [this](int goodsId) { return goodsField(type_, goodsId, &shops::Goods::count); },
-                   .currency =
-                       [this](int goodsIdOrIndex) {
-                           if (type_ == eSHOP_TYPE_ENUM::SoulStone) {
-                               const auto* stone =
-                                   TABLES::ShopSoulStoneCurrency::find(player().GetShopCurrency(goodsIdOrIndex));
-                               return stone ? static_cast<int>(stone->item) : -1;
-                           }
-                           return goodsField(type_, goodsIdOrIndex, &shops::Goods::currency);
-                       },
-                   .price = [this](int goodsId) { return goodsField(type_, goodsId, &shops::Goods::price); },
-                   .seatLabel =
-                       [](int seat) {
-                           const std::string word = ToWordString(Word::Seat);
-                           return word == "Error" ? std::string() : fmt::format("{} {}", word, seat);
-                       },
+                   .seatInfo = [this](int index) { return getShopItemInfo(index); },
+                   .itemId = [this](int goodsId) { return getItemIDByID(goodsId); },
+                   .count = [this](int goodsId) { return getItemNumByID(goodsId); },
+                   .currency = [this](int goodsIdOrIndex) { return getCurrencTypeByID(goodsIdOrIndex); },
+                   .price = [this](int goodsId) { return getPriceByID(goodsId); },
+                   .seatLabel = getItemNameByID,
                    .chooseShop = [this](eSHOP_TYPE_ENUM type) { changeShopBtn(type); },
                    .canEquip = [this](int itemId) { return checkItemCanEquip(itemId); },
                });
@@ -152,6 +147,44 @@ engine::Node* CUIShopSystem::makeView()
     player().SystemSetBlackShopCloseTime();
     player().SystemSetSoulStoneShopCloseTime();
     return view;
+}
+
+const ShopDataProtocolType::Slot* CUIShopSystem::getShopItemInfo(int index) const
+{
+    const auto* data = player().GetShopTypeData(type_);
+    if (!data || index < 0 || index >= GetShopItemCount(type_))
+        return nullptr;
+    return &data->slots[static_cast<std::size_t>(index)];
+}
+
+int CUIShopSystem::getItemIDByID(int goodsId) const
+{
+    return goodsField(type_, goodsId, &shops::Goods::item);
+}
+
+int CUIShopSystem::getItemNumByID(int goodsId) const
+{
+    return goodsField(type_, goodsId, &shops::Goods::count);
+}
+
+int CUIShopSystem::getCurrencTypeByID(int goodsIdOrIndex) const
+{
+    if (type_ != eSHOP_TYPE_ENUM::SoulStone)
+        return goodsField(type_, goodsIdOrIndex, &shops::Goods::currency);
+    const auto* stone = TABLES::ShopSoulStoneCurrency::find(player().GetShopCurrency(goodsIdOrIndex));
+    return stone ? static_cast<int>(stone->item) : -1;
+}
+
+int CUIShopSystem::getPriceByID(int goodsId) const
+{
+    return goodsField(type_, goodsId, &shops::Goods::price);
+}
+
+std::string CUIShopSystem::getItemNameByID(int seat)
+{
+    if (!TABLES::UIWord::find(static_cast<int>(Word::Seat)))
+        return {};
+    return fmt::format("{} {}", ToWordString(Word::Seat), seat);
 }
 
 void CUIShopSystem::reloadUIData()
@@ -281,7 +314,7 @@ void CUIShopSystem::showBuyError(eSHOP_BUY_ITEM_ENUM code)
     case Purchase::Failed: showToast("Error!"); break;
     case Purchase::GameMoneyShort: showNotEnoughGameMoneyConfirmWindow(); break;
     case Purchase::CrystalShort: showNotEnoughGemConfirmWindow(); break;
-    default: refused(code, kBuyRefusals); break;
+    default: toastWordOf(code, kBuyRefusals); break;
     }
 }
 
@@ -290,7 +323,7 @@ void CUIShopSystem::showRefreshError(eSHOP_REFRESH_ENUM code)
     if (code == Refresh::Failed)
         showToast("Error!");
     else
-        refused(code, kRefreshRefusals);
+        toastWordOf(code, kRefreshRefusals);
 }
 
 void CUIShopSystem::checkSellItem()

@@ -44,6 +44,14 @@ private:
     bool refreshShopItemEvent();
     void changeShopBtn(eSHOP_TYPE_ENUM type);
     void startTick();
+    // What the page asks of a seat; -1 or nothing when a record is missing.
+    const ShopDataProtocolType::Slot* getShopItemInfo(int index) const;
+    int getItemIDByID(int goodsId) const;
+    int getItemNumByID(int goodsId) const;
+    /// For the soul-stone shop, of the seat index: the item of the soul stone that pays.
+    int getCurrencTypeByID(int goodsIdOrIndex) const;
+    int getPriceByID(int goodsId) const;
+    static std::string getItemNameByID(int seat);
 
     eSHOP_TYPE_ENUM type_ = eSHOP_TYPE_ENUM::Peak;
     std::vector<int> heroIds_;
