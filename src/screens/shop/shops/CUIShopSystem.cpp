@@ -199,7 +199,7 @@ void CUIShopSystem::reloadUIData()
     applyInfoBar();
     view()->changeShopType(type_);
     view()->refreshShop();
-    view()->setCountDownTime(player().GetShopCloseSecTime());
+    view()->setCountDownTime(shownSeconds());
     startTick();
     // Coming back from another page offers the loot again; closing the selling list does not.
     if (returning && isOnTop())
@@ -225,17 +225,24 @@ void CUIShopSystem::sendShopRefresh(eSHOP_TYPE_ENUM type)
     SEND_COMMAND(RequestShopRefresh, type, eSHOP_REFRESH_KIND_ENUM::Timed);
 }
 
+bool CUIShopSystem::countsItsWindow() const
+{
+    const auto* kind = shops::shopKind(type_);
+    return kind && kind->visiting && !shops::keptOpenByVip(player(), type_);
+}
+
+int CUIShopSystem::shownSeconds() const
+{
+    return countsItsWindow() ? shops::visitSecondsLeft(player(), type_) : player().GetShopCloseSecTime();
+}
+
 void CUIShopSystem::updateCountTime()
 {
-    int seconds = player().GetShopCloseSecTime();
-    const auto* kind = shops::shopKind(type_);
-    if (kind && kind->visiting && !shops::keptOpenByVip(player(), type_)) {
-        // A visiting shop closes with its window.
-        seconds = shops::visitSecondsLeft(player(), type_);
-        if (seconds < 1) {
-            closeUI();
-            return;
-        }
+    const int seconds = shownSeconds();
+    // A visiting shop closes with its window.
+    if (countsItsWindow() && seconds < 1) {
+        closeUI();
+        return;
     }
     if (!view()) {
         timers().cancel(kTick);

@@ -44,6 +44,9 @@ private:
     bool refreshShopItemEvent();
     void changeShopBtn(eSHOP_TYPE_ENUM type);
     void startTick();
+    /// A visiting shop that the VIP level does not keep open counts down to its closing, the others to the restock.
+    bool countsItsWindow() const;
+    int shownSeconds() const;
     // What the page asks of a seat; -1 or nothing when a record is missing.
     const ShopDataProtocolType::Slot* getShopItemInfo(int index) const;
     int getItemIDByID(int goodsId) const;
