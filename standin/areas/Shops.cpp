@@ -95,8 +95,9 @@ ShopRefreshReply refresh(Account& account, const ShopRefreshRequest& request)
     const RefreshKind kind = request.refreshKind;
     const int index = static_cast<int>(shop);
     const ShopDataProtocolType* held = player.GetShopTypeData(shop);
+    // No shop of that type: goods that name it, which the client refuses rather than taking them for another shop's.
     if (!held)
-        return {.refreshKind = kind};
+        return {.refreshKind = kind, .goods = {.shopType = static_cast<u8>(index)}};
     player.SystemSetShopCloseTime();
     player.SystemSetGnomeShopCloseTime();
     player.SystemSetBlackShopCloseTime();
