@@ -8,7 +8,10 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
+#include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/mine/CUIMagicMine.h"
+#include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/social/friend/CUIFriend.h"
 #include "session/Commands.h"
 #include "session/GameLogic.h"
@@ -44,10 +47,11 @@ void RespShopBuyItem(const ShopBuyItemReply& reply)
     default: return;
     }
     // The reply carries no result: the model decides it again.
-    if ((GameObjs::player().*buy)(reply.slot, reply.goodsId) != eSHOP_BUY_ITEM_ENUM::Ok)
-        NOT_BUILT("CUIShopSystem::showBuyError");
+    auto* shop = uicontroler::CUIShopSystem::getInstance();
+    if (const auto code = (GameObjs::player().*buy)(reply.slot, reply.goodsId); code != eSHOP_BUY_ITEM_ENUM::Ok)
+        shop->showBuyError(code);
     else
-        NOT_BUILT("CUIShopSystem::setItemSellOut");
+        shop->setItemSellOut(reply.goodsId, reply.slot);
 }
 
 void RespShopRefresh(const ShopRefreshReply& reply)
@@ -56,12 +60,13 @@ void RespShopRefresh(const ShopRefreshReply& reply)
     const eSHOP_REFRESH_KIND_ENUM kind = reply.refreshKind;
     if (reply.head.isFinal() && kind >= GameMoney && kind <= Timed)
         GameLogic::Instance().RecvCommand(kind == Timed ? "RespShopRefresh" : "RespShopMoneyRefresh");
-    if (GameObjs::player().ShopRefreshResult(kind, reply.goods) != eSHOP_REFRESH_ENUM::Ok) {
-        NOT_BUILT("CUIShopSystem::showRefreshError");
+    auto* shop = uicontroler::CUIShopSystem::getInstance();
+    if (const auto code = GameObjs::player().ShopRefreshResult(kind, reply.goods); code != eSHOP_REFRESH_ENUM::Ok) {
+        shop->showRefreshError(code);
         return;
     }
-    NOT_BUILT("CUIShopSystem::changeShopType");
-    NOT_BUILT("CUIShopSystem::refreshShopItem");
+    shop->changeShopType(reply.goods.type());
+    shop->refreshShopItem();
 }
 
 void RespShopOpen(const ShopOpenPush& push)
@@ -96,7 +101,7 @@ void RespShopOpen(const ShopOpenPush& push)
 void RespSoulStoneCurrency(const SoulStoneCurrencyPush& push)
 {
     GameObjs::player().SetShopCurrency(push.currencies);
-    NOT_BUILT("CUIShopSystem::refreshShopItem");
+    uicontroler::CUIShopSystem::getInstance()->refreshShopItem();
 }
 
 void RespMarketBuy(const MarketBuyReply& reply)
@@ -136,9 +141,12 @@ void RespGetMonthCard(const GetMonthCardReply& reply)
     ScreenRegistry::instance().hooks().showVipMark(false);
 }
 
-void RespGetInvestGem(const GetInvestGemReply&)
+void RespGetInvestGem(const GetInvestGemReply& reply)
 {
-    NOT_BUILT("RespGetInvestGem");
+    if (reply.result != 0)
+        return;
+    if (GameObjs::player().investGemResult(reply.step) == InvestGemResult::Ok)
+        uicontroler::CUIInvestGem::getInstance()->showGetInvestGem(reply.step);
 }
 
 void RespBuyEnergy(const BuyEnergyReply& reply)
@@ -154,7 +162,8 @@ void RespBuyGameMoney(const MSG_BUYGAMEMONEY_GTOC& reply)
         GameObjs::player().countDailyMission(kExchangeMission);
 }
 
-void RespRecoveryMagicMine(const MSG_RECOVERMAGICMINE_GTOC&)
+void RespRecoveryMagicMine(const MSG_RECOVERMAGICMINE_GTOC& reply)
 {
-    NOT_BUILT("RespRecoveryMagicMine");
+    if (reply.result == 0)
+        uicontroler::CUIMagicMine::getInstance()->ReceiveRecoverResult(reply);
 }

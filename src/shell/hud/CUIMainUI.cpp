@@ -7,6 +7,7 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Viewport.h"
+#include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/vip/CUIVip.h"
 #include "session/GameObjs.h"
 #include "shell/hud/HudRules.h"
@@ -115,7 +116,7 @@ engine::Node* CUIMainUI::makeView()
         .openSettings = [] { CUIGameSet::getInstance()->openUI(); },
         .openVip = [] { CUIVip::getInstance()->openUI(); },
         .openTurntable = [] { NOT_BUILT("CUIEventInfo::openUI"); },
-        .openInvestGem = [] { NOT_BUILT("CUIInvestGem::openUI"); },
+        .openInvestGem = [] { CUIInvestGem::getInstance()->openUI(); },
         .openGuildBoss = [] { NOT_BUILT("CUIGuildBoss::openUI"); },
     });
     GameObjs::player().RefreshPVPToken();

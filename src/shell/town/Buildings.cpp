@@ -11,6 +11,7 @@
 #include "screens/guild/rank/CUIRank.h"
 #include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/item/magic/CUIEquipMagic1.h"
+#include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/social/mail/CUIMail.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
@@ -88,7 +89,7 @@ bool BuildingPlan::enter() const
     if (isUnlocked()) {
         if (!shop)
             return openScreen();
-        NOT_BUILT("CUIShopSystem::openUI");
+        return uicontroler::CUIShopSystem::getInstance()->openUI(*shop);
     } else if (shop == eSHOP_TYPE_ENUM::Peak) {
         showToast(wordOr(Word::PeakShopLocked, "Unlocks at first chapter clear"));
     } else if (!holds(conditionValue)) {

@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
+#include "screens/shop/mine/CUIMagicMine.h"
 #include "screens/social/ticker/CUITalkMessage.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
@@ -200,7 +201,7 @@ bool MainMenu::checkTouchPos(const Touch& touch, TouchPhase phase)
 bool MainMenu::mining_hint_CB(EMagicMineType mine)
 {
     if (mines_[static_cast<int>(mine)].hint()->isVisible())
-        NOT_BUILT("CUIMagicMine::checkAndSendRecoveryData");
+        uicontroler::CUIMagicMine::getInstance()->checkAndSendRecoveryData(mine);
     return false;
 }
 

@@ -25,7 +25,7 @@ public:
     void setOnActive();
 
     void setMagicMineHintVisible(EMagicMineType mine, bool visible) override;
-    void playMagicMineAnimation(EMagicMineType mine, int amount);
+    void playMagicMineAnimation(EMagicMineType mine, int amount) override;
 
 private:
     static constexpr int kLayers = 5;

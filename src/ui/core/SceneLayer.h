@@ -53,4 +53,6 @@ public:
     virtual void setMagicMineHintVisible(EMagicMineType mine, bool visible) = 0;
     /// Keeps the town from scrolling sideways, as while the newbie guide points at a building.
     virtual void setRollLock(bool locked) = 0;
+    /// A mine has been emptied of this amount.
+    virtual void playMagicMineAnimation(EMagicMineType /*mine*/, int /*amount*/) {}
 };

@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/shop/shops/CUIShopSystem.h"
 #include "session/GameObjs.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/widgets/Pieces.h"
@@ -238,7 +239,7 @@ void UICrusade::restartCrusade(bool confirmed)
 
 void UICrusade::onTouchShop()
 {
-    NOT_BUILT("CUIShopSystem::openUI");
+    uicontroler::CUIShopSystem::getInstance()->openUI(eSHOP_TYPE_ENUM::Crusade);
 }
 
 void UICrusade::onTouchReward(int floor)

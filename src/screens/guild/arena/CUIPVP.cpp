@@ -8,11 +8,11 @@
 #include "data/rules/RuleChecks.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/guild/arena/CUIPVPRewardDetail.h"
 #include "screens/guild/arena/UIPVP.h"
 #include "screens/guild/rank/CUIRank.h"
+#include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/social/rename/CUIRename.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -354,7 +354,7 @@ void CUIPVP::UpdateCircleNode()
 
 void CUIPVP::onGotoPVPStore()
 {
-    NOT_BUILT("CUIShopSystem::openUI"); // with the arena shop, shop kind 3
+    CUIShopSystem::getInstance()->openUI(eSHOP_TYPE_ENUM::Arena);
 }
 
 void CUIPVP::onGotoPVPRanking()

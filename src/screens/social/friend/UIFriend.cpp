@@ -4,9 +4,9 @@
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Log.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/social/friend/FriendGuide.h"
 #include "screens/social/friend/FriendRows.h"
+#include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/social/friend/FriendTexts.h"
 #include "session/GameObjs.h"
 #include "ui/core/GuidePort.h"
@@ -158,7 +158,7 @@ UIFriend::~UIFriend()
 void UIFriend::touchPageBtn(int page)
 {
     if (page == kShopPage) {
-        NOT_BUILT("CUIShopSystem::openUI");
+        uicontroler::CUIShopSystem::getInstance()->openUI(eSHOP_TYPE_ENUM::Friend);
         return;
     }
     setFrame(page);

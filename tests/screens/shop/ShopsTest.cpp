@@ -1,0 +1,215 @@
+#include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "replies/Replies.h"
+#include "screens/shop/invest/CUIInvestGem.h"
+#include "screens/shop/invest/UIInvestGem.h"
+#include "screens/shop/mine/CUIMagicMine.h"
+#include "screens/shop/mine/UIMagicMine.h"
+#include "screens/shop/shops/CUIShopSystem.h"
+#include "screens/shop/shops/UIShopSystem.h"
+#include "tests/ui/PackedUi.h"
+
+using uicontroler::CUIInvestGem;
+using uicontroler::CUIMagicMine;
+using uicontroler::CUIShopSystem;
+using Shop = eSHOP_TYPE_ENUM;
+
+namespace {
+
+constexpr int kPeakGoods = 1; // the first goods of the sample's peak shop
+constexpr int kBlackShopWindow = 3600;
+
+class Shops : public PackedUi {
+protected:
+    Shops()
+    {
+        player().SetLv(60);
+        player().SetVipLv(0);
+        player().SetGameMoney(100000);
+        player().SetRealMoney(1000);
+        player().SystemSetShopCloseTime();
+    }
+    ~Shops() override
+    {
+        CUIShopSystem::destroyInstance();
+        CUIMagicMine::destroyInstance();
+        CUIInvestGem::destroyInstance();
+    }
+
+    static Player& player() { return GameObjs::player(); }
+    static CUIShopSystem& shops() { return *CUIShopSystem::getInstance(); }
+    /// Ends what the opening asked for, as the server's silence would not.
+    static void answerAll()
+    {
+        for (const char* reply : {"RespServerTime", "RespShopRefresh", "RespShopMoneyRefresh", "RespShopBuyItem"})
+            GameLogic::Instance().RecvCommand(reply);
+    }
+    static void stock(Shop shop, std::initializer_list<int> goods)
+    {
+        ShopDataProtocolType data{.shopType = static_cast<u8>(shop)};
+        int seat = 0;
+        for (const int id : goods)
+            data.slots[static_cast<std::size_t>(seat++)].goodsId = static_cast<u16>(id);
+        player().SetShopTypeData(data);
+    }
+    static UIShopItemCom* cell(int index)
+    {
+        return shops().view()->find<UIShopItemCom>(fmt::format("ScrollView/Cell_{}", index));
+    }
+};
+
+} // namespace
+
+TEST_F(Shops, OpeningShowsTheFirstOpenShopFromTheAskedTypeUp)
+{
+    // Without a VIP level or a window, the visiting shops are shut; the arena shop is the next one open.
+    EXPECT_TRUE(shops().openUI(Shop::Gnome));
+    EXPECT_EQ(shops().shownType(), Shop::Arena);
+    shops().closeUI();
+    EXPECT_FALSE(shops().openUI(static_cast<Shop>(7)));
+    // Nothing from the soul-stone shop up is open: nothing opens, rather than a shop that does not exist.
+    EXPECT_FALSE(shops().openUI(Shop::SoulStone));
+    EXPECT_FALSE(stack().getNowOpenUI());
+    player().SetSoulStoneShopOpenTime(GetServerGlobalTime());
+    EXPECT_TRUE(shops().openUI(Shop::SoulStone));
+    EXPECT_EQ(shops().shownType(), Shop::SoulStone);
+}
+
+TEST_F(Shops, AVisitingShopClosesWhenItsWindowEnds)
+{
+    player().SetBlackShopOpenTime(ConvertTimeTToGlobalTime(GetServerGameTimeT() - kBlackShopWindow + 3));
+    ASSERT_TRUE(shops().openUI(Shop::Black));
+    answerAll();
+    wait(1.1f);
+    EXPECT_EQ(stack().getNowOpenUI(), &shops());
+    EXPECT_THAT(shops().view()->find<engine::Text>("Word_3")->getText(), testing::HasSubstr("00:00:03"));
+    // The window is over: the next tick closes the page.
+    player().SetBlackShopOpenTime(ConvertTimeTToGlobalTime(GetServerGameTimeT() - kBlackShopWindow));
+    wait(1.1f);
+    EXPECT_NE(stack().getNowOpenUI(), &shops());
+}
+
+TEST_F(Shops, TheClockRestocksOnceOnReachingOrPassingZero)
+{
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    answerAll();
+    player().SetShopCloseSecTime(2);
+    wait(3.1f); // 2, 1, 0: the tick that reaches 0 asks
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+    answerAll();
+    // The answer has not come: the countdown goes below 0, and nothing more is asked.
+    wait(3);
+    EXPECT_LT(player().GetShopCloseSecTime(), 0);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
+    EXPECT_THAT(shops().view()->find<engine::Text>("Word_3")->getText(), testing::HasSubstr("00:00:00"));
+    // A countdown that has skipped 0 asks as well.
+    player().SetShopCloseSecTime(30);
+    wait(1.1f);
+    player().SetShopCloseSecTime(-5);
+    wait(1.1f);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+}
+
+TEST_F(Shops, AnEmptyOrUnknownSeatIsHiddenAndTheOthersAreFilled)
+{
+    stock(Shop::Peak, {kPeakGoods, 0, 999, 2, 3, 4});
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    wait(0.5f);
+    // Six seats use the last six cells; the empty second seat and the unknown third are hidden.
+    for (int index = 1; index <= 6; ++index)
+        EXPECT_FALSE(cell(index)->isVisible()) << index;
+    EXPECT_THAT((std::vector{cell(7)->isVisible(), cell(8)->isVisible(), cell(9)->isVisible(), cell(10)->isVisible(),
+                             cell(11)->isVisible(), cell(12)->isVisible()}),
+                testing::ElementsAre(true, false, false, true, true, true));
+    auto* seats = shops().view()->find<engine::ScrollView>("ScrollView");
+    EXPECT_EQ(seats->getInnerContainerSize().height, 3 * 205 + 200);
+    EXPECT_TRUE(seats->isInertiaEnabled()); // the filling is over
+}
+
+TEST_F(Shops, ASeatIsBoughtOnceAndAnAnswerWithoutAPageStillCounts)
+{
+    stock(Shop::Peak, {kPeakGoods, 2});
+    const auto* goods = TABLES::ShopPeak::find(kPeakGoods);
+    ASSERT_TRUE(goods);
+    const uint32_t before = player().GetItemCount(goods->item);
+
+    RespShopBuyItem({.shop = Shop::Peak, .slot = 1, .goodsId = kPeakGoods});
+    EXPECT_EQ(player().GetItemCount(goods->item), before + goods->count);
+    EXPECT_EQ(player().CommonShopBuyItemCheck(1, kPeakGoods), eSHOP_BUY_ITEM_ENUM::SoldOut);
+
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    wait(0.5f);
+    EXPECT_TRUE(cell(7)->find("UI_030_009")->isVisible());
+    EXPECT_FALSE(cell(8)->find("UI_030_009")->isVisible());
+}
+
+TEST_F(Shops, TheCountdownShowsHoursBeyondADay)
+{
+    EXPECT_EQ(UIShopSystem::countDownText(25 * 3600 + 61), "Next restock 25:01:01");
+    EXPECT_EQ(UIShopSystem::countDownText(-4), "Next restock 00:00:00");
+}
+
+TEST_F(Shops, TheMinePageShiftsRoundAndCountsDownToFull)
+{
+    // VIP 0 of the sample: the red crystal mine yields 20 an hour and holds 240, so it is full after 12 hours.
+    const std::int64_t now = GetLocalGameTimeT();
+    PlayerProtocolTypes record = player().toProtocolRecord();
+    record.mineTimes[0] = ConvertTimeTToGlobalTime(now - 2 * 3600 - 1800);
+    record.mineTimes[1] = ConvertTimeTToGlobalTime(now);
+    player().SyncPlayerData(record);
+    CUIMagicMine& mine = *CUIMagicMine::getInstance();
+    EXPECT_EQ(mine.shownMine(), EMagicMineType::BigCrystal);
+    ASSERT_TRUE(mine.openUI(EMagicMineType::RedCrystal));
+    frames(2);
+    UIMagicMine& page = *mine.view();
+    EXPECT_EQ(page.find<engine::Text>("Word_11")->getText(), "40");
+    EXPECT_EQ(page.find<engine::Text>("Word_9")->getText(), "(Full in 09:30:00)");
+    EXPECT_TRUE(page.find("FrameBtn_054_1")->isTouchEnabled());
+
+    mine.touchShiftBtn(true);
+    EXPECT_EQ(mine.shownMine(), EMagicMineType::BigCrystal);
+    mine.touchShiftBtn(false);
+    mine.touchShiftBtn(false);
+    EXPECT_EQ(mine.shownMine(), EMagicMineType::GameMoney);
+    // Just emptied: nothing to collect, and nothing is asked.
+    EXPECT_FALSE(page.find("FrameBtn_054_1")->isTouchEnabled());
+    EXPECT_FALSE(mine.checkAndSendRecoveryData(EMagicMineType::GameMoney));
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
+    EXPECT_TRUE(mine.checkAndSendRecoveryData(EMagicMineType::RedCrystal));
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+
+    // The collection keeps the part of an hour that has run.
+    RespRecoveryMagicMine({.result = 0, .mine = EMagicMineType::RedCrystal, .time = ConvertTimeTToGlobalTime(now)});
+    EXPECT_EQ(ConvertGlobalTimeToTimeT(player().mineTime(EMagicMineType::RedCrystal)), now - 1800);
+}
+
+TEST_F(Shops, TheInvestmentPlanSumsItsStepsAndClaimsOnlyWhatIsDue)
+{
+    ASSERT_TRUE(CUIInvestGem::getInstance()->openUI());
+    wait(0.5f);
+    UIInvestGem& page = *CUIInvestGem::getInstance()->view();
+    // Six steps of the sample: 500, 1000, 2000, 3000, 5000 and 10000 crystals.
+    EXPECT_EQ(page.find<engine::Text>("Word_4")->getText(), "21500");
+    auto* list = page.find<engine::ScrollView>("ScrollView");
+    EXPECT_EQ(list->getInnerContainerSize().height, 960);
+    EXPECT_EQ(page.find("ScrollView/Step_1")->getPositionY(), 800);
+
+    // Not bought: refused without a word.
+    CUIInvestGem::getInstance()->getInvestitem(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
+    player().setPayEverMark(TABLES::SalesCatalog::find(11340)->everMark, true);
+    CUIInvestGem::getInstance()->getInvestitem(6); // level 70
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
+    CUIInvestGem::getInstance()->getInvestitem(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+    GameLogic::Instance().RecvCommand("RespGetInvestGem");
+
+    RespGetInvestGem({.result = 0, .step = 1});
+    EXPECT_TRUE(player().GetGameFlag(1201));
+    CUIInvestGem::getInstance()->reloadUIData();
+    EXPECT_EQ(page.find<engine::Text>("Word_3")->getText(), "500");
+    EXPECT_EQ(page.find<engine::Text>("Word_4")->getText(), "21000");
+    EXPECT_TRUE(page.find("ScrollView/Step_1/UI_000_058")->isVisible());
+    CUIInvestGem::getInstance()->getInvestitem(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u); // taken
+}
