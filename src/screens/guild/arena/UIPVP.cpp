@@ -21,12 +21,12 @@ using uicontroler::guide;
 namespace {
 
 enum class Word {
-    Power = 11,
+    Collect = 11,
     Hourly = 44507,
     Pending = 44508,
     PerHour = 44509,
     NextHour = 44510,
-    Collect = 44511,
+    Refresh = 44511,
     Rules = 44512,
     Records = 44513,
     Shop = 44514,
@@ -53,8 +53,8 @@ constexpr u16 kChallengesSeenFlag = 700;
 
 constexpr Caption kCaptions[] = {
     {"Word_1", Word::Opponents},         {"Word_2", Word::Challenges},        {"Word_3", Word::Defence},
-    {"Word_4", Word::Ranking},           {"Page_1/Word_3", Word::Power},      {"Page_1/Word_4", Word::Hourly},
-    {"Page_1/Word_5", Word::Pending},    {"Page_1/Word_13", Word::Collect},   {"Page_1/Word_14", Word::Rules},
+    {"Word_4", Word::Ranking},           {"Page_1/Word_3", Word::Collect},    {"Page_1/Word_4", Word::Hourly},
+    {"Page_1/Word_5", Word::Pending},    {"Page_1/Word_13", Word::Refresh},   {"Page_1/Word_14", Word::Rules},
     {"Page_1/Word_15", Word::Records},   {"Page_1/Word_16", Word::Shop},      {"Page_1/Word_23", Word::Opponents},
     {"Page_1/Word_24", Word::Opponents}, {"Page_1/Word_25", Word::Opponents}, {"Page_3/Word_2", Word::DefenceCaption},
 };
