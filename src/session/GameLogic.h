@@ -67,6 +67,8 @@ public:
     void KeepLastCommand(std::string_view name, std::uint16_t command);
     void ClearLastCommand() { kept_ = {}; }
     std::size_t pendingCommandCount() const { return pending_.size(); }
+    /// The reply that the first pending command awaits; empty when none does.
+    std::string firstPendingName() const { return pending_.empty() ? std::string() : pending_.front().name; }
 
     // The road to the servers.
     bool ConnectLoginSrv(std::uint64_t accountId, Connection connection);

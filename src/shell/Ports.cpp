@@ -5,6 +5,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/event/CUIEvent.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/social/chat/CUIChat.h"
@@ -22,6 +23,7 @@ void registerAreas()
     registerHeroScreens();
     registerItemScreens();
     registerStory();
+    registerEventScreens();
     registerTownScreens();
     registerCampaignScreens();
     registerMailScreens();

@@ -7,6 +7,7 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Viewport.h"
+#include "screens/missions/event/CUIEvent.h"
 #include "screens/shop/vip/CUIVip.h"
 #include "session/GameObjs.h"
 #include "shell/hud/HudRules.h"
@@ -18,6 +19,7 @@ namespace uicontroler {
 namespace {
 
 constexpr int kSecondsPerPowerValue = 74;
+constexpr int kTurntableEvent = 21;
 constexpr int kStoreTurnVersionValue = 352;
 constexpr int kPvpTokenTimer = 1;
 constexpr int kInvestmentPlan = 11340;
@@ -114,7 +116,7 @@ engine::Node* CUIMainUI::makeView()
         .guildBoss = getGuildBossCountDownTime,
         .openSettings = [] { CUIGameSet::getInstance()->openUI(); },
         .openVip = [] { CUIVip::getInstance()->openUI(); },
-        .openTurntable = [] { NOT_BUILT("CUIEventInfo::openUI"); },
+        .openTurntable = [] { CUIEventInfo::getInstance()->openUI(kTurntableEvent); },
         .openInvestGem = [] { NOT_BUILT("CUIInvestGem::openUI"); },
         .openGuildBoss = [] { NOT_BUILT("CUIGuildBoss::openUI"); },
     });
