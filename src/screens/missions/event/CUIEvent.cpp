@@ -101,7 +101,8 @@ private:
         }
         const engine::Size shown = scroll_->getContentSize();
         scroll_->setInnerContainerSize(total > shown.height ? engine::Size{shown.width, total} : shown);
-        const float lift = scroll_->getInnerContainerSize().height - kTopMargin;
+        // The texts stand on their bottom edges, so the first one's height goes too, to keep its top in view.
+        const float lift = scroll_->getInnerContainerSize().height - kTopMargin - words[0]->getContentSize().height;
         for (const auto& child : scroll_->getChildren())
             child->setPositionY(child->getPositionY() + lift);
         scroll_->jumpToTop();
