@@ -234,6 +234,7 @@ void UIAlmostTrue::setPage1Com(int chapters)
 {
     rows_->removeAllChildren();
     replayButtons_.clear();
+    rows_->jumpToTop();
     const LevelProgress progress = GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal);
     for (int row = 0; row <= chapters; ++row) {
         const Panel line = Panel::load("GUI/UI_StagePage/AMT_Page1_com.ExportJson");
@@ -241,10 +242,12 @@ void UIAlmostTrue::setPage1Com(int chapters)
         if (!root)
             return;
         const float height = root->getContentSize().height;
+        // A short list starts at the top of the page.
+        const float inner = std::max(static_cast<float>(chapters + 1) * height, rows_->getContentSize().height);
         if (row == 0)
-            rows_->setInnerContainerSize({rows_->getContentSize().width, static_cast<float>(chapters + 1) * height});
+            rows_->setInnerContainerSize({rows_->getContentSize().width, inner});
         root->setName(fmt::format("Chapter_{}", row));
-        root->setPosition({0, static_cast<float>(chapters + 1) * height - static_cast<float>(row + 1) * height});
+        root->setPosition({0, inner - static_cast<float>(row + 1) * height});
         engine::Button* truth = line.button("FrameBtn_054_1");
         engine::Button* replay = line.button("FrameBtn_054_2");
         for (engine::Button* button : {truth, replay})
