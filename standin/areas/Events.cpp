@@ -16,23 +16,45 @@ constexpr int kFinalGift = 1076;
 constexpr int kFinalGiftCount = 5;
 constexpr int kGiftWord = 30527;
 
-/// The gifts of a log-in, which are posted once the log-in is over.
+/// A log-in whose gift is still to be given.
 struct GiftDue {
     i64 accountId = 0;
-    bool final = false; // the seventh day's great gift too
 
-    void transfer(Archive& archive) { archive(accountId, final); }
+    void transfer(Archive& archive) { archive(accountId); }
 };
 Saved<std::vector<GiftDue>> giftsDue("events.giftsDue");
 
-void openEvents(Account& account)
+void pushActivity(Account& account)
+{
+    account.send(ActivityDataPush{.activityData = account.player().activityData()});
+}
+
+void startEvents(Account& account)
 {
     const i64 deadline = GetLocalGameTimeT() + i64{kEventDays} * kSecondsPerDay;
     account.player().setDay7LoginLastTime(deadline);
     account.player().setDay7CostCrystalAddLastTime(deadline);
 }
 
-/// A log-in on one of the seven days takes that day's gift, once.
+/// Players who join start the events; the sample accounts only when told to.
+void openEvents(Account& account)
+{
+    if (account.kind == AccountKind::New)
+        startEvents(account);
+}
+
+void startNow(Command& command)
+{
+    startEvents(command.account());
+    pushActivity(command.account());
+}
+
+/// A log-in on one of the seven days takes that day's gift, once, when the log-in is over.
+void noteLogIn(Account& account)
+{
+    giftsDue->push_back({account.id()});
+}
+
 void giveLoginGift(Account& account)
 {
     Player& player = account.player();
@@ -50,23 +72,24 @@ void giveLoginGift(Account& account)
     const bool final = all && !player.getIsGetDay7LoginMark(kAllDaysMark);
     if (final)
         player.setIsGetDay7LoginMark(kAllDaysMark, true);
-    giftsDue->push_back({account.id(), final});
-    account.send(ActivityDataPush{.activityData = player.activityData()});
+    pushActivity(account);
+    player.addMail(kDailyGift, kDailyGiftCount, kGiftWord);
+    if (final)
+        player.addMail(kFinalGift, kFinalGiftCount, kGiftWord);
 }
 
 void postGifts()
 {
-    for (const auto& [accountId, final] : std::exchange(*giftsDue, {})) {
-        Account* account = findAccount(accountId);
-        if (!account)
-            continue;
-        account->player().addMail(kDailyGift, kDailyGiftCount, kGiftWord);
-        if (final)
-            account->player().addMail(kFinalGift, kFinalGiftCount, kGiftWord);
-    }
+    for (const GiftDue& due : std::exchange(*giftsDue, {}))
+        if (Account* account = findAccount(due.accountId))
+            giveLoginGift(*account);
 }
 
-const Area area = Area().onCreate(openEvents).onLogIn(giveLoginGift).onSecond(postGifts);
+const Area area = Area()
+                      .onCreate(openEvents)
+                      .onLogIn(noteLogIn)
+                      .onSecond(postGifts)
+                      .control("events start", ": the seven days' events begin now for the account", startNow);
 
 } // namespace
 } // namespace standin

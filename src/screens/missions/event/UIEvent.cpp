@@ -148,10 +148,15 @@ void UIEvent::goNextUIEvent(int eventId, EExitType exit, const Handlers& handler
             handlers.openDetail(eventId);
         break;
     case Action::Poster: uicontroler::CUIEventPoster::getInstance()->openUI(action.parameter, eventId); break;
-    case Action::Screen: uicommon::UICommon::openUIWithUIIndex(action.parameter); break;
+    case Action::Screen: goNextUI(action.parameter); break;
     case Action::Link: openLink(*event, handlers); break;
     default: break;
     }
+}
+
+void UIEvent::goNextUI(int index)
+{
+    uicommon::UICommon::openUIWithUIIndex(index);
 }
 
 UIEventCom::UIEventCom() : View("GUI/UI_Event/Event_com.ExportJson")

@@ -34,6 +34,8 @@ public:
     static void goNextUIEvent(int eventId, EExitType exit, const Handlers& handlers);
 
     void goNextUIEvent(int eventId, EExitType exit) { goNextUIEvent(eventId, exit, handlers_); }
+    /// Opens the screen of an event record's screen index.
+    static void goNextUI(int index);
     void updateUI() { InitScrollview(); }
     /// True while rows are still being made, one a frame.
     bool isBuilding() const { return building_; }

@@ -555,10 +555,10 @@ void UIAlmostTrue::replayStory()
         }
         for (engine::Button* button : replayButtons_)
             button->setTouchEnabled(false);
+        // All of them, the locked ones too: those find no stages to replay.
         timers().once("replayButtons", kReplayButtonsPause, [this] {
-            const LevelProgress progress = GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal);
-            for (std::size_t row = 1; row < replayButtons_.size(); ++row)
-                replayButtons_[row]->setTouchEnabled(static_cast<int>(row) <= progress.chapterId);
+            for (engine::Button* button : replayButtons_)
+                button->setTouchEnabled(true);
         });
         return;
     }
