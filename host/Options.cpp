@@ -87,10 +87,15 @@ void describe(CLI::App& app, Options& options)
         {"--fan-page-url", options.fanPageUrl, "The fan page"},
         {"--terms-url", options.termsUrl, "The terms of use"},
         {"--privacy-url", options.privacyUrl, "The privacy policy"},
+        {"--event-page-url", options.eventPageUrl, "The events' web pages, ending in a slash"},
+        {"--video-page-url", options.videoPageUrl, "The video that an event poster leads to"},
     };
     for (const auto& [name, value, help] : addresses)
         app.add_option(name, value, help)->type_name("URL")->check(checkUrl)->group("Addresses");
     app.add_option("--support-mail", options.supportMail, "The address that the help page shows")->group("Addresses");
+    app.add_option("--event-product", options.eventProductId, "The game's product identifier on the event page")
+        ->type_name("ID")
+        ->group("Addresses");
 }
 
 } // namespace

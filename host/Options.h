@@ -27,6 +27,9 @@ struct Options {
     std::string fanPageUrl;
     std::string termsUrl;
     std::string privacyUrl;
+    std::string eventPageUrl;
+    std::string videoPageUrl;
+    std::string eventProductId = "4083715926";
 };
 
 struct ExitCode {

@@ -8,6 +8,8 @@
 #include "screens/missions/character/Opening.h"
 #include "screens/missions/codes/CUIEnterEventCode.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
+#include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/vip/CUIVip.h"
 #include "screens/social/friend/CUIFriendSearch.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
@@ -49,6 +51,18 @@ void guideGoesOn(int flag)
     case kFirstStonesSummonedStep:
     case kSecondStonesSummonedStep: guide->closeUI(false); break;
     default: break;
+    }
+}
+
+/// Both ends when both are given, else the one that is; 0 stands for none.
+template <class Visit>
+void forEachInRange(int first, int last, Visit visit)
+{
+    if (first != 0 && last != 0) {
+        for (int id = first; id <= last; ++id)
+            visit(id);
+    } else if (first != 0 || last != 0) {
+        visit(first != 0 ? first : last);
     }
 }
 
@@ -98,9 +112,14 @@ void RespLogCourse(const LogCourseReply& reply)
         GameObjs::player().SetGameFlag(course->flag, true);
 }
 
-void RespTimeActivityTrigger(const TimeActivityTriggerPush&)
+void RespTimeActivityTrigger(const TimeActivityTriggerPush& push)
 {
-    NOT_BUILT("RespTimeActivityTrigger");
+    Player& player = GameObjs::player();
+    forEachInRange(push.firstFlag, push.lastFlag, [&](int flag) { player.SetGameFlag(flag, push.flagValue != 0); });
+    forEachInRange(push.firstCounter, push.lastCounter,
+                   [&](int counter) { player.SetGameCounter(counter, push.counterValue); });
+    uicontroler::CUIMarket::getInstance()->resetWeekGiftRecord();
+    uicontroler::CUIVip::resetPosterFile();
 }
 
 void RespGiftCodeInput(const GiftCodeInputReply& reply)

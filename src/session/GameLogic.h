@@ -69,6 +69,8 @@ public:
     std::size_t pendingCommandCount() const { return pending_.size(); }
     /// A request is queued or in flight that this reply will end.
     bool isAwaiting(std::string_view replyName) const;
+    /// The reply that the first pending command awaits; empty when none does.
+    std::string firstPendingName() const { return pending_.empty() ? std::string() : pending_.front().name; }
 
     // The road to the servers.
     bool ConnectLoginSrv(std::uint64_t accountId, Connection connection);

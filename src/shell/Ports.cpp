@@ -6,6 +6,7 @@
 #include "screens/guild/GuildScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/event/CUIEvent.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/shop/ShopScreens.h"
@@ -26,6 +27,7 @@ void registerAreas()
     registerItemScreens();
     registerStory();
     registerGuide();
+    registerEventScreens();
     registerTownScreens();
     registerCampaignScreens();
     registerMailScreens();

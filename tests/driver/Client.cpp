@@ -152,7 +152,7 @@ std::string Client::busyWith()
     if (engine::director().isChangingScene())
         return "the scene is still changing";
     if (GameLogic::Instance().pendingCommandCount() > 0)
-        return "a command still awaits its reply";
+        return "a command still awaits its reply: " + GameLogic::Instance().firstPendingName();
     return UIGlobalManager::getInstance()->taskCount() > 0 ? "UI tasks are still queued" : "";
 }
 

@@ -19,7 +19,10 @@ public:
                 site + "/fans",
                 site + "/terms",
                 site + "/privacy",
-                "help@example.org"};
+                "help@example.org",
+                site + "/",
+                "4083715926",
+                site + "/video"};
     }
     std::string versionName() override { return "1.0.0"; }
     std::string accountId() override { return setup_.account; }

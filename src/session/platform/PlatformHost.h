@@ -13,6 +13,10 @@ struct PlatformSettings {
     std::string termsOfServiceURL;
     std::string privacyPolicyURL;
     std::string supportMailAddress;
+    /// The event page's address ends in a slash; the product identifier goes into its query.
+    std::string eventPageURL;
+    std::string eventProductId = "4083715926";
+    std::string videoPageURL;
 };
 
 /// A phone implements it in Java and the desktop in its own program. What a host cannot do answers as this base class

@@ -3,6 +3,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/event/CUIEvent.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/social/friend/CUIFriend.h"
 #include "shell/hud/HudRules.h"
@@ -30,7 +31,7 @@ bool press(MainButton button)
     case MainButton::Friends: return CUIFriend::getInstance()->openUI();
     case MainButton::Missions: NOT_BUILT("CUIDaily::openUI"); break;
     case MainButton::Market: return CUIMarket::getInstance()->openUI(UIMarketPage::Crystal);
-    case MainButton::Events: NOT_BUILT("CUIEvent::openUI"); break;
+    case MainButton::Events: return CUIEvent::getInstance()->openUI();
     case MainButton::Return: hud::stack().mainMenuCloseUI(); break;
     }
     return false;

@@ -7,6 +7,7 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Viewport.h"
+#include "screens/missions/event/CUIEvent.h"
 #include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/vip/CUIVip.h"
 #include "session/GameObjs.h"
@@ -19,6 +20,7 @@ namespace uicontroler {
 namespace {
 
 constexpr int kSecondsPerPowerValue = 74;
+constexpr int kTurntableEvent = 21;
 constexpr int kStoreTurnVersionValue = 352;
 constexpr int kPvpTokenTimer = 1;
 constexpr int kInvestmentPlan = 11340;
@@ -115,7 +117,7 @@ engine::Node* CUIMainUI::makeView()
         .guildBoss = getGuildBossCountDownTime,
         .openSettings = [] { CUIGameSet::getInstance()->openUI(); },
         .openVip = [] { CUIVip::getInstance()->openUI(); },
-        .openTurntable = [] { NOT_BUILT("CUIEventInfo::openUI"); },
+        .openTurntable = [] { CUIEventInfo::getInstance()->openUI(kTurntableEvent); },
         .openInvestGem = [] { CUIInvestGem::getInstance()->openUI(); },
         .openGuildBoss = [] { NOT_BUILT("CUIGuildBoss::openUI"); },
     });

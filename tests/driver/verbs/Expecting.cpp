@@ -5,6 +5,7 @@
 #include "session/GameLogic.h"
 #include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
+#include "ui/core/ReturnBaseCUI.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ void awaitStage(Client& client, GameStage wanted)
     });
 }
 
-void reachTown(Client& client, Step&)
+void reachTownWithEvents(Client& client, Step&)
 {
     client.waitFor([&]() -> std::string {
         const GameStage stage = GameLogic::Instance().GetGameStage();
@@ -31,6 +32,17 @@ void reachTown(Client& client, Step&)
     });
     client.advance(1);
     client.waitFor(Client::busyWith);
+}
+
+/// The events page that opens by itself at the first arrival in town is closed, so that the town can be touched.
+void reachTown(Client& client, Step& step)
+{
+    reachTownWithEvents(client, step);
+    auto* events = dynamic_cast<uicontroler::ReturnBaseCUI*>(uicontroler::ViewOwner::of(eUIName::Event));
+    if (events && !events->ishide()) {
+        events->closeUI();
+        client.waitFor(Client::busyWith);
+    }
 }
 
 /// Waits until something that is read from a node is as wanted.
@@ -159,7 +171,9 @@ void mark(Client& client, Step&)
 }
 
 const Verbs kVerbs{
-    {"town", "", "waits through log-in or a battle's end until the home town is quiet", reachTown},
+    {"town", "", "waits through log-in or a battle's end until the home town is quiet, and closes the events page",
+     reachTown},
+    {"town with events", "", "the same, but leaves the events page that the first arrival opens", reachTownWithEvents},
     {"idle", "", "waits until no fade, command or UI task is under way",
      [](Client& client, Step&) { client.waitFor(Client::busyWith); }},
     {"wait", "SECONDS", "of game time", [](Client& client, Step& step) { client.advance(step.number()); }},

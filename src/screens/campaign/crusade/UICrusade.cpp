@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/missions/event/UIEvent.h"
 #include "screens/shop/shops/CUIShopSystem.h"
 #include "session/GameObjs.h"
 #include "ui/dialogs/CUIMessageBox.h"
@@ -17,6 +18,8 @@ namespace {
 enum class Word { RestartQuestion = 45001, Restart = 45002, Shop = 45003, RestartNote = 19087 };
 
 constexpr int kFloors = 10;
+// While it runs, the crusade pays more.
+constexpr int kDoublePrizeEvent = 40;
 constexpr int kRestartPriceValue = 24;
 constexpr Color kClosedTint{130, 130, 130};
 constexpr const char* kPassedTimer = "passedFloors";
@@ -38,9 +41,7 @@ UICrusade::UICrusade(Handlers handlers) : View("GUI/UI_Crusade/Crusade.ExportJso
     loadPictures({"UI_036_001", "Frame_037_2", "UI_000_090_1", "UI_000_090_2"});
     setPicture("UI_000_090_1", "UI_000_090.pkm");
     setPicture("UI_000_090_2", "UI_000_090.pkm");
-    // The event that would double the crusade's prizes is not told yet.
-    NOT_BUILT("UIEvent::isEventOnTime");
-    setShown(image("UI_000_168"), false);
+    setShown(image("UI_000_168"), UIEvent::isEventOnTime(kDoublePrizeEvent));
     onTap(button("FrameBtn_054_1"), [this] { onTouchShop(); });
     onTap(restartButton_, [this] { onTouchRestart(); });
     initCom();

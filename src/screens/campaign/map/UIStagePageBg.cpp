@@ -6,6 +6,7 @@
 #include "screens/campaign/Tabs.h"
 #include "screens/campaign/map/Chapters.h"
 #include "screens/campaign/map/UIStagePage.h"
+#include "screens/missions/replay/CUIAlmostTrue.h"
 #include "session/Commands.h"
 #include "session/requests/MissionRequests.h"
 #include "ui/common/UICommon.h"
@@ -54,7 +55,7 @@ UIStagePageBg::UIStagePageBg(Handlers handlers)
 
     for (const LevelType type : kLevelTypes)
         onTap(tab(type), [this, type] { chooseLevelType(type); });
-    onTap(book_, [] { NOT_BUILT("CUIAlmostTrue::openUI"); });
+    onTap(book_, [] { uicontroler::CUIAlmostTrue::getInstance()->openUI(); });
     bob(onTap(previous_, handlers_.previousChapter), -5);
     bob(onTap(next_, handlers_.nextChapter), 5);
 

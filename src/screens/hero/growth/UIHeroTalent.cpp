@@ -3,10 +3,10 @@
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/skill/SkillText.h"
 #include "screens/hero/skill/UISkillCom.h"
+#include "screens/missions/event/UIEvent.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -18,6 +18,8 @@ constexpr Caption kCaptions[] = {{"Word_11", 10011}, {"Word_8", 10014}, {"Word_9
 constexpr WordId kNothingDrawnWord = 10006;
 constexpr WordId kLevelWord = 32;
 constexpr int kPriceValue = 92;
+/// The talent event, whose mark shows while it runs.
+constexpr int kTalentEvent = 26;
 
 constexpr engine::Color kGreyed{150, 150, 150};
 constexpr engine::Color kWhite{255, 255, 255};
@@ -47,9 +49,7 @@ UIHeroTalent::UIHeroTalent(Handlers handlers)
     drawn_->setVisible(false);
     onTap(button("FrameBtn_054_1"), [this] { handlers_.exchange(heroId_); });
     onTap(button("FrameBtn_054_2"), handlers_.refresh);
-    // The talent event's mark belongs to the events, which say when it runs.
-    setShown("UI_000_159", false);
-    NOT_BUILT("UIEvent::isEventOnTime");
+    setShown("UI_000_159", UIEvent::isEventOnTime(kTalentEvent));
 
     strip_->setDirection(engine::ScrollView::Direction::Horizontal);
     strip_->setClippingEnabled(true);

@@ -79,7 +79,7 @@ namespace uicontroler {
 void CUIEnterEventCode::openUI(EEnterCodeType type)
 {
     Screen::openUI();
-    if (!view())
+    if (!view() || (type != EEnterCodeType::Gift && type != EEnterCodeType::Referral))
         return;
     type_ = type;
     view()->setTitleText(ToWordString(type == EEnterCodeType::Gift ? Word::GiftTitle : Word::ReferralTitle));
@@ -93,6 +93,8 @@ engine::Node* CUIEnterEventCode::makeView()
 
 void CUIEnterEventCode::touchConfirmBtn(const std::string& code)
 {
+    if (type_ == EEnterCodeType::None)
+        return;
     if (type_ == EEnterCodeType::Gift)
         SEND_COMMAND(RequestGiftCodeInput, code);
     else if (const i64 playerId = Hex_36_10(code); playerId != 0 || code.size() <= kLongestReferralCode)

@@ -11,7 +11,7 @@ namespace uicontroler {
 class CUIEnterEventCode final
     : public Screen<CUIEnterEventCode, UIEnterEventCode, eUIName::EnterEventCode, HalfMiddleLayerCUI> {
 public:
-    enum class EEnterCodeType { Gift = 1, Referral = 2 };
+    enum class EEnterCodeType { None = 0, Gift = 1, Referral = 2 };
 
     void openUI(EEnterCodeType type);
 
@@ -23,7 +23,7 @@ private:
     engine::Node* makeView() override;
     void touchConfirmBtn(const std::string& code);
 
-    EEnterCodeType type_ = EEnterCodeType::Gift;
+    EEnterCodeType type_ = EEnterCodeType::None; // the kind of the last opening that found the view
 };
 
 } // namespace uicontroler

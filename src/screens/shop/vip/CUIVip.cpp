@@ -5,6 +5,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/vip/VipLevels.h"
 #include "session/Commands.h"
@@ -271,7 +272,7 @@ void CUIVip::touchCloseBtnEvent()
     if (poster["Poster"].asString("0") != "0")
         return;
     poster.set("Poster", "1").save();
-    NOT_BUILT("CUIEventPoster::openUI");
+    CUIEventPoster::getInstance()->openUI(vip::kPoster, vip::kPosterEvent);
 }
 
 void CUIVip::resetPosterFile()

@@ -3,6 +3,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/shop/market/CUIMarketInfo.h"
 #include "screens/shop/vip/VipLevels.h"
 #include "ui/screen/View.h"
@@ -146,7 +147,7 @@ void CUIVipInfo::touchCloseBtnEvent()
     if (*after == 1)
         CUIMarketInfo::getInstance()->openUI(kFirstLevelOffer);
     else
-        NOT_BUILT("CUIEventPoster::openUI");
+        CUIEventPoster::getInstance()->openUI(vip::kPoster, vip::kPosterEvent);
 }
 
 } // namespace uicontroler

@@ -9,6 +9,9 @@
 namespace vip {
 
 inline constexpr int kTopLevel = 15;
+/// The event poster that a VIP page leads to, and the event whose closing action it runs.
+inline constexpr int kPoster = 4;
+inline constexpr int kPosterEvent = 6;
 
 /// The first level whose threshold is above the exp, at most the top level; none when a record on the way is missing.
 std::optional<int> levelOf(std::int64_t exp);

@@ -1,0 +1,121 @@
+#include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
+#include "replies/Replies.h"
+#include "screens/missions/event/CUIEvent.h"
+#include "screens/missions/poster/CUIEventPoster.h"
+#include "screens/missions/replay/CUIAlmostTrue.h"
+#include "session/GameObjs.h"
+#include "tests/ui/PackedUi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The sample's events run from 2025-01-01 05:00 to 2037-12-31 05:00; the summer festival from 2037-06-01 05:00.
+constexpr int kCodes = 30;
+constexpr int kFestival = 31;
+
+std::int64_t at(int year, int month, int day, int hour, int minute = 0, int second = 0)
+{
+    return ConvertGlobalTimeToTimeT(GlobalTime::of(year - 2000, month, day, hour, minute, second));
+}
+
+void setNow(std::int64_t time)
+{
+    engine::clock::set((time - GetLocalGameTimeT()) * 1000 + engine::clock::milliseconds());
+}
+
+class Events : public PackedUi {};
+
+} // namespace
+
+TEST_F(Events, AnEventRunsStrictlyBetweenItsStartAndItsEnd)
+{
+    const struct {
+        std::int64_t now;
+        bool running;
+    } cases[] = {
+        {at(37, 6, 1, 5), false},         {at(37, 6, 1, 5, 0, 1), true}, {at(37, 6, 15, 12), true},
+        {at(37, 6, 30, 4, 59, 59), true}, {at(37, 6, 30, 5), false},
+    };
+    for (const auto& test : cases) {
+        setNow(test.now);
+        EXPECT_EQ(UIEvent::isEventOnTime(kFestival), test.running) << test.now;
+    }
+    EXPECT_FALSE(UIEvent::isEventOnTime(999));
+}
+
+TEST_F(Events, TheSevenDayEventsEndWithTheirDeadlines)
+{
+    Player& player = GameObjs::player();
+    const std::int64_t now = GetLocalGameTimeT();
+    player.setDay7LoginLastTime(now + 10);
+    EXPECT_FALSE(UIEvent::isEventComplete(1));
+    player.setDay7LoginLastTime(now - 1);
+    EXPECT_TRUE(UIEvent::isEventComplete(1));
+    EXPECT_FALSE(UIEvent::isEventComplete(kCodes));
+}
+
+TEST_F(Events, ThePageListsTheRunningEventsByPriorityAndTheOthersAsBanners)
+{
+    Player& player = GameObjs::player();
+    player.setDay7LoginLastTime(GetLocalGameTimeT() + 3600);
+    player.setDay7CostCrystalAddLastTime(GetLocalGameTimeT() - 1);
+    auto* page = uicontroler::CUIEvent::getInstance();
+    ASSERT_TRUE(page->openUI());
+    UIEvent* view = page->view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->entries(), (std::vector<int>{kCodes, 10, 1}));
+    EXPECT_EQ(view->banners(), (std::vector<int>{5, 3}));
+    EXPECT_TRUE(view->isBuilding());
+    page->closeUI();
+    EXPECT_NE(page->view(), nullptr) << "closing while rows are made keeps the view";
+}
+
+TEST_F(Events, TheSpendingPosterCountsDaysUpAndNeverBelowNothing)
+{
+    using poster::daysLeft;
+    EXPECT_EQ(daysLeft(36 * 3600, 0), 2);
+    EXPECT_EQ(daysLeft(48 * 3600, 0), 2);
+    EXPECT_EQ(daysLeft(0, 100), 0);
+    EXPECT_EQ(daysLeft(-86400 * 3, 0), 0);
+
+    const struct {
+        std::int64_t spent, toSpend, bonus;
+    } tiers[] = {{0, 500, 0}, {499, 1, 25}, {500, 500, 40}, {19999, 1, 4000}, {25000, 0, 5000}};
+    for (const auto& tier : tiers) {
+        const poster::SpendingTier shown = poster::spendingTier(tier.spent);
+        EXPECT_EQ(shown.toSpend, tier.toSpend) << tier.spent;
+        EXPECT_EQ(shown.bonus, tier.bonus) << tier.spent;
+    }
+}
+
+TEST_F(Events, ATimedResetSwitchesItsRangesOfFlagsAndCounters)
+{
+    Player& player = GameObjs::player();
+    for (int flag : {99, 100, 101, 200, 201, 202, 300})
+        player.SetGameFlag(flag, false);
+    RespTimeActivityTrigger({.firstFlag = 100, .lastFlag = 0, .flagValue = 1});
+    RespTimeActivityTrigger(
+        {.firstFlag = 200, .lastFlag = 202, .flagValue = 1, .firstCounter = 5, .lastCounter = 3, .counterValue = 7});
+    RespTimeActivityTrigger({.firstFlag = 0, .lastFlag = 300, .flagValue = 1});
+    for (int flag : {100, 200, 201, 202, 300})
+        EXPECT_TRUE(player.GetGameFlag(flag)) << flag;
+    EXPECT_FALSE(player.GetGameFlag(99));
+    EXPECT_FALSE(player.GetGameFlag(101));
+    EXPECT_NE(player.GetGameCounter(4), 7);
+}
+
+TEST_F(Events, ALongSegmentBreaksAtASpaceAndAnUnbreakableOneByCharacters)
+{
+    using almosttrue::cutSegment;
+    // 10 bytes of 100 points: each byte 10 points wide.
+    EXPECT_EQ(cutSegment("aaaa bbbbb", 6, 100), 10u);
+    EXPECT_EQ(cutSegment("aaaa bbbbb", 400, 100), 4u) << "back to the last space";
+    EXPECT_EQ(cutSegment("aaaaaaaaaa", 400, 100), 0u) << "moves whole to the next line";
+    const std::string wide(100, 'x');
+    EXPECT_EQ(cutSegment(wide, 6, 1000), 48u) << "at the start of a line it is cut between characters";
+    EXPECT_EQ(cutSegment("\xC3\xA9\xC3\xA9\xC3\xA9", 6, 2000), 2u) << "at least one whole character";
+    EXPECT_EQ(almosttrue::bytesOfCharacters("a\xC3\xA9z", 2), 3u);
+}
