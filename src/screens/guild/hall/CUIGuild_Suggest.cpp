@@ -120,6 +120,7 @@ private:
             return;
         const GuildView& guild = suggestions_[rows_.size()];
         Panel row = Panel::load("GUI/UI_Guild/GuildSuggest_com.ExportJson");
+        row.root()->setName("SuggestRow");
         if (auto* mark = UIGuildMark::createWithParam(guild.emblem.frame, guild.emblem.background, guild.emblem.symbol))
             row.find("MarkGrid")->addChild(mark);
         row.setText("Word_6", ToWordString(Word::Level) + std::to_string(guild.level));
