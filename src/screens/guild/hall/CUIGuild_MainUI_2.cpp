@@ -209,10 +209,12 @@ void CUIGuild_MainUI_2::touchSearchBtnEvent()
     CUIGuild_Search::getInstance()->openUI();
 }
 
-bool CUIGuild_Search::createUI()
+bool CUIGuild_Search::openUI()
 {
+    if (isOnTop())
+        return false;
     destroyUI();
-    return showView();
+    return Screen::openUI();
 }
 
 engine::Node* CUIGuild_Search::makeView()

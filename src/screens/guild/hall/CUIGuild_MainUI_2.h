@@ -30,7 +30,7 @@ public:
     void pressSearchBtn(const GuildView& filter);
     void pressCloseBtn() { closeUI(); }
     /// Built anew at every opening, with the default choices and an empty name.
-    bool createUI() override;
+    bool openUI();
     void notifyCloseUI() override;
     void reloadUIData() override;
 
