@@ -5,6 +5,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/guild/hall/CUIGuildInfo.h"
+#include "screens/guild/hall/GuildBossCalendar.h"
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/GuildWidgets.h"
 #include "screens/guild/hall/UIGuildMark.h"
@@ -29,26 +30,6 @@ enum class Word {
     NoBoss = 56522,
     Ok = 44084,
 };
-
-constexpr int kBossKind = 3;
-constexpr int kOneOff = 1;
-constexpr int kPeriodic = 2;
-
-long long periodLength(eActivityPeriodType period)
-{
-    switch (period) {
-    case eActivityPeriodType::Hour: return 3600;
-    case eActivityPeriodType::Day: return 86400;
-    case eActivityPeriodType::Week: return 604800;
-    case eActivityPeriodType::Month: return 2592000;
-    }
-    return 1;
-}
-
-long long secondsOf(const TABLES::TableHour& hour)
-{
-    return ConvertGlobalTimeToTimeT(hour.time());
-}
 
 } // namespace
 
@@ -164,55 +145,17 @@ void CUIGuild_Main::reloadUIData()
 
 long long CUIGuild_Main::computeCurrentPeriodTime(long long start, eActivityPeriodType period)
 {
-    const long long now = GetLocalGameTimeT();
-    const long long elapsed = now - start;
-    if (elapsed < 0)
-        return start;
-    return now - elapsed % periodLength(period);
+    return guildboss::currentPeriodStart(start, period, GetLocalGameTimeT());
 }
 
 int CUIGuild_Main::getCurrentGuildBossID()
 {
-    const long long now = GetLocalGameTimeT();
-    for (const auto& event : TABLES::GuildEvent::all()) {
-        if (event.kind != kBossKind)
-            continue;
-        const long long start = secondsOf(event.start);
-        const long long end = secondsOf(event.end);
-        if (event.mode == kOneOff && start < now && now < end)
-            return event.id;
-        if (event.mode == kPeriodic) {
-            const long long periodStart = computeCurrentPeriodTime(start, eActivityPeriodType(event.period));
-            if (now - periodStart < end - start && periodStart < now)
-                return event.id;
-        }
-    }
-    return 0;
+    return guildboss::runningEvent(TABLES::GuildEvent::all(), GetLocalGameTimeT());
 }
 
 long long CUIGuild_Main::getCurrentGuildBossTime()
 {
-    const long long now = GetLocalGameTimeT();
-    long long wait = 0;
-    for (const auto& event : TABLES::GuildEvent::all()) {
-        if (event.kind != kBossKind)
-            continue;
-        const long long start = secondsOf(event.start);
-        const long long end = secondsOf(event.end);
-        if (event.mode == kOneOff) {
-            if (now < start) // one that is over has nothing to count down to
-                wait = start - now;
-        } else if (event.mode == kPeriodic) {
-            const auto period = eActivityPeriodType(event.period);
-            const long long periodStart = computeCurrentPeriodTime(start, period);
-            const long long elapsed = now - periodStart;
-            if (elapsed > end - start)
-                wait = periodStart + periodLength(period) - now;
-            else if (periodStart > now)
-                wait = periodStart - now;
-        }
-    }
-    return wait;
+    return guildboss::secondsToNext(TABLES::GuildEvent::all(), GetLocalGameTimeT());
 }
 
 void CUIGuild_Main::goToGuildBoss()

@@ -1,11 +1,10 @@
 // The guild hall: the own guild's name and emblem, and the row of its activities. Also the guild boss calendar.
 #pragma once
 
+#include "screens/guild/hall/GuildBossCalendar.h"
 #include "ui/screen/Screen.h"
 
 class UIGuild_Main;
-
-enum class eActivityPeriodType : int { Hour = 1, Day = 2, Week = 3, Month = 4 };
 
 namespace uicontroler {
 
