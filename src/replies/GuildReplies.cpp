@@ -40,8 +40,8 @@ constexpr int kDonationItem = 1189;
 
 void showWait(i64 seconds)
 {
-    showToast(composeUIWord(Word::WaitHoursMinutes, static_cast<int>(seconds / 3600),
-                            static_cast<int>(seconds % 3600 / 60)));
+    showToast(
+        composeUIWord(Word::WaitHoursMinutes, static_cast<int>(seconds / 3600), static_cast<int>(seconds % 3600 / 60)));
 }
 
 template <std::size_t N>

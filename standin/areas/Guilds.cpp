@@ -164,8 +164,8 @@ void dropMember(Guild& guild, i64 id)
 
 bool mayAnswer(const Membership* member)
 {
-    return member && (member->memberClass == eGUILD_CLASS_TYPE::Leader ||
-                      member->memberClass == eGUILD_CLASS_TYPE::Deputy);
+    return member &&
+           (member->memberClass == eGUILD_CLASS_TYPE::Leader || member->memberClass == eGUILD_CLASS_TYPE::Deputy);
 }
 
 bool meets(const Account& account, const Guild& guild)
@@ -198,9 +198,11 @@ void foundComputerGuilds()
         guild.record.name = kNames[index];
         guild.record.level = static_cast<u16>(5 - index);
         guild.record.exp = static_cast<u32>((4 - index) * (4 - index) * 1000);
-        guild.record.emblem = {.symbol = static_cast<u8>(index * 2 + 1), .frame = static_cast<u8>(index + 1),
+        guild.record.emblem = {.symbol = static_cast<u8>(index * 2 + 1),
+                               .frame = static_cast<u8>(index + 1),
                                .background = static_cast<u8>(4 - index)};
-        guild.record.conditions = {.fromHour = static_cast<u8>(18 + index), .toHour = 23,
+        guild.record.conditions = {.fromHour = static_cast<u8>(18 + index),
+                                   .toHour = 23,
                                    .level = static_cast<EGuildLevel>(index == 3 ? 4 : 1),
                                    .activity = static_cast<EGuildActive>(1 + index % 3),
                                    .joinType = index % 2 == 0 ? eGUILD_JOIN_TYPE::Last : eGUILD_JOIN_TYPE::First};
@@ -277,8 +279,11 @@ CreateGuildReply found(Account& account, const CreateGuildRequest& request)
     guild.record.name = name;
     guild.record.level = 1;
     guild.record.emblem = request.guild.emblem;
-    guild.record.conditions = {.fromHour = 20, .toHour = 23, .level = EGuildLevel::First,
-                               .activity = EGuildActive::First, .joinType = eGUILD_JOIN_TYPE::Last};
+    guild.record.conditions = {.fromHour = 20,
+                               .toHour = 23,
+                               .level = EGuildLevel::First,
+                               .activity = EGuildActive::First,
+                               .joinType = eGUILD_JOIN_TYPE::Last};
     for (auto& [id, other] : *guilds)
         std::erase(other.applicants, account.id());
     guild.members.push_back(account.id());

@@ -102,7 +102,8 @@ TEST_F(GuildHall, FoundingRefusesUnfitNamesBeforeSending)
 {
     CUIGuildBuild& build = *CUIGuildBuild::getInstance();
     build.openUI(EGuildBuildType::Found);
-    for (const std::string& name : {std::string(), std::string("Two words"), std::string("Bang!"), std::string(48, 'a')}) {
+    for (const std::string& name :
+         {std::string(), std::string("Two words"), std::string("Bang!"), std::string(48, 'a')}) {
         build.touchBuildBtnEvent(1, 1, 1, name);
         EXPECT_EQ(pending(), 0u) << name;
     }

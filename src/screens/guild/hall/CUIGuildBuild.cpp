@@ -55,7 +55,8 @@ public:
         std::function<void()> close;
     };
 
-    explicit UIGuildBuild(Handlers handlers) : View("GUI/UI_Guild/GuildBuild.ExportJson"), handlers_(std::move(handlers))
+    explicit UIGuildBuild(Handlers handlers)
+        : View("GUI/UI_Guild/GuildBuild.ExportJson"), handlers_(std::move(handlers))
     {
         setAnchorPoint({0, 0});
         blockTouches();
@@ -67,7 +68,7 @@ public:
             const char* name;
             int part;
             int step;
-        } arrows[] = {{"FrameBtn_066_1", 0, -1}, {"FrameBtn_066_2", 0, 1}, {"FrameBtn_066_3", 1, -1},
+        } arrows[] = {{"FrameBtn_066_1", 0, -1}, {"FrameBtn_066_2", 0, 1},  {"FrameBtn_066_3", 1, -1},
                       {"FrameBtn_066_4", 1, 1},  {"FrameBtn_066_5", 2, -1}, {"FrameBtn_066_6", 2, 1}};
         for (const auto& arrow : arrows) {
             setPicture(arrow.name, "FrameBtn_066.pkm");
@@ -100,7 +101,8 @@ public:
         addAt(root(), name_, {252, 811}, 5);
         name_->setText(ToWordString(Word::NamePrompt));
 
-        setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::Name}, {"Word_4", Word::Emblem}, {"Word_6", Word::Price}});
+        setCaptions(
+            {{"Word_1", Word::Title}, {"Word_2", Word::Name}, {"Word_4", Word::Emblem}, {"Word_6", Word::Price}});
         loadPictures({"UI_000_049", "Frame_100", "Frame_101", "Frame_037_1", "UI_036_001"});
         for (int i = 1; i <= 6; ++i)
             loadPictures({std::string_view("UI_000_155_" + std::to_string(i))});
@@ -261,8 +263,8 @@ void CUIGuildBuild::touchBuildBtnEvent(int symbol, int frame, int background, co
     }
     GuildFullData guild{};
     guild.name = name;
-    guild.emblem = {.symbol = static_cast<u8>(symbol), .frame = static_cast<u8>(frame),
-                    .background = static_cast<u8>(background)};
+    guild.emblem = {
+        .symbol = static_cast<u8>(symbol), .frame = static_cast<u8>(frame), .background = static_cast<u8>(background)};
     SEND_COMMAND(RequestCreateGuild, guild);
 }
 

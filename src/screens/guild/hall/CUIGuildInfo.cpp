@@ -45,7 +45,10 @@ public:
     {
         setText("Word_4", ToWordString(Word::Members) + std::to_string(count) + "/" + std::to_string(limit));
     }
-    void setGuildLeaderName(std::string_view name) { setText("Word_5", ToWordString(Word::Leader) + std::string(name)); }
+    void setGuildLeaderName(std::string_view name)
+    {
+        setText("Word_5", ToWordString(Word::Leader) + std::string(name));
+    }
     void setGuildTime(const std::string& from, const std::string& to)
     {
         setText("Word_6", ToWordString(Word::Hours) + from + "~" + to);

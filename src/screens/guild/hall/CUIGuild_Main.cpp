@@ -5,8 +5,8 @@
 #include "data/time/GameTime.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/guild/hall/CUIGuildInfo.h"
-#include "screens/guild/hall/GuildBossCalendar.h"
 #include "screens/guild/hall/CUIGuild_Member.h"
+#include "screens/guild/hall/GuildBossCalendar.h"
 #include "screens/guild/hall/GuildWidgets.h"
 #include "screens/guild/hall/UIGuildMark.h"
 #include "session/Commands.h"
@@ -43,8 +43,8 @@ public:
     {
         setAnchorPoint({0, 0});
         blockTouches();
-        loadPictures({"Frame_070", "Frame_113", "UI_000_049", "UI_000_070", "Frame_010", "UI_059_012_1",
-                      "UI_059_012_2"});
+        loadPictures(
+            {"Frame_070", "Frame_113", "UI_000_049", "UI_000_070", "Frame_010", "UI_059_012_1", "UI_059_012_2"});
         button("FrameBtn_054");
         if ((mark_ = UIGuildMark::createWithParam(0, 0, 0))) {
             find("MarkGrid")->addChild(mark_);
@@ -170,8 +170,9 @@ void CUIGuild_Main::goToGuildBoss()
         box->show(ToWordString(Word::BossTitle), ToWordString(Word::NoBoss));
     } else {
         box->show(ToWordString(Word::BossTitle),
-                  composeUIWord(Word::BossOpensIn, static_cast<int>(wait / 86400), static_cast<int>(wait % 86400 / 3600),
-                                static_cast<int>(wait % 3600 / 60), static_cast<int>(wait % 60), 0));
+                  composeUIWord(Word::BossOpensIn, static_cast<int>(wait / 86400),
+                                static_cast<int>(wait % 86400 / 3600), static_cast<int>(wait % 3600 / 60),
+                                static_cast<int>(wait % 60), 0));
     }
     box->setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, ToWordString(Word::Ok), ToWordString(Word::Ok));
 }

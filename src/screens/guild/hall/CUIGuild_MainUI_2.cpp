@@ -55,8 +55,9 @@ public:
     {
         setAnchorPoint({0, 0});
         blockTouches();
-        const std::pair<const char*, std::function<void()>&> buttons[] = {
-            {"FrameBtn_054_1", handlers.build}, {"FrameBtn_054_2", handlers.suggest}, {"FrameBtn_054_3", handlers.search}};
+        const std::pair<const char*, std::function<void()>&> buttons[] = {{"FrameBtn_054_1", handlers.build},
+                                                                          {"FrameBtn_054_2", handlers.suggest},
+                                                                          {"FrameBtn_054_3", handlers.search}};
         for (auto& [name, action] : buttons) {
             setPicture(name, "FrameBtn_054.pkm");
             onTap(name, [action = action] {
@@ -64,7 +65,8 @@ public:
                     action();
             });
         }
-        setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::Build}, {"Word_3", Word::Suggest}, {"Word_4", Word::Search}});
+        setCaptions(
+            {{"Word_1", Word::Title}, {"Word_2", Word::Build}, {"Word_3", Word::Suggest}, {"Word_4", Word::Search}});
         loadPictures({"UI_000_049", "Frame_100"});
     }
 };
@@ -76,7 +78,8 @@ public:
         std::function<void(const GuildView&)> search;
     };
 
-    explicit UIGuild_Search(Handlers handlers) : View("GUI/UI_Guild/GuildSearch.ExportJson"), handlers_(std::move(handlers))
+    explicit UIGuild_Search(Handlers handlers)
+        : View("GUI/UI_Guild/GuildSearch.ExportJson"), handlers_(std::move(handlers))
     {
         setAnchorPoint({0, 0});
         blockTouches();
@@ -152,8 +155,7 @@ private:
         list->setCascadeOpacity(true);
         const engine::Widget* frame = find(frameName);
         list->setName(std::string("List_") + frameName);
-        list->setPosition(frame->getPosition() -
-                          engine::Vec2{0, frame->getContentSize().height / 2 + rowSize.height});
+        list->setPosition(frame->getPosition() - engine::Vec2{0, frame->getContentSize().height / 2 + rowSize.height});
         root()->addChild(list, z);
         return list;
     }

@@ -23,7 +23,8 @@ private:
     engine::Node* makeView() override;
 };
 
-class CUIGuild_Search final : public Screen<CUIGuild_Search, UIGuild_Search, eUIName::Guild_Search, HalfMiddleLayerCUI> {
+class CUIGuild_Search final
+    : public Screen<CUIGuild_Search, UIGuild_Search, eUIName::Guild_Search, HalfMiddleLayerCUI> {
 public:
     CUIGuild_Search() { setShowInfoBar(true); }
 

@@ -10,7 +10,8 @@ class UIGuild_Member;
 
 namespace uicontroler {
 
-class CUIGuild_Member final : public Screen<CUIGuild_Member, UIGuild_Member, eUIName::Guild_Member, FullMiddleLayerCUI> {
+class CUIGuild_Member final
+    : public Screen<CUIGuild_Member, UIGuild_Member, eUIName::Guild_Member, FullMiddleLayerCUI> {
 public:
     CUIGuild_Member() { setShowInfoBar(true); }
 

@@ -126,12 +126,12 @@ private:
         row.setText("Word_6", ToWordString(Word::Level) + std::to_string(guild.level));
         row.setText("Word_1", guild.name.view());
         row.setText("Word_2", ToWordString(Word::Hours) + hours(guild.conditions.fromHour, guild.conditions.toHour));
-        row.setText("Word_3", ToWordString(Word::Condition) +
-                                  ToWordString(guildtexts::levelConditionWord(static_cast<int>(guild.conditions.level))));
+        row.setText("Word_3", ToWordString(Word::Condition) + ToWordString(guildtexts::levelConditionWord(
+                                                                  static_cast<int>(guild.conditions.level))));
         row.setText("Word_4", ToWordString(Word::Activity) +
                                   ToWordString(guildtexts::activityWord(static_cast<int>(guild.conditions.activity))));
-        row.setWord("Word_5", guild.conditions.joinType == eGUILD_JOIN_TYPE::Last ? Word::NeedsApproval
-                                                                                 : Word::JoinsFreely);
+        row.setWord("Word_5",
+                    guild.conditions.joinType == eGUILD_JOIN_TYPE::Last ? Word::NeedsApproval : Word::JoinsFreely);
         row.setPicture("FrameBtn_054", "FrameBtn_054.pkm");
         row.onTap("FrameBtn_054", [this, guildId = static_cast<int>(guild.guildId)] {
             if (join_)

@@ -81,5 +81,6 @@ private:
 
 class UITypesettingScrollView;
 
-/// Puts a scroll view whose entries lay themselves out in place of the layout's one, with its size, place and direction.
+/// Puts a scroll view whose entries lay themselves out in place of the layout's one, with its size, place and
+/// direction.
 UITypesettingScrollView* replaceWithTypesetting(const Panel& panel, Panel::Part scrollView);
