@@ -120,8 +120,8 @@ UIGuild_SelectMemberCom::UIGuild_SelectMemberCom()
     loadPictures({"UI_059_010", "UI_059_011"});
     plainHead(head_)->setPositionEX({0, 0});
     setCaptions({{"Word_3", ApplicantWord::Accept}, {"Word_4", ApplicantWord::Refuse}});
-    onTap(button("FrameBtn_054_1"), [this] { answer(true); });
-    onTap(button("FrameBtn_054_2"), [this] { answer(false); });
+    onTap(button("FrameBtn_054_1"), [this] { onConfirmButtonEvent(); });
+    onTap(button("FrameBtn_054_2"), [this] { onRefuseButtonEvent(); });
 }
 
 void UIGuild_SelectMemberCom::setName(std::string_view name)

@@ -56,6 +56,8 @@ public:
     void setAnswer(Answer answer) { answer_ = std::move(answer); }
 
 private:
+    void onConfirmButtonEvent() const { answer(true); }
+    void onRefuseButtonEvent() const { answer(false); }
     void answer(bool accept) const;
 
     UIHeadComEX* head_;
