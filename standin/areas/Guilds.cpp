@@ -324,26 +324,31 @@ void recommend(Account& account, const RecommandGuildRequest&)
     account.sendPages(RecommandGuildReply{}, &RecommandGuildReply::guilds, found);
 }
 
-JoinGuildReply join(Account& account, const JoinGuildRequest& request)
+int askToJoin(Account& account, u32 guildId)
 {
-    Guild* guild = guildOf(request.application.guildId);
+    Guild* guild = guildOf(guildId);
     if (membershipOf(account))
-        return {.result = InAGuild};
+        return InAGuild;
     if (!guild)
-        return {.result = NoRank};
+        return NoRank;
     if (static_cast<int>(guild->members.size()) >= memberLimit(guild->record))
-        return {.result = GuildFull};
+        return GuildFull;
     if (std::ranges::find(guild->applicants, account.id()) != guild->applicants.end())
-        return {.result = AlreadyAsked};
+        return AlreadyAsked;
     if (!meets(account, *guild))
-        return {.result = NotAsked};
-    if (guild->record.conditions.joinType == eGUILD_JOIN_TYPE::First) {
-        account.send(JoinGuildReply{.result = Ok});
-        admit(*guild, account);
-        return {};
-    }
+        return NotAsked;
     guild->applicants.push_back(account.id());
-    return {.result = Ok};
+    return Ok;
+}
+
+/// A guild that lets anyone in takes the player at once, after the reply.
+void join(Account& account, const JoinGuildRequest& request)
+{
+    const int result = askToJoin(account, request.application.guildId);
+    account.send(JoinGuildReply{.result = result});
+    Guild* guild = guildOf(request.application.guildId);
+    if (result == Ok && guild->record.conditions.joinType == eGUILD_JOIN_TYPE::First)
+        admit(*guild, account);
 }
 
 void applicantList(Account& account, const GuildApplicantListRequest&)
