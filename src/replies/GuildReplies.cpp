@@ -1,80 +1,213 @@
 // The replies about the guild hall.
 #include "replies/Replies.h"
 
+#include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/guild/hall/CUIGuild_Main.h"
+#include "screens/guild/hall/CUIGuild_Member.h"
+#include "screens/guild/hall/CUIGuild_SelectMember.h"
+#include "screens/guild/hall/CUIGuild_Suggest.h"
 #include "screens/social/chat/CUIChat.h"
 #include "session/GameObjs.h"
+#include "ui/core/UIControler.h"
+#include "ui/screen/Toast.h"
+
+#include <vector>
+
+using namespace uicontroler;
+
+namespace {
+
+enum Result { Ok = 0, NameTaken = 4, NotAllowed = 14, NoCrystals = 18, NoRank = 19, TooSoon = 24, NoItems = 25 };
+
+enum class Word {
+    OpensAtLevel = 64,
+    NoCrystals = 26,
+    WaitHoursMinutes = 54290,
+    NothingFound = 54280,
+    AcceptRefusedRank = 54284,
+    AcceptRefused = 54271,
+    KickRefused = 54288,
+    LeaveRefused = 54286,
+    BreakupRefused = 54287,
+    NoDonationItems = 54294,
+};
+
+constexpr int kPriceValue = 89;
+constexpr int kFoundingValue = 551;
+constexpr int kDonationItem = 1189;
+
+void showWait(i64 seconds)
+{
+    showToast(
+        composeUIWord(Word::WaitHoursMinutes, static_cast<int>(seconds / 3600), static_cast<int>(seconds % 3600 / 60)));
+}
+
+template <std::size_t N>
+std::vector<GuildView> listOf(const std::array<GuildView, N>& guilds)
+{
+    return {guilds.begin(), guilds.end()};
+}
+
+/// Out of the guild: its records go, and the guild's screens with them.
+void leftGuild()
+{
+    Player& player = GameObjs::player();
+    player.clearGuildFullData();
+    player.clearGuildPlayerData();
+    UIControler::getInstance()->mainMenuCloseUI();
+    UIControler::getInstance()->mainMenuCloseUI();
+    CUIChat::getInstance()->clearGuildHistory(); // the next guild's talk is asked for afresh
+}
+
+} // namespace
 
 void RespGuildServerState(const GuildServerStatePush& push)
 {
     GameObjs::setIsGuildOpen(push.isOpen != 0);
 }
 
-void RespBaseGuildData(const BaseGuildDataReply&)
+void RespBaseGuildData(const BaseGuildDataReply& reply)
 {
-    NOT_BUILT("RespBaseGuildData");
+    Player& player = GameObjs::player();
+    if (reply.result != Ok) {
+        player.setGuildFullData({});
+        player.setGuildPlayerData({});
+        if (CUIGuild_Main* hall = CUIGuild_Main::existing(); hall && hall->isOnTop())
+            hall->closeUI();
+        return;
+    }
+    GuildFullData guild = reply.guild;
+    guild.leaderName = reply.officers[0].name.view();
+    player.setGuildFullData(guild);
+    player.setGuildPlayerData(reply.membership);
+    CUIGuild_Main::getInstance()->updateUI();
+    NOT_BUILT("CUIGuildSet_MainUI::setCadreData"); // the officers, for the settings page
 }
 
-void RespGuildMemberList(const GuildMemberListReply&)
+void RespGuildMemberList(const GuildMemberListReply& reply)
 {
-    NOT_BUILT("RespGuildMemberList");
+    if (reply.result != Ok)
+        return;
+    if (CUIGuild_Member* members = CUIGuild_Member::existing(); members && members->isVisible()) {
+        for (const GuildPlayerData& member : reply.members)
+            if (member.playerId != 0)
+                members->addMember(member);
+        if (reply.head.isFinal())
+            members->flashMemberList();
+    }
+    NOT_BUILT("CUIGuild_DeleteMember::loadMemberData"); // when the removal page is shown
 }
 
-void RespSetGuildInfo(const SetGuildInfoReply&)
+void RespSetGuildInfo(const SetGuildInfoReply& reply)
 {
-    NOT_BUILT("RespSetGuildInfo");
+    if (reply.result != Ok)
+        return;
+    GameObjs::player().setGuildFullData(reply.guild);
+    NOT_BUILT("CUIGuild_SetCondition::setSuccess");
+    NOT_BUILT("CUIGuild_LeaderWord::setSuccess");
 }
 
-void RespGuildContribute(const GuildContributeReply&)
+void RespGuildContribute(const GuildContributeReply& reply)
 {
-    NOT_BUILT("RespGuildContribute");
+    Player& player = GameObjs::player();
+    if (reply.result == NoItems) {
+        showToast(Word::NoDonationItems);
+        return;
+    }
+    if (reply.result != Ok)
+        return;
+    if (reply.guild.level > player.guildFullData().level)
+        NOT_BUILT("CUIShowGuildLvUp::openUI"); // from the old level to the new
+    player.setGuildFullData(reply.guild);
+    player.DelItem(kDonationItem, reply.count);
+    NOT_BUILT("CUIGuildLevelUp::updateUI");
 }
 
-void RespCreateGuild(const CreateGuildReply&)
+void RespCreateGuild(const CreateGuildReply& reply)
 {
-    NOT_BUILT("RespCreateGuild");
+    switch (reply.result) {
+    case Ok:
+        GameObjs::player().DelRealMoney(static_cast<uint32_t>(GetCommonValueValueByTableID(kPriceValue)));
+        CUIGuild_Main::getInstance()->openUI();
+        break;
+    case NameTaken: showToast("Guild name have exist"); break;
+    case NotAllowed: showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(kFoundingValue))); break;
+    case NoCrystals: showToast(Word::NoCrystals); break;
+    case TooSoon: showWait(reply.secondsToWait); break;
+    default: break;
+    }
 }
 
-void RespSearchGuild(const SearchGuildReply&)
+void RespSearchGuild(const SearchGuildReply& reply)
 {
-    NOT_BUILT("RespSearchGuild");
+    const bool found = std::ranges::any_of(reply.guilds, [](const GuildView& guild) { return guild.guildId != 0; });
+    if (reply.result != Ok || !found) {
+        showToast(Word::NothingFound);
+        return;
+    }
+    CUIGuild_Suggest* suggest = CUIGuild_Suggest::getInstance();
+    suggest->openUI();
+    suggest->setSuggestInfos(reply.head.isFinal(), listOf(reply.guilds));
 }
 
-void RespRecommandGuild(const RecommandGuildReply&)
+void RespRecommandGuild(const RecommandGuildReply& reply)
 {
-    NOT_BUILT("RespRecommandGuild");
+    if (reply.result != Ok)
+        return;
+    CUIGuild_Suggest* suggest = CUIGuild_Suggest::getInstance();
+    suggest->openUI();
+    suggest->setSuggestInfos(reply.head.isFinal(), listOf(reply.guilds));
 }
 
-void RespJoinGuild(const JoinGuildReply&)
+void RespJoinGuild(const JoinGuildReply& reply)
 {
-    NOT_BUILT("RespJoinGuild");
+    CUIGuild_Suggest::getInstance()->showJoinResult(reply.result);
+    if (reply.result == TooSoon)
+        showWait(reply.secondsToWait);
 }
 
-void RespGuildApplicantList(const GuildApplicantListReply&)
+void RespGuildApplicantList(const GuildApplicantListReply& reply)
 {
-    NOT_BUILT("RespGuildApplicantList");
+    if (reply.result != Ok)
+        return;
+    CUIGuild_SelectMember* page = CUIGuild_SelectMember::getInstance();
+    for (const GuildJoinRequest& applicant : reply.applicants)
+        if (applicant.playerId != 0)
+            page->addApplicant(applicant);
+    if (reply.head.isFinal())
+        page->flashApplicantCom();
 }
 
-void RespGuildApplicantAccept(const GuildApplicantAcceptReply&)
+void RespGuildApplicantAccept(const GuildApplicantAcceptReply& reply)
 {
-    NOT_BUILT("RespGuildApplicantAccept");
+    if (reply.result == Ok)
+        CUIGuild_SelectMember::getInstance()->delApplicant(reply.playerId);
+    else
+        showToast(reply.result == NoRank ? Word::AcceptRefusedRank : Word::AcceptRefused);
 }
 
-void RespGuildKickMember(const GuildKickMemberReply&)
+void RespGuildKickMember(const GuildKickMemberReply& reply)
 {
-    NOT_BUILT("RespGuildKickMember");
+    if (reply.result == Ok)
+        NOT_BUILT("CUIGuild_DeleteMember::deleteMember");
+    else if (reply.result == NoRank)
+        showToast(Word::KickRefused);
 }
 
 void RespBreakupGuild(const BreakupGuildReply& reply)
 {
-    if (reply.result == 0) // the next guild's talk is asked for afresh
-        uicontroler::CUIChat::getInstance()->clearGuildHistory();
-    NOT_BUILT("RespBreakupGuild");
+    if (reply.result == Ok)
+        leftGuild();
+    else if (reply.result == NoRank)
+        showToast(Word::BreakupRefused);
 }
 
 void RespLeaveGuild(const LeaveGuildReply& reply)
 {
-    if (reply.result == 0)
-        uicontroler::CUIChat::getInstance()->clearGuildHistory();
-    NOT_BUILT("RespLeaveGuild");
+    if (reply.result == Ok)
+        leftGuild();
+    else if (reply.result == NoRank)
+        showToast(Word::LeaveRefused);
 }

@@ -1,6 +1,7 @@
 #include "screens/guild/GuildScreens.h"
 
 #include "screens/guild/arena/CUIPVP.h"
+#include "screens/guild/hall/CUIGuild_Main.h"
 #include "screens/guild/rank/CUIRank.h"
 #include "ui/core/ScreenRegistry.h"
 
@@ -12,5 +13,5 @@ void registerGuildScreens()
     registry.add<CUIPVP, CUIRank>();
     registry.addOpener(UIIndex::Arena, [] { CUIPVP::getInstance()->openUI(); });
     registry.addOpener(UIIndex::Rank, [] { CUIRank::getInstance()->openUI(); });
-    // The guild hall, its boss and its exploration are still to come.
+    // The guild boss and the exploration are still to come.
 }

@@ -8,6 +8,8 @@
 #include "screens/campaign/map/CUIStagePage.h"
 #include "screens/campaign/special/CUISpecialChapters.h"
 #include "screens/guild/arena/CUIPVP.h"
+#include "screens/guild/hall/CUIGuild_Main.h"
+#include "screens/guild/hall/CUIGuild_MainUI_2.h"
 #include "screens/guild/rank/CUIRank.h"
 #include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/item/magic/CUIEquipMagic1.h"
@@ -35,10 +37,8 @@ bool holds(int value)
 bool openGuild()
 {
     if (GameObjs::player().guildFullData().guildId != 0)
-        NOT_BUILT("CUIGuild_Main::openUI");
-    else
-        NOT_BUILT("CUIGuild_MainUI_2::openUI");
-    return false;
+        return uicontroler::CUIGuild_Main::getInstance()->openUI();
+    return uicontroler::CUIGuild_MainUI_2::getInstance()->openUI();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
+#include "screens/guild/hall/CUIGuild_Main.h"
 #include "screens/shop/mine/CUIMagicMine.h"
 #include "screens/social/ticker/CUITalkMessage.h"
 #include "session/GameLogic.h"
@@ -224,7 +225,7 @@ void MainMenu::onEnter()
     for (MagicMineMark& mine : mines_)
         mine.startPulsing();
     if (GameObjs::getIsGuildOpen())
-        NOT_BUILT("CUIGuild_Main::checkGuildData");
+        uicontroler::CUIGuild_Main::getInstance()->checkGuildData();
     hud::stack().refreshRedPoint(RedPoint::Player | RedPoint::Hero | RedPoint::Bag | RedPoint::CounterFlag |
                                  RedPoint::Friend);
 

@@ -8,6 +8,7 @@
 class MyParticleSystem;
 class UIDownList;
 class UIHeadCom;
+class UIGuildMark;
 class UIRank_com;
 
 class UIRank final : public View {
@@ -126,6 +127,7 @@ private:
 
     Hold hold_;
     UIHeadCom* head_;
+    UIGuildMark* mark_ = nullptr;
     RankComType type_ = RankComType::Person;
     int position_ = 0;
     engine::Vec2 touchStart_;

@@ -1,6 +1,6 @@
 // UIRank's rows: a pool of a hundred, built and filled one each tenth of a second, and the lineup card of an arena row.
 
-#include "engine/base/NotBuilt.h"
+#include "screens/guild/hall/UIGuildMark.h"
 #include "screens/guild/rank/UIRank.h"
 #include "ui/common/UICommon.h"
 #include "ui/resources/MyPicManager.h"
@@ -26,6 +26,9 @@ constexpr float kHighestCard = 545;
 constexpr int kCardZ = 100;
 constexpr int kRowFrame = 50;
 constexpr int kMedals = 3;
+constexpr int kMarkZ = 10;
+constexpr float kMarkScale = 0.7f;
+constexpr engine::Vec2 kMarkPlace{-5, -8};
 
 /// The words of a contest row's level and data lines.
 struct RowWords {
@@ -199,6 +202,12 @@ UIRank_com::UIRank_com(Hold hold) : View("GUI/UI_Rank/Rank_com.ExportJson"), hol
     root()->addTouchEventListener(touched);
     head_->setTouchEnabled(true);
     head_->addTouchEventListener(touched);
+    if ((mark_ = UIGuildMark::createWithParam(0, 0, 0))) {
+        find("HeadGrid")->addChild(mark_, kMarkZ);
+        mark_->setScale(kMarkScale);
+        mark_->setPosition(kMarkPlace);
+        mark_->setVisible(false);
+    }
     setResetCom();
 }
 
@@ -228,6 +237,8 @@ void UIRank_com::setComType(RankComType type)
         return;
     type_ = type;
     head_->setVisible(type == RankComType::Person);
+    if (mark_)
+        mark_->setVisible(type == RankComType::Guild);
 }
 
 void UIRank_com::setRankCom(int position, int headIcon, int headFrame)
@@ -236,10 +247,14 @@ void UIRank_com::setRankCom(int position, int headIcon, int headFrame)
     head_->setHeadAndStepLv(headIcon, uicommon::UICommon::FrameFlagIDtoPicID(headFrame), 0);
 }
 
-void UIRank_com::setGuildCom(int position, const GuildEmblem&)
+void UIRank_com::setGuildCom(int position, const GuildEmblem& emblem)
 {
     position_ = position;
-    NOT_BUILT("UIGuildMark::createWithParam"); // the guild's emblem in the row's head grid
+    if (!mark_)
+        return;
+    mark_->setFrameByIndex(emblem.frame);
+    mark_->setBgByIndex(emblem.background);
+    mark_->setPicByIndex(emblem.symbol);
 }
 
 void UIRank_com::setRank(int rank)

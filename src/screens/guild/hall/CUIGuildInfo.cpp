@@ -1,0 +1,92 @@
+#include "screens/guild/hall/CUIGuildInfo.h"
+
+#include "data/player/Player.h"
+#include "screens/guild/hall/GuildTexts.h"
+#include "screens/guild/hall/UIGuildMark.h"
+#include "session/GameObjs.h"
+#include "ui/screen/View.h"
+
+namespace {
+
+enum class Word { Members = 54236, Leader = 54201, Hours = 54209, Level = 54210, Activity = 54215, Words = 54216 };
+
+} // namespace
+
+class UIGuildInfo final : public View {
+public:
+    explicit UIGuildInfo(std::function<void()> close) : View("GUI/UI_Guild/GuildInfo.ExportJson")
+    {
+        setAnchorPoint({0, 0});
+        blockTouches();
+        if ((mark_ = UIGuildMark::createWithParam(0, 0, 0)))
+            find("MarkGrid")->addChild(mark_);
+        setWord("Word_10", Word::Words);
+        for (const char* name : {"UI_000_049_1", "UI_000_049_2"})
+            setPicture(name, "UI_000_049.pkm");
+        for (const char* name : {"UI_000_090_1", "UI_000_090_2"})
+            setPicture(name, "UI_000_090.pkm");
+        for (int i = 1; i <= 5; ++i)
+            setPicture("UI_059_012_" + std::to_string(i), "UI_059_012.pkm");
+        loadPictures({"Frame_113", "UI_000_096", "Bar_013_00", "UI_000_070", "Frame_070"});
+        setPicture("Bar_013_01", "Bar_013_01.pkm");
+        onTap(button("Button_038"), std::move(close));
+    }
+
+    void setGuildName(std::string_view name) { setText("Word_1", name); }
+    void setGuildMark(int frame, int background, int symbol)
+    {
+        if (!mark_)
+            return;
+        mark_->setFrameByIndex(frame);
+        mark_->setBgByIndex(background);
+        mark_->setPicByIndex(symbol);
+    }
+    void setGuildMemberCnt(int count, int limit)
+    {
+        setText("Word_4", ToWordString(Word::Members) + std::to_string(count) + "/" + std::to_string(limit));
+    }
+    void setGuildLeaderName(std::string_view name)
+    {
+        setText("Word_5", ToWordString(Word::Leader) + std::string(name));
+    }
+    void setGuildTime(const std::string& from, const std::string& to)
+    {
+        setText("Word_6", ToWordString(Word::Hours) + from + "~" + to);
+    }
+    void setGuildLevel(int condition)
+    {
+        setText("Word_7", ToWordString(Word::Level) + ToWordString(guildtexts::levelConditionWord(condition)));
+    }
+    void setGuildActive(int activity)
+    {
+        setText("Word_8", ToWordString(Word::Activity) + ToWordString(guildtexts::activityWord(activity)));
+    }
+    void setGuildLeaderWords(std::string_view words) { setText("Word_11", words); }
+
+private:
+    UIGuildMark* mark_ = nullptr;
+};
+
+namespace uicontroler {
+
+engine::Node* CUIGuildInfo::makeView()
+{
+    return engine::make<UIGuildInfo>([this] { closeUI(); });
+}
+
+void CUIGuildInfo::setData()
+{
+    if (!view())
+        return;
+    const GuildFullData& guild = GameObjs::player().guildFullData();
+    view()->setGuildName(guild.name.view());
+    view()->setGuildMark(guild.emblem.frame, guild.emblem.background, guild.emblem.symbol);
+    view()->setGuildMemberCnt(guild.memberCount, guild.memberLimit);
+    view()->setGuildLeaderName(guild.leaderName.view());
+    view()->setGuildTime(guildtexts::hour(guild.conditions.fromHour), guildtexts::hour(guild.conditions.toHour));
+    view()->setGuildLevel(static_cast<int>(guild.conditions.level));
+    view()->setGuildActive(static_cast<int>(guild.conditions.activity));
+    view()->setGuildLeaderWords(guild.leaderWords.view());
+}
+
+} // namespace uicontroler

@@ -1,0 +1,247 @@
+#include "screens/guild/hall/CUIGuild_MainUI_2.h"
+
+#include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
+#include "engine/widgets/EditBox.h"
+#include "screens/guild/hall/CUIGuildBuild.h"
+#include "screens/guild/hall/GuildTexts.h"
+#include "session/Commands.h"
+#include "session/GameObjs.h"
+#include "session/requests/GuildRequests.h"
+#include "ui/screen/Toast.h"
+#include "ui/screen/View.h"
+#include "ui/widgets/DropDownLists.h"
+#include "ui/widgets/Pieces.h"
+
+using CustomDropDownListBox::DropDownList;
+using engine::EditBox;
+
+namespace {
+
+enum class Word {
+    OpensAtLevel = 64,
+    Title = 54264,
+    Build = 54226,
+    Suggest = 54227,
+    Search = 54228,
+    NamePrompt = 54231,
+    Name = 54250,
+    Hours = 54209,
+    Level = 54210,
+    Activity = 54215,
+    JoinMode = 54253,
+    Conditions = 54254,
+    Any = 54269,
+    Free = 54220,
+    Approval = 54221,
+};
+
+constexpr int kFoundingValue = 551;
+constexpr int kHourStep = 3;
+constexpr int kHourRows = 9;
+constexpr int kMostNameCharacters = 24;
+constexpr engine::Size kHourRow{145, 60};
+constexpr engine::Size kWideRow{350, 60};
+
+} // namespace
+
+class UIGuild_MainUI_2 final : public View {
+public:
+    struct Handlers {
+        std::function<void()> build, suggest, search;
+    };
+
+    explicit UIGuild_MainUI_2(Handlers handlers) : View("GUI/UI_Guild/Guild_MainUI_2.ExportJson")
+    {
+        setAnchorPoint({0, 0});
+        blockTouches();
+        const std::pair<const char*, std::function<void()>&> buttons[] = {{"FrameBtn_054_1", handlers.build},
+                                                                          {"FrameBtn_054_2", handlers.suggest},
+                                                                          {"FrameBtn_054_3", handlers.search}};
+        for (auto& [name, action] : buttons) {
+            setPicture(name, "FrameBtn_054.pkm");
+            onTap(name, [action = action] {
+                if (action)
+                    action();
+            });
+        }
+        setCaptions(
+            {{"Word_1", Word::Title}, {"Word_2", Word::Build}, {"Word_3", Word::Suggest}, {"Word_4", Word::Search}});
+        loadPictures({"UI_000_049", "Frame_100"});
+    }
+};
+
+class UIGuild_Search final : public View {
+public:
+    struct Handlers {
+        std::function<void()> close;
+        std::function<void(const GuildView&)> search;
+    };
+
+    explicit UIGuild_Search(Handlers handlers)
+        : View("GUI/UI_Guild/GuildSearch.ExportJson"), handlers_(std::move(handlers))
+    {
+        setAnchorPoint({0, 0});
+        blockTouches();
+        onTap(button("Button_038"), [this] {
+            if (handlers_.close)
+                handlers_.close();
+        });
+        onTap(button("FrameBtn_054"), [this] { onTouchSearchBtn(); });
+        for (int i = 1; i <= 5; ++i) {
+            setPicture("FrameBtn_066_" + std::to_string(i), "FrameBtn_066.pkm");
+            setPicture("UI_000_155_" + std::to_string(i), "UI_000_155.pkm");
+        }
+        for (int i = 1; i <= 6; ++i)
+            setPicture("Frame_037_2_" + std::to_string(i), "Frame_037_2.pkm");
+        loadPictures({"UI_000_049", "Frame_100"});
+
+        std::vector<std::string> hours;
+        for (int row = 0; row < kHourRows; ++row)
+            hours.push_back(guildtexts::hour(row * kHourStep));
+        const auto words = [](std::initializer_list<int> ids) {
+            std::vector<std::string> texts;
+            for (int id : ids)
+                texts.push_back(ToWordString(WordId(id)));
+            return texts;
+        };
+        from_ = addList("Frame_037_2_2", hours, kHourRow, 1, 50);
+        to_ = addList("Frame_037_2_3", hours, kHourRow, 2, 50);
+        level_ = addList("Frame_037_2_4", words({54269, 54214, 54213, 54212, 54211}), kWideRow, 0, 45);
+        activity_ = addList("Frame_037_2_5", words({54269, 54241, 54242, 54243}), kWideRow, 0, 40);
+        joinMode_ = addList("Frame_037_2_6", words({54269, 54220, 54221}), kWideRow, 0, 35);
+
+        const engine::Widget* nameFrame = find("Frame_037_2_1");
+        name_ = EditBox::create(nameFrame->getContentSize());
+        name_->setAnchorPoint(nameFrame->getAnchorPoint());
+        name_->setFont("DroidSans", 20);
+        name_->setFontColor(engine::kBlack);
+        name_->setPlaceholderFontColor(engine::kBlack);
+        name_->setPlaceholder(ToWordString(Word::NamePrompt));
+        name_->setMaxLength(kMostNameCharacters);
+        name_->setInputMode(EditBox::InputMode::SingleLine);
+        name_->setInputFlag(EditBox::InputFlag::CapitalSentences);
+        name_->setReturnType(EditBox::ReturnType::Default);
+        name_->setCascadeOpacity(true);
+        name_->setName("NameBox");
+        addAt(root(), name_, nameFrame->getPosition() + engine::Vec2{10, 0}, 3);
+
+        setCaptions({{"Word_1", Word::Search},
+                     {"Word_2", Word::Name},
+                     {"Word_3", Word::Hours},
+                     {"Word_4", Word::Level},
+                     {"Word_5", Word::Activity},
+                     {"Word_6", Word::JoinMode},
+                     {"Word_14", Word::Conditions}});
+        setText("Word_9", "~");
+        setShown({"Word_7", "Word_8", "Word_10", "Word_11", "Word_12", "Word_13"}, false);
+    }
+
+    void switchDownListListner(bool on)
+    {
+        for (DropDownList* list : {from_, to_, level_, activity_, joinMode_})
+            list->switchListener(on);
+    }
+
+private:
+    DropDownList* addList(const char* frameName, const std::vector<std::string>& rows, engine::Size rowSize,
+                          int selected, int z)
+    {
+        auto* label = engine::Text::create(rows[static_cast<std::size_t>(selected)], "Cambria.ttf", 22);
+        auto* list = DropDownList::createWithParam(label, rowSize);
+        for (const std::string& row : rows)
+            list->addItem(engine::Text::create(row, "Cambria.ttf", 24));
+        list->setSelectedIndex(selected);
+        list->setCascadeOpacity(true);
+        const engine::Widget* frame = find(frameName);
+        list->setName(std::string("List_") + frameName);
+        list->setPosition(frame->getPosition() - engine::Vec2{0, frame->getContentSize().height / 2 + rowSize.height});
+        root()->addChild(list, z);
+        return list;
+    }
+
+    void onTouchSearchBtn()
+    {
+        GuildView filter{};
+        filter.name = name_->getText(); // cut to whole characters that fit the field
+        filter.conditions.fromHour = static_cast<u8>(from_->getSelectedIndex() * kHourStep % 24);
+        filter.conditions.toHour = static_cast<u8>(to_->getSelectedIndex() * kHourStep % 24);
+        filter.conditions.level = static_cast<EGuildLevel>(level_->getSelectedIndex());
+        filter.conditions.activity = static_cast<EGuildActive>(activity_->getSelectedIndex());
+        filter.conditions.joinType = static_cast<eGUILD_JOIN_TYPE>(joinMode_->getSelectedIndex());
+        if (handlers_.search)
+            handlers_.search(filter);
+    }
+
+    Handlers handlers_;
+    DropDownList* from_ = nullptr;
+    DropDownList* to_ = nullptr;
+    DropDownList* level_ = nullptr;
+    DropDownList* activity_ = nullptr;
+    DropDownList* joinMode_ = nullptr;
+    EditBox* name_ = nullptr;
+};
+
+namespace uicontroler {
+
+engine::Node* CUIGuild_MainUI_2::makeView()
+{
+    return engine::make<UIGuild_MainUI_2>(UIGuild_MainUI_2::Handlers{
+        .build = [this] { touchBuildBtnEvent(); },
+        .suggest = [this] { touchSuggestBtnEvent(); },
+        .search = [this] { touchSearchBtnEvent(); },
+    });
+}
+
+void CUIGuild_MainUI_2::touchBuildBtnEvent()
+{
+    if (CheckCommonValueCondition(&GameObjs::player(), kFoundingValue))
+        CUIGuildBuild::getInstance()->openUI(EGuildBuildType::Found);
+    else
+        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(kFoundingValue)));
+}
+
+void CUIGuild_MainUI_2::touchSuggestBtnEvent()
+{
+    SEND_COMMAND(RequestRecommandGuild);
+}
+
+void CUIGuild_MainUI_2::touchSearchBtnEvent()
+{
+    CUIGuild_Search::getInstance()->openUI();
+}
+
+bool CUIGuild_Search::openUI()
+{
+    if (isOnTop())
+        return false;
+    destroyUI();
+    return Screen::openUI();
+}
+
+engine::Node* CUIGuild_Search::makeView()
+{
+    return engine::make<UIGuild_Search>(UIGuild_Search::Handlers{
+        .close = [this] { pressCloseBtn(); },
+        .search = [this](const GuildView& filter) { pressSearchBtn(filter); },
+    });
+}
+
+void CUIGuild_Search::pressSearchBtn(const GuildView& filter)
+{
+    SEND_COMMAND(RequestSearchGuild, filter);
+}
+
+void CUIGuild_Search::notifyCloseUI()
+{
+    if (view())
+        view()->switchDownListListner(false);
+}
+
+void CUIGuild_Search::reloadUIData()
+{
+    if (view())
+        view()->switchDownListListner(true);
+}
+
+} // namespace uicontroler

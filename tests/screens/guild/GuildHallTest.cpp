@@ -1,0 +1,200 @@
+#include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "replies/Replies.h"
+#include "screens/guild/hall/CUIGuildBuild.h"
+#include "screens/guild/hall/CUIGuild_Main.h"
+#include "screens/guild/hall/CUIGuild_Member.h"
+#include "screens/guild/hall/CUIGuild_SelectMember.h"
+#include "screens/guild/hall/CUIGuild_Suggest.h"
+#include "screens/guild/hall/GuildBossCalendar.h"
+#include "screens/guild/hall/UIGuildMark.h"
+#include "session/GameObjs.h"
+#include "tests/ui/PackedUi.h"
+
+#include <gtest/gtest.h>
+
+using namespace uicontroler;
+
+namespace {
+
+using TABLES::TGuildEventType;
+
+/// A boss event of the table: from and to are (month, day, hour) of 2025.
+TGuildEventType bossEvent(int id, int mode, std::array<int, 3> from, std::array<int, 3> to, int period = 0)
+{
+    TGuildEventType event{};
+    event.id = static_cast<u16>(id);
+    event.kind = 3;
+    event.mode = static_cast<u8>(mode);
+    event.start = {25, static_cast<u8>(from[0]), static_cast<u8>(from[1]), static_cast<u8>(from[2])};
+    event.end = {25, static_cast<u8>(to[0]), static_cast<u8>(to[1]), static_cast<u8>(to[2])};
+    event.period = static_cast<u8>(period);
+    return event;
+}
+
+long long at(int month, int day, int hour, int minute = 0, int second = 0)
+{
+    return ConvertGlobalTimeToTimeT(GlobalTime::of(25, month, day, hour, minute, second));
+}
+
+TEST(GuildBossCalendar, OneOffEventRunsStrictlyInsideItsHours)
+{
+    const std::array events = {bossEvent(7, 1, {6, 11, 10}, {6, 11, 12})};
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 11, 10, 0, 1)), 7);
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 11, 11, 59, 59)), 7);
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 11, 10)), 0);
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 11, 12)), 0);
+    EXPECT_EQ(guildboss::secondsToNext(events, at(6, 11, 9)), 3600);
+    // Once it is over there is nothing to count down to, rather than a negative wait.
+    EXPECT_EQ(guildboss::secondsToNext(events, at(6, 11, 13)), 0);
+}
+
+TEST(GuildBossCalendar, WeeklyEventRunsEachWeekFromItsFirstStart)
+{
+    // Monday 2025-06-09 from 20:00 to 21:00, every week.
+    const std::array events = {bossEvent(3, 2, {6, 9, 20}, {6, 9, 21}, 3)};
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 16, 20, 0, 1)), 3);
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 16, 20, 59, 59)), 3);
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 16, 20)), 0);
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 9, 19)), 0);
+    EXPECT_EQ(guildboss::secondsToNext(events, at(6, 9, 19)), 3600);
+    EXPECT_EQ(guildboss::secondsToNext(events, at(6, 11, 20)), 5 * 86400);
+    // At the very end of a window it neither runs nor counts down.
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 16, 21)), 0);
+    EXPECT_EQ(guildboss::secondsToNext(events, at(6, 16, 21)), 0);
+}
+
+TEST(GuildBossCalendar, FirstRunningEventWinsAndLastCountdownCounts)
+{
+    const std::array events = {bossEvent(4, 1, {6, 11, 10}, {6, 11, 12}), bossEvent(5, 1, {6, 11, 9}, {6, 11, 13}),
+                               bossEvent(6, 1, {6, 12, 10}, {6, 12, 11}), bossEvent(8, 1, {6, 11, 18}, {6, 11, 19})};
+    EXPECT_EQ(guildboss::runningEvent(events, at(6, 11, 11)), 4);
+    EXPECT_EQ(guildboss::secondsToNext(events, at(6, 11, 11)), 7 * 3600);
+    // An unknown period lasts a second, so such an event never runs.
+    const std::array odd = {bossEvent(9, 2, {6, 1, 0}, {6, 1, 1}, 9)};
+    EXPECT_EQ(guildboss::runningEvent(odd, at(6, 11, 0, 30)), 0);
+    EXPECT_EQ(guildboss::secondsToNext(odd, at(6, 11, 0, 30)), 0);
+}
+
+class GuildHall : public PackedUi {
+protected:
+    static std::size_t pending() { return GameLogic::Instance().pendingCommandCount(); }
+};
+
+TEST_F(GuildHall, EmblemBackgroundFollowsItsFrameAndIgnoresIndexesOutOfRange)
+{
+    UIGuildMark* mark = UIGuildMark::createWithParam(0, 0, 0);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->frameIndex(), 1);
+    mark->setFrameByIndex(3);
+    mark->setBgByIndex(2);
+    EXPECT_EQ(UIGuildMark::backgroundPicture(mark->frameIndex(), mark->backgroundIndex()), 10);
+    mark->setFrameByIndex(1);
+    EXPECT_EQ(mark->backgroundIndex(), 2);
+    EXPECT_EQ(UIGuildMark::backgroundPicture(mark->frameIndex(), mark->backgroundIndex()), 2);
+    mark->setPicByIndex(UIGuildMark::symbolCount() + 1);
+    mark->setFrameByIndex(0);
+    EXPECT_EQ(mark->symbolIndex(), 1);
+    EXPECT_EQ(mark->frameIndex(), 1);
+}
+
+TEST_F(GuildHall, FoundingRefusesUnfitNamesBeforeSending)
+{
+    CUIGuildBuild& build = *CUIGuildBuild::getInstance();
+    build.openUI(EGuildBuildType::Found);
+    for (const std::string& name :
+         {std::string(), std::string("Two words"), std::string("Bang!"), std::string(48, 'a')}) {
+        build.touchBuildBtnEvent(1, 1, 1, name);
+        EXPECT_EQ(pending(), 0u) << name;
+    }
+    build.touchBuildBtnEvent(1, 1, 1, std::string(47, 'a'));
+    EXPECT_EQ(pending(), 1u);
+}
+
+TEST_F(GuildHall, LeaderComesFirstAndCountUsesTheLevelsLimit)
+{
+    GuildFullData guild{};
+    guild.guildId = 9;
+    guild.level = 3;
+    GameObjs::player().setGuildFullData(guild);
+    CUIGuild_Member& page = *CUIGuild_Member::getInstance();
+    page.openUI();
+    frames(2);
+    GuildMemberListReply reply;
+    reply.head.flag = 0;
+    for (int n = 0; n < 16; ++n)
+        reply.members[static_cast<std::size_t>(n)] = {.playerId = 100 + n, .memberClass = eGUILD_CLASS_TYPE::Member};
+    RespGuildMemberList(reply);
+    reply = {};
+    reply.members[0] = {.playerId = 7, .memberClass = eGUILD_CLASS_TYPE::Leader};
+    RespGuildMemberList(reply);
+    ASSERT_EQ(page.members().size(), 17u);
+    EXPECT_EQ(page.members().front().playerId, 7);
+    EXPECT_TRUE(shown("17/26"));
+    // A row whose player is gone after a new opening opens nothing.
+    page.closeUI();
+    page.openUI();
+    page.onTouchMemberEvent(7);
+    EXPECT_FALSE(shown("UIPlayerInfomation"));
+}
+
+TEST_F(GuildHall, AnsweredApplicantGoesWithAllTheirRowsAndTheCount)
+{
+    GuildFullData guild{};
+    guild.guildId = 9;
+    guild.level = 1;
+    GameObjs::player().setGuildFullData(guild);
+    CUIGuild_SelectMember& page = *CUIGuild_SelectMember::getInstance();
+    page.openUI();
+    GuildApplicantListReply reply;
+    reply.applicants[0] = {.playerId = 5, .name = "Twice"};
+    reply.applicants[1] = {.playerId = 6, .name = "Once"};
+    reply.applicants[2] = {.playerId = 5, .name = "Twice"};
+    RespGuildApplicantList(reply);
+    EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 3);
+    RespGuildApplicantAccept({.playerId = 5, .result = 19});
+    EXPECT_EQ(page.applicants().size(), 3u);
+    RespGuildApplicantAccept({.playerId = 5, .result = 0});
+    ASSERT_EQ(page.applicants().size(), 1u);
+    EXPECT_EQ(page.applicants()[0].playerId, 6);
+    EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 1);
+}
+
+TEST_F(GuildHall, JoiningRemovesOnlyAGuildThatIsListed)
+{
+    CUIGuild_Suggest& suggest = *CUIGuild_Suggest::getInstance();
+    RecommandGuildReply reply;
+    for (int n = 0; n < 5; ++n)
+        reply.guilds[static_cast<std::size_t>(n)] = {.guildId = static_cast<u32>(n + 1),
+                                                     .name = "Guild " + std::to_string(n + 1)};
+    RespRecommandGuild(reply);
+    // Answers that come before the rows are built remove the record alone.
+    suggest.applySuggestGuild(4);
+    RespJoinGuild({.result = 0});
+    suggest.applySuggestGuild(42);
+    RespJoinGuild({.result = 0});
+    frames(8);
+    EXPECT_TRUE(shown("Guild 5"));
+    EXPECT_FALSE(shown("Guild 4"));
+    suggest.applySuggestGuild(2);
+    RespJoinGuild({.result = 0});
+    frames(2);
+    EXPECT_FALSE(shown("Guild 2"));
+    EXPECT_TRUE(shown("Guild 1"));
+    EXPECT_TRUE(shown("Guild 3"));
+}
+
+TEST_F(GuildHall, FailedBaseDataEmptiesTheGuildAndClosesTheHallOnTop)
+{
+    GuildFullData guild{};
+    guild.guildId = 9;
+    GameObjs::player().setGuildFullData(guild);
+    CUIGuild_Main::getInstance()->openUI();
+    frames(2);
+    ASSERT_TRUE(CUIGuild_Main::getInstance()->isOnTop());
+    RespBaseGuildData({.result = 5});
+    EXPECT_EQ(GameObjs::player().guildFullData().guildId, 0u);
+    EXPECT_FALSE(CUIGuild_Main::getInstance()->isOnTop());
+}
+
+} // namespace
