@@ -51,7 +51,7 @@ TEST_F(StandIn, StartsANewAccountAtTheCharacterChoice)
     server("account new");
     Frames pushes = logIn();
     EXPECT_THAT(pushes.commands(),
-                ElementsAre(524, 508, 1300, 1301, 1302, 1302, 1303, 1401, 1601, 1955, 2231, 2351, 1946, 2743, 525));
+                ElementsAre(524, 508, 1300, 1301, 1302, 1302, 1303, 1401, 1601, 1955, 2231, 2351, 2743, 1946, 525));
     EXPECT_EQ(pushes.first<GlobalTimeSyncPush>().time, 1749643200); // Wednesday, 11 June 2025, 12:00
     EXPECT_EQ(pushes.first<RoleInfoPush>().isNewPlayer, 1);
     EXPECT_FALSE(hasFlag(pushes, 641));
