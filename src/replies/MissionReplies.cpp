@@ -6,8 +6,14 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/missions/character/Opening.h"
 #include "screens/missions/codes/CUIEnterEventCode.h"
+#include "screens/missions/daily/CUIDaily.h"
+#include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/vip/CUIVip.h"
+#include "session/Commands.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
+#include "session/requests/MissionRequests.h"
+#include "ui/core/GuidePort.h"
 
 namespace {
 
@@ -19,29 +25,97 @@ bool isGuideFlag(int flag)
 
 } // namespace
 
-void RespMissionDone(const MissionDoneReply&)
+void RespMissionDone(const MissionDoneReply& reply)
 {
-    NOT_BUILT("RespMissionDone");
+    if (reply.head.isFinal())
+        GameLogic::Instance().RecvCommand("RespMissionDone");
+    if (reply.result == 0)
+        GameObjs::player().missionDoneResult(reply.missionId);
 }
 
-void RespGetBonus(const GetBonusReply&)
+namespace {
+
+constexpr int kDailyCategory = 1;
+constexpr int kAchievementCategory = 2;
+
+/// The guide's flag that taking one of its achievements sets; 0 when the guide is to stop instead.
+int guideFlagAfter(const Player& player, int mission)
 {
-    NOT_BUILT("RespGetBonus");
+    const auto holds = [&player](int hero) { return player.getOnwer() && player.getOnwer()->GetHero(hero); };
+    switch (mission) {
+    case 51: return holds(36) || holds(71) || holds(136) ? 679 : 0;
+    case 52: return player.leadHeroId() == 75 ? (holds(75) ? 680 : 0) : -1;
+    case 302: return player.leadHeroId() == 76 ? (holds(76) ? 680 : 0) : -1;
+    case 53: return holds(42) ? 681 : 0;
+    default: return -1;
+    }
 }
 
-void RespLoginReward(const LoginRewardReply&)
+} // namespace
+
+void RespGetBonus(const GetBonusReply& reply)
 {
-    NOT_BUILT("RespLoginReward");
+    if (reply.head.isFinal())
+        GameLogic::Instance().RecvCommand("RespGetBonus");
+    if (reply.result != 0)
+        return;
+    const auto* record = TABLES::Mission::find(reply.missionId);
+    if (!record)
+        return;
+    Player& player = GameObjs::player();
+    const int oldLevel = player.GetLv();
+    const int oldEnergy = player.GetPower();
+    auto* daily = uicontroler::CUIDaily::getInstance();
+    if (record->category == kDailyCategory) {
+        player.GetMissionBonusResult(reply.missionId);
+        daily->showGetDailyBonus(reply.missionId);
+    } else if (record->category == kAchievementCategory) {
+        if (player.GetNormalMissionBonusResult(reply.missionId) == eGETBONUS_RESULT::Ok) {
+            const int flag = guideFlagAfter(player, reply.missionId);
+            if (flag > 0)
+                BATCH_COMMAND(RequestSetSpecFlag, static_cast<u16>(flag), true);
+            else if (flag == 0)
+                uicontroler::guide().closeGuide();
+        }
+        daily->showGetBonus(reply.missionId);
+    }
+    if (player.GetLv() > oldLevel)
+        daily->showTeamLvUp(oldLevel, player.GetLv(), oldEnergy, player.GetPower());
 }
 
-void RespGetTitleReward(const MSG_TITLEREWARD_GTOC&)
+void RespLoginReward(const LoginRewardReply& reply)
 {
-    NOT_BUILT("RespGetTitleReward");
+    if (reply.head.isFinal())
+        GameLogic::Instance().RecvCommand("RespLoginReward");
+    constexpr u32 kLastGranting = 2;
+    if (reply.result > kLastGranting)
+        return;
+    GameObjs::player().GetLoginRewardResult();
+    auto* daily = uicontroler::CUIDaily::getInstance();
+    daily->reloadUIData();
+    daily->showRewards();
 }
 
-void RespGetTodayVipReward(const GetTodayVipRewardReply&)
+void RespGetTitleReward(const MSG_TITLEREWARD_GTOC& reply)
 {
-    NOT_BUILT("RespGetTodayVipReward");
+    if (reply.head.isFinal())
+        GameLogic::Instance().RecvCommand("RespGetTitleReward");
+    auto* daily = uicontroler::CUIDaily::getInstance();
+    if (reply.result == 0) {
+        GameObjs::player().TitleRewardResult(reply.reward);
+        daily->showTitleRewardUI(reply.reward.titleRank);
+    }
+    daily->showTitleResult(eTITLE_REWARD_RESULT{+reply.result});
+}
+
+void RespGetTodayVipReward(const GetTodayVipRewardReply& reply)
+{
+    if (reply.head.isFinal())
+        GameLogic::Instance().RecvCommand("RespGetTodayVipReward");
+    if (reply.result != 0)
+        return;
+    GameObjs::player().GetTodayVipRewardResult(eVIPREWARD_RESULT::Ok);
+    uicontroler::CUIDaily::getInstance()->showGetDailyBonus(27);
 }
 
 void RespSetSpecFlag(const SetSpecFlagReply& reply)
@@ -65,9 +139,32 @@ void RespLogCourse(const LogCourseReply& reply)
         GameObjs::player().SetGameFlag(course->flag, true);
 }
 
-void RespTimeActivityTrigger(const TimeActivityTriggerPush&)
+namespace {
+
+/// Calls `apply` for every id of a range; when one end is 0, the range is the other end alone.
+template <class Apply>
+void forRange(int first, int last, Apply apply)
 {
-    NOT_BUILT("RespTimeActivityTrigger");
+    if (first != 0 && last != 0) {
+        for (int id = first; id <= last; ++id)
+            apply(id);
+    } else if (first != 0 || last != 0) {
+        apply(first != 0 ? first : last);
+    }
+}
+
+} // namespace
+
+void RespTimeActivityTrigger(const TimeActivityTriggerPush& push)
+{
+    if (push.head.isFinal())
+        GameLogic::Instance().RecvCommand("RespTimeActivityTrigger");
+    Player& player = GameObjs::player();
+    forRange(push.firstFlag, push.lastFlag, [&](int flag) { player.SetGameFlag(flag, push.flagValue != 0); });
+    forRange(push.firstCounter, push.lastCounter,
+             [&](int counter) { player.SetGameCounter(counter, push.counterValue); });
+    uicontroler::CUIMarket::getInstance()->resetWeekGiftRecord();
+    uicontroler::CUIVip::resetPosterFile();
 }
 
 void RespGiftCodeInput(const GiftCodeInputReply& reply)

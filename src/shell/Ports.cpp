@@ -5,6 +5,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/social/chat/CUIChat.h"
@@ -27,6 +28,7 @@ void registerAreas()
     registerMailScreens();
     registerChatScreens();
     registerShopScreens();
+    registerDailyScreens();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/daily/CUIDaily.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "shell/hud/HudRules.h"
 #include "ui/core/GuidePort.h"
@@ -27,7 +28,7 @@ bool press(MainButton button)
     case MainButton::HeroList: return CUIHeroList::getInstance()->openUI();
     case MainButton::Bag: return CUIBagList::getInstance()->openUI();
     case MainButton::Friends: NOT_BUILT("CUIFriend::openUI"); break;
-    case MainButton::Missions: NOT_BUILT("CUIDaily::openUI"); break;
+    case MainButton::Missions: return CUIDaily::getInstance()->openUI();
     case MainButton::Market: return CUIMarket::getInstance()->openUI(UIMarketPage::Crystal);
     case MainButton::Events: NOT_BUILT("CUIEvent::openUI"); break;
     case MainButton::Return: hud::stack().mainMenuCloseUI(); break;
