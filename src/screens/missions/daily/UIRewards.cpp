@@ -4,6 +4,7 @@
 #include "data/text/Words.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUIMessageBox.h"
+#include "ui/screen/Toast.h"
 #include "ui/widgets/UIItemCom.h"
 
 #include <cmath>
@@ -28,6 +29,8 @@ enum class Word {
 };
 
 constexpr int kDaysInCalendar = 31;
+// A hero card shows the skills of these slots, left to right.
+constexpr std::size_t kCardSkillSlots[] = {6, 1, 3, 4};
 constexpr float kCellWidth = 142;
 constexpr float kCellHeight = 172;
 constexpr float kHeroCellDrop = 10;
@@ -170,6 +173,18 @@ void UIRewards::updateRewardCom(int day)
         cell.setWord("Word_3", hero ? WordId(hero->nameWord) : WordId(item->nameWord));
         cell.setWord("Word_6", WordId(Word::HeroCardDay));
         cell.setWord("Word_7", WordId(Word::Skills));
+        if (hero) {
+            cell.setPicture("UI_013", fmt::format("UI_013_{:03d}.pkm", hero->clan));
+            for (std::size_t i = 0; i < std::size(kCardSkillSlots); ++i) {
+                const auto* skill = TABLES::SkillData::find(hero->skills[kCardSkillSlots[i]]);
+                const std::string icon = fmt::format("Skill_{}", i + 1);
+                cell.setShown(icon, skill != nullptr);
+                if (!skill)
+                    continue;
+                cell.setPicture(icon, manager::EPicType::SkillIcon, skill->icon);
+                cell.onTap(icon, [name = skill->nameWord.get()] { showToast(ToWordString(WordId(name))); });
+            }
+        }
     }
     setRewardComPosition(root, day);
     const int units = item->kind == ItemKind::VipExp ? static_cast<int>(item->value) : 1;
