@@ -2,8 +2,10 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "screens/missions/daily/CUIDaily.h"
+#include "screens/missions/daily/CUIRewards.h"
 #include "screens/missions/daily/UIDailyMission.h"
 #include "screens/missions/daily/UINormalMission.h"
+#include "screens/missions/daily/UIRewards.h"
 #include "screens/missions/daily/UITitle.h"
 #include "tests/ui/PackedUi.h"
 
@@ -143,4 +145,18 @@ TEST_F(Daily, TheTitleLadderEndsAtAGapAndARankWithoutARowLeavesTheListAlone)
     rank = 9;
     page->updateTitleInfo(); // no row to scroll to, and nothing is read beyond the rows
     EXPECT_EQ(page->rank(), 9);
+}
+
+TEST_F(Daily, TheCalendarOpensAsAScreenOfItsOwnAndClosesByItsButton)
+{
+    auto* calendar = uicontroler::CUIRewards::getInstance();
+    ASSERT_TRUE(calendar->openUI());
+    frames(5);
+    ASSERT_NE(calendar->view(), nullptr);
+    EXPECT_TRUE(calendar->view()->isVisible());
+    ASSERT_NE(shown("Button_038", calendar->view()), nullptr);
+    tap("Button_038");
+    wait(1);
+    EXPECT_TRUE(calendar->ishide());
+    uicontroler::CUIRewards::destroyInstance();
 }

@@ -179,10 +179,7 @@ ePLAYERLOGINREWARD_RESULT CUIDaily::GetReward()
     const bool due = static_cast<int>(code) <= static_cast<int>(ePLAYERLOGINREWARD_RESULT::VipDoubleOnly);
     if (due)
         SEND_COMMAND(RequestLoginReward);
-    const bool countedToday = player.GetRewardState() || player.GetVIPRawartstate();
-    const int day = player.GetLoginRewardCount() + (countedToday ? 0 : 1);
-    // The month of the game day, as the model's check reads it: before 05:00 on the 1st it is still last month.
-    const auto* record = TABLES::LoginReward::find(TABLES::TLoginRewardType::idOf(GetCurrentMonth(), day));
+    const auto* record = todaysLoginReward();
     if (!record)
         return ePLAYERLOGINREWARD_RESULT::NoSetting;
     if (due) {
@@ -196,6 +193,15 @@ ePLAYERLOGINREWARD_RESULT CUIDaily::GetReward()
                                                        [this](bool confirmed) { onGoToVIP(confirmed); });
     }
     return code;
+}
+
+const TABLES::TLoginRewardType* CUIDaily::todaysLoginReward()
+{
+    const Player& player = GameObjs::player();
+    const bool countedToday = player.GetRewardState() || player.GetVIPRawartstate();
+    const int day = player.GetLoginRewardCount() + (countedToday ? 0 : 1);
+    // The month of the game day, as the model's check reads it: before 05:00 on the 1st it is still last month.
+    return TABLES::LoginReward::find(TABLES::TLoginRewardType::idOf(GetCurrentMonth(), day));
 }
 
 void CUIDaily::onGoToVIP(bool confirmed)

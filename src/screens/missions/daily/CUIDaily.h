@@ -35,6 +35,8 @@ public:
     /// The answer to a claim: lists what was granted.
     void showRewards();
     static bool isShowRewardRedPt();
+    /// The record of the reward due today: the day after the claims so far, unless today's is taken already.
+    static const TABLES::TLoginRewardType* todaysLoginReward();
 
     // ---- Daily missions.
     static int getMissionCounter(int mission);

@@ -70,11 +70,22 @@ UIRewards::UIRewards(Handlers handlers)
     for (const char* strip : {"Frame_010_1", "Frame_010_2", "Frame_010_3"})
         setPicture(strip, "Frame_010.pkm");
     setWord("Word_2", WordId(Word::Rewards));
+    setShown({"PageBack", "Frame_070", "Button_038"}, false);
     countDays();
     timers().every("cells", kBuildInterval, [this] {
         createRewardCom();
         if (built_ >= kDaysInCalendar)
             timers().cancel("cells");
+    });
+}
+
+void UIRewards::setExitEvent(std::function<void()> exit)
+{
+    exit_ = std::move(exit);
+    setShown({"PageBack", "Frame_070", "Button_038"}, true);
+    onTap("Button_038", [this] {
+        if (exit_)
+            exit_();
     });
 }
 

@@ -18,7 +18,8 @@ public:
     explicit UIRewards(Handlers handlers);
 
     void UpdateInfo();
-    void setExitEvent(std::function<void()> exit) { exit_ = std::move(exit); }
+    /// Given, the calendar stands on a backdrop of its own with a close button.
+    void setExitEvent(std::function<void()> exit);
     /// The scroll height for `n` = hero-card days x 3 + days with a record.
     static float scrollHeightFor(int n);
     /// Today's index: the claims so far, and today's when it is still to be claimed.
