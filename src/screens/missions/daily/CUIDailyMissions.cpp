@@ -38,17 +38,7 @@ constexpr int kStagesPerChapter = 20;
 constexpr int kFullStars = 3;
 constexpr int kLevelTypes = 20;
 
-enum class Kind : int {
-    TeamLevel = 1,
-    WokenHeroes = 8,
-    HeroCount = 9,
-    HeroesAtStep = 18,
-    OwnsHero = 19,
-    FullStarStages = 23,
-    BindAccount = 28,
-    OfSex1 = 29,
-    OfSex0 = 30
-};
+using Kind = TABLES::MissionCondition;
 
 const TABLES::TVIPType* vipOfPlayer()
 {
@@ -216,8 +206,8 @@ bool CUIDaily::returnMissionIsDone(int mission)
         return false;
     const Player& player = GameObjs::player();
     switch (static_cast<Kind>(record->conditionKind)) {
-    case Kind::OfSex1: return player.GetSex() != 1;
-    case Kind::OfSex0: return player.GetSex() != 0;
+    case Kind::ProgressOfSex1: return player.GetSex() != 1;
+    case Kind::ProgressOfSex0: return player.GetSex() != 0;
     default: return player.GetGameFlag(record->flag);
     }
 }
@@ -227,7 +217,7 @@ int CUIDaily::returnSpecialMissionCounter(int mission)
     const auto* record = TABLES::Mission::find(mission);
     if (!record)
         return 0;
-    if (static_cast<Kind>(record->conditionKind) == Kind::BindAccount)
+    if (static_cast<Kind>(record->conditionKind) == Kind::Gift)
         return getMissionDoneCount(mission, eGETBONUS_RESULT::Unavailable);
     return getMissionDoneCount(mission, GameObjs::player().GetNormalMissionBonusCheck(mission));
 }
@@ -242,14 +232,14 @@ int CUIDaily::getMissionDoneCount(int mission, eGETBONUS_RESULT check)
     const Player& player = GameObjs::player();
     const int parameter = record->parameter;
     switch (static_cast<Kind>(record->conditionKind)) {
-    case Kind::TeamLevel: return player.GetLv();
+    case Kind::PlayerLevel: return player.GetLv();
     case Kind::WokenHeroes: return countHeroes([](const Hero& hero) { return hero.GetWakeupLv() > 0; });
     case Kind::HeroCount: return countHeroes([](const Hero&) { return true; });
     case Kind::HeroesAtStep:
         return countHeroes([parameter](const Hero& hero) { return hero.GetStepLv() >= parameter; });
     case Kind::OwnsHero: return countHeroes([parameter](const Hero& hero) { return hero.GetID() == parameter; });
     case Kind::FullStarStages: return fullStarStages(parameter);
-    case Kind::BindAccount: return PlatformImpl::getInstance().isHasBind() ? record->target : 0;
+    case Kind::Gift: return PlatformImpl::getInstance().isHasBind() ? record->target : 0;
     default: return 0;
     }
 }
@@ -291,7 +281,7 @@ bool CUIDaily::isShowNormalMissionRedPt()
         const auto* record = TABLES::Mission::find(mission);
         if (!record || player.GetNormalMissionBonusCheck(mission) != eGETBONUS_RESULT::Ok)
             continue;
-        if (static_cast<Kind>(record->conditionKind) != Kind::BindAccount || PlatformImpl::getInstance().isHasBind())
+        if (static_cast<Kind>(record->conditionKind) != Kind::Gift || PlatformImpl::getInstance().isHasBind())
             return true;
     }
     return false;

@@ -16,8 +16,7 @@ enum class Word { BoxesTitle = 156, Take = 158, ResetIn = 170, Go = 172, TeamLev
 constexpr int kFirstBox = 1;
 constexpr int kFirstMission = 11;
 constexpr int kLastMission = 29;
-constexpr float kRowHeight = 160;
-constexpr float kSlideSeconds = 0.2f;
+using daily::kRowHeight;
 constexpr float kTick = 0.2f;
 constexpr int kRowsBeforeScrolling = 3;
 constexpr int kFrame = 50;
@@ -30,7 +29,6 @@ constexpr float kSlotScale = 0.5f;
 constexpr float kSlotTextSize = 20;
 constexpr int kAmountZ = 5;
 constexpr int kResetSecond = 5 * 3600;
-constexpr int kNextResetSecond = kResetSecond + 24 * 3600;
 
 std::string boxName(const char* stem, int box)
 {
@@ -117,11 +115,13 @@ void UIDailyMission::readTable()
             const auto* record = TABLES::Mission::find(mission);
             if (!record || handlers_.taken(mission) || isInMissionInfo(mission))
                 continue;
-            entries_.push_back({mission, handlers_.counter(mission), record->target, isLocked(mission), false});
+            missions_.entries.push_back(
+                {mission, handlers_.counter(mission), record->target, isLocked(mission), false});
         }
-        std::ranges::stable_partition(
-            entries_, [](const MissionInfo& entry) { return entry.progress >= entry.target && !entry.locked; });
-        for (std::size_t i = 0; i < entries_.size(); ++i)
+        std::ranges::stable_partition(missions_.entries, [](const MissionInfo& entry) {
+            return entry.progress >= entry.target && !entry.locked;
+        });
+        for (std::size_t i = 0; i < missions_.entries.size(); ++i)
             queueTask(this, [this] { addRow(); });
     });
     updateMissionInfo();
@@ -131,7 +131,7 @@ void UIDailyMission::addRow()
 {
     if (rowsComplete())
         return;
-    const MissionInfo entry = entries_[rows_.size()];
+    const MissionInfo entry = missions_.entries[missions_.rows.size()];
     Panel row = Panel::load("GUI/UI_Daily/DailyMission_com.ExportJson");
     const auto* record = TABLES::Mission::find(entry.id);
     if (record) {
@@ -175,7 +175,7 @@ void UIDailyMission::addRow()
         onTap(lock, [this, mission] {
             const int index = getMissionIndex(mission);
             const auto* locked = TABLES::Mission::find(mission);
-            if (index < 0 || !entries_[index].locked || !locked)
+            if (index < 0 || !missions_.entries[index].locked || !locked)
                 return;
             if (locked->levelNeeded != 0)
                 showToast(composeUIWord(WordId(Word::TeamLevelNeeded), locked->levelNeeded));
@@ -186,7 +186,7 @@ void UIDailyMission::addRow()
             const int index = getMissionIndex(mission);
             if (index < 0)
                 return;
-            if (entries_[index].progress < entries_[index].target)
+            if (missions_.entries[index].progress < missions_.entries[index].target)
                 handlers_.go(mission);
             else
                 handlers_.take(mission);
@@ -197,28 +197,22 @@ void UIDailyMission::addRow()
         row.setPicture("UI_000_091", "UI_000_091.pkm");
     }
     row.root()->setName(fmt::format("Mission{}", entry.id));
-    const int before = static_cast<int>(rows_.size());
+    const int before = static_cast<int>(missions_.rows.size());
     if (before == kRowsBeforeScrolling)
         list_->setTouchEnabled(true);
-    const float needed = entries_.size() * kRowHeight;
-    const float inner = list_->getInnerContainerSize().height;
-    if (entries_.size() > 3 && inner < needed) {
-        for (engine::Widget* built : rows_)
-            built->setPositionY(built->getPositionY() + needed - inner);
-        list_->setInnerContainerSize({list_->getInnerContainerSize().width, needed});
-    }
+    missions_.growFor(list_, kRowsBeforeScrolling);
     row.root()->setPosition({0, list_->getInnerContainerSize().height - (before + 1) * kRowHeight});
     list_->addChild(row.root());
-    rows_.push_back(row.root());
-    refreshRow(rows_.size() - 1);
+    missions_.rows.push_back(row.root());
+    refreshRow(missions_.rows.size() - 1);
     if (rowsComplete())
         updateMissionInfo();
 }
 
 void UIDailyMission::refreshRow(std::size_t index)
 {
-    const MissionInfo& entry = entries_[index];
-    const Panel row(rows_[index]);
+    const MissionInfo& entry = missions_.entries[index];
+    const Panel row(missions_.rows[index]);
     row.setShown("UI_000_091", entry.locked);
     row.setText("Word_7", fmt::format("{}/{}", entry.progress, entry.target));
     row.setShown({"Word_7", "FrameBtn_054", "Word_6"}, !entry.locked);
@@ -275,8 +269,8 @@ void UIDailyMission::updateMissionInfo()
         animation->stop();
     }
 
-    for (std::size_t i = 0; i < entries_.size();) {
-        MissionInfo& entry = entries_[i];
+    for (std::size_t i = 0; i < missions_.entries.size();) {
+        MissionInfo& entry = missions_.entries[i];
         entry.taken = handlers_.taken(entry.id);
         entry.progress = handlers_.counter(entry.id);
         entry.locked = isLocked(entry.id);
@@ -292,57 +286,27 @@ void UIDailyMission::updateMissionInfo()
 
 void UIDailyMission::moveCompletedUp()
 {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].progress < entries_[i].target)
-            continue;
-        for (std::size_t h = i; h >= 1; --h)
-            if (entries_[h - 1].progress < entries_[h - 1].target)
-                swapCom(static_cast<int>(h), static_cast<int>(h - 1));
-    }
+    missions_.moveCompletedUp([](const MissionInfo& entry) { return entry.progress >= entry.target; });
 }
 
 int UIDailyMission::getMissionIndex(int mission) const
 {
-    const auto found = std::ranges::find(entries_, mission, &MissionInfo::id);
-    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+    return missions_.indexOf(mission);
 }
 
 void UIDailyMission::swapCom(int a, int b)
 {
-    const int count = static_cast<int>(entries_.size());
-    if (a >= count || b >= count || a < 0 || b < 0)
-        return;
-    std::swap(entries_[a], entries_[b]);
-    if (a < static_cast<int>(rows_.size()) && b < static_cast<int>(rows_.size())) {
-        const engine::Vec2 place = rows_[a]->getPosition();
-        rows_[a]->setPosition(rows_[b]->getPosition());
-        rows_[b]->setPosition(place);
-        std::swap(rows_[a], rows_[b]);
-    }
+    missions_.swap(a, b);
 }
 
 void UIDailyMission::delCom(int mission)
 {
-    const auto found = std::ranges::find(entries_.rbegin(), entries_.rend(), mission, &MissionInfo::id);
-    if (found == entries_.rend())
+    if (missions_.remove(mission) < 0)
         return;
-    const std::size_t index = static_cast<std::size_t>(entries_.rend() - found - 1);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (index < rows_.size()) {
-        rows_[index]->removeFromParent();
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
-        for (std::size_t i = index; i < rows_.size(); ++i)
-            rows_[i]->runAction(engine::act::moveBy(kSlideSeconds, {0, kRowHeight}));
-    }
-    const float needed = entries_.size() * kRowHeight;
-    const float inner = list_->getInnerContainerSize().height;
-    if (entries_.size() < 4) {
+    if (missions_.entries.size() < 4)
         list_->setTouchEnabled(false);
-    } else if (needed < inner) {
-        list_->setInnerContainerSize({list_->getInnerContainerSize().width, needed});
-        for (engine::Widget* row : rows_)
-            row->setPositionY(row->getPositionY() - (inner - needed));
-    }
+    else
+        missions_.shrinkTo(list_, missions_.entries.size() * daily::kRowHeight);
 }
 
 void UIDailyMission::setResetTime(int secondOfDay)
@@ -353,11 +317,7 @@ void UIDailyMission::setResetTime(int secondOfDay)
     clockSeen_ = true;
     wasBeforeReset_ = beforeReset;
 
-    int left = 0;
-    if (secondOfDay != kResetSecond)
-        left = (secondOfDay <= kResetSecond ? kResetSecond : kNextResetSecond) - secondOfDay;
-    setText("Word_12", ToWordString(WordId(Word::ResetIn)) +
-                           fmt::format(" {:02d}:{:02d}:{:02d}", left / 3600, left / 60 % 60, left % 60));
+    setText("Word_12", ToWordString(WordId(Word::ResetIn)) + daily::timeToReset(secondOfDay));
     setShown("Word_12", true);
     if (crossed) {
         awaitsServerReset_ = true;
@@ -376,14 +336,14 @@ void UIDailyMission::noteModelChanged()
 void UIDailyMission::dayReset()
 {
     cancelTasks(this);
-    entries_.clear();
+    missions_.entries.clear();
     for (int box = 1; box <= 4; ++box) {
         manager::MyPicManager::loadFrameWithStatus(find<engine::ImageView>(boxName("Frame_050_", box)), kFrame,
                                                    kFrameIdle);
         setBoxColour(box, kWhite);
     }
-    for (engine::Widget* row : rows_)
+    for (engine::Widget* row : missions_.rows)
         row->removeFromParent();
-    rows_.clear();
+    missions_.rows.clear();
     readTable();
 }

@@ -1,6 +1,7 @@
 // The daily missions page: four bonus boxes, the day's missions with their progress, and the count to 05:00.
 #pragma once
 
+#include "screens/missions/daily/MissionRows.h"
 #include "ui/screen/View.h"
 
 class UIDailyMission final : public View {
@@ -38,7 +39,7 @@ public:
     /// The count to the next 05:00; `secondOfDay` is the server's time of day.
     void setResetTime(int secondOfDay);
 
-    const std::vector<MissionInfo>& entries() const { return entries_; }
+    const std::vector<MissionInfo>& entries() const { return missions_.entries; }
 
 private:
     struct Box {
@@ -50,14 +51,13 @@ private:
     void refreshRow(std::size_t index);
     void moveCompletedUp();
     void setBoxColour(int box, engine::Color colour);
-    bool rowsComplete() const { return rows_.size() == entries_.size(); }
+    bool rowsComplete() const { return missions_.complete(); }
 
     Handlers handlers_;
     engine::ScrollView* list_ = nullptr;
     std::array<Box, 4> boxes_{};
     std::array<engine::Node*, 4> amounts_{};
-    std::vector<MissionInfo> entries_;
-    std::vector<engine::Widget*> rows_;
+    daily::MissionRows<MissionInfo> missions_;
     bool wasBeforeReset_ = false;
     bool clockSeen_ = false;
     bool awaitsServerReset_ = false;

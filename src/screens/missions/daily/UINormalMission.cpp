@@ -18,13 +18,11 @@ enum class Word { Take = 158 };
 
 constexpr int kFirstMission = 51;
 constexpr int kLastMission = 380;
-constexpr float kRowHeight = 160;
-constexpr float kSlideSeconds = 0.2f;
+using daily::kRowHeight;
 constexpr int kRowsBeforeScrolling = 4;
 constexpr int kFrame = 50;
 constexpr int kFrameIdle = 1;
 constexpr int kFrameReady = 4;
-constexpr int kBindKind = 28;
 constexpr int kLastPictureKind = 14;
 constexpr float kSlotScale = 0.4f;
 constexpr float kBigIconItemScale = 0.7f;
@@ -64,11 +62,11 @@ void UINormalMission::readTable()
             continue;
         if (record->precedingMission != 0 && !handlers_.done(record->precedingMission))
             continue;
-        entries_.push_back({mission, handlers_.progress(mission)});
+        missions_.entries.push_back({mission, handlers_.progress(mission)});
     }
-    if (rows_.empty())
+    if (missions_.rows.empty())
         moveCompletedUp();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+    for (std::size_t i = 0; i < missions_.entries.size(); ++i)
         queueTask(this, [this] { addRow(); });
     queueTask(this, [this] { updateMissionInfo(); });
 }
@@ -77,7 +75,7 @@ void UINormalMission::addRow()
 {
     if (rowsComplete())
         return;
-    const NormalMissionInfo entry = entries_[rows_.size()];
+    const NormalMissionInfo entry = missions_.entries[missions_.rows.size()];
     Panel row = Panel::load("GUI/UI_Daily/DailyChievement_com.ExportJson");
     row.setShown("Word_3", false);
     if (const auto* record = TABLES::Mission::find(entry.id)) {
@@ -136,19 +134,13 @@ void UINormalMission::addRow()
         row.setShown({button, "Word_6"}, ready);
     }
     row.root()->setName(fmt::format("Achievement{}", entry.id));
-    const int before = static_cast<int>(rows_.size());
+    const int before = static_cast<int>(missions_.rows.size());
     if (before == kRowsBeforeScrolling)
         list_->setTouchEnabled(true);
-    const float needed = entries_.size() * kRowHeight;
-    const float inner = list_->getInnerContainerSize().height;
-    if (entries_.size() > 4 && inner < needed) {
-        for (engine::Widget* built : rows_)
-            built->setPositionY(built->getPositionY() + needed - inner);
-        list_->setInnerContainerSize({list_->getInnerContainerSize().width, needed});
-    }
+    missions_.growFor(list_, kRowsBeforeScrolling);
     row.root()->setPosition({0, list_->getInnerContainerSize().height - (before + 1) * kRowHeight});
     list_->addChild(row.root());
-    rows_.push_back(row.root());
+    missions_.rows.push_back(row.root());
 }
 
 void UINormalMission::setMissionBigIcon(int mission, engine::Widget* layout)
@@ -157,7 +149,7 @@ void UINormalMission::setMissionBigIcon(int mission, engine::Widget* layout)
     if (!record)
         return;
     const TABLES::MissionReward& first = record->rewards[0];
-    if (record->conditionKind == kBindKind) {
+    if (TABLES::MissionCondition{record->conditionKind} == TABLES::MissionCondition::Gift) {
         ::setPicture(layout, fmt::format("UI_054_{:03d}.pkm", record->icon.get()));
         layout->setOpacity(255);
     } else if (first.kind == 1 || first.kind == 2) {
@@ -180,14 +172,14 @@ void UINormalMission::updateMissionInfo()
 {
     if (!rowsComplete())
         return;
-    for (std::size_t i = 0; i < entries_.size();) {
-        NormalMissionInfo& entry = entries_[i];
+    for (std::size_t i = 0; i < missions_.entries.size();) {
+        NormalMissionInfo& entry = missions_.entries[i];
         entry.progress = handlers_.progress(entry.id);
         if (handlers_.done(entry.id)) {
             delCom(entry.id);
             continue;
         }
-        const Panel row(rows_[i]);
+        const Panel row(missions_.rows[i]);
         const int target = targetOf(entry.id);
         row.setText("Word_4", fmt::format("{}/{}", entry.progress, target));
         const bool ready = entry.progress >= target;
@@ -202,80 +194,51 @@ void UINormalMission::updateMissionInfo()
 
 void UINormalMission::moveCompletedUp()
 {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].progress < targetOf(entries_[i].id))
-            continue;
-        for (std::size_t h = i; h >= 1; --h)
-            if (entries_[h - 1].progress < targetOf(entries_[h - 1].id))
-                swapCom(static_cast<int>(h), static_cast<int>(h - 1));
-    }
+    missions_.moveCompletedUp([](const NormalMissionInfo& entry) { return entry.progress >= targetOf(entry.id); });
 }
 
 int UINormalMission::getMissionIndex(int mission) const
 {
-    const auto found = std::ranges::find(entries_, mission, &NormalMissionInfo::id);
-    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+    return missions_.indexOf(mission);
 }
 
 void UINormalMission::swapCom(int a, int b)
 {
-    const int count = static_cast<int>(entries_.size());
-    if (a < 0 || b < 0 || a >= count || b >= count)
-        return;
-    std::swap(entries_[a], entries_[b]);
-    if (a < static_cast<int>(rows_.size()) && b < static_cast<int>(rows_.size())) {
-        const engine::Vec2 place = rows_[a]->getPosition();
-        rows_[a]->setPosition(rows_[b]->getPosition());
-        rows_[b]->setPosition(place);
-        std::swap(rows_[a], rows_[b]);
-    }
+    missions_.swap(a, b);
 }
 
 void UINormalMission::delCom(int mission)
 {
-    const auto found = std::ranges::find(entries_.rbegin(), entries_.rend(), mission, &NormalMissionInfo::id);
-    if (found == entries_.rend())
+    if (missions_.remove(mission) < 0)
         return;
-    const std::size_t index = static_cast<std::size_t>(entries_.rend() - found - 1);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (index < rows_.size()) {
-        rows_[index]->removeFromParent();
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
-        for (std::size_t i = index; i < rows_.size(); ++i)
-            rows_[i]->runAction(engine::act::moveBy(kSlideSeconds, {0, kRowHeight}));
-    }
-    // The successors of the taken achievement come in, also when its row was the last one.
+    // The successors of the taken achievement come in once the rows have slid, also when its row was the last.
     engine::Weak<engine::Node> alive(this);
-    runAction(engine::act::sequence({engine::act::delay(kSlideSeconds), engine::act::call([this, alive] {
+    runAction(engine::act::sequence({engine::act::delay(daily::kSlideSeconds), engine::act::call([this, alive] {
                                          if (!alive)
                                              return;
                                          readTable();
                                          setOnActive();
                                      })}));
-    float height = entries_.size() * kRowHeight;
-    if (entries_.size() < 5) {
+    float height = missions_.entries.size() * daily::kRowHeight;
+    if (missions_.entries.size() < 5) {
         height = list_->getContentSize().height;
         list_->scrollToTop(0.1f);
         list_->setTouchEnabled(false);
     }
-    const float inner = list_->getInnerContainerSize().height;
-    if (height < inner) {
-        list_->setInnerContainerSize({list_->getInnerContainerSize().width, height});
-        for (engine::Widget* row : rows_)
-            row->setPositionY(row->getPositionY() - (inner - height));
-    }
+    missions_.shrinkTo(list_, height);
 }
 
 void UINormalMission::scrollToSpecialMission(int mission)
 {
     const int index = getMissionIndex(mission);
-    if (index < 0 || index >= static_cast<int>(rows_.size()))
+    if (index < 0 || index >= static_cast<int>(missions_.rows.size()))
         return;
     const float inner = list_->getInnerContainerSize().height;
     const float shown = list_->getContentSize().height;
     float percent = 0;
     if (inner > shown)
-        percent = std::min(100.0f, (inner - (kRowHeight + rows_[index]->getPositionY())) / (inner - shown) * 100);
+        percent =
+            std::min(100.0f, (inner - (kRowHeight + missions_.rows[index]->getPositionY())) / (inner - shown) * 100);
     list_->jumpToPercentVertical(percent);
 }
 
@@ -301,10 +264,10 @@ void UINormalMission::setOnActive()
     default: return;
     }
     const int index = getMissionIndex(mission);
-    if (index < 0 || index >= static_cast<int>(rows_.size()))
+    if (index < 0 || index >= static_cast<int>(missions_.rows.size()))
         return;
     scrollToSpecialMission(mission);
-    auto* button = Panel(rows_[index]).find<engine::Button>("FrameBtn_054");
+    auto* button = Panel(missions_.rows[index]).find<engine::Button>("FrameBtn_054");
     uicommon::UICommon::pointGuideAt(button, [this, mission](engine::TouchPhase phase) {
         touchGetBonusBtn(mission, phase);
         if (phase == engine::TouchPhase::Ended)

@@ -1,6 +1,7 @@
 // The achievements page: the one-time missions that are due, with their progress and a take button once complete.
 #pragma once
 
+#include "screens/missions/daily/MissionRows.h"
 #include "ui/screen/View.h"
 
 class UINormalMission final : public View {
@@ -28,7 +29,7 @@ public:
     void scrollToSpecialMission(int mission);
     void setOnActive();
 
-    const std::vector<NormalMissionInfo>& entries() const { return entries_; }
+    const std::vector<NormalMissionInfo>& entries() const { return missions_.entries; }
 
 private:
     void addRow();
@@ -36,10 +37,9 @@ private:
     void moveCompletedUp();
     void touchGetBonusBtn(int mission, engine::TouchPhase phase);
     static int targetOf(int mission);
-    bool rowsComplete() const { return rows_.size() == entries_.size(); }
+    bool rowsComplete() const { return missions_.complete(); }
 
     Handlers handlers_;
     engine::ScrollView* list_ = nullptr;
-    std::vector<NormalMissionInfo> entries_;
-    std::vector<engine::Widget*> rows_;
+    daily::MissionRows<NormalMissionInfo> missions_;
 };

@@ -1,5 +1,7 @@
 #include "screens/missions/daily/UITitle.h"
 
+#include "screens/missions/daily/MissionRows.h"
+
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
@@ -22,7 +24,7 @@ enum class Word {
     Ok = 116
 };
 
-constexpr float kRowHeight = 160;
+using daily::kRowHeight;
 constexpr float kTick = 0.2f;
 constexpr int kFrame = 50;
 constexpr int kFrameIdle = 1;
@@ -31,8 +33,6 @@ constexpr int kTitleFrameGroup = 2;
 constexpr int kDefaultHeadFrame = 1;
 constexpr engine::Color kEngineGrey{166, 166, 166};
 constexpr engine::Color kWhite{255, 255, 255};
-constexpr int kResetSecond = 5 * 3600;
-constexpr int kNextResetSecond = kResetSecond + 24 * 3600;
 
 int headFrameOf(const TABLES::TTitleType& title)
 {
@@ -211,10 +211,6 @@ void UITitle::scrollToNowRank()
 
 void UITitle::setResetTime(int secondOfDay)
 {
-    int left = 0;
-    if (secondOfDay != kResetSecond)
-        left = (secondOfDay <= kResetSecond ? kResetSecond : kNextResetSecond) - secondOfDay;
-    setText("Word_3", ToWordString(WordId(Word::ResetIn)) +
-                          fmt::format(" {:02d}:{:02d}:{:02d}", left / 3600, left / 60 % 60, left % 60));
+    setText("Word_3", ToWordString(WordId(Word::ResetIn)) + daily::timeToReset(secondOfDay));
     setShown("Word_3", true);
 }
