@@ -27,8 +27,6 @@ bool isGuideFlag(int flag)
 
 void RespMissionDone(const MissionDoneReply& reply)
 {
-    if (reply.head.isFinal())
-        GameLogic::Instance().RecvCommand("RespMissionDone");
     if (reply.result == 0)
         GameObjs::player().missionDoneResult(reply.missionId);
 }
@@ -38,16 +36,28 @@ namespace {
 constexpr int kDailyCategory = 1;
 constexpr int kAchievementCategory = 2;
 
-/// The guide's flag that taking one of its achievements sets; 0 when the guide is to stop instead.
+// The feats that the newbie guide leads to, and the guide steps that taking them completes.
+enum GuideFeat { kFirstFeat = 51, kFeatOfLeader75 = 52, kFeatOfLeader76 = 302, kSecondFeat = 53 };
+enum GuideFlag { kFirstFeatTaken = 679, kLeaderFeatTaken = 680, kSecondFeatTaken = 681 };
+constexpr int kFirstFeatHeroes[] = {36, 71, 136};
+constexpr int kLeader75 = 75, kLeader76 = 76, kSecondFeatHero = 42;
+constexpr int kNotAGuideFeat = -1, kStopTheGuide = 0;
+
+/// The guide's flag that taking one of its feats sets; kStopTheGuide when the hero it leads to is missing.
 int guideFlagAfter(const Player& player, int mission)
 {
     const auto holds = [&player](int hero) { return player.getOnwer() && player.getOnwer()->GetHero(hero); };
+    const auto ofLeader = [&](int leader) {
+        if (player.leadHeroId() != leader)
+            return kNotAGuideFeat;
+        return holds(leader) ? int{kLeaderFeatTaken} : kStopTheGuide;
+    };
     switch (mission) {
-    case 51: return holds(36) || holds(71) || holds(136) ? 679 : 0;
-    case 52: return player.leadHeroId() == 75 ? (holds(75) ? 680 : 0) : -1;
-    case 302: return player.leadHeroId() == 76 ? (holds(76) ? 680 : 0) : -1;
-    case 53: return holds(42) ? 681 : 0;
-    default: return -1;
+    case kFirstFeat: return std::ranges::any_of(kFirstFeatHeroes, holds) ? int{kFirstFeatTaken} : kStopTheGuide;
+    case kFeatOfLeader75: return ofLeader(kLeader75);
+    case kFeatOfLeader76: return ofLeader(kLeader76);
+    case kSecondFeat: return holds(kSecondFeatHero) ? int{kSecondFeatTaken} : kStopTheGuide;
+    default: return kNotAGuideFeat;
     }
 }
 
@@ -55,8 +65,6 @@ int guideFlagAfter(const Player& player, int mission)
 
 void RespGetBonus(const GetBonusReply& reply)
 {
-    if (reply.head.isFinal())
-        GameLogic::Instance().RecvCommand("RespGetBonus");
     if (reply.result != 0)
         return;
     const auto* record = TABLES::Mission::find(reply.missionId);
@@ -72,9 +80,9 @@ void RespGetBonus(const GetBonusReply& reply)
     } else if (record->category == kAchievementCategory) {
         if (player.GetNormalMissionBonusResult(reply.missionId) == eGETBONUS_RESULT::Ok) {
             const int flag = guideFlagAfter(player, reply.missionId);
-            if (flag > 0)
+            if (flag > kStopTheGuide)
                 BATCH_COMMAND(RequestSetSpecFlag, static_cast<u16>(flag), true);
-            else if (flag == 0)
+            else if (flag == kStopTheGuide)
                 uicontroler::guide().closeGuide();
         }
         daily->showGetBonus(reply.missionId);
@@ -85,8 +93,6 @@ void RespGetBonus(const GetBonusReply& reply)
 
 void RespLoginReward(const LoginRewardReply& reply)
 {
-    if (reply.head.isFinal())
-        GameLogic::Instance().RecvCommand("RespLoginReward");
     constexpr u32 kLastGranting = 2;
     if (reply.result > kLastGranting)
         return;
@@ -98,8 +104,6 @@ void RespLoginReward(const LoginRewardReply& reply)
 
 void RespGetTitleReward(const MSG_TITLEREWARD_GTOC& reply)
 {
-    if (reply.head.isFinal())
-        GameLogic::Instance().RecvCommand("RespGetTitleReward");
     auto* daily = uicontroler::CUIDaily::getInstance();
     if (reply.result == 0) {
         GameObjs::player().TitleRewardResult(reply.reward);
@@ -110,12 +114,11 @@ void RespGetTitleReward(const MSG_TITLEREWARD_GTOC& reply)
 
 void RespGetTodayVipReward(const GetTodayVipRewardReply& reply)
 {
-    if (reply.head.isFinal())
-        GameLogic::Instance().RecvCommand("RespGetTodayVipReward");
     if (reply.result != 0)
         return;
     GameObjs::player().GetTodayVipRewardResult(eVIPREWARD_RESULT::Ok);
-    uicontroler::CUIDaily::getInstance()->showGetDailyBonus(27);
+    constexpr int kVipGiftMission = 27;
+    uicontroler::CUIDaily::getInstance()->showGetDailyBonus(kVipGiftMission);
 }
 
 void RespSetSpecFlag(const SetSpecFlagReply& reply)
@@ -157,8 +160,6 @@ void forRange(int first, int last, Apply apply)
 
 void RespTimeActivityTrigger(const TimeActivityTriggerPush& push)
 {
-    if (push.head.isFinal())
-        GameLogic::Instance().RecvCommand("RespTimeActivityTrigger");
     Player& player = GameObjs::player();
     forRange(push.firstFlag, push.lastFlag, [&](int flag) { player.SetGameFlag(flag, push.flagValue != 0); });
     forRange(push.firstCounter, push.lastCounter,
