@@ -1,6 +1,7 @@
 #include "data/player/Player.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
+#include "replies/Replies.h"
 #include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/daily/CUIRewards.h"
 #include "screens/missions/daily/UIDailyMission.h"
@@ -8,6 +9,7 @@
 #include "screens/missions/daily/UIRewards.h"
 #include "screens/missions/daily/UITitle.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowReward.h"
 
 using uicontroler::CUIDaily;
 
@@ -159,4 +161,28 @@ TEST_F(Daily, TheCalendarOpensAsAScreenOfItsOwnAndClosesByItsButton)
     wait(1);
     EXPECT_TRUE(calendar->ishide());
     uicontroler::CUIRewards::destroyInstance();
+}
+
+TEST_F(Daily, ARewardWithoutItsVipDoubleSaysFromWhichLevelItComesTwiceAndOffersTheVipPage)
+{
+    constexpr int kDoublingLevel = 3;
+    tables.item(1087, TABLES::ItemKind::Crystals, 1);
+    auto& reward = tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(GetCurrentMonth(), 1));
+    reward.reward = {1087, 20};
+    reward.doublingVipLevel = kDoublingLevel;
+    auto* daily = CUIDaily::getInstance();
+
+    ASSERT_EQ(daily->GetReward(), ePLAYERLOGINREWARD_RESULT::PlainOnly);
+    GameLogic::Instance().RecvCommand("RespLoginReward");
+    RespLoginReward(LoginRewardReply{.result = 1});
+    frames(5);
+    EXPECT_NE(shown("X20"), nullptr);
+    EXPECT_NE(shown(composeUIWord(WordId(910), kDoublingLevel)), nullptr) << "the line of the VIP double";
+    uicontroler::CUIShowReward::getInstance()->closeUI();
+    frames(5);
+
+    // Taken, and the VIP level is short of the double: nothing is asked of the server, the VIP page is offered.
+    EXPECT_EQ(daily->GetReward(), ePLAYERLOGINREWARD_RESULT::Taken);
+    frames(5);
+    EXPECT_NE(shown(composeUIWord(WordId(904), kDoublingLevel)), nullptr);
 }
