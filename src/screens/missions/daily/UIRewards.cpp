@@ -4,6 +4,7 @@
 #include "data/text/Words.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUIMessageBox.h"
+#include "ui/nodes/CommonUtility.h"
 #include "ui/screen/Toast.h"
 #include "ui/widgets/UIItemCom.h"
 
@@ -39,6 +40,8 @@ constexpr int kHeroCardSlots = 4;
 constexpr float kLeastHeight = 740;
 constexpr int kFewestRowsToGrow = 15;
 constexpr float kBuildInterval = 0.01f;
+constexpr float kDetailSeconds = 0.5f;
+constexpr float kClickTolerance = 70;
 constexpr int kFrame = 50;
 constexpr int kFrameOfStatus[] = {1, 6, 10};
 constexpr engine::Color kGrey{130, 130, 130};
@@ -140,7 +143,8 @@ void UIRewards::createRewardCom()
         heroDays_.push_back(day);
     cell.root()->setName(cellName(day));
     list_->addChild(cell.root());
-    onTouchPhase(cell.find<engine::Widget>("Touch"), [this, day](engine::TouchPhase phase) { touchCell(day, phase); });
+    auto* touch = cell.find<engine::Widget>("Touch");
+    onTouchPhase(touch, [this, day, touch](engine::TouchPhase phase) { touchCell(day, phase, *touch); });
     auto* slot = cell.find<engine::Widget>("ItemGrid");
     auto* itemCell = UIItemCom::create();
     itemCell->setScale(0.7f);
@@ -254,20 +258,25 @@ void UIRewards::showDetail()
     box->setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, ToWordString(WordId(Word::Ok)), "");
 }
 
-void UIRewards::touchCell(int day, engine::TouchPhase phase)
+void UIRewards::touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched)
 {
     const auto* record = recordOf(handlers_.month(), day);
     if (!record)
         return;
     switch (phase) {
     case engine::TouchPhase::Began:
-        timers().once("detail", 0.5f, [this, day, item = record->reward.item.get()] {
-            if (auto* cell = list_->getChildByName(cellName(day)))
-                uicontroler::CUIItemInfomation::getInstance()->openUI(item, composeUIWord(WordId(Word::DayOfItem), day),
-                                                                      cell->getWorldPosition(), true);
-        });
+        timers().once("detail", kDetailSeconds,
+                      [day, item = record->reward.item.get(), at = touched.getTouchBeganPosition()] {
+                          uicontroler::CUIItemInfomation::getInstance()->openUI(
+                              item, composeUIWord(WordId(Word::DayOfItem), day), at, true);
+                      });
         break;
-    case engine::TouchPhase::Moved: break;
+    case engine::TouchPhase::Moved:
+        // A finger that wanders off is scrolling the calendar, not asking about the day.
+        if (!CommonUtility::checkTwoPosCanClick(touched.getTouchBeganPosition(), touched.getTouchMovePosition(),
+                                                kClickTolerance))
+            timers().cancel("detail");
+        break;
     case engine::TouchPhase::Cancelled:
         timers().cancel("detail");
         uicontroler::CUIItemInfomation::getInstance()->closeUI();

@@ -31,7 +31,7 @@ private:
     void setRewardComPosition(engine::Widget* cell, int day);
     void countDays();
     void showDetail();
-    void touchCell(int day, engine::TouchPhase phase);
+    void touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched);
 
     Handlers handlers_;
     std::function<void()> exit_;
