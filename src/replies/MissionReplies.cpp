@@ -7,12 +7,16 @@
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/missions/character/Opening.h"
 #include "screens/missions/codes/CUIEnterEventCode.h"
+#include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/vip/CUIVip.h"
 #include "screens/social/friend/CUIFriendSearch.h"
+#include "session/Commands.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
+#include "session/requests/MissionRequests.h"
+#include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
 #include "ui/core/UIControler.h"
 
@@ -68,29 +72,100 @@ void forEachInRange(int first, int last, Visit visit)
 
 } // namespace
 
-void RespMissionDone(const MissionDoneReply&)
+void RespMissionDone(const MissionDoneReply& reply)
 {
-    NOT_BUILT("RespMissionDone");
+    if (reply.result == 0)
+        GameObjs::player().missionDoneResult(reply.missionId);
 }
 
-void RespGetBonus(const GetBonusReply&)
+namespace {
+
+constexpr int kDailyCategory = 1;
+constexpr int kAchievementCategory = 2;
+
+// The feats that the newbie guide leads to, and the guide steps that taking them completes.
+enum GuideFeat { kFirstFeat = 51, kFeatOfLeader75 = 52, kFeatOfLeader76 = 302, kSecondFeat = 53 };
+enum GuideFlag { kFirstFeatTaken = 679, kLeaderFeatTaken = 680, kSecondFeatTaken = 681 };
+constexpr int kFirstFeatHeroes[] = {36, 71, 136};
+constexpr int kLeader75 = 75, kLeader76 = 76, kSecondFeatHero = 42;
+constexpr int kNotAGuideFeat = -1, kStopTheGuide = 0;
+
+/// The guide's flag that taking one of its feats sets; kStopTheGuide when the hero it leads to is missing.
+int guideFlagAfter(const Player& player, int mission)
 {
-    NOT_BUILT("RespGetBonus");
+    const auto holds = [&player](int hero) { return player.getOnwer() && player.getOnwer()->GetHero(hero); };
+    const auto ofLeader = [&](int leader) {
+        if (player.leadHeroId() != leader)
+            return kNotAGuideFeat;
+        return holds(leader) ? int{kLeaderFeatTaken} : kStopTheGuide;
+    };
+    switch (mission) {
+    case kFirstFeat: return std::ranges::any_of(kFirstFeatHeroes, holds) ? int{kFirstFeatTaken} : kStopTheGuide;
+    case kFeatOfLeader75: return ofLeader(kLeader75);
+    case kFeatOfLeader76: return ofLeader(kLeader76);
+    case kSecondFeat: return holds(kSecondFeatHero) ? int{kSecondFeatTaken} : kStopTheGuide;
+    default: return kNotAGuideFeat;
+    }
 }
 
-void RespLoginReward(const LoginRewardReply&)
+} // namespace
+
+void RespGetBonus(const GetBonusReply& reply)
 {
-    NOT_BUILT("RespLoginReward");
+    if (reply.result != 0)
+        return;
+    const auto* record = TABLES::Mission::find(reply.missionId);
+    if (!record)
+        return;
+    Player& player = GameObjs::player();
+    const int oldLevel = player.GetLv();
+    const int oldEnergy = player.GetPower();
+    auto* daily = uicontroler::CUIDaily::getInstance();
+    if (record->category == kDailyCategory) {
+        player.GetMissionBonusResult(reply.missionId);
+        daily->showGetDailyBonus(reply.missionId);
+    } else if (record->category == kAchievementCategory) {
+        if (player.GetNormalMissionBonusResult(reply.missionId) == eGETBONUS_RESULT::Ok) {
+            const int flag = guideFlagAfter(player, reply.missionId);
+            if (flag > kStopTheGuide)
+                BATCH_COMMAND(RequestSetSpecFlag, static_cast<u16>(flag), true);
+            else if (flag == kStopTheGuide)
+                uicontroler::guide().closeGuide();
+        }
+        daily->showGetBonus(reply.missionId);
+    }
+    if (player.GetLv() > oldLevel)
+        daily->showTeamLvUp(oldLevel, player.GetLv(), oldEnergy, player.GetPower());
 }
 
-void RespGetTitleReward(const MSG_TITLEREWARD_GTOC&)
+void RespLoginReward(const LoginRewardReply& reply)
 {
-    NOT_BUILT("RespGetTitleReward");
+    constexpr u32 kLastGranting = 2;
+    if (reply.result > kLastGranting)
+        return;
+    GameObjs::player().GetLoginRewardResult();
+    auto* daily = uicontroler::CUIDaily::getInstance();
+    daily->reloadUIData();
+    daily->showRewards();
 }
 
-void RespGetTodayVipReward(const GetTodayVipRewardReply&)
+void RespGetTitleReward(const MSG_TITLEREWARD_GTOC& reply)
 {
-    NOT_BUILT("RespGetTodayVipReward");
+    auto* daily = uicontroler::CUIDaily::getInstance();
+    if (reply.result == 0) {
+        GameObjs::player().TitleRewardResult(reply.reward);
+        daily->showTitleRewardUI(reply.reward.titleRank);
+    }
+    daily->showTitleResult(eTITLE_REWARD_RESULT{+reply.result});
+}
+
+void RespGetTodayVipReward(const GetTodayVipRewardReply& reply)
+{
+    if (reply.result != 0)
+        return;
+    GameObjs::player().GetTodayVipRewardResult(eVIPREWARD_RESULT::Ok);
+    constexpr int kVipGiftMission = 27;
+    uicontroler::CUIDaily::getInstance()->showGetDailyBonus(kVipGiftMission);
 }
 
 void RespSetSpecFlag(const SetSpecFlagReply& reply)

@@ -6,6 +6,7 @@
 #include "screens/guild/GuildScreens.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/event/CUIEvent.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
@@ -35,6 +36,7 @@ void registerAreas()
     registerShopScreens();
     registerGuildScreens();
     registerFriendScreens();
+    registerDailyScreens();
 }
 
 } // namespace

@@ -31,21 +31,8 @@ enum class RewardKind : uint8_t {
     FriendMoney = 12,
 };
 
-enum class Condition : uint8_t {
-    PlayerLevel = 1,
-    NormalProgress = 5,
-    WokenHeroes = 8,
-    HeroCount = 9,
-    HeroesAtStep = 18,
-    OwnsHero = 19,
-    EliteProgress = 20,
-    HellProgress = 21,
-    FullStarStages = 23,
-    Gift = 28,
-    ProgressOfSex1 = 29,
-    ProgressOfSex0 = 30,
-    SecondGift = 31,
-};
+using TABLES::MissionCondition;
+using Condition = MissionCondition;
 
 int fullStarStages(const LevelInfo& levels, LevelType type)
 {

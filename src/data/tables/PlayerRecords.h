@@ -98,6 +98,23 @@ struct MissionReward {
     Le16 amount{};
 };
 
+/// What an achievement asks for (its `conditionKind`).
+enum class MissionCondition : u8 {
+    PlayerLevel = 1,
+    NormalProgress = 5,
+    WokenHeroes = 8,
+    HeroCount = 9,
+    HeroesAtStep = 18,
+    OwnsHero = 19,
+    EliteProgress = 20,
+    HellProgress = 21,
+    FullStarStages = 23,
+    Gift = 28, // binding the account
+    ProgressOfSex1 = 29,
+    ProgressOfSex0 = 30,
+    SecondGift = 31,
+};
+
 /// Ids 1-4 are the bonus boxes, 11-29 daily missions, 51-380 achievements.
 struct TMissionType {
     Le16 id{};

@@ -3,6 +3,7 @@
 #include "engine/base/NotBuilt.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
+#include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/event/CUIEvent.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/social/friend/CUIFriend.h"
@@ -29,7 +30,7 @@ bool press(MainButton button)
     case MainButton::HeroList: return CUIHeroList::getInstance()->openUI();
     case MainButton::Bag: return CUIBagList::getInstance()->openUI();
     case MainButton::Friends: return CUIFriend::getInstance()->openUI();
-    case MainButton::Missions: NOT_BUILT("CUIDaily::openUI"); break;
+    case MainButton::Missions: return CUIDaily::getInstance()->openUI();
     case MainButton::Market: return CUIMarket::getInstance()->openUI(UIMarketPage::Crystal);
     case MainButton::Events: return CUIEvent::getInstance()->openUI();
     case MainButton::Return: hud::stack().mainMenuCloseUI(); break;

@@ -2,11 +2,11 @@
 
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "engine/input/Events.h"
 #include "level/LevelManager.h"
 #include "level/LevelScreens.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/guide/GuideGates.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -43,6 +43,9 @@ const std::map<int, std::vector<int>> kStepsOfMapState = {
     {201, {304}},           {202, {307}}, {203, {310}}, {204, {313}}, {205, {316}},
 };
 constexpr int kStepsOfEveryMap[] = {GuideEliteTab, GuideHellTab};
+/// The daily page's steps, which wait while its titles page (3) or no page shows.
+constexpr int kStepsOfDailyPage[] = {78, 85, 93};
+constexpr int kDailyTitlesPage = 3;
 
 constexpr int kHeroSkillPage = 2;
 constexpr int kArenaBackState = 2;
@@ -139,7 +142,10 @@ void CUINewbieGuide::checkNewbieStatus(ReturnBaseCUI* opening)
             activeNewbieGuide(found->second);
         activeNewbieGuide(kStepsOfEveryMap);
         break;
-    case eUIName::Daily: NOT_BUILT("CUIDaily::getNowPage"); break;
+    case eUIName::Daily:
+        if (const int page = CUIDaily::getInstance()->getNowPage(); page != kDailyTitlesPage && page != -1)
+            activeNewbieGuide(kStepsOfDailyPage);
+        break;
     case eUIName::ItemDetail:
         if (opening->getUINewbieState() == 1)
             activeNewbieGuide(std::array{+GuideItemEquip});

@@ -1,0 +1,47 @@
+// The log-in calendar: a cell for each day of the month's series, the days claimed greyed, and today's to be claimed.
+#pragma once
+
+#include "data/player/PlayerResults.h"
+#include "ui/screen/View.h"
+
+class UIRewards final : public View {
+public:
+    struct Handlers {
+        std::function<int()> month;
+        std::function<bool()> claimed;
+        std::function<bool()> doubleClaimed;
+        std::function<int()> loginCount;
+        std::function<ePLAYERLOGINREWARD_RESULT()> claim;
+    };
+    enum class EComStatus { Normal = 0, Today = 1, Double = 2 };
+
+    explicit UIRewards(Handlers handlers);
+
+    void UpdateInfo();
+    /// Given, the calendar stands on a backdrop of its own with a close button.
+    void setExitEvent(std::function<void()> exit);
+    /// The scroll height for `n` = hero-card days x 3 + days with a record.
+    static float scrollHeightFor(int n);
+    /// Today's index: the claims so far, and today's when it is still to be claimed.
+    int today() const { return today_; }
+
+private:
+    void createRewardCom();
+    void updateRewardCom(int day);
+    void setRewardComPosition(engine::Widget* cell, int day);
+    void countDays();
+    void showDetail();
+    void touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched);
+
+    Handlers handlers_;
+    std::function<void()> exit_;
+    engine::ScrollView* list_ = nullptr;
+    bool claimed_ = false;
+    bool doubleClaimed_ = false;
+    int today_ = 1;
+    int days_ = 0;
+    int built_ = 0;
+    std::vector<int> heroDays_;
+    int selected_ = 1;
+    float height_ = 0;
+};

@@ -1,0 +1,188 @@
+#include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
+#include "replies/Replies.h"
+#include "screens/missions/daily/CUIDaily.h"
+#include "screens/missions/daily/CUIRewards.h"
+#include "screens/missions/daily/UIDailyMission.h"
+#include "screens/missions/daily/UINormalMission.h"
+#include "screens/missions/daily/UIRewards.h"
+#include "screens/missions/daily/UITitle.h"
+#include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowReward.h"
+
+using uicontroler::CUIDaily;
+
+namespace {
+
+constexpr int kResetSecond = 5 * 3600;
+constexpr u16 kWord = 34701; // a word of the packed content
+
+class Daily : public PackedUi {
+protected:
+    // At noon, so that the pages' own count to 05:00 crosses nothing by itself.
+    Daily() { engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000); }
+    ~Daily() override
+    {
+        CUIDaily::destroyInstance();
+        engine::clock::followSystem();
+    }
+
+    template <class View>
+    View* show(View* view)
+    {
+        engine::director().runningScene()->addChild(view);
+        frames(10);
+        return view;
+    }
+    static engine::Node* rowOf(const Panel& view, std::string_view name)
+    {
+        return view.find<engine::ScrollView>("ScrollView")->getChildByName(name);
+    }
+    TABLES::TMissionType& mission(int id, int target, int category)
+    {
+        auto& record = tables.add<TABLES::Mission>(id);
+        record.target = static_cast<u8>(target);
+        record.category = static_cast<u8>(category);
+        record.counter = static_cast<i16>(id);
+        record.flag = static_cast<i16>(id);
+        record.nameWord = record.descriptionWord = kWord;
+        record.icon = 1;
+        return record;
+    }
+};
+
+UIDailyMission::Handlers dailyHandlers(std::function<bool(int)> taken)
+{
+    return {.teamLevel = [] { return 60; },
+            .vipLevel = [] { return 0; },
+            .counter = [](int) { return 0; },
+            .taken = std::move(taken),
+            .fillSlots = [](int, const auto&, const auto&) {},
+            .go = [](int) {},
+            .take = [](int) {}};
+}
+
+} // namespace
+
+TEST_F(Daily, TheFirstOfTheMonthBeforeFiveClaimsTheRewardOfTheMonthBefore)
+{
+    engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 7, 1, 4)) * 1000);
+    tables.item(1087, TABLES::ItemKind::Crystals, 1);
+    tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(6, 1)).reward = {1087, 20};
+
+    EXPECT_EQ(CUIDaily::GetMonth(), 6);
+    EXPECT_EQ(CUIDaily::getInstance()->GetReward(), ePLAYERLOGINREWARD_RESULT::PlainOnly)
+        << "June's first day is found, not July's";
+}
+
+TEST_F(Daily, TheMissionsStartAfreshOnceEachTimeTheClockPassesFive)
+{
+    mission(11, 3, 1);
+    bool taken = false;
+    auto* page = show(engine::make<UIDailyMission>(dailyHandlers([&taken](int) { return taken; })));
+    ASSERT_NE(rowOf(*page, "Mission11"), nullptr);
+
+    struct Case {
+        std::vector<int> ticks;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {{kResetSecond - 1, kResetSecond}, true},
+        {{kResetSecond, kResetSecond, kResetSecond + 1}, false}, // the rest of that second and after
+        {{kResetSecond - 1, kResetSecond + 1}, true},            // a tick that misses 05:00:00 exactly
+        {{kResetSecond + 100, kResetSecond + 200}, false},
+    };
+    constexpr int kSeen = 77; // marks the row that was there before the ticks
+    for (const Case& each : cases) {
+        rowOf(*page, "Mission11")->setTag(kSeen);
+        for (int second : each.ticks)
+            page->setResetTime(second);
+        frames(10);
+        engine::Node* row = rowOf(*page, "Mission11");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getTag() != kSeen, each.rebuilt) << "after the tick at " << each.ticks.back();
+    }
+}
+
+TEST_F(Daily, TakingTheLastFeatListsTheOneThatFollowsIt)
+{
+    mission(51, 1, 2);
+    mission(52, 1, 2).precedingMission = 51;
+    std::set<int> done;
+    auto* page = show(engine::make<UINormalMission>(UINormalMission::Handlers{
+        .progress = [](int) { return 1; },
+        .done = [&done](int id) { return done.contains(id); },
+        .fillSlots = [](int, const auto&, const auto&) {},
+        .take = [](int) {},
+    }));
+    ASSERT_EQ(page->entries().size(), 1u);
+
+    done.insert(51);
+    page->updateMissionInfo();
+    wait(0.5f);
+    ASSERT_EQ(page->entries().size(), 1u);
+    EXPECT_EQ(page->entries().front().id, 52);
+    EXPECT_NE(rowOf(*page, "Achievement52"), nullptr);
+}
+
+TEST_F(Daily, TheTitleLadderEndsAtAGapAndARankWithoutARowLeavesTheListAlone)
+{
+    for (int id : {1, 2, 4}) {
+        auto& title = tables.add<TABLES::Title>(id);
+        title.battlePowerNeeded = static_cast<u32>(id * 1000);
+        title.nameWord = kWord;
+    }
+    int rank = 0;
+    auto* page = show(engine::make<UITitle>(UITitle::Handlers{.rank = [&rank] { return rank; },
+                                                              .takenToday = [] { return false; },
+                                                              .take = [] {},
+                                                              .totalPower = [] { return 0; }}));
+    frames(20);
+    EXPECT_TRUE(page->rowsComplete());
+    EXPECT_NE(rowOf(*page, "Title2"), nullptr);
+    EXPECT_EQ(rowOf(*page, "Title4"), nullptr);
+    EXPECT_EQ(page->rank(), 0);
+
+    rank = 9;
+    page->updateTitleInfo(); // no row to scroll to, and nothing is read beyond the rows
+    EXPECT_EQ(page->rank(), 9);
+}
+
+TEST_F(Daily, TheCalendarOpensAsAScreenOfItsOwnAndClosesByItsButton)
+{
+    auto* calendar = uicontroler::CUIRewards::getInstance();
+    ASSERT_TRUE(calendar->openUI());
+    frames(5);
+    ASSERT_NE(calendar->view(), nullptr);
+    EXPECT_TRUE(calendar->view()->isVisible());
+    ASSERT_NE(shown("Button_038", calendar->view()), nullptr);
+    tap("Button_038");
+    wait(1);
+    EXPECT_TRUE(calendar->ishide());
+    uicontroler::CUIRewards::destroyInstance();
+}
+
+TEST_F(Daily, ARewardWithoutItsVipDoubleSaysFromWhichLevelItComesTwiceAndOffersTheVipPage)
+{
+    constexpr int kDoublingLevel = 3;
+    tables.item(1087, TABLES::ItemKind::Crystals, 1);
+    auto& reward = tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(GetCurrentMonth(), 1));
+    reward.reward = {1087, 20};
+    reward.doublingVipLevel = kDoublingLevel;
+    auto* daily = CUIDaily::getInstance();
+
+    ASSERT_EQ(daily->GetReward(), ePLAYERLOGINREWARD_RESULT::PlainOnly);
+    GameLogic::Instance().RecvCommand("RespLoginReward");
+    RespLoginReward(LoginRewardReply{.result = 1});
+    frames(5);
+    EXPECT_NE(shown("X20"), nullptr);
+    EXPECT_NE(shown(composeUIWord(WordId(910), kDoublingLevel)), nullptr) << "the line of the VIP double";
+    uicontroler::CUIShowReward::getInstance()->closeUI();
+    frames(5);
+
+    // Taken, and the VIP level is short of the double: nothing is asked of the server, the VIP page is offered.
+    EXPECT_EQ(daily->GetReward(), ePLAYERLOGINREWARD_RESULT::Taken);
+    frames(5);
+    EXPECT_NE(shown(composeUIWord(WordId(904), kDoublingLevel)), nullptr);
+}
