@@ -2,11 +2,13 @@
 
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
+#include "data/rules/GuildEventCalendar.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "engine/base/NotBuilt.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Viewport.h"
+#include "screens/guild/boss/CUIGuildBoss.h"
 #include "screens/shop/vip/CUIVip.h"
 #include "session/GameObjs.h"
 #include "shell/hud/HudRules.h"
@@ -54,9 +56,9 @@ std::int64_t getGuildBuffCountDownTime()
 
 std::int64_t getGuildBossCountDownTime()
 {
-    if (GameObjs::player().guildFullData().guildId != 0)
-        NOT_BUILT("CUIGuildBoss::getGuildBossCountdownTime");
-    return 0;
+    if (GameObjs::player().guildFullData().guildId == 0 || getCurrentGuildBossID() <= 0)
+        return 0;
+    return CUIGuildBoss::getGuildBossCountdownTime(CUIGuildBoss::kHomeScreenEvent);
 }
 
 bool checkInvestGemOpen()
@@ -116,7 +118,7 @@ engine::Node* CUIMainUI::makeView()
         .openVip = [] { CUIVip::getInstance()->openUI(); },
         .openTurntable = [] { NOT_BUILT("CUIEventInfo::openUI"); },
         .openInvestGem = [] { NOT_BUILT("CUIInvestGem::openUI"); },
-        .openGuildBoss = [] { NOT_BUILT("CUIGuildBoss::openUI"); },
+        .openGuildBoss = [] { CUIGuildBoss::getInstance()->openUI(CUIGuildBoss::kHomeScreenEvent); },
     });
     GameObjs::player().RefreshPVPToken();
     hud->updateUIMainUI();
