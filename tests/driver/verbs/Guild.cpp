@@ -1,8 +1,6 @@
-// The verbs that give the game the player's guild as the guild hall's data would, and open the guild's screens
-// directly.
+// The verb that gives the game the player's guild as the guild hall's data would.
 
 #include "data/player/Player.h"
-#include "screens/guild/boss/CUIGuildBoss.h"
 #include "session/GameObjs.h"
 #include "tests/driver/Verb.h"
 
@@ -20,16 +18,8 @@ void takeGuild(Client& client, Step& step)
     player.setGuildFullData(guild);
 }
 
-void openBoss(Client& client, Step& step)
-{
-    if (!uicontroler::CUIGuildBoss::getInstance()->openUI(step.integer()))
-        fail("the guild boss does not open");
-    client.waitFor(Client::busyWith);
-}
-
 const Verbs verbs{
     {"guild record", "[LEVEL]", "the guild of the player record becomes the player's guild", takeGuild},
-    {"open guild boss", "EVENT", "opens the guild boss for that event", openBoss},
 };
 
 } // namespace
