@@ -5,6 +5,8 @@
 #include "level/LevelManager.h"
 #include "replies/Replies.h"
 #include "screens/guild/boss/CUIGuildBoss.h"
+#include "screens/guild/boss/CUIGuildBossRule.h"
+#include "screens/guild/boss/UIGuildBossRule.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIGuildBoss;
@@ -92,6 +94,24 @@ TEST_F(GuildBoss, CountsARaidOnlyWhenTheServerTakesItsEnd)
 
     RespGuildBossBattleEnd({});
     EXPECT_EQ(counter(GameCounter::GuildBossUsed), 1);
+}
+
+TEST_F(GuildBoss, TheRulesShowForAMemberAndGoWhenThePlayerHasLeftTheGuild)
+{
+    auto& rules = *uicontroler::CUIGuildBossRule::getInstance();
+    GuildFullData guild{};
+    guild.guildId = 7;
+    GameObjs::player().setGuildFullData(guild);
+    ASSERT_TRUE(rules.openUI());
+    frames(5);
+    EXPECT_TRUE(rules.isOnTop());
+    EXPECT_NE(shown("Guild rank 5"), nullptr);
+
+    GameObjs::player().clearGuildFullData();
+    rules.reloadUIData();
+    frames(5);
+    EXPECT_FALSE(rules.isOnTop());
+    EXPECT_EQ(rules.view(), nullptr);
 }
 
 } // namespace

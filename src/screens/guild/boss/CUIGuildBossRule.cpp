@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "screens/guild/boss/UIGuildBossRule.h"
 #include "session/GameObjs.h"
+#include "ui/screen/Tasks.h"
 
 namespace uicontroler {
 
@@ -17,10 +18,11 @@ engine::Node* CUIGuildBossRule::makeView()
     return engine::make<UIGuildBossRule>([this] { GoToExit(); });
 }
 
+// The stack takes nothing off while it redraws, so a player who has left the guild sees the popup go a moment later.
 void CUIGuildBossRule::reloadUIData()
 {
     if (GameObjs::player().guildFullData().guildId == 0)
-        closeUI();
+        queueTask(view(), [this] { closeUI(); });
 }
 
 void CUIGuildBossRule::closeUI()
