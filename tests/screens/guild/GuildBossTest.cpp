@@ -114,4 +114,22 @@ TEST_F(GuildBoss, TheRulesShowForAMemberAndGoWhenThePlayerHasLeftTheGuild)
     EXPECT_EQ(rules.view(), nullptr);
 }
 
+TEST_F(GuildBoss, AnExplorationPaidFromAnExtraSlotTakesItsCrystals)
+{
+    GuildExploreActReply started{};
+    started.op = eGUILD_EXPLORE_OP::Start;
+    started.crystals = 40;
+    started.slot = 99; // the last of the slots that the guild level gives
+    RespGuildExploreAct(started);
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 1000u);
+
+    started.slot = 100; // the first extra slot
+    RespGuildExploreAct(started);
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 960u);
+
+    started.result = 28; // refused: nothing is taken
+    RespGuildExploreAct(started);
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 960u);
+}
+
 } // namespace
