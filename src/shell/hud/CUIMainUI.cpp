@@ -7,6 +7,8 @@
 #include "engine/base/NotBuilt.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Viewport.h"
+#include "screens/guild/boss/CUIGuildBoss.h"
+#include "screens/guild/hall/CUIGuild_Main.h"
 #include "screens/missions/event/CUIEvent.h"
 #include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/vip/CUIVip.h"
@@ -57,9 +59,9 @@ std::int64_t getGuildBuffCountDownTime()
 
 std::int64_t getGuildBossCountDownTime()
 {
-    if (GameObjs::player().guildFullData().guildId != 0)
-        NOT_BUILT("CUIGuildBoss::getGuildBossCountdownTime");
-    return 0;
+    if (GameObjs::player().guildFullData().guildId == 0 || CUIGuild_Main::getCurrentGuildBossID() <= 0)
+        return 0;
+    return CUIGuildBoss::getGuildBossCountdownTime(CUIGuildBoss::kHomeScreenEvent);
 }
 
 bool checkInvestGemOpen()
@@ -119,7 +121,7 @@ engine::Node* CUIMainUI::makeView()
         .openVip = [] { CUIVip::getInstance()->openUI(); },
         .openTurntable = [] { CUIEventInfo::getInstance()->openUI(kTurntableEvent); },
         .openInvestGem = [] { CUIInvestGem::getInstance()->openUI(); },
-        .openGuildBoss = [] { NOT_BUILT("CUIGuildBoss::openUI"); },
+        .openGuildBoss = [] { CUIGuildBoss::getInstance()->openUI(CUIGuildBoss::kHomeScreenEvent); },
     });
     GameObjs::player().RefreshPVPToken();
     hud->updateUIMainUI();

@@ -4,6 +4,7 @@
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "engine/base/NotBuilt.h"
+#include "screens/guild/boss/CUIGuildBoss.h"
 #include "screens/guild/hall/CUIGuildInfo.h"
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/GuildBossCalendar.h"
@@ -160,10 +161,8 @@ long long CUIGuild_Main::getCurrentGuildBossTime()
 
 void CUIGuild_Main::goToGuildBoss()
 {
-    if (const int bossId = getCurrentGuildBossID(); bossId != 0) {
-        NOT_BUILT("CUIGuildBoss::openUI"); // opens the running event; the box below is for when none runs
+    if (CUIGuildBoss::getInstance()->openUI(getCurrentGuildBossID())) // it refuses the id 0
         return;
-    }
     const long long wait = getCurrentGuildBossTime();
     auto* box = cuimessage::CUIMessageBox::getInstance();
     if (wait == 0) {

@@ -77,4 +77,15 @@ long long secondsToNext(std::span<const TABLES::TGuildEventType> events, long lo
     return wait;
 }
 
+long long secondsLeft(const TABLES::TGuildEventType& event, long long now)
+{
+    const long long start = secondsOf(event.start);
+    const long long end = secondsOf(event.end);
+    if (event.mode == kOneOff)
+        return end - now;
+    if (event.mode == kPeriodic)
+        return currentPeriodStart(start, eActivityPeriodType(event.period), now) + (end - start) - now;
+    return 0;
+}
+
 } // namespace guildboss

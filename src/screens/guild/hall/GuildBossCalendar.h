@@ -17,5 +17,7 @@ long long currentPeriodStart(long long start, eActivityPeriodType period, long l
 int runningEvent(std::span<const TABLES::TGuildEventType> events, long long now);
 /// Seconds until a boss event opens, as the last event that has one says; 0 when none is due.
 long long secondsToNext(std::span<const TABLES::TGuildEventType> events, long long now);
+/// Seconds until this event's running period ends (a one-off: the event itself); 0 for an event of neither mode.
+long long secondsLeft(const TABLES::TGuildEventType& event, long long now);
 
 } // namespace guildboss

@@ -1,0 +1,24 @@
+// The rules of the guild raid and its rewards, for the guild and for each member; built from the tables.
+#pragma once
+
+#include "ui/screen/Screen.h"
+
+class UIGuildBossRule;
+
+namespace uicontroler {
+
+class CUIGuildBossRule final : public Screen<CUIGuildBossRule, UIGuildBossRule, eUIName::GuildBossRule, TopLayerCUI> {
+public:
+    CUIGuildBossRule();
+
+    /// Leaves when the player is no longer in a guild.
+    void reloadUIData() override;
+    /// The popup is built anew from the tables at every opening.
+    void closeUI() override;
+    void GoToExit() { closeUI(); }
+
+private:
+    engine::Node* makeView() override;
+};
+
+} // namespace uicontroler

@@ -1,0 +1,201 @@
+// The guild's boss, shared by the members of a guild: its level and HP, and each member's damage. A player joins a
+// guild by a control; the exploration map answers with no teams.
+#include "data/hero/Hero.h"
+#include "data/player/Player.h"
+#include "data/rules/GuildBossRules.h"
+#include "data/rules/GuildEventCalendar.h"
+#include "session/frames/GuildRaidFrames.h"
+#include "standin/areas/LogIn.h"
+#include "standin/core/Area.h"
+#include "standin/core/Command.h"
+
+#include <algorithm>
+
+namespace standin {
+namespace {
+
+constexpr int kFreeAttempts = 3;
+constexpr i32 kNotInGuild = 1;
+constexpr i32 kNoBossNow = 2;
+constexpr i32 kNoTokens = 3;
+constexpr u16 kLootItem = 1076; // what the boss leaves on the ground
+constexpr u16 kLootPerFight = 2;
+constexpr u16 kPlayerExp = 10;
+constexpr u16 kGameMoney = 500;
+constexpr u16 kHeroExp = 50;
+constexpr int kUsualEvent = 3; // told between two runs of the event
+
+struct Boss {
+    u16 level = 1;
+    i64 hp = -1; // -1 until the first look: then its full HP
+    i64 damage = 0;
+
+    void transfer(Archive& archive) { archive(level, hp, damage); }
+};
+
+struct Member {
+    i64 damage = 0;
+    std::array<i32, 5> best{}; // the five strongest blows, strongest first
+
+    void transfer(Archive& archive) { archive(damage, best); }
+};
+
+SavedEach<Boss> bosses("guildRaid.boss");                   // by guild
+SavedEach<Member> members("guildRaid.member");              // by player
+SavedEach<std::vector<int>> fighters("guildRaid.fighters"); // the own heroes of the raid under way, by player
+
+Boss& bossOf(u32 guildId, int eventId)
+{
+    Boss& boss = bosses[guildId];
+    if (boss.hp < 0)
+        boss.hp = getGuildBossMaxHP(eventId, boss.level);
+    return boss;
+}
+
+/// The guilds by damage, from 1.
+i32 guildRank(u32 guildId)
+{
+    const i64 own = bosses[guildId].damage;
+    return 1 + static_cast<i32>(std::ranges::count_if(
+                   bosses, [&](const auto& entry) { return entry.first != guildId && entry.second.damage > own; }));
+}
+
+/// The guild's members by damage, from 1.
+i32 memberRank(const Account& account)
+{
+    const i64 own = members[account.id()].damage;
+    i32 rank = 1;
+    for (Account* other : allAccounts())
+        if (other->id() != account.id() && other->player().GetOrgID() == account.player().GetOrgID() &&
+            members[other->id()].damage > own)
+            ++rank;
+    return rank;
+}
+
+template <class Reply>
+void describe(Account& account, int eventId, Reply& reply)
+{
+    const u32 guildId = account.player().GetOrgID();
+    const Boss& boss = bossOf(guildId, eventId);
+    reply.eventId = eventId;
+    reply.boss.guildRank = guildRank(guildId);
+    reply.boss.guildDamage = boss.damage;
+    reply.boss.npcId = static_cast<u16>(getGuildBossNPCID(eventId, boss.level));
+    reply.boss.level = boss.level;
+    reply.boss.hp = boss.hp;
+    const Member& own = members[account.id()];
+    reply.player.rank = memberRank(account);
+    reply.player.totalDamage = own.damage;
+    for (std::size_t i = 0; i < own.best.size(); ++i)
+        reply.player.bestDamages[i] = own.best[i];
+}
+
+GuildBossDataReply tellBoss(Account& account, const GuildBossDataRequest&)
+{
+    if (account.player().GetOrgID() == 0)
+        return {.result = kNotInGuild};
+    GuildBossDataReply reply{};
+    const int running = getCurrentGuildBossID();
+    describe(account, running != 0 ? running : kUsualEvent, reply);
+    return reply;
+}
+
+BuyGuildBossTokenReply buyAttempt(Account& account, const BuyGuildBossTokenRequest&)
+{
+    Player& player = account.player();
+    BossAttemptResult result = player.GuildBossBuyTimesCheck();
+    if (result == BossAttemptResult::Ok)
+        result = player.GuildBossBuyTimesResult();
+    return {.result = static_cast<i32>(result)};
+}
+
+GuildBossBattleBeginReply beginFight(Account& account, const GuildBossBattleBeginRequest& request)
+{
+    Player& player = account.player();
+    if (player.GetOrgID() == 0)
+        return {.result = kNotInGuild};
+    if (request.eventId != getCurrentGuildBossID())
+        return {.result = kNoBossNow};
+    if (player.GetGameCounter(GameCounter::GuildBossUsed) >= kFreeAttempts)
+        return {.result = kNoTokens};
+    GuildBossBattleBeginReply reply{};
+    describe(account, request.eventId, reply);
+    reply.bossLoot[0] = {kLootItem, kLootPerFight};
+    reply.playerExp = kPlayerExp;
+    reply.gameMoney = kGameMoney;
+    reply.heroExp = kHeroExp;
+    std::vector<int>& own = fighters[account.id()];
+    own.clear();
+    for (const BattleSeat& seat : request.seats)
+        if (seat.heroId != 0 && seat.use == code(eHeroUsedType::Own))
+            own.push_back(seat.heroId);
+    return reply;
+}
+
+/// The HP that the client reports is taken, but never above what the boss had; a fallen boss comes back a level up.
+GuildBossBattleEndReply endFight(Account& account, const GuildBossBattleEndRequest& request)
+{
+    Player& player = account.player();
+    const u32 guildId = player.GetOrgID();
+    if (guildId == 0)
+        return {.result = kNotInGuild};
+    Boss& boss = bossOf(guildId, request.eventId);
+    const i64 left = std::clamp<i64>(request.hpLeft, 0, boss.hp);
+    const i64 damage = boss.hp - left;
+    boss.damage += damage;
+    boss.hp = left;
+    // A raid is won when the boss falls, and only then pays.
+    if (boss.hp == 0) {
+        ++boss.level;
+        boss.hp = getGuildBossMaxHP(request.eventId, boss.level);
+        player.AddItem(kLootItem, kLootPerFight);
+        player.IncExp(kPlayerExp);
+        player.AddGameMoney(kGameMoney);
+        for (const int heroId : fighters[account.id()])
+            if (Hero* hero = account.hero(heroId))
+                hero->IncExp(kHeroExp);
+    }
+    fighters.erase(account.id());
+    Member& own = members[account.id()];
+    own.damage += damage;
+    own.best[own.best.size() - 1] = std::max<i32>(own.best.back(), static_cast<i32>(damage));
+    std::ranges::sort(own.best, std::greater{});
+    player.SetGameCounter(GameCounter::GuildBossUsed, player.GetGameCounter(GameCounter::GuildBossUsed) + 1);
+    return {};
+}
+
+GuildGetExploreDataReply tellExploration(Account&, const GuildGetExploreDataRequest&)
+{
+    return {};
+}
+
+void joinGuild(Command& command)
+{
+    Account& account = command.account();
+    const i64 guildId = command.number();
+    if (guildId <= 0)
+        Command::fail("a guild's id is above 0");
+    account.player().SetOrgID(static_cast<u32>(guildId));
+    pushModel(account);
+}
+
+void setBossHp(Command& command)
+{
+    Account& account = command.account();
+    if (account.player().GetOrgID() == 0)
+        Command::fail("the account is in no guild");
+    Boss& boss = bossOf(account.player().GetOrgID(), kUsualEvent);
+    boss.hp = command.number();
+}
+
+const Area area = Area()
+                      .answer(tellBoss)
+                      .answer(buyAttempt)
+                      .answer(beginFight)
+                      .answer(endFight)
+                      .answer(tellExploration)
+                      .control("guild join", "ID: the player becomes a member of that guild", joinGuild)
+                      .control("guild boss hp", "N: the guild's boss has that much HP left", setBossHp);
+
+} // namespace
+} // namespace standin

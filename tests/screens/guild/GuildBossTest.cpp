@@ -1,0 +1,135 @@
+#include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
+#include "level/LevelManager.h"
+#include "replies/Replies.h"
+#include "screens/guild/boss/CUIGuildBoss.h"
+#include "screens/guild/boss/CUIGuildBossRule.h"
+#include "screens/guild/boss/UIGuildBossRule.h"
+#include "screens/guild/hall/CUIGuild_Main.h"
+#include "tests/ui/PackedUi.h"
+
+using uicontroler::CUIGuildBoss;
+
+namespace {
+
+// The sample boss event comes out every day at 05:00 and goes at 04:00 the next morning.
+constexpr int kBossEvent = 3;
+constexpr int kLootItem = 1076;
+
+class GuildBoss : public PackedUi {
+protected:
+    GuildBoss() { GameObjs::player().SetRealMoney(1000); }
+    ~GuildBoss() override { engine::clock::followSystem(); }
+
+    static void setClock(int day, int hour, int minute)
+    {
+        engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime{25, 6, static_cast<u8>(day), static_cast<u8>(hour),
+                                                               static_cast<u8>(minute), 0, 0}) *
+                           1000);
+    }
+    static std::size_t pending() { return GameLogic::Instance().pendingCommandCount(); }
+    static int counter(int id) { return GameObjs::player().GetGameCounter(id); }
+};
+
+TEST_F(GuildBoss, RunsFromFiveInTheMorningUntilFourTheNext)
+{
+    setClock(11, 12, 0);
+    EXPECT_EQ(uicontroler::CUIGuild_Main::getCurrentGuildBossID(), kBossEvent);
+    EXPECT_EQ(CUIGuildBoss::getGuildBossCountdownTime(kBossEvent), 16 * 3600);
+    EXPECT_TRUE(CUIGuildBoss::checkBossEventOpened(kBossEvent));
+
+    setClock(12, 4, 30); // between two runs: the window of the 11th closed half an hour ago
+    EXPECT_EQ(uicontroler::CUIGuild_Main::getCurrentGuildBossID(), 0);
+    EXPECT_EQ(CUIGuildBoss::getGuildBossCountdownTime(kBossEvent), -30 * 60);
+    EXPECT_FALSE(CUIGuildBoss::checkBossEventOpened(kBossEvent));
+
+    EXPECT_EQ(CUIGuildBoss::getGuildBossCountdownTime(99), 0); // no such event
+    EXPECT_FALSE(CUIGuildBoss::getInstance()->openUI(99));
+}
+
+TEST_F(GuildBoss, BuysAnAttemptOnlyOnceTheDaysTokensAreSpent)
+{
+    CUIGuildBoss& boss = *CUIGuildBoss::getInstance();
+    boss.confirmToBuyToken(true);
+    EXPECT_EQ(pending(), 0u) << "three tokens are left";
+
+    GameObjs::player().SetGameCounter(GameCounter::GuildBossUsed, 3);
+    boss.confirmToBuyToken(false);
+    EXPECT_EQ(pending(), 0u);
+    boss.confirmToBuyToken(true);
+    EXPECT_EQ(pending(), 1u);
+
+    RespBuyGuildBossToken({});
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 1000u - 30u); // the first purchase of the day
+    EXPECT_EQ(counter(GameCounter::GuildBossUsed), 2);
+    EXPECT_EQ(counter(GameCounter::GuildBossBought), 1);
+}
+
+TEST_F(GuildBoss, KeepsNoMoreLootThanTheRaidHoldsWhateverTheServerCounts)
+{
+    setClock(11, 12, 0);
+    GuildBossBattleBeginReply reply{};
+    reply.eventId = kBossEvent;
+    reply.boss.level = 1;
+    reply.boss.hp = 12000;
+    reply.bossLoot[0] = {kLootItem, 8};
+    reply.bossLoot[1] = {kLootItem, 60000}; // beyond the ten ids of the raid's loot record
+    RespGuildBossBattleBegin(reply);
+
+    EXPECT_EQ(GameObjs::getSelectBattleData().levelType, LevelType::GuildBoss);
+    EXPECT_EQ(GameObjs::getSelectGuildBossData().hp, 12000);
+    DropItemInfo& drops = LevelManager::getInstance()->drops();
+    for (int i = 0; i < 20; ++i)
+        drops.collect(ENpcKind::Boss, kLootItem);
+    EXPECT_EQ(drops.collected(ENpcKind::Boss).size(), 10u);
+}
+
+TEST_F(GuildBoss, CountsARaidOnlyWhenTheServerTakesItsEnd)
+{
+    GuildBossBattleEndReply refused{};
+    refused.result = 3;
+    RespGuildBossBattleEnd(refused);
+    EXPECT_EQ(counter(GameCounter::GuildBossUsed), 0);
+
+    RespGuildBossBattleEnd({});
+    EXPECT_EQ(counter(GameCounter::GuildBossUsed), 1);
+}
+
+TEST_F(GuildBoss, TheRulesShowForAMemberAndGoWhenThePlayerHasLeftTheGuild)
+{
+    auto& rules = *uicontroler::CUIGuildBossRule::getInstance();
+    GuildFullData guild{};
+    guild.guildId = 7;
+    GameObjs::player().setGuildFullData(guild);
+    ASSERT_TRUE(rules.openUI());
+    frames(5);
+    EXPECT_TRUE(rules.isOnTop());
+    EXPECT_NE(shown("Guild rank 5"), nullptr);
+
+    GameObjs::player().clearGuildFullData();
+    rules.reloadUIData();
+    frames(5);
+    EXPECT_FALSE(rules.isOnTop());
+    EXPECT_EQ(rules.view(), nullptr);
+}
+
+TEST_F(GuildBoss, AnExplorationPaidFromAnExtraSlotTakesItsCrystals)
+{
+    GuildExploreActReply started{};
+    started.op = eGUILD_EXPLORE_OP::Start;
+    started.crystals = 40;
+    started.slot = 99; // the last of the slots that the guild level gives
+    RespGuildExploreAct(started);
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 1000u);
+
+    started.slot = 100; // the first extra slot
+    RespGuildExploreAct(started);
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 960u);
+
+    started.result = 28; // refused: nothing is taken
+    RespGuildExploreAct(started);
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 960u);
+}
+
+} // namespace
