@@ -2,8 +2,10 @@
 // guild by a control; the exploration map answers with no teams.
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/rules/GuildBossCalendar.h"
 #include "data/rules/GuildBossRules.h"
-#include "data/rules/GuildEventCalendar.h"
+#include "data/tables/Tables.h"
+#include "data/time/GameTime.h"
 #include "session/frames/GuildRaidFrames.h"
 #include "standin/areas/LogIn.h"
 #include "standin/core/Area.h"
@@ -95,7 +97,7 @@ GuildBossDataReply tellBoss(Account& account, const GuildBossDataRequest&)
     if (account.player().GetOrgID() == 0)
         return {.result = kNotInGuild};
     GuildBossDataReply reply{};
-    const int running = getCurrentGuildBossID();
+    const int running = guildboss::runningEvent(TABLES::GuildEvent::all(), GetLocalGameTimeT());
     describe(account, running != 0 ? running : kUsualEvent, reply);
     return reply;
 }
@@ -114,7 +116,7 @@ GuildBossBattleBeginReply beginFight(Account& account, const GuildBossBattleBegi
     Player& player = account.player();
     if (player.GetOrgID() == 0)
         return {.result = kNotInGuild};
-    if (request.eventId != getCurrentGuildBossID())
+    if (request.eventId != guildboss::runningEvent(TABLES::GuildEvent::all(), GetLocalGameTimeT()))
         return {.result = kNoBossNow};
     if (player.GetGameCounter(GameCounter::GuildBossUsed) >= kFreeAttempts)
         return {.result = kNoTokens};

@@ -1,4 +1,5 @@
 #include "data/player/Player.h"
+#include "data/rules/GuildBossCalendar.h"
 #include "data/time/GameTime.h"
 #include "replies/Replies.h"
 #include "screens/guild/hall/CUIGuildBuild.h"
@@ -6,7 +7,6 @@
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/CUIGuild_SelectMember.h"
 #include "screens/guild/hall/CUIGuild_Suggest.h"
-#include "screens/guild/hall/GuildBossCalendar.h"
 #include "screens/guild/hall/UIGuildMark.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"

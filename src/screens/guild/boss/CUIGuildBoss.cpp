@@ -1,6 +1,7 @@
 #include "screens/guild/boss/CUIGuildBoss.h"
 
 #include "data/player/Player.h"
+#include "data/rules/GuildBossCalendar.h"
 #include "data/rules/GuildBossRules.h"
 #include "data/tables/Tables.h"
 #include "data/text/Words.h"
@@ -9,7 +10,6 @@
 #include "screens/guild/boss/CUIGuildBossRule.h"
 #include "screens/guild/boss/UIGuildBoss.h"
 #include "screens/guild/hall/CUIGuild_Main.h"
-#include "screens/guild/hall/GuildBossCalendar.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/GuildRequests.h"

@@ -1,7 +1,7 @@
 // The guild hall: the own guild's name and emblem, and the row of its activities. Also the guild boss calendar.
 #pragma once
 
-#include "screens/guild/hall/GuildBossCalendar.h"
+#include "data/rules/GuildBossCalendar.h"
 #include "ui/screen/Screen.h"
 
 class UIGuild_Main;

@@ -1,4 +1,4 @@
-#include "screens/guild/hall/GuildBossCalendar.h"
+#include "data/rules/GuildBossCalendar.h"
 
 #include "data/time/GameTime.h"
 
