@@ -174,6 +174,18 @@ TEST_F(SampleRules, EveryStoryBattleIsWhole)
             }
 }
 
+TEST_F(SampleRules, EveryBattleWithWavesCountsThemAsTheDropsDo)
+{
+    // Drops go by the wave count, the fight by the leading layouts: the two must agree wherever monsters stand.
+    const auto isEmpty = [](const BattleWave& wave) { return wave.npcLayout == 0; };
+    for (const auto& battle : BattleData::all()) {
+        const auto leading = std::ranges::find_if(battle.waves, isEmpty) - battle.waves.begin();
+        if (leading > 0) {
+            EXPECT_EQ(battle.waveCount, leading) << int{battle.id};
+        }
+    }
+}
+
 TEST_F(SampleRules, TheFirstStagesSuitTheGuide)
 {
     const auto steps = stepsOf(1, Normal);
