@@ -79,6 +79,9 @@ TEST_F(SampleRules, TheRowsThatTheGameNamesExist)
         EXPECT_EQ(VIP::at(level), &row<VIP>(level));
     for (const int kind : range(1, 8))
         EXPECT_THAT(row<HeroResist>(kind).percents, Each(AnyOf(50, 75, 100, 125, 150)));
+    EXPECT_FALSE(BanWord::all().empty());
+    for (const auto& banned : BanWord::all())
+        EXPECT_FALSE(std::ranges::any_of(banned.word.view(), [](char c) { return std::isupper(c); })) << int{banned.id};
 }
 
 TEST_F(SampleRules, EveryUnitCanFight)
