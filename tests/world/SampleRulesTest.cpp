@@ -79,6 +79,9 @@ TEST_F(SampleRules, TheRowsThatTheGameNamesExist)
         EXPECT_EQ(VIP::at(level), &row<VIP>(level));
     for (const int kind : range(1, 8))
         EXPECT_THAT(row<HeroResist>(kind).percents, Each(AnyOf(50, 75, 100, 125, 150)));
+    EXPECT_FALSE(BanWord::all().empty());
+    for (const auto& banned : BanWord::all())
+        EXPECT_FALSE(std::ranges::any_of(banned.word.view(), [](char c) { return std::isupper(c); })) << int{banned.id};
 }
 
 TEST_F(SampleRules, EveryUnitCanFight)
@@ -172,6 +175,18 @@ TEST_F(SampleRules, EveryStoryBattleIsWhole)
                 for (const BattlePlace& place : row<BattlePos>(last.battlePos).places)
                     EXPECT_THAT(place.cell, AllOf(Ge(1), testing::Le(6)));
             }
+}
+
+TEST_F(SampleRules, EveryBattleWithWavesCountsThemAsTheDropsDo)
+{
+    // Drops go by the wave count, the fight by the leading layouts: the two must agree wherever monsters stand.
+    const auto isEmpty = [](const BattleWave& wave) { return wave.npcLayout == 0; };
+    for (const auto& battle : BattleData::all()) {
+        const auto leading = std::ranges::find_if(battle.waves, isEmpty) - battle.waves.begin();
+        if (leading > 0) {
+            EXPECT_EQ(battle.waveCount, leading) << int{battle.id};
+        }
+    }
 }
 
 TEST_F(SampleRules, TheFirstStagesSuitTheGuide)

@@ -98,7 +98,8 @@ UIMainButton2::UIMainButton2(std::function<void(MainButton)> act)
                     std::move(act)),
       home_(root()->getPosition())
 {
-    loadPictures({"UI_000_080_1", "UI_000_080_2"});
+    for (const char* corner : {"UI_000_080_1", "UI_000_080_2"})
+        setPicture(corner, "UI_000_080.pkm");
 }
 
 void UIMainButton2::setOnActive()

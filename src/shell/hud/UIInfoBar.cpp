@@ -35,7 +35,9 @@ UIInfoBar::UIInfoBar(std::function<Values()> values)
     bindCounter("UI_034_013", "Word_3", [] { CUIMessageBox::gotoMarket(true); });
     bindCounter("UI_034_014", "Word_4", [] { CUIMessageBox::gotoBuyGameMoney(true); });
     bindCounter(kThirdIcon, "Word_5", checkAndShowBuyEnergyConfirmWindow);
-    loadPictures({"UI_000_080_1", "UI_000_080_2", "UI_000_090"});
+    for (const char* corner : {"UI_000_080_1", "UI_000_080_2"})
+        setPicture(corner, "UI_000_080.pkm");
+    setPicture("UI_000_090", "UI_000_090.pkm");
 
     realMoney_.showQuietly(std::to_string(values_().realMoney));
     money_.showQuietly(std::to_string(values_().money));
