@@ -39,10 +39,12 @@ void UIFightCount::addMemberData(EUIFightCountMemberType type, int heroId, int s
 
 void UIFightCount::countAttackBar()
 {
-    int most = 1;
+    int most = 0;
     for (const std::vector<int>& side : damages_)
         for (const int damage : side)
             most = std::max(most, damage);
+    if (most < 1) // nothing to compare: the bars stay as the layout draws them
+        return;
     for (std::size_t side = 0; side < damages_.size(); ++side)
         for (std::size_t index = 0; index < damages_[side].size(); ++index)
             row(side, index)
