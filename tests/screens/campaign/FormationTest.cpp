@@ -108,6 +108,41 @@ TEST_F(Formation, DeploysWithinTheBattlesLimits)
     EXPECT_TRUE(shown("team is full"));
 }
 
+TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
+{
+    battle().seatCount = battle().maxHeroes = 7;
+    battle().seatsOpen = {1, 1, 1, 1, 1, 1};
+    battle().heroLimit = 0;
+    battle().maxFriendHeroes = 1;
+    battle().maxDuplicateHeroes = 0;
+    battle().supporter = 1; // who lends the priest
+    open();
+    FriendsBackingHeroType lender{.playerId = 77, .name = "Ketil"};
+    const HeroBaseDataType priest = hero(kPriest)->transferToHeroBaseDataType();
+    lender.heroes[0] = {.ownerName = "Ketil",
+                        .ownerId = lender.playerId,
+                        .heroId = priest.heroId,
+                        .level = priest.level,
+                        .star = priest.star,
+                        .step = priest.step,
+                        .skills = priest.skills};
+    GameObjs::player().addFriendsBackingHero(lender);
+    formation().updateFriendsHero();
+    wait(0.5f);
+
+    tap("PageBtn_011_2");
+    ASSERT_EQ(std::ranges::count(seats(), 0), 1);
+    const Vec2 guest = shown("HeadGrid")->getWorldBox().centre();
+    hold(guest, 0);
+    EXPECT_EQ(seats()[6], kPriest);
+    hold(guest, 0);
+    EXPECT_EQ(seats()[6], 0);
+
+    hold({150, 380}, 0); // the friend's priest
+    EXPECT_EQ(seats()[6], 0);
+    EXPECT_TRUE(shown("in the team already"));
+}
+
 TEST_F(Formation, LeavesFallenHeroesOutOfACrusade)
 {
     model().farWarReset(false);
