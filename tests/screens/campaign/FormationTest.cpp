@@ -9,6 +9,7 @@
 #include "screens/campaign/formation/UIPropertyDelta.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
+#include "ui/dialogs/CUISelectCountPage.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -169,6 +170,16 @@ TEST_F(Formation, BuildsACrusadeFloorsEnemiesAndHelpersAtTheStart)
     EXPECT_EQ(std::tuple(enemy->GetID(), enemy->getFarWarHP(), enemy->getFarWarMP()), std::tuple(kMage, 55u, 300));
     EXPECT_EQ(player.enrollMercenaryHeroes()[0]->GetID(), kPriest);
     EXPECT_GT(GameObjs::getPVPBattlePlayerData().own.battlePt, 0);
+}
+
+TEST_F(Formation, CallsFreeCrusadeHelpersWithAnEmptyPurse)
+{
+    const_cast<TABLES::TCommonValueType&>(*TABLES::CommonValue::find(kHelperCrystalPriceValue)).value = 0;
+    GameObjs::player().SetRealMoney(0);
+    model().farWarReset(false);
+    open(LevelType::Crusade);
+    tap("FrameBtn_052_2");
+    EXPECT_TRUE(uicontroler::CUISelectCountPage::getInstance()->isOnTop());
 }
 
 TEST_F(Formation, RemovesAHeroOnTwoQuickTaps)
