@@ -9,6 +9,7 @@
 #include "screens/campaign/formation/UIPropertyDelta.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
+#include "ui/dialogs/CUISelectCountPage.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -108,6 +109,41 @@ TEST_F(Formation, DeploysWithinTheBattlesLimits)
     EXPECT_TRUE(shown("team is full"));
 }
 
+TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
+{
+    battle().seatCount = battle().maxHeroes = 7;
+    battle().seatsOpen = {1, 1, 1, 1, 1, 1};
+    battle().heroLimit = 0;
+    battle().maxFriendHeroes = 1;
+    battle().maxDuplicateHeroes = 0;
+    battle().supporter = 1; // who lends the priest
+    open();
+    FriendsBackingHeroType lender{.playerId = 77, .name = "Ketil"};
+    const HeroBaseDataType priest = hero(kPriest)->transferToHeroBaseDataType();
+    lender.heroes[0] = {.ownerName = "Ketil",
+                        .ownerId = lender.playerId,
+                        .heroId = priest.heroId,
+                        .level = priest.level,
+                        .star = priest.star,
+                        .step = priest.step,
+                        .skills = priest.skills};
+    GameObjs::player().addFriendsBackingHero(lender);
+    formation().updateFriendsHero();
+    wait(0.5f);
+
+    tap("PageBtn_011_2");
+    ASSERT_EQ(std::ranges::count(seats(), 0), 1);
+    const Vec2 guest = shown("HeadGrid")->getWorldBox().centre();
+    hold(guest, 0);
+    EXPECT_EQ(seats()[6], kPriest);
+    hold(guest, 0);
+    EXPECT_EQ(seats()[6], 0);
+
+    hold({150, 380}, 0); // the friend's priest
+    EXPECT_EQ(seats()[6], 0);
+    EXPECT_TRUE(shown("in the team already"));
+}
+
 TEST_F(Formation, LeavesFallenHeroesOutOfACrusade)
 {
     model().farWarReset(false);
@@ -134,6 +170,16 @@ TEST_F(Formation, BuildsACrusadeFloorsEnemiesAndHelpersAtTheStart)
     EXPECT_EQ(std::tuple(enemy->GetID(), enemy->getFarWarHP(), enemy->getFarWarMP()), std::tuple(kMage, 55u, 300));
     EXPECT_EQ(player.enrollMercenaryHeroes()[0]->GetID(), kPriest);
     EXPECT_GT(GameObjs::getPVPBattlePlayerData().own.battlePt, 0);
+}
+
+TEST_F(Formation, CallsFreeCrusadeHelpersWithAnEmptyPurse)
+{
+    const_cast<TABLES::TCommonValueType&>(*TABLES::CommonValue::find(kHelperCrystalPriceValue)).value = 0;
+    GameObjs::player().SetRealMoney(0);
+    model().farWarReset(false);
+    open(LevelType::Crusade);
+    tap("FrameBtn_052_2");
+    EXPECT_TRUE(uicontroler::CUISelectCountPage::getInstance()->isOnTop());
 }
 
 TEST_F(Formation, RemovesAHeroOnTwoQuickTaps)

@@ -1,6 +1,11 @@
+#include "data/player/Player.h"
+#include "screens/campaign/map/UIStagePage.h"
+#include "screens/campaign/stage/CUIStageInfo.h"
 #include "screens/campaign/stage/StagePreview.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
+#include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
+#include "tests/ui/PackedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -58,3 +63,37 @@ TEST(InfoCard, IsPushedBackOntoTheScreen)
         EXPECT_EQ(UIStageInfo_com::shiftOntoScreen({corner, {200, 100}}, {640, 1000}), shift)
             << corner.x << ',' << corner.y;
 }
+
+namespace {
+
+class StageInfo : public PackedUi {
+protected:
+    StageInfo()
+    {
+        engine::files::setSearchPaths({"Effect/FrameSequence", "Effect/Particle", "Effect/Spine", "Effect", "Font",
+                                       "GUI", "Role", "Sound/Effect", "Table", "i18n"});
+        TABLES::CleanAllTables();
+    }
+
+    static void open(int step)
+    {
+        const int battleId = UIStagePage::getBattleDataID(1, LevelType::Normal, step);
+        GameObjs::setSelectBattleData({LevelType::Normal, 1, step, battleId});
+        ASSERT_TRUE(uicontroler::CUIStageInfo::getInstance()->openUI());
+        wait(0.5f);
+    }
+};
+
+TEST_F(StageInfo, MarksOnlyABigStageNotYetClearedAsNew)
+{
+    GameObjs::player().levelInfo() = {};
+    GameObjs::player().levelInfo().advanceProgress(LevelType::Normal, 1, 3); // but no result was kept
+    open(6);
+    EXPECT_TRUE(shown("UI_010_024"));
+    uicontroler::CUIStageInfo::getInstance()->closeUI();
+    wait(0.5f);
+    open(3);
+    EXPECT_FALSE(shown("UI_010_024"));
+}
+
+} // namespace
