@@ -1,12 +1,18 @@
+#include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
+#include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "screens/item/Recipes.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/magic/EquipAbilities.h"
 #include "screens/item/magic/UIEquipMagic1.h"
 #include "screens/item/magic/UIEquipMagic2.h"
 #include "screens/item/magic/UIEquipMagicSelectHero.h"
+#include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/rune/RuneStones.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/screen/View.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +173,72 @@ TEST_F(SellItems, SellsOnlyTheRowsThatItShows)
     ASSERT_EQ(sold.size(), 1u);
     EXPECT_EQ(sold[0].itemId, 1084);
     EXPECT_TRUE(closed);
+}
+
+TEST(RecipeTargets, EveryRecordCanBeWhatAPartMakes)
+{
+    TestTables tables;
+    tables.item(30, TABLES::ItemKind::Equipment).recipe[0] = {.item = 130, .count = 4};
+    tables.item(130, TABLES::ItemKind::Piece);
+    tables.item(131, TABLES::ItemKind::Piece);
+    TABLES::TItemType& other = tables.item(40, TABLES::ItemKind::Equipment);
+    other.recipe[0] = {.item = 130, .count = 2};
+    ASSERT_EQ(TABLES::Item::all().front().id, 30) << "the target is the table's first record";
+    ASSERT_TRUE(searchTargetItem(130));
+    EXPECT_EQ(searchTargetItem(130)->id, 30) << "the bag counts the part towards the first target";
+    ASSERT_TRUE(searchLastTargetItem(130));
+    EXPECT_EQ(searchLastTargetItem(130)->id, 40) << "its action button makes the last one";
+    other.recipe[0] = {};
+    ASSERT_TRUE(searchLastTargetItem(130)) << "the first record is searched too, so the ticked part can be made";
+    EXPECT_EQ(searchLastTargetItem(130)->id, 30);
+    EXPECT_FALSE(searchTargetItem(131));
+    EXPECT_FALSE(searchLastTargetItem(131));
+}
+
+namespace {
+
+class ItemSearch : public PackedUi {
+protected:
+    /// A text of the plain page.
+    static std::string shownOnPage(const char* name)
+    {
+        const auto nodes = uicontroler::CUIItemSearch::getInstance()->getUINodes();
+        const auto* view = nodes.empty() ? nullptr : dynamic_cast<const View*>(nodes.front());
+        return view ? std::string(view->text(fmt::format("Page_1/{}", name))->getText()) : "";
+    }
+    static std::string countShown() { return shownOnPage("Word_4"); }
+    static std::string nameShown() { return shownOnPage("Word_1"); }
+};
+
+constexpr int kAldric = 1, kAldricStone = 671, kBrannStone = 672;
+
+} // namespace
+
+TEST_F(ItemSearch, ASoulStoneCountsTowardsTheNextStarOfItsOwnHeroOnly)
+{
+    auto* search = uicontroler::CUIItemSearch::getInstance();
+    GameObjs::player().SetItemCount(kAldricStone, 7);
+    GameObjs::player().SetItemCount(kBrannStone, 4);
+    search->setHeroID(kAldric);
+    ASSERT_TRUE(search->openUI(kAldricStone, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_EQ(countShown(), "7/30") << "a hero not owned needs the stones of the two stars it starts with";
+    EXPECT_EQ(nameShown(), "Aldric");
+
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(kAldric));
+    for (const auto& [star, shownCount] : {std::pair{2, "7/50"}, {4, "7/150"}, {5, "7"}}) {
+        heroes.GetHero(kAldric)->SetStarLv(star);
+        search->reloadUIData();
+        EXPECT_EQ(countShown(), shownCount) << "star " << star << "; five stars have no next one";
+    }
+
+    // The hero set for an earlier search does not lend its name or its need to another hero's stone.
+    search->closeUI();
+    wait(0.5f);
+    ASSERT_TRUE(search->openUI(kBrannStone, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_EQ(countShown(), "4");
+    EXPECT_NE(nameShown(), "Aldric");
+    EXPECT_EQ(nameShown(), ToWordString(TABLES::Item::find(kBrannStone)->nameWord));
 }
