@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "screens/item/Recipes.h"
+#include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/magic/EquipAbilities.h"
 #include "screens/item/magic/UIEquipMagic1.h"
@@ -241,4 +242,72 @@ TEST_F(ItemSearch, ASoulStoneCountsTowardsTheNextStarOfItsOwnHeroOnly)
     EXPECT_EQ(countShown(), "4");
     EXPECT_NE(nameShown(), "Aldric");
     EXPECT_EQ(nameShown(), ToWordString(TABLES::Item::find(kBrannStone)->nameWord));
+}
+
+namespace {
+
+class BagGrid : public PackedUi {
+protected:
+    static engine::Node* named(engine::Node* node, std::string_view name)
+    {
+        if (node->getName() == name)
+            return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = named(child, name))
+                return found;
+        return nullptr;
+    }
+    static std::size_t ticksShown(engine::Node* node)
+    {
+        std::size_t ticks = node->getName() == "CanComboTick";
+        for (engine::Node* child : node->getChildren())
+            ticks += child->isVisible() ? ticksShown(child) : 0;
+        return ticks;
+    }
+    /// The items in the order that the grid shows them, row by row.
+    static std::vector<int> shownOrder(engine::Node* view, const std::vector<int>& ids)
+    {
+        std::vector<std::pair<engine::Vec2, int>> places;
+        for (const int id : ids)
+            if (engine::Node* cell = named(view, fmt::format("ItemCom{}", id)); cell && cell->isVisible())
+                places.emplace_back(cell->getPosition(), id);
+        std::ranges::sort(places, [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<int> order;
+        for (const auto& place : places)
+            order.push_back(place.second);
+        return order;
+    }
+};
+
+} // namespace
+
+// Parts 131, 141 and 151 make items 31, 41 and 51 from 6, 8 and 10 of them.
+TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
+{
+    struct Case {
+        std::vector<int> given;
+        std::map<int, int> counts;
+        std::vector<int> shown;
+        std::vector<int> ticked; // the parts that suffice
+    };
+    const Case cases[] = {
+        {{11, 141, 1076, 131, 1084}, {{131, 6}, {141, 1}}, {131, 11, 141, 1076, 1084}, {131}},
+        {{1076, 1084, 131}, {{131, 5}}, {131, 1076, 1084}, {}},
+        {{151, 11, 141}, {{151, 10}, {141, 9}}, {151, 141, 11}, {151, 141}},
+    };
+    for (const Case& c : cases) {
+        auto* bag = engine::make<UIBagList>(
+            c.given, UIBagList::Handlers{
+                         .countOf = [&c](int id) { return c.counts.contains(id) ? c.counts.at(id) : 3; },
+                         .sell = [](int) {},
+                         .act = [](int) {},
+                     });
+        engine::director().runningScene()->addChild(bag, 100);
+        frames(8);
+        EXPECT_EQ(shownOrder(bag, c.given), c.shown);
+        EXPECT_EQ(ticksShown(bag), c.ticked.size());
+        bag->removeFromParent();
+    }
 }
