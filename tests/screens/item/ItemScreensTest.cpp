@@ -5,11 +5,13 @@
 #include "screens/item/Recipes.h"
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
+#include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/magic/EquipAbilities.h"
 #include "screens/item/magic/UIEquipMagic1.h"
 #include "screens/item/magic/UIEquipMagic2.h"
 #include "screens/item/magic/UIEquipMagicSelectHero.h"
 #include "screens/item/mix/CUIItemSearch.h"
+#include "screens/item/mix/CUIItemsMix.h"
 #include "screens/item/rune/RuneStones.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
@@ -310,4 +312,61 @@ TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
         EXPECT_EQ(ticksShown(bag), c.ticked.size());
         bag->removeFromParent();
     }
+}
+
+namespace {
+
+class ItemDetail : public PackedUi {
+protected:
+    static const View* popup()
+    {
+        const auto nodes = uicontroler::CUIItemDetail::getInstance()->getUINodes();
+        return nodes.empty() ? nullptr : dynamic_cast<const View*>(nodes.front());
+    }
+    static std::string label() { return popup() ? std::string(popup()->text("Word_3")->getText()) : ""; }
+    static bool actionTouchable() { return popup() && popup()->find("FrameBtn_052")->isTouchEnabled(); }
+};
+
+constexpr int kMadeSword = 31, kPlainSword = 11;
+
+} // namespace
+
+TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
+{
+    using namespace uicontroler;
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
+    detail->showItem(kMadeSword);
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(348));
+    tap("FrameBtn_052");
+    wait(0.5f);
+    EXPECT_TRUE(CUIItemsMix::getInstance()->isOnTop()) << "an item with a recipe is made";
+    CUIItemsMix::getInstance()->closeUI();
+    detail->closeUI();
+    wait(0.5f);
+
+    detail->showItem(kPlainSword);
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(350));
+    tap("FrameBtn_052");
+    wait(0.5f);
+    EXPECT_TRUE(CUIItemSearch::getInstance()->isOnTop()) << "one without is searched for";
+    CUIItemSearch::getInstance()->closeUI();
+    detail->closeUI();
+    wait(0.5f);
+
+    EHeroEquipStatus status = EHeroEquipStatus::LevelShort;
+    detail->showSlot(kPlainSword, 0, [&status] { return status; });
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(339));
+    EXPECT_FALSE(actionTouchable()) << "the hero's level is too low";
+    EXPECT_FALSE(detail->getUINewbieState());
+
+    status = EHeroEquipStatus::Wearable;
+    GameObjs::GetPlayerInfoMgr().IncHeroDataVer(); // the hero has risen a level
+    detail->setRefresh();                          // as the hero data event does
+    EXPECT_EQ(label(), ToWordString(339));
+    EXPECT_TRUE(actionTouchable()) << "a change of the heroes lets the slot's state decide again";
+    EXPECT_TRUE(detail->getUINewbieState());
+    detail->closeUI();
 }
