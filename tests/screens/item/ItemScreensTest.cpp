@@ -285,7 +285,7 @@ protected:
 
 } // namespace
 
-// Parts 131, 141 and 151 make items 31, 41 and 51 from 6, 8 and 10 of them.
+// The pieces 131, 141 and 151 make items 31, 41 and 51 from 6, 8 and 10 of them.
 TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
 {
     struct Case {
