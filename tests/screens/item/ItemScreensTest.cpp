@@ -1,12 +1,21 @@
+#include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
+#include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "screens/item/Recipes.h"
+#include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
+#include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/magic/EquipAbilities.h"
 #include "screens/item/magic/UIEquipMagic1.h"
 #include "screens/item/magic/UIEquipMagic2.h"
 #include "screens/item/magic/UIEquipMagicSelectHero.h"
+#include "screens/item/mix/CUIItemSearch.h"
+#include "screens/item/mix/CUIItemsMix.h"
 #include "screens/item/rune/RuneStones.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/screen/View.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +176,197 @@ TEST_F(SellItems, SellsOnlyTheRowsThatItShows)
     ASSERT_EQ(sold.size(), 1u);
     EXPECT_EQ(sold[0].itemId, 1084);
     EXPECT_TRUE(closed);
+}
+
+TEST(RecipeTargets, EveryRecordCanBeWhatAPartMakes)
+{
+    TestTables tables;
+    tables.item(30, TABLES::ItemKind::Equipment).recipe[0] = {.item = 130, .count = 4};
+    tables.item(130, TABLES::ItemKind::Piece);
+    tables.item(131, TABLES::ItemKind::Piece);
+    TABLES::TItemType& other = tables.item(40, TABLES::ItemKind::Equipment);
+    other.recipe[0] = {.item = 130, .count = 2};
+    ASSERT_EQ(TABLES::Item::all().front().id, 30) << "the target is the table's first record";
+    ASSERT_TRUE(searchTargetItem(130));
+    EXPECT_EQ(searchTargetItem(130)->id, 30) << "the bag counts the part towards the first target";
+    ASSERT_TRUE(searchLastTargetItem(130));
+    EXPECT_EQ(searchLastTargetItem(130)->id, 40) << "its action button makes the last one";
+    other.recipe[0] = {};
+    ASSERT_TRUE(searchLastTargetItem(130)) << "the first record is searched too, so the ticked part can be made";
+    EXPECT_EQ(searchLastTargetItem(130)->id, 30);
+    EXPECT_FALSE(searchTargetItem(131));
+    EXPECT_FALSE(searchLastTargetItem(131));
+}
+
+namespace {
+
+class ItemSearch : public PackedUi {
+protected:
+    /// A text of the plain page.
+    static std::string shownOnPage(const char* name)
+    {
+        const auto nodes = uicontroler::CUIItemSearch::getInstance()->getUINodes();
+        const auto* view = nodes.empty() ? nullptr : dynamic_cast<const View*>(nodes.front());
+        return view ? std::string(view->text(fmt::format("Page_1/{}", name))->getText()) : "";
+    }
+    static std::string countShown() { return shownOnPage("Word_4"); }
+    static std::string nameShown() { return shownOnPage("Word_1"); }
+};
+
+constexpr int kAldric = 1, kAldricStone = 671, kBrannStone = 672;
+
+} // namespace
+
+TEST_F(ItemSearch, ASoulStoneCountsTowardsTheNextStarOfItsOwnHeroOnly)
+{
+    auto* search = uicontroler::CUIItemSearch::getInstance();
+    GameObjs::player().SetItemCount(kAldricStone, 7);
+    GameObjs::player().SetItemCount(kBrannStone, 4);
+    search->setHeroID(kAldric);
+    ASSERT_TRUE(search->openUI(kAldricStone, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_EQ(countShown(), "7/30") << "a hero not owned needs the stones of the two stars it starts with";
+    EXPECT_EQ(nameShown(), "Aldric");
+
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(kAldric));
+    for (const auto& [star, shownCount] : {std::pair{2, "7/50"}, {4, "7/150"}, {5, "7"}}) {
+        heroes.GetHero(kAldric)->SetStarLv(star);
+        search->reloadUIData();
+        EXPECT_EQ(countShown(), shownCount) << "star " << star << "; five stars have no next one";
+    }
+
+    // The hero set for an earlier search does not lend its name or its need to another hero's stone.
+    search->closeUI();
+    wait(0.5f);
+    ASSERT_TRUE(search->openUI(kBrannStone, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_EQ(countShown(), "4");
+    EXPECT_NE(nameShown(), "Aldric");
+    EXPECT_EQ(nameShown(), ToWordString(TABLES::Item::find(kBrannStone)->nameWord));
+}
+
+namespace {
+
+class BagGrid : public PackedUi {
+protected:
+    static engine::Node* named(engine::Node* node, std::string_view name)
+    {
+        if (node->getName() == name)
+            return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = named(child, name))
+                return found;
+        return nullptr;
+    }
+    static std::size_t ticksShown(engine::Node* node)
+    {
+        std::size_t ticks = node->getName() == "CanComboTick";
+        for (engine::Node* child : node->getChildren())
+            ticks += child->isVisible() ? ticksShown(child) : 0;
+        return ticks;
+    }
+    /// The items in the order that the grid shows them, row by row.
+    static std::vector<int> shownOrder(engine::Node* view, const std::vector<int>& ids)
+    {
+        std::vector<std::pair<engine::Vec2, int>> places;
+        for (const int id : ids)
+            if (engine::Node* cell = named(view, fmt::format("ItemCom{}", id)); cell && cell->isVisible())
+                places.emplace_back(cell->getPosition(), id);
+        std::ranges::sort(places, [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<int> order;
+        for (const auto& place : places)
+            order.push_back(place.second);
+        return order;
+    }
+};
+
+} // namespace
+
+// The pieces 131, 141 and 151 make items 31, 41 and 51 from 6, 8 and 10 of them.
+TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
+{
+    struct Case {
+        std::vector<int> given;
+        std::map<int, int> counts;
+        std::vector<int> shown;
+        std::vector<int> ticked; // the parts that suffice
+    };
+    const Case cases[] = {
+        {{11, 141, 1076, 131, 1084}, {{131, 6}, {141, 1}}, {131, 11, 141, 1076, 1084}, {131}},
+        {{1076, 1084, 131}, {{131, 5}}, {131, 1076, 1084}, {}},
+        {{151, 11, 141}, {{151, 10}, {141, 9}}, {151, 141, 11}, {151, 141}},
+    };
+    for (const Case& c : cases) {
+        auto* bag = engine::make<UIBagList>(
+            c.given, UIBagList::Handlers{
+                         .countOf = [&c](int id) { return c.counts.contains(id) ? c.counts.at(id) : 3; },
+                         .sell = [](int) {},
+                         .act = [](int) {},
+                     });
+        engine::director().runningScene()->addChild(bag, 100);
+        frames(8);
+        EXPECT_EQ(shownOrder(bag, c.given), c.shown);
+        EXPECT_EQ(ticksShown(bag), c.ticked.size());
+        bag->removeFromParent();
+    }
+}
+
+namespace {
+
+class ItemDetail : public PackedUi {
+protected:
+    static const View* popup()
+    {
+        const auto nodes = uicontroler::CUIItemDetail::getInstance()->getUINodes();
+        return nodes.empty() ? nullptr : dynamic_cast<const View*>(nodes.front());
+    }
+    static std::string label() { return popup() ? std::string(popup()->text("Word_3")->getText()) : ""; }
+    static bool actionTouchable() { return popup() && popup()->find("FrameBtn_052")->isTouchEnabled(); }
+};
+
+constexpr int kMadeSword = 31, kPlainSword = 11;
+
+} // namespace
+
+TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
+{
+    using namespace uicontroler;
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
+    detail->showItem(kMadeSword);
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(348));
+    tap("FrameBtn_052");
+    wait(0.5f);
+    EXPECT_TRUE(CUIItemsMix::getInstance()->isOnTop()) << "an item with a recipe is made";
+    CUIItemsMix::getInstance()->closeUI();
+    detail->closeUI();
+    wait(0.5f);
+
+    detail->showItem(kPlainSword);
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(350));
+    tap("FrameBtn_052");
+    wait(0.5f);
+    EXPECT_TRUE(CUIItemSearch::getInstance()->isOnTop()) << "one without is searched for";
+    CUIItemSearch::getInstance()->closeUI();
+    detail->closeUI();
+    wait(0.5f);
+
+    EHeroEquipStatus status = EHeroEquipStatus::LevelShort;
+    detail->showSlot(kPlainSword, 0, [&status] { return status; });
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(339));
+    EXPECT_FALSE(actionTouchable()) << "the hero's level is too low";
+    EXPECT_FALSE(detail->getUINewbieState());
+
+    status = EHeroEquipStatus::Wearable;
+    GameObjs::GetPlayerInfoMgr().IncHeroDataVer(); // the hero has risen a level
+    detail->setRefresh();                          // as the hero data event does
+    EXPECT_EQ(label(), ToWordString(339));
+    EXPECT_TRUE(actionTouchable()) << "a change of the heroes lets the slot's state decide again";
+    EXPECT_TRUE(detail->getUINewbieState());
+    detail->closeUI();
 }

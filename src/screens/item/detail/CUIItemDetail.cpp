@@ -31,6 +31,7 @@ enum class Word {
 };
 
 constexpr int kHeroTrialValue = 8;
+constexpr engine::Color kLevelShortLabel{240, 240, 240};
 constexpr int kDressGuideSteps[] = {19, 31, 33, 35, 37, 39};
 
 std::string bonusesOf(const TABLES::TItemType& item)
@@ -88,6 +89,7 @@ public:
         setText("Word_5", type == StarItem ? ToWordString(Word::ForStars)
                                            : ToWordString(Word::LevelNeeded) + std::to_string(item.level));
         setWord("Word_3", dresses ? Word::Dress : type != StarItem && hasRecipe(item) ? Word::Make : Word::Find);
+        text("Word_3")->setColor(type == LevelShort ? kLevelShortLabel : engine::kWhite);
         setAvailable(action_, type != LevelShort);
         action_->setPlaysReleaseSound(type != Wearable); // the reply has a sound of its own
     }
