@@ -1,5 +1,6 @@
 #include "data/player/Player.h"
 #include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
 #include "replies/Replies.h"
 #include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/invest/UIInvestGem.h"
@@ -31,6 +32,7 @@ protected:
     }
     ~Shops() override
     {
+        engine::clock::followSystem();
         CUIShopSystem::destroyInstance();
         CUIMagicMine::destroyInstance();
         CUIInvestGem::destroyInstance();
@@ -152,6 +154,7 @@ TEST_F(Shops, TheCountdownShowsHoursBeyondADay)
 TEST_F(Shops, TheMinePageShiftsRoundAndCountsDownToFull)
 {
     // VIP 0 of the sample: the red crystal mine yields 20 an hour and holds 240, so it is full after 12 hours.
+    engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000);
     const std::int64_t now = GetLocalGameTimeT();
     PlayerProtocolTypes record = player().toProtocolRecord();
     record.mineTimes[0] = ConvertTimeTToGlobalTime(now - 2 * 3600 - 1800);
