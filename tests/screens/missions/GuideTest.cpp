@@ -1,5 +1,6 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/rules/StageRules.h"
 #include "replies/Replies.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/guide/GuideGates.h"
@@ -111,13 +112,15 @@ TEST_F(Guide, ShowsTheFirstWaveStepOfTheFirstBattleOnceUntilTheStartIsTriedAgain
     EXPECT_TRUE(guide::mayStart(14));
 }
 
-TEST_F(Guide, AChapterNoticeWaitsForTheEighteenthStage)
+TEST_F(Guide, AChapterNoticeWaitsForTheChaptersLastStage)
 {
+    const int last2 = findStageSet(LevelType::Normal, 2)->stepCount;
+    const int last3 = findStageSet(LevelType::Normal, 3)->stepCount;
     const struct {
         int chapter, stage;
         bool first, second;
-    } cases[] = {
-        {2, 17, false, false}, {2, 18, true, false}, {3, 5, true, false}, {3, 18, true, true}, {0, 0, false, false}};
+    } cases[] = {{2, last2 - 1, false, false}, {2, last2, true, false}, {3, 1, true, false},
+                 {3, last3 - 1, true, false},  {3, last3, true, true},  {0, 0, false, false}};
     for (const auto& c : cases) {
         LevelProgressList progress{};
         progress[0] = {Le16(c.chapter), static_cast<u8>(c.stage)};

@@ -6,6 +6,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
 #include "data/rules/ShopRules.h"
+#include "data/rules/StageRules.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "engine/base/NotBuilt.h"
@@ -38,12 +39,14 @@ LevelProgress progress(int levelType)
     return player().levelInfo().getLevelProgress(LevelType{levelType});
 }
 
-/// The progress chapter is past `chapter`, or it is that chapter with exactly stage 18 reached. Chapter 0 never passes.
+/// The progress chapter is past `chapter`, or it is that chapter with its last stage reached (the eighteenth in a
+/// full chapter). Chapter 0 never passes.
 bool reachedChapterEnd(int levelType, int chapter)
 {
     const LevelProgress reached = progress(levelType);
     return reached.chapterId != 0 &&
-           (reached.chapterId > chapter || (reached.chapterId == chapter && reached.step == 18));
+           (reached.chapterId > chapter ||
+            (reached.chapterId == chapter && CheckBattleIsFinalStep(LevelType{levelType}, chapter, reached.step)));
 }
 
 bool atProgress(int chapter, int stage)
@@ -249,9 +252,8 @@ struct Unbuilt {
     void (*mark)();
 };
 const Unbuilt kUnbuilt[] = {
-    {51, 51, [] { NOT_BUILT("CUIPVP::openUI"); }},          {108, 110, [] { NOT_BUILT("CUIPVP::openUI"); }},
-    {52, 54, [] { NOT_BUILT("CUIMarket::openUI"); }},       {65, 73, [] { NOT_BUILT("CUIFriend::openUI"); }},
-    {301, 302, [] { NOT_BUILT("CUIAlmostTrue::openUI"); }},
+    {52, 54, [] { NOT_BUILT("CUIMarket::openUI"); }},
+    {65, 73, [] { NOT_BUILT("CUIFriend::openUI"); }},
 };
 
 bool leadsIntoABuiltScreen(int id)
