@@ -252,7 +252,6 @@ struct Unbuilt {
     void (*mark)();
 };
 const Unbuilt kUnbuilt[] = {
-    {52, 54, [] { NOT_BUILT("CUIMarket::openUI"); }},
     {65, 73, [] { NOT_BUILT("CUIFriend::openUI"); }},
 };
 
