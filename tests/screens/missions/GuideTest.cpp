@@ -96,10 +96,14 @@ TEST_F(Guide, TheCourseStepDecidesWhichOfItsStepsMayStart)
     EXPECT_TRUE(guide::mayStart(1)) << "the opening battle's steps have no gate";
 }
 
-TEST_F(Guide, NoStepStartsThatLeadsIntoAScreenNotBuiltYet)
+TEST_F(Guide, TheFriendsHelpersWaitForTheSearchAndEndWithTheirOwnFlag)
 {
+    EXPECT_FALSE(guide::mayStart(69));
     player().SetGameFlag(674, true);
-    EXPECT_FALSE(guide::mayStart(69)) << "the friend search";
+    EXPECT_TRUE(guide::mayStart(69));
+    EXPECT_TRUE(guide::mayStart(72));
+    player().SetGameFlag(675, true);
+    EXPECT_FALSE(guide::mayStart(69));
 }
 
 TEST_F(Guide, ShowsTheFirstWaveStepOfTheFirstBattleOnceUntilTheStartIsTriedAgain)

@@ -9,11 +9,9 @@
 #include "data/rules/StageRules.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
-#include "engine/base/NotBuilt.h"
 #include "session/GameObjs.h"
 
 #include <algorithm>
-#include <set>
 
 namespace guide {
 namespace {
@@ -245,28 +243,6 @@ const Gate kGates[] = {
     {305, 316, 0, 687, true, [](int id) { return reachedChapterEnd((id - 305) % 3 + 1, 2 + (id - 305) / 3); }},
 };
 
-/// Steps that lead into screens that are not built yet never start: their mask would wait for ever. A line goes when
-/// its screen comes.
-struct Unbuilt {
-    int first, last;
-    void (*mark)();
-};
-const Unbuilt kUnbuilt[] = {
-    {65, 73, [] { NOT_BUILT("CUIFriend::openUI"); }},
-};
-
-bool leadsIntoABuiltScreen(int id)
-{
-    static std::set<int> told;
-    const auto* unbuilt =
-        std::ranges::find_if(kUnbuilt, [id](const Unbuilt& entry) { return id >= entry.first && id <= entry.last; });
-    if (unbuilt == std::end(kUnbuilt))
-        return true;
-    if (told.insert(id).second)
-        unbuilt->mark();
-    return false;
-}
-
 bool firstGate(const Gate& gate, int id)
 {
     if (gate.step != 0)
@@ -280,8 +256,7 @@ bool mayStart(int guideId)
 {
     const auto* gate = std::ranges::find_if(
         kGates, [guideId](const Gate& entry) { return guideId >= entry.first && guideId <= entry.last; });
-    return gate != std::end(kGates) && firstGate(*gate, guideId) && gate->further(guideId) &&
-           leadsIntoABuiltScreen(guideId);
+    return gate != std::end(kGates) && firstGate(*gate, guideId) && gate->further(guideId);
 }
 
 } // namespace guide
