@@ -1,5 +1,6 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/rules/StageRules.h"
 #include "replies/Replies.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/guide/GuideGates.h"
@@ -95,10 +96,14 @@ TEST_F(Guide, TheCourseStepDecidesWhichOfItsStepsMayStart)
     EXPECT_TRUE(guide::mayStart(1)) << "the opening battle's steps have no gate";
 }
 
-TEST_F(Guide, NoStepStartsThatLeadsIntoAScreenNotBuiltYet)
+TEST_F(Guide, TheFriendsHelpersWaitForTheSearchAndEndWithTheirOwnFlag)
 {
+    EXPECT_FALSE(guide::mayStart(69));
     player().SetGameFlag(674, true);
-    EXPECT_FALSE(guide::mayStart(69)) << "the friend search";
+    EXPECT_TRUE(guide::mayStart(69));
+    EXPECT_TRUE(guide::mayStart(72));
+    player().SetGameFlag(675, true);
+    EXPECT_FALSE(guide::mayStart(69));
 }
 
 TEST_F(Guide, ShowsTheFirstWaveStepOfTheFirstBattleOnceUntilTheStartIsTriedAgain)
@@ -111,13 +116,15 @@ TEST_F(Guide, ShowsTheFirstWaveStepOfTheFirstBattleOnceUntilTheStartIsTriedAgain
     EXPECT_TRUE(guide::mayStart(14));
 }
 
-TEST_F(Guide, AChapterNoticeWaitsForTheEighteenthStage)
+TEST_F(Guide, AChapterNoticeWaitsForTheChaptersLastStage)
 {
+    const int last2 = findStageSet(LevelType::Normal, 2)->stepCount;
+    const int last3 = findStageSet(LevelType::Normal, 3)->stepCount;
     const struct {
         int chapter, stage;
         bool first, second;
-    } cases[] = {
-        {2, 17, false, false}, {2, 18, true, false}, {3, 5, true, false}, {3, 18, true, true}, {0, 0, false, false}};
+    } cases[] = {{2, last2 - 1, false, false}, {2, last2, true, false}, {3, 1, true, false},
+                 {3, last3 - 1, true, false},  {3, last3, true, true},  {0, 0, false, false}};
     for (const auto& c : cases) {
         LevelProgressList progress{};
         progress[0] = {Le16(c.chapter), static_cast<u8>(c.stage)};

@@ -6,13 +6,12 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
 #include "data/rules/ShopRules.h"
+#include "data/rules/StageRules.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
-#include "engine/base/NotBuilt.h"
 #include "session/GameObjs.h"
 
 #include <algorithm>
-#include <set>
 
 namespace guide {
 namespace {
@@ -38,12 +37,14 @@ LevelProgress progress(int levelType)
     return player().levelInfo().getLevelProgress(LevelType{levelType});
 }
 
-/// The progress chapter is past `chapter`, or it is that chapter with exactly stage 18 reached. Chapter 0 never passes.
+/// The progress chapter is past `chapter`, or it is that chapter with its last stage reached (the eighteenth in a
+/// full chapter). Chapter 0 never passes.
 bool reachedChapterEnd(int levelType, int chapter)
 {
     const LevelProgress reached = progress(levelType);
     return reached.chapterId != 0 &&
-           (reached.chapterId > chapter || (reached.chapterId == chapter && reached.step == 18));
+           (reached.chapterId > chapter ||
+            (reached.chapterId == chapter && CheckBattleIsFinalStep(LevelType{levelType}, chapter, reached.step)));
 }
 
 bool atProgress(int chapter, int stage)
@@ -242,30 +243,6 @@ const Gate kGates[] = {
     {305, 316, 0, 687, true, [](int id) { return reachedChapterEnd((id - 305) % 3 + 1, 2 + (id - 305) / 3); }},
 };
 
-/// Steps that lead into screens that are not built yet never start: their mask would wait for ever. A line goes when
-/// its screen comes.
-struct Unbuilt {
-    int first, last;
-    void (*mark)();
-};
-const Unbuilt kUnbuilt[] = {
-    {51, 51, [] { NOT_BUILT("CUIPVP::openUI"); }},          {108, 110, [] { NOT_BUILT("CUIPVP::openUI"); }},
-    {52, 54, [] { NOT_BUILT("CUIMarket::openUI"); }},       {65, 73, [] { NOT_BUILT("CUIFriend::openUI"); }},
-    {301, 302, [] { NOT_BUILT("CUIAlmostTrue::openUI"); }},
-};
-
-bool leadsIntoABuiltScreen(int id)
-{
-    static std::set<int> told;
-    const auto* unbuilt =
-        std::ranges::find_if(kUnbuilt, [id](const Unbuilt& entry) { return id >= entry.first && id <= entry.last; });
-    if (unbuilt == std::end(kUnbuilt))
-        return true;
-    if (told.insert(id).second)
-        unbuilt->mark();
-    return false;
-}
-
 bool firstGate(const Gate& gate, int id)
 {
     if (gate.step != 0)
@@ -279,8 +256,7 @@ bool mayStart(int guideId)
 {
     const auto* gate = std::ranges::find_if(
         kGates, [guideId](const Gate& entry) { return guideId >= entry.first && guideId <= entry.last; });
-    return gate != std::end(kGates) && firstGate(*gate, guideId) && gate->further(guideId) &&
-           leadsIntoABuiltScreen(guideId);
+    return gate != std::end(kGates) && firstGate(*gate, guideId) && gate->further(guideId);
 }
 
 } // namespace guide
