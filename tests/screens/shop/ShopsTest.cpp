@@ -24,6 +24,8 @@ class Shops : public PackedUi {
 protected:
     Shops()
     {
+        // Shop windows are read off the clock, which must not tick between a test's steps.
+        engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000);
         player().SetLv(60);
         player().SetVipLv(0);
         player().SetGameMoney(100000);
