@@ -43,7 +43,10 @@ public:
         head_->setHeadAndStepLv(member.headIcon, 0, uicommon::UICommon::FrameFlagIDtoPicID(member.headFrame));
         setText("Word_1", member.name.view());
         setText("Word_2", ToWordString(Word::Level) + std::to_string(member.level));
-        setText("Word_3", ToWordString(Word::Contribution) + ":" + std::to_string(member.contribution));
+        std::string label = ToWordString(Word::Contribution); // its word may end in its own colon
+        while (!label.empty() && (label.back() == ' ' || label.back() == ':'))
+            label.pop_back();
+        setText("Word_3", label + ":" + std::to_string(member.contribution));
     }
 
     engine::Button* remove = nullptr;
