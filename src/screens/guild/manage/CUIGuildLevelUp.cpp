@@ -73,8 +73,8 @@ public:
         onTap(button("FrameBtn_066_3"), [this] { onMaxCountEvent(); });
         bar_ = find<engine::LoadingBar>("Bar_013_01");
         mark_ = markIn(root(), find("UI_059_013"));
-        setCaptions({{"Word_1", Word::Title}, {"Word_6", Word::Donate}, {"Word_8", Word::Max},
-                     {"Word_9", Word::NextLevel}});
+        setCaptions(
+            {{"Word_1", Word::Title}, {"Word_6", Word::Donate}, {"Word_8", Word::Max}, {"Word_9", Word::NextLevel}});
         auto* item = UIItemCom::create();
         item->setByItemID(uicontroler::CUIGuildLevelUp::kDonationItem);
         item->setShowInfomation(true);
@@ -101,11 +101,9 @@ public:
         setText("ScrollView/Word_5", next ? ToWordString(WordId(static_cast<int>(next->descriptionWord))) : "");
         auto* scroll = find<engine::ScrollView>("ScrollView");
         auto* description = find("ScrollView/Word_5");
-        scroll->setInnerContainerSize(
-            {scroll->getContentSize().width, std::max(description->getContentSize().height,
-                                                      scroll->getContentSize().height)});
-        description->setPosition(
-            {kDescriptionMargin, scroll->getInnerContainerSize().height - kDescriptionMargin});
+        scroll->setInnerContainerSize({scroll->getContentSize().width, std::max(description->getContentSize().height,
+                                                                                scroll->getContentSize().height)});
+        description->setPosition({kDescriptionMargin, scroll->getInnerContainerSize().height - kDescriptionMargin});
         if (c - d < 1) {
             const auto* previous = statsOf(level - 1);
             const i64 p = previous ? static_cast<i64>(previous->startExp) : 0;
@@ -198,8 +196,8 @@ public:
         : View("GUI/UI_TeamLvUp/GuildLvUp.ExportJson"), light_(load("GUI/UI_TeamLvUp/Light.ExportJson", find("Light")))
     {
         setPicture("Frame_009", "Frame_100.pkm");
-        loadPictures({"Frame_101_1", "Frame_101_2", "UI_000_094_1", "UI_000_094_2", "UI_037_008", "Frame_010",
-                      "UI_000_049"});
+        loadPictures(
+            {"Frame_101_1", "Frame_101_2", "UI_000_094_1", "UI_000_094_2", "UI_037_008", "Frame_010", "UI_000_049"});
         swallowTouches(image("UI_000_049"));
         onTap(button("Button_038"), std::move(exit));
         setCaptions({{"Word_1", Word::LevelUp}, {"Word_4", Word::Members}});

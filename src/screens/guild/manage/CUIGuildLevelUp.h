@@ -27,8 +27,7 @@ private:
     engine::Node* makeView() override;
 };
 
-class CUIShowGuildLvUp final
-    : public Screen<CUIShowGuildLvUp, UIShowGuildLvUp, eUIName::ShowGuildLvUp, TopLayerCUI> {
+class CUIShowGuildLvUp final : public Screen<CUIShowGuildLvUp, UIShowGuildLvUp, eUIName::ShowGuildLvUp, TopLayerCUI> {
 public:
     /// Nothing for equal levels.
     void openUI(int oldLevel, int newLevel);

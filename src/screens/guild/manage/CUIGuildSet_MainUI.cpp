@@ -3,6 +3,8 @@
 #include "ui/screen/View.h"
 
 #include "data/player/Player.h"
+#include "engine/base/NotBuilt.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/guild/hall/CUIGuild_SelectMember.h"
 #include "screens/guild/hall/GuildTexts.h"
 #include "screens/guild/hall/GuildWidgets.h"
@@ -10,8 +12,6 @@
 #include "screens/guild/manage/CUIGuild_LeaderWord.h"
 #include "screens/guild/manage/CUIGuild_SetCondition.h"
 #include "screens/guild/manage/GuildManageTexts.h"
-#include "engine/base/NotBuilt.h"
-#include "engine/widgets/ScrollView.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/GuildRequests.h"
@@ -189,19 +189,18 @@ public:
         banner_->setFlag(background, frame, symbol);
     }
 
-    void setGuildCondition(const std::string& start, const std::string& end, EGuildLevel level,
-                           EGuildActive activity, eGUILD_JOIN_TYPE joinType, bool editable)
+    void setGuildCondition(const std::string& start, const std::string& end, EGuildLevel level, EGuildActive activity,
+                           eGUILD_JOIN_TYPE joinType, bool editable)
     {
         IconData data;
-        data.texts = {ToWordString(Word::Conditions),
-                      ToWordString(Word::Change),
-                      guildmanage::labelled(Word::ActiveHours, start + "~" + end),
-                      guildmanage::labelled(Word::LevelAsked,
-                                            ToWordString(guildtexts::levelConditionWord(static_cast<int>(level)))),
-                      guildmanage::labelled(Word::Activity,
-                                            ToWordString(guildtexts::activityWord(static_cast<int>(activity)))),
-                      guildmanage::labelled(Word::JoinMode,
-                                            ToWordString(guildmanage::joinTypeWord(static_cast<int>(joinType))))};
+        data.texts = {
+            ToWordString(Word::Conditions),
+            ToWordString(Word::Change),
+            guildmanage::labelled(Word::ActiveHours, start + "~" + end),
+            guildmanage::labelled(Word::LevelAsked,
+                                  ToWordString(guildtexts::levelConditionWord(static_cast<int>(level)))),
+            guildmanage::labelled(Word::Activity, ToWordString(guildtexts::activityWord(static_cast<int>(activity)))),
+            guildmanage::labelled(Word::JoinMode, ToWordString(guildmanage::joinTypeWord(static_cast<int>(joinType))))};
         data.buttonShown = editable;
         setIconByIndex(static_cast<int>(EGuildSetIconType::Condition), data);
     }
@@ -234,9 +233,12 @@ public:
     void setApplication(int count, int most, bool enabled)
     {
         IconData data;
-        data.texts = {ToWordString(Word::Applications), ToWordString(Word::Change),
+        data.texts = {ToWordString(Word::Applications),
+                      ToWordString(Word::Change),
                       guildmanage::labelled(Word::Pending, std::to_string(count) + " / " + std::to_string(most)),
-                      "", "", ""};
+                      "",
+                      "",
+                      ""};
         data.buttonShown = enabled;
         setIconByIndex(static_cast<int>(EGuildSetIconType::Application), data);
     }
@@ -376,8 +378,7 @@ private:
             const OfficerNames& names = kOfficerNames[i];
             nodes.insert(nodes.end(), {list_.find("Frame_037_1_" + std::to_string(9 + i)),
                                        list_.find("HeadGrid_" + std::to_string(i + 1)), list_.find(names.name),
-                                       list_.find(names.level), list_.find(names.classPicture), dark_[i],
-                                       vacancy_[i]});
+                                       list_.find(names.level), list_.find(names.classPicture), dark_[i], vacancy_[i]});
         }
         return nodes;
     }

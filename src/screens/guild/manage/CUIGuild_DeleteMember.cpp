@@ -127,9 +127,8 @@ private:
     void touchDeleteBtn(i64 playerId)
     {
         auto* box = cuimessage::CUIMessageBox::getInstance();
-        box->show(ToWordString(Word::Title), ToWordString(Word::Ask), [this, playerId](bool yes) {
-            deleleMember(yes, playerId);
-        });
+        box->show(ToWordString(Word::Title), ToWordString(Word::Ask),
+                  [this, playerId](bool yes) { deleleMember(yes, playerId); });
         box->setBtnTypeAndWord(UIMessageBox::EBtnType::TwoButtons, ToWordString(Word::Yes), ToWordString(Word::No));
     }
 
