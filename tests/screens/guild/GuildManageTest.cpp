@@ -2,9 +2,11 @@
 #include "replies/Replies.h"
 #include "screens/guild/manage/CUIGuildLevelUp.h"
 #include "screens/guild/manage/CUIGuildSet_MainUI.h"
+#include "screens/guild/manage/CUIGuildSet_Officer.h"
 #include "screens/guild/manage/CUIGuild_DeleteMember.h"
 #include "screens/guild/manage/CUIGuild_LeaderWord.h"
 #include "screens/guild/manage/CUIGuild_SetCondition.h"
+#include "screens/guild/manage/CUIGuild_SetShop.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
 
@@ -160,6 +162,45 @@ TEST_F(GuildManage, HouseAtTheLastLevelShowsAFullBarAndTheLevelUpWithoutARowShow
     frames(2);
     ASSERT_TRUE(CUIShowGuildLvUp::getInstance()->isVisible());
     EXPECT_TRUE(shown("40")); // the old level's limit; the new level has none
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GuildManage, OfficerChoiceOpensEmptyAndItsConfirmSendsNothing)
+{
+    CUIGuildSet_MainUI::getInstance()->openUI();
+    frames(2);
+    CUIGuildSet_MainUI::getInstance()->touchOfficerSettingEvent(eGUILD_CLASS_TYPE::Member);
+    frames(2);
+    EXPECT_FALSE(shown("Choose Leader"));
+    CUIGuildSet_MainUI::getInstance()->touchOfficerSettingEvent(eGUILD_CLASS_TYPE::Deputy);
+    frames(30);
+    ASSERT_TRUE(shown("Choose Leader"));
+    shot("guild-officer-choice");
+    tap("Ok ");
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_TRUE(shown("Choose Leader"));
+    CUIGuildSet_Officer::getInstance()->touchCloseBtnEvent();
+    frames(30);
+    EXPECT_FALSE(shown("Choose Leader"));
+}
+
+TEST_F(GuildManage, ShopSettingShowsItsThreeNumbersAndConfirmChangesNothing)
+{
+    CUIGuild_SetShop::getInstance()->openUI(3, 5, 2);
+    frames(30);
+    EXPECT_TRUE(shown("PreData(Error):3"));
+    EXPECT_TRUE(shown("NowData(Error):5"));
+    EXPECT_TRUE(shown("X2"));
+    shot("guild-shop-setting");
+    tap("FrameBtn_054");
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_TRUE(shown("X2"));
+    tap("Button_038");
+    frames(30);
+    EXPECT_FALSE(shown("X2"));
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "ui/screen/View.h"
 
 #include "data/player/Player.h"
-#include "engine/base/NotBuilt.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/guild/hall/CUIGuild_SelectMember.h"
 #include "screens/guild/hall/GuildTexts.h"
 #include "screens/guild/hall/GuildWidgets.h"
+#include "screens/guild/manage/CUIGuildSet_Officer.h"
 #include "screens/guild/manage/CUIGuild_DeleteMember.h"
 #include "screens/guild/manage/CUIGuild_LeaderWord.h"
 #include "screens/guild/manage/CUIGuild_SetCondition.h"
@@ -471,7 +471,7 @@ void CUIGuildSet_MainUI::disband(bool yes)
 void CUIGuildSet_MainUI::touchOfficerSettingEvent(eGUILD_CLASS_TYPE cls)
 {
     if (cls == eGUILD_CLASS_TYPE::Leader || cls == eGUILD_CLASS_TYPE::Deputy || cls == eGUILD_CLASS_TYPE::Elder)
-        NOT_BUILT("CUIGuildSet_Officer::openUI");
+        CUIGuildSet_Officer::getInstance()->openUI();
 }
 
 } // namespace uicontroler
