@@ -68,8 +68,8 @@ public:
         onTap(button("Button_038"), [this] { onExitButtonTouchEvent(); });
         invest_ = button("FrameBtn_054");
         onTap(invest_, [this] { onInvestGuildTouchEvent(); });
-        holdToStep(button("FrameBtn_066_1"), "minus", [this] { minusNumber(); });
-        holdToStep(button("FrameBtn_066_2"), "plus", [this] { addNumber(); });
+        holdToStep(button("FrameBtn_066_1"), "minusNumberTimer", [this] { minusNumber(); });
+        holdToStep(button("FrameBtn_066_2"), "addNumberTimer", [this] { addNumber(); });
         onTap(button("FrameBtn_066_3"), [this] { onMaxCountEvent(); });
         bar_ = find<engine::LoadingBar>("Bar_013_01");
         mark_ = markIn(root(), find("UI_059_013"));
@@ -154,10 +154,10 @@ private:
     {
         ::onTouchPhase(button, [this, name, step](engine::TouchPhase phase) {
             switch (phase) {
-            case engine::TouchPhase::Began: timers().every(name + "Timer", kRepeat, step); break;
-            case engine::TouchPhase::Cancelled: timers().cancel(name + "Timer"); break;
+            case engine::TouchPhase::Began: timers().every(name, kRepeat, step); break;
+            case engine::TouchPhase::Cancelled: timers().cancel(name); break;
             case engine::TouchPhase::Ended:
-                timers().cancel(name + "Timer");
+                timers().cancel(name);
                 step();
                 break;
             default: break;
