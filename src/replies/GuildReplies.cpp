@@ -8,6 +8,11 @@
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/CUIGuild_SelectMember.h"
 #include "screens/guild/hall/CUIGuild_Suggest.h"
+#include "screens/guild/manage/CUIGuildLevelUp.h"
+#include "screens/guild/manage/CUIGuildSet_MainUI.h"
+#include "screens/guild/manage/CUIGuild_DeleteMember.h"
+#include "screens/guild/manage/CUIGuild_LeaderWord.h"
+#include "screens/guild/manage/CUIGuild_SetCondition.h"
 #include "screens/social/chat/CUIChat.h"
 #include "session/GameObjs.h"
 #include "ui/core/UIControler.h"
@@ -83,7 +88,7 @@ void RespBaseGuildData(const BaseGuildDataReply& reply)
     player.setGuildFullData(guild);
     player.setGuildPlayerData(reply.membership);
     CUIGuild_Main::getInstance()->updateUI();
-    NOT_BUILT("CUIGuildSet_MainUI::setCadreData"); // the officers, for the settings page
+    CUIGuildSet_MainUI::getInstance()->setCadreData(reply.officers.data(), static_cast<int>(reply.officers.size()));
 }
 
 void RespGuildMemberList(const GuildMemberListReply& reply)
@@ -97,7 +102,8 @@ void RespGuildMemberList(const GuildMemberListReply& reply)
         if (reply.head.isFinal())
             members->flashMemberList();
     }
-    NOT_BUILT("CUIGuild_DeleteMember::loadMemberData"); // when the removal page is shown
+    if (CUIGuild_DeleteMember* removal = CUIGuild_DeleteMember::existing(); removal && removal->isVisible())
+        removal->loadMemberData(reply.head.isFinal(), reply.members);
 }
 
 void RespSetGuildInfo(const SetGuildInfoReply& reply)
@@ -105,8 +111,10 @@ void RespSetGuildInfo(const SetGuildInfoReply& reply)
     if (reply.result != Ok)
         return;
     GameObjs::player().setGuildFullData(reply.guild);
-    NOT_BUILT("CUIGuild_SetCondition::setSuccess");
-    NOT_BUILT("CUIGuild_LeaderWord::setSuccess");
+    if (CUIGuild_SetCondition* conditions = CUIGuild_SetCondition::existing())
+        conditions->setSuccess();
+    if (CUIGuild_LeaderWord* word = CUIGuild_LeaderWord::existing())
+        word->setSuccess();
 }
 
 void RespGuildContribute(const GuildContributeReply& reply)
@@ -119,10 +127,11 @@ void RespGuildContribute(const GuildContributeReply& reply)
     if (reply.result != Ok)
         return;
     if (reply.guild.level > player.guildFullData().level)
-        NOT_BUILT("CUIShowGuildLvUp::openUI"); // from the old level to the new
+        CUIShowGuildLvUp::getInstance()->openUI(player.guildFullData().level, reply.guild.level);
     player.setGuildFullData(reply.guild);
     player.DelItem(kDonationItem, reply.count);
-    NOT_BUILT("CUIGuildLevelUp::updateUI");
+    if (CUIGuildLevelUp* house = CUIGuildLevelUp::existing())
+        house->updateUI();
 }
 
 void RespCreateGuild(const CreateGuildReply& reply)
@@ -190,9 +199,10 @@ void RespGuildApplicantAccept(const GuildApplicantAcceptReply& reply)
 
 void RespGuildKickMember(const GuildKickMemberReply& reply)
 {
-    if (reply.result == Ok)
-        NOT_BUILT("CUIGuild_DeleteMember::deleteMember");
-    else if (reply.result == NoRank)
+    if (reply.result == Ok) {
+        if (CUIGuild_DeleteMember* removal = CUIGuild_DeleteMember::existing())
+            removal->deleteMember(reply.playerId);
+    } else if (reply.result == NoRank)
         showToast(Word::KickRefused);
 }
 

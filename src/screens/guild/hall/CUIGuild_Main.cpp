@@ -10,6 +10,8 @@
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/GuildWidgets.h"
 #include "screens/guild/hall/UIGuildMark.h"
+#include "screens/guild/manage/CUIGuildLevelUp.h"
+#include "screens/guild/manage/CUIGuildSet_MainUI.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/GuildRequests.h"
@@ -117,9 +119,9 @@ engine::Node* CUIGuild_Main::makeView()
 {
     return engine::make<UIGuild_Main>(UIGuild_Main::Handlers{
         .members = [] { CUIGuild_Member::getInstance()->openUI(); },
-        .settings = [] { NOT_BUILT("CUIGuildSet_MainUI::openUI"); },
+        .settings = [] { CUIGuildSet_MainUI::getInstance()->openUI(); },
         .boss = [this] { goToGuildBoss(); },
-        .building = [] { NOT_BUILT("CUIGuildLevelUp::openUI"); },
+        .building = [] { CUIGuildLevelUp::getInstance()->openUI(); },
         .explore = [] { NOT_BUILT("CUIGuild_Explore::openUI"); },
         .shop = {},
         .war = {},

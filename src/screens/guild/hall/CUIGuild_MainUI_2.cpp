@@ -5,6 +5,7 @@
 #include "engine/widgets/EditBox.h"
 #include "screens/guild/hall/CUIGuildBuild.h"
 #include "screens/guild/hall/GuildTexts.h"
+#include "screens/guild/hall/GuildWidgets.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/GuildRequests.h"
@@ -147,17 +148,7 @@ private:
     DropDownList* addList(const char* frameName, const std::vector<std::string>& rows, engine::Size rowSize,
                           int selected, int z)
     {
-        auto* label = engine::Text::create(rows[static_cast<std::size_t>(selected)], "Cambria.ttf", 22);
-        auto* list = DropDownList::createWithParam(label, rowSize);
-        for (const std::string& row : rows)
-            list->addItem(engine::Text::create(row, "Cambria.ttf", 24));
-        list->setSelectedIndex(selected);
-        list->setCascadeOpacity(true);
-        const engine::Widget* frame = find(frameName);
-        list->setName(std::string("List_") + frameName);
-        list->setPosition(frame->getPosition() - engine::Vec2{0, frame->getContentSize().height / 2 + rowSize.height});
-        root()->addChild(list, z);
-        return list;
+        return addConditionList(*this, frameName, rows, rowSize, selected, z, rowSize.height);
     }
 
     void onTouchSearchBtn()

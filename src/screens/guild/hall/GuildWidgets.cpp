@@ -2,6 +2,7 @@
 
 #include "screens/guild/hall/UIGuildMark.h"
 #include "ui/common/UICommon.h"
+#include "ui/widgets/DropDownLists.h"
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UITypesettingScrollView.h"
 
@@ -202,4 +203,22 @@ UITypesettingScrollView* replaceWithTypesetting(const Panel& panel, Panel::Part 
         parent->removeChild(old);
     }
     return typeset;
+}
+
+CustomDropDownListBox::DropDownList* addConditionList(const Panel& panel, const std::string& frame,
+                                                      const std::vector<std::string>& rows, engine::Size rowSize,
+                                                      int selected, int z, float drop)
+{
+    using CustomDropDownListBox::DropDownList;
+    auto* label = engine::Text::create(rows[static_cast<std::size_t>(selected)], "Cambria.ttf", 22);
+    auto* list = DropDownList::createWithParam(label, rowSize);
+    for (const std::string& row : rows)
+        list->addItem(engine::Text::create(row, "Cambria.ttf", 24));
+    list->setSelectedIndex(selected);
+    list->setCascadeOpacity(true);
+    const engine::Widget* box = panel.find(frame);
+    list->setName("List_" + frame);
+    list->setPosition(box->getPosition() - engine::Vec2{0, box->getContentSize().height / 2 + drop});
+    panel.root()->addChild(list, z);
+    return list;
 }

@@ -83,6 +83,16 @@ private:
 
 class UITypesettingScrollView;
 
+namespace CustomDropDownListBox {
+class DropDownList;
+}
+
+/// A list of conditions that hangs `drop` points below the lower edge of the panel's frame `frame`, its label showing
+/// the row `selected`; it is named "List_" and the frame's name.
+CustomDropDownListBox::DropDownList* addConditionList(const Panel& panel, const std::string& frame,
+                                                      const std::vector<std::string>& rows, engine::Size rowSize,
+                                                      int selected, int z, float drop);
+
 /// Puts a scroll view whose entries lay themselves out in place of the layout's one, with its size, place and
 /// direction.
 UITypesettingScrollView* replaceWithTypesetting(const Panel& panel, Panel::Part scrollView);

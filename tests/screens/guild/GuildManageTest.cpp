@@ -1,0 +1,206 @@
+#include "data/player/Player.h"
+#include "replies/Replies.h"
+#include "screens/guild/manage/CUIGuildLevelUp.h"
+#include "screens/guild/manage/CUIGuildSet_MainUI.h"
+#include "screens/guild/manage/CUIGuildSet_Officer.h"
+#include "screens/guild/manage/CUIGuild_DeleteMember.h"
+#include "screens/guild/manage/CUIGuild_LeaderWord.h"
+#include "screens/guild/manage/CUIGuild_SetCondition.h"
+#include "screens/guild/manage/CUIGuild_SetShop.h"
+#include "session/GameObjs.h"
+#include "tests/ui/PackedUi.h"
+
+#include <gtest/gtest.h>
+
+using namespace uicontroler;
+
+namespace {
+
+class GuildManage : public PackedUi {
+protected:
+    GuildManage()
+    {
+        GuildFullData guild{};
+        guild.guildId = 9;
+        guild.name = "Lanterns";
+        guild.level = 1;
+        guild.leaderWords = "Stored word";
+        GameObjs::player().setGuildFullData(guild);
+        GameObjs::player().SetGID(1);
+    }
+
+    static std::size_t pending() { return GameLogic::Instance().pendingCommandCount(); }
+
+    static GuildPlayerData member(i64 id, std::string_view name)
+    {
+        GuildPlayerData record{};
+        record.playerId = id;
+        record.name = name;
+        record.memberClass = eGUILD_CLASS_TYPE::Member;
+        return record;
+    }
+};
+
+TEST_F(GuildManage, RemovalListsTheOthersOnlyAfterTheLastPage)
+{
+    CUIGuild_DeleteMember& page = *CUIGuild_DeleteMember::getInstance();
+    page.openUI();
+    frames(2);
+    GuildMemberListReply first;
+    first.head.flag = 0;
+    first.members[0] = member(1, "Myself");
+    for (int n = 1; n < 16; ++n)
+        first.members[static_cast<std::size_t>(n)] = member(100 + n, "Member " + std::to_string(100 + n));
+    RespGuildMemberList(first);
+    frames(3);
+    EXPECT_FALSE(shown("Member 101"));
+    GuildMemberListReply last;
+    for (int n = 0; n < 5; ++n)
+        last.members[static_cast<std::size_t>(n)] = member(200 + n, "Member " + std::to_string(200 + n));
+    RespGuildMemberList(last);
+    ASSERT_EQ(page.collected().size(), 20u);
+    EXPECT_FALSE(shown("Myself"));
+    frames(30);
+    EXPECT_TRUE(shown("Member 204"));
+    EXPECT_FALSE(shown("Myself"));
+}
+
+TEST_F(GuildManage, RemovalDropsTheRecordEvenBeforeItsRowIsBuiltAndNothingForAStranger)
+{
+    CUIGuild_DeleteMember& page = *CUIGuild_DeleteMember::getInstance();
+    page.openUI();
+    frames(2);
+    GuildMemberListReply reply;
+    for (int n = 0; n < 6; ++n)
+        reply.members[static_cast<std::size_t>(n)] = member(300 + n, "Member " + std::to_string(300 + n));
+    RespGuildMemberList(reply);
+    frames(1); // a row or two are built; the rest come a frame each
+    RespGuildKickMember({.playerId = 305, .result = 0});
+    RespGuildKickMember({.playerId = 999, .result = 0});
+    frames(20);
+    EXPECT_FALSE(shown("Member 305"));
+    for (int n = 0; n < 5; ++n)
+        EXPECT_TRUE(shown("Member " + std::to_string(300 + n))) << n;
+    // A refused removal keeps the row.
+    RespGuildKickMember({.playerId = 300, .result = 19});
+    frames(2);
+    EXPECT_TRUE(shown("Member 300"));
+    RespGuildKickMember({.playerId = 300, .result = 0});
+    frames(2);
+    EXPECT_FALSE(shown("Member 300"));
+    EXPECT_TRUE(shown("Member 301"));
+}
+
+TEST_F(GuildManage, AChangeIsStoredOnlyWhenTheServerAgrees)
+{
+    CUIGuildSet_MainUI::getInstance()->openUI();
+    CUIGuild_LeaderWord& word = *CUIGuild_LeaderWord::getInstance();
+    word.openUI();
+    frames(2);
+    word.pressOKBtn("Refused word");
+    EXPECT_EQ(pending(), 1u);
+    RespSetGuildInfo({.result = 19});
+    EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), "Stored word");
+    EXPECT_TRUE(shown("WordBox"));
+    SetGuildInfoReply agreed{};
+    agreed.guild = GameObjs::player().guildFullData();
+    agreed.guild.leaderWords = "New word";
+    RespSetGuildInfo(agreed);
+    frames(30);
+    EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), "New word");
+    EXPECT_FALSE(shown("WordBox"));
+    EXPECT_TRUE(shown("New word"));
+}
+
+TEST_F(GuildManage, SettingsShowEachClassItsRows)
+{
+    struct Case {
+        eGUILD_CLASS_TYPE cls;
+        bool leaderRows;
+        bool editable;
+        bool applications;
+    };
+    for (const Case& c :
+         {Case{eGUILD_CLASS_TYPE::Leader, true, true, true}, Case{eGUILD_CLASS_TYPE::Deputy, false, true, true},
+          Case{eGUILD_CLASS_TYPE::Elder, false, false, true}, Case{eGUILD_CLASS_TYPE::Member, false, false, false}}) {
+        GuildPlayerData own = member(1, "Myself");
+        own.memberClass = c.cls;
+        GameObjs::player().setGuildPlayerData(own);
+        CUIGuildSet_MainUI& page = *CUIGuildSet_MainUI::getInstance();
+        page.openUI();
+        frames(2);
+        page.reloadUIData(); // a second fill moves no row again
+        const auto* apply = shown("Frame_050_6");
+        ASSERT_TRUE(apply);
+        EXPECT_EQ(static_cast<bool>(shown("FrameBtn_054_14")), c.leaderRows) << static_cast<int>(c.cls);
+        EXPECT_EQ(static_cast<bool>(shown("FrameBtn_054_8")), c.leaderRows);
+        EXPECT_EQ(static_cast<bool>(shown("FrameBtn_054_1")), c.editable);
+        EXPECT_EQ(static_cast<bool>(shown("FrameBtn_054_3")), c.editable);
+        EXPECT_EQ(static_cast<bool>(shown("FrameBtn_054_6")), c.applications);
+        EXPECT_FALSE(shown("FrameBtn_054_5"));
+        EXPECT_TRUE(shown("FrameBtn_054_7"));
+        page.closeUI();
+        frames(30);
+        CUIGuildSet_MainUI::destroyInstance();
+    }
+}
+
+TEST_F(GuildManage, HouseAtTheLastLevelShowsAFullBarAndTheLevelUpWithoutARowShowsNoLimit)
+{
+    GuildFullData guild = GameObjs::player().guildFullData();
+    guild.level = 10;
+    guild.exp = 90000;
+    GameObjs::player().setGuildFullData(guild);
+    CUIGuildLevelUp::getInstance()->openUI();
+    frames(2);
+    // Level 10 begins at 81000 and level 9 at 64000: the last level's span, twice.
+    EXPECT_TRUE(shown("17000/17000"));
+    EXPECT_TRUE(shown("0 / 0"));
+    CUIShowGuildLvUp::getInstance()->openUI(10, 10);
+    EXPECT_FALSE(CUIShowGuildLvUp::getInstance()->isVisible());
+    CUIShowGuildLvUp::getInstance()->openUI(10, 11);
+    frames(2);
+    ASSERT_TRUE(CUIShowGuildLvUp::getInstance()->isVisible());
+    EXPECT_TRUE(shown("40")); // the old level's limit; the new level has none
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GuildManage, OfficerChoiceOpensEmptyAndItsConfirmSendsNothing)
+{
+    CUIGuildSet_MainUI::getInstance()->openUI();
+    frames(2);
+    CUIGuildSet_MainUI::getInstance()->touchOfficerSettingEvent(eGUILD_CLASS_TYPE::Member);
+    frames(2);
+    EXPECT_FALSE(shown("Choose Leader"));
+    CUIGuildSet_MainUI::getInstance()->touchOfficerSettingEvent(eGUILD_CLASS_TYPE::Deputy);
+    frames(30);
+    ASSERT_TRUE(shown("Choose Leader"));
+    shot("guild-officer-choice");
+    tap("Ok ");
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_TRUE(shown("Choose Leader"));
+    CUIGuildSet_Officer::getInstance()->touchCloseBtnEvent();
+    frames(30);
+    EXPECT_FALSE(shown("Choose Leader"));
+}
+
+TEST_F(GuildManage, ShopSettingShowsItsThreeNumbersAndConfirmChangesNothing)
+{
+    CUIGuild_SetShop::getInstance()->openUI(3, 5, 2);
+    frames(30);
+    EXPECT_TRUE(shown("PreData(Error):3"));
+    EXPECT_TRUE(shown("NowData(Error):5"));
+    EXPECT_TRUE(shown("X2"));
+    shot("guild-shop-setting");
+    tap("FrameBtn_054");
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_TRUE(shown("X2"));
+    tap("Button_038");
+    frames(30);
+    EXPECT_FALSE(shown("X2"));
+}
+
+} // namespace
