@@ -122,6 +122,7 @@ TEST_F(GuildExplore, FiguresOfTheCards)
 TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
 {
     GameObjs::player().SetOrgID(0);
+    GameObjs::player().clearGuildFullData();
     EXPECT_FALSE(CUIGuild_Explore::getInstance()->openUI());
     frames(2);
     EXPECT_NE(shown("You don't have guild"), nullptr);

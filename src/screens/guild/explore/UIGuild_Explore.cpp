@@ -194,6 +194,7 @@ void UIGuild_Explore::setIcon()
     Page& p = page(index);
     if (static_cast<int>(p.cards.size()) <= p.built) {
         Panel made = Panel::load("GUI/UI_Guild/Guild_Explore_com1.ExportJson");
+        made.root()->setName("Card");
         p.list->getInnerContainer()->addChild(made.root());
         p.cards.push_back(made);
     }
@@ -268,6 +269,9 @@ void UIGuild_Explore::setData(Index index, int i)
         if (extra) {
             c.setPicture("Frame_103_2", "Frame_037_2.pkm");
             c.find<Node>("Frame_103_2")->setColor({26, 62, 74});
+            c.find<Node>("Frame_103_2")->setContentSize({130, 60});
+            c.find<Node>("Frame_103_2")->setAnchorPoint({0.5f, 0.5f});
+            c.find<Node>("Frame_103_2")->setScale(0.7f);
             c.find<Node>("Frame_103_2")->setPosition({438, 58});
             c.find<Node>("Word_3")->setAnchorPoint({1, 0.5f});
             c.find<Node>("Word_3")->setPosition({472, 57});
@@ -284,6 +288,9 @@ void UIGuild_Explore::setData(Index index, int i)
         c.find<Node>("Frame_103_1")->setContentSize({540, 110});
         c.setPicture("Frame_103_2", "Frame_103.pkm");
         c.find<Node>("Frame_103_2")->setColor(extra ? Color{97, 55, 31} : Color{79, 64, 45});
+        c.find<Node>("Frame_103_2")->setContentSize({540, 120});
+        c.find<Node>("Frame_103_2")->setAnchorPoint({0, 1});
+        c.find<Node>("Frame_103_2")->setScale(1);
         c.find<Node>("Frame_103_2")->setPosition({25, n + 146});
         c.setShown("Frame_103_2", true);
         c.find<Node>("Bar_013_00")->setPosition({293, n + 179});
@@ -296,6 +303,7 @@ void UIGuild_Explore::setData(Index index, int i)
             if (i < static_cast<int>(finishedPage.records.size()) && handlers_.getReward)
                 handlers_.getReward(finishedPage.records[static_cast<std::size_t>(i)]);
         });
+        c.setWord("Word_5", Word::Collect);
         c.find<Node>("Word_5")->setPosition({452, 62});
         c.setShown("UI_036_001", false);
         c.setText("Word_2", composeUIWord(Word::Leader, record.seats[0].name.view()));
@@ -331,6 +339,7 @@ void UIGuild_Explore::setData(Index index, int i)
         auto* holder = c.find<Node>(fmt::format("HeadGrid_{}", s + 1));
         holder->removeAllChildren();
         holder->setPosition({x, n + 54});
+        holder->setVisible(!free && filled);
         if (!free && filled) {
             auto* head = UIHeadComEX::create(holder, EUIHeadComScaleKind::Unbuilt, 20);
             head->setScale(0.55f);

@@ -57,6 +57,7 @@ void UIGuild_ExploreMap::addPoint(int index)
     if (!record)
         return;
     Panel node = Panel::load("GUI/UI_Guild/Guild_ExploreMap_com1.ExportJson");
+    node.root()->setName("Point");
     node.root()->setPosition({static_cast<float>(record->place.x.get()), static_cast<float>(record->place.y.get())});
     node.setShown({"UI_059_052_1", "UI_059_052_2"}, false);
     node.setText("Word", ToWordString(WordId{record->nameWord.get()}));
