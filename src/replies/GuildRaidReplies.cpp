@@ -9,6 +9,8 @@
 #include "level/StageRewards.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/guild/boss/CUIGuildBoss.h"
+#include "screens/guild/explore/CUIGuild_Explore.h"
+#include "screens/guild/explore/CUIGuild_ExploreMap.h"
 #include "screens/social/friend/CUIFriend.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
@@ -64,7 +66,9 @@ void RespGuildGetExploreData(const GuildGetExploreDataReply& reply)
 {
     if (reply.result != 0)
         return;
-    NOT_BUILT("CUIGuild_Explore::setData");
+    auto* explore = uicontroler::CUIGuild_Explore::getInstance();
+    if (!explore->ishide())
+        explore->setData(reply.teams.data(), static_cast<int>(reply.teams.size()), reply.head.isFinal());
 
     auto* friends = uicontroler::CUIFriend::getInstance();
     if (friends->ishide())
@@ -86,21 +90,23 @@ void RespGuildExploreAct(const GuildExploreActReply& reply)
     }
     Player& player = GameObjs::player();
     if (reply.op == eGUILD_EXPLORE_OP::Start) {
-        NOT_BUILT("CUIGuild_ExploreMap::closeUI");
-        NOT_BUILT("CUIGuild_Explore::requestData");
+        uicontroler::CUIGuild_ExploreMap::getInstance()->closeUI();
+        uicontroler::CUIGuild_Explore::getInstance()->requestData();
         if (const auto* point = TABLES::ExplorePoint::find(reply.pointId))
             player.DelItem(point->costItem, 1);
         if (reply.slot >= GuildExploreData::kFirstExtraSlot)
             player.DelRealMoney(static_cast<u32>(reply.crystals.get()));
     } else if (reply.op == eGUILD_EXPLORE_OP::Collect) {
-        NOT_BUILT("CUIGuild_Explore::showStory");
+        uicontroler::CUIGuild_Explore::getInstance()->showStory();
         player.countDailyMission(kExploreMission);
     }
 }
 
 void RespGuildExploreUpdate(const GuildExploreUpdatePush&)
 {
-    NOT_BUILT("CUIGuild_Explore::requestData");
+    auto* explore = uicontroler::CUIGuild_Explore::getInstance();
+    if (!explore->ishide())
+        explore->requestData();
 }
 
 void RespGuildBossData(const GuildBossDataReply& reply)

@@ -1,5 +1,5 @@
 // The guild's boss, shared by the members of a guild: its level and HP, and each member's damage. A player joins a
-// guild by a control; the exploration map answers with no teams.
+// guild by a control. The guild's exploring teams are kept too, and each member collects a finished team's reward once.
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/rules/GuildBossCalendar.h"
@@ -166,9 +166,166 @@ GuildBossBattleEndReply endFight(Account& account, const GuildBossBattleEndReque
     return {};
 }
 
-GuildGetExploreDataReply tellExploration(Account&, const GuildGetExploreDataRequest&)
+// Exploration: the guild's teams, kept by guild. A finished team stays until each of its members has collected.
+
+constexpr i32 kNoTeam = 27;
+constexpr i32 kTeamFull = 28;
+constexpr i32 kTeamFinished = 29;
+constexpr i32 kAlreadyIn = 31;
+constexpr i32 kSlotTaken = 5;
+constexpr u8 kNoHero = 32;
+
+struct Collected {
+    i64 playerId = 0;
+    i32 teamId = 0;
+    i32 unused = 0;
+};
+
+struct Exploration {
+    std::vector<GuildExploreData> teams;
+    std::vector<Collected> collected;
+    i32 lastId = 0;
+
+    void transfer(Archive& archive) { archive(teams, collected, lastId); }
+};
+
+SavedEach<Exploration> explorations("guildRaid.explore"); // by guild
+
+/// Teams whose time has run out are finished.
+Exploration& explorationOf(u32 guildId)
 {
-    return {};
+    Exploration& exploration = explorations[guildId];
+    const auto now = static_cast<u32>(GetServerGameTimeT());
+    for (GuildExploreData& team : exploration.teams)
+        if (team.state == GuildExploreData::State::Exploring && team.endTime <= now)
+            team.state = GuildExploreData::State::Finished;
+    return exploration;
+}
+
+bool collectedBy(const Exploration& exploration, i32 teamId, i64 playerId)
+{
+    return std::ranges::any_of(exploration.collected,
+                               [&](const Collected& c) { return c.teamId == teamId && c.playerId == playerId; });
+}
+
+void tellExploration(Account& account, const GuildGetExploreDataRequest&)
+{
+    const u32 guildId = account.player().GetOrgID();
+    if (guildId == 0) {
+        account.send(GuildGetExploreDataReply{.result = kNotInGuild});
+        return;
+    }
+    const Exploration& exploration = explorationOf(guildId);
+    const i64 own = account.player().GetGID();
+    std::vector<GuildExploreData> shown;
+    for (const GuildExploreData& team : exploration.teams) {
+        if (team.state != GuildExploreData::State::Finished) {
+            shown.push_back(team);
+            continue;
+        }
+        const bool seated =
+            std::ranges::any_of(team.seats, [&](const GuildExploreSeat& seat) { return seat.playerId == own; });
+        if (seated && !collectedBy(exploration, team.teamId, own))
+            shown.push_back(team);
+    }
+    account.sendPages(GuildGetExploreDataReply{}, &GuildGetExploreDataReply::teams, shown);
+}
+
+void pushExplorationToGuild(u32 guildId)
+{
+    for (Account* other : allAccounts())
+        if (other->player().GetOrgID() == guildId)
+            other->send(GuildExploreUpdatePush{});
+}
+
+GuildExploreSeat seatOf(Account& account, const Hero& hero)
+{
+    GuildExploreSeat seat{};
+    seat.playerId = account.player().GetGID();
+    seat.name = FixedText<32>(account.player().GetName());
+    seat.heroId = hero.GetID();
+    seat.star = hero.GetStarLv();
+    seat.step = hero.GetStepLv();
+    return seat;
+}
+
+GuildExploreActReply exploreAct(Account& account, const GuildExploreActRequest& request)
+{
+    GuildExploreActReply reply{.op = request.op};
+    Player& player = account.player();
+    const u32 guildId = player.GetOrgID();
+    if (guildId == 0)
+        return {.op = request.op, .result = kNotInGuild};
+    Exploration& exploration = explorationOf(guildId);
+    const i64 own = player.GetGID();
+    const auto& v = request.values;
+    const auto findTeam = [&](i32 id) {
+        return std::ranges::find_if(exploration.teams, [&](const GuildExploreData& t) { return t.teamId == id; });
+    };
+    switch (request.op) {
+    case eGUILD_EXPLORE_OP::Start: {
+        const auto* point = TABLES::ExplorePoint::find(v[0].get());
+        const Hero* hero = account.hero(v[1].get());
+        if (!point || !hero || point->open == 0)
+            return {.op = request.op, .result = kNoHero};
+        const int slot = v[2].get();
+        if (std::ranges::any_of(exploration.teams, [&](const GuildExploreData& t) {
+                return t.slot == slot && t.state == GuildExploreData::State::Exploring;
+            }))
+            return {.op = request.op, .result = kSlotTaken};
+        if (slot >= GuildExploreData::kFirstExtraSlot && player.GetRealMoney() < static_cast<u32>(v[6].get()))
+            return {.op = request.op, .result = kNoHero};
+        GuildExploreData team{};
+        team.teamId = ++exploration.lastId;
+        team.pointId = point->id;
+        team.exploreListId = point->id;
+        team.slot = static_cast<u8>(slot);
+        team.state = GuildExploreData::State::Exploring;
+        team.endTime = static_cast<u32>(GetServerGameTimeT() + point->minutes.get() * 60);
+        team.seats[0] = seatOf(account, *hero);
+        exploration.teams.push_back(team);
+        if (point->costItem != 0)
+            player.DelItem(point->costItem, 1);
+        if (slot >= GuildExploreData::kFirstExtraSlot)
+            player.DelRealMoney(static_cast<u32>(v[6].get()));
+        reply.pointId = point->id;
+        reply.slot = slot;
+        reply.crystals = v[6].get();
+        pushExplorationToGuild(guildId);
+        return reply;
+    }
+    case eGUILD_EXPLORE_OP::Join: {
+        const auto team = findTeam(v[0].get());
+        const Hero* hero = account.hero(v[1].get());
+        if (team == exploration.teams.end() || !hero)
+            return {.op = request.op, .result = kNoTeam};
+        if (team->state != GuildExploreData::State::Exploring)
+            return {.op = request.op, .result = kTeamFinished};
+        if (std::ranges::any_of(team->seats, [&](const GuildExploreSeat& seat) { return seat.playerId == own; }))
+            return {.op = request.op, .result = kAlreadyIn};
+        const auto free =
+            std::ranges::find_if(team->seats, [](const GuildExploreSeat& seat) { return seat.playerId == 0; });
+        if (free == team->seats.end())
+            return {.op = request.op, .result = kTeamFull};
+        *free = seatOf(account, *hero);
+        pushExplorationToGuild(guildId);
+        return reply;
+    }
+    case eGUILD_EXPLORE_OP::Collect: {
+        const auto team = findTeam(v[0].get());
+        if (team == exploration.teams.end() || team->state != GuildExploreData::State::Finished ||
+            collectedBy(exploration, team->teamId, own))
+            return {.op = request.op, .result = kNoTeam};
+        exploration.collected.push_back({.playerId = own, .teamId = team->teamId});
+        if (const auto* point = TABLES::ExplorePoint::find(team->pointId))
+            for (const auto& item : point->rewardItems)
+                if (item != 0)
+                    player.AddItem(item, 1);
+        pushModel(account);
+        return reply;
+    }
+    }
+    return {.op = request.op, .result = kNoTeam};
 }
 
 void joinGuild(Command& command)
@@ -196,6 +353,7 @@ const Area area = Area()
                       .answer(beginFight)
                       .answer(endFight)
                       .answer(tellExploration)
+                      .answer(exploreAct)
                       .control("guild join", "ID: the player becomes a member of that guild", joinGuild)
                       .control("guild boss hp", "N: the guild's boss has that much HP left", setBossHp);
 

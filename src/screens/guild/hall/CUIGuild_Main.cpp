@@ -6,6 +6,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/NotBuilt.h"
 #include "screens/guild/boss/CUIGuildBoss.h"
+#include "screens/guild/explore/CUIGuild_Explore.h"
 #include "screens/guild/hall/CUIGuildInfo.h"
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/GuildWidgets.h"
@@ -122,7 +123,7 @@ engine::Node* CUIGuild_Main::makeView()
         .settings = [] { CUIGuildSet_MainUI::getInstance()->openUI(); },
         .boss = [this] { goToGuildBoss(); },
         .building = [] { CUIGuildLevelUp::getInstance()->openUI(); },
-        .explore = [] { NOT_BUILT("CUIGuild_Explore::openUI"); },
+        .explore = [] { CUIGuild_Explore::getInstance()->openUI(); },
         .shop = {},
         .war = {},
         .information = [] { CUIGuildInfo::getInstance()->openUI(); },

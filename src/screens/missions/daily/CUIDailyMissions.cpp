@@ -23,6 +23,7 @@
 #include "ui/screen/Toast.h"
 
 #include "engine/base/NotBuilt.h"
+#include "screens/guild/explore/CUIGuild_Explore.h"
 
 using Reward = UIShowReward::RewardDataBase;
 using RewardKind = UIShowReward::Kind;
@@ -152,7 +153,7 @@ void CUIDaily::goMission(int mission)
     case 26: CUICrusade::getInstance()->openUI(); break;
     case 27:
     case 28: CUIMarket::getInstance()->openUI(UIMarketPage::Crystal); break;
-    case 29: NOT_BUILT("CUIGuild_Explore::openUI"); break;
+    case 29: uicontroler::CUIGuild_Explore::getInstance()->openUI(); break;
     default: break;
     }
 }

@@ -1,0 +1,131 @@
+#include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "replies/Replies.h"
+#include "screens/guild/explore/CUIGuild_Explore.h"
+#include "screens/guild/explore/UIGuild_Explore.h"
+#include "tests/ui/PackedUi.h"
+
+using uicontroler::CUIGuild_Explore;
+using Index = UIGuild_Explore::EGuildExplorePageIndex;
+using State = GuildExploreData::State;
+
+namespace {
+
+constexpr i64 kOwnId = 5001;
+constexpr i64 kOtherId = 5002;
+
+GuildExploreData team(int id, int slot, State state, i64 leader, int heroId)
+{
+    GuildExploreData record{};
+    record.teamId = id;
+    record.slot = static_cast<u8>(slot);
+    record.state = state;
+    record.pointId = 1;
+    record.exploreListId = 1;
+    record.endTime = static_cast<u32>(GetServerGameTimeT() + 600);
+    record.seats[0].playerId = leader;
+    record.seats[0].heroId = static_cast<u16>(heroId);
+    return record;
+}
+
+class GuildExplore : public PackedUi {
+protected:
+    GuildExplore()
+    {
+        GameObjs::player().SetGID(kOwnId);
+        GameObjs::player().SetOrgID(7);
+        GuildFullData guild{};
+        guild.guildId = 7;
+        guild.level = 1; // three normal slots; the content gives two extra ones
+        GameObjs::player().setGuildFullData(guild);
+    }
+
+    static void reply(std::vector<GuildExploreData> teams)
+    {
+        // Two records a frame, the last frame flagged.
+        for (std::size_t i = 0; i < teams.size() || i == 0; i += 2) {
+            GuildGetExploreDataReply frame{};
+            for (std::size_t k = 0; k < 2 && i + k < teams.size(); ++k)
+                frame.teams[k] = teams[i + k];
+            frame.head.flag = i + 2 >= teams.size() ? 1 : 0;
+            RespGuildGetExploreData(frame);
+        }
+    }
+};
+
+TEST_F(GuildExplore, SlotsAreNumberedNormalThenExtraAndTheFramesMergeIntoThem)
+{
+    auto& explore = *CUIGuild_Explore::getInstance();
+    ASSERT_TRUE(explore.openUI());
+    frames(5);
+    reply({team(11, 1, State::Exploring, kOtherId, 3), team(12, 100, State::Exploring, kOtherId, 2),
+           team(13, 0, State::Finished, kOwnId, 1), team(14, 57, State::Exploring, kOtherId, 2)});
+    const auto& slots = explore.shownSlots();
+    ASSERT_EQ(slots.size(), 5u);
+    const int expected[] = {0, 1, 2, 100, 101};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(slots[static_cast<std::size_t>(i)].slot, expected[i]);
+    EXPECT_EQ(slots[1].teamId, 11);
+    EXPECT_EQ(slots[3].teamId, 12);
+    ASSERT_EQ(explore.shownFinished().size(), 1u); // the team of slot 57 has no slot and is dropped
+    EXPECT_TRUE(explore.slotList().size() == 5 && explore.slotList()[1].teamId == 0); // ready for the next cycle
+
+    frames(12); // a card a frame
+    EXPECT_EQ(explore.view()->cardCount(Index::Teams), 5);
+    EXPECT_EQ(explore.view()->cardCount(Index::Finished), 1);
+    EXPECT_EQ(explore.view()->currentPage(), Index::Teams);
+    // One extra slot explores, so the next one costs the second price.
+    EXPECT_EQ(explore.extraSlotPrice(), 100);
+    EXPECT_NE(shown("100"), nullptr);
+    shot("guild-explore-page");
+}
+
+TEST_F(GuildExplore, LeadingSittingAndLendingDecideWhatThePlayerMayDo)
+{
+    auto& explore = *CUIGuild_Explore::getInstance();
+    ASSERT_TRUE(explore.openUI());
+    frames(5);
+    reply({team(11, 1, State::Exploring, kOtherId, 3)});
+    EXPECT_TRUE(explore.checkCanCreateTeam());
+    EXPECT_TRUE(explore.checkCanJoinTeam());
+    EXPECT_FALSE(explore.checkIsSelected(1));
+
+    GuildExploreData joined = team(12, 2, State::Exploring, kOtherId, 3);
+    joined.seats[1].playerId = kOwnId;
+    joined.seats[1].heroId = 2;
+    explore.requestData();
+    reply({team(11, 0, State::Exploring, kOwnId, 1), joined, team(13, 0, State::Finished, kOtherId, 3)});
+    EXPECT_FALSE(explore.checkCanCreateTeam());
+    EXPECT_TRUE(explore.checkIsSelected(1));
+    EXPECT_TRUE(explore.checkIsSelected(2));
+    EXPECT_FALSE(explore.checkIsSelected(3));
+    EXPECT_TRUE(explore.checkCanJoinTeam()); // two teams
+
+    GuildExploreData third = team(14, 0, State::Finished, kOtherId, 4);
+    third.seats[2].playerId = kOwnId;
+    explore.requestData();
+    reply({team(11, 0, State::Exploring, kOwnId, 1), joined, third});
+    EXPECT_FALSE(explore.checkCanJoinTeam());
+}
+
+TEST_F(GuildExplore, FiguresOfTheCards)
+{
+    EXPECT_EQ(UIGuild_Explore::shownNumber(9), 10);
+    EXPECT_EQ(UIGuild_Explore::shownNumber(100), 1);
+    EXPECT_EQ(UIGuild_Explore::daysLeft(1000, 1000 + 29 * 86400 + 43200), 0);
+    EXPECT_EQ(UIGuild_Explore::daysLeft(1000, 1000), 30);
+    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000 + 1800, 1000, 60), 50);
+    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 5000, 60), 100);
+    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 0, 0), 100); // a point without a time
+}
+
+TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
+{
+    GameObjs::player().SetOrgID(0);
+    GameObjs::player().clearGuildFullData();
+    EXPECT_FALSE(CUIGuild_Explore::getInstance()->openUI());
+    frames(2);
+    EXPECT_NE(shown("You don't have guild"), nullptr);
+}
+
+} // namespace
