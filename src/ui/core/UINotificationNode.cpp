@@ -30,15 +30,16 @@ constexpr Beat kBeats[] = {
     {"five minutes", 300, &UINotificationNode::gameUpdatePerFiveMinute},
 };
 
-constexpr int kSummonTicket = 1099;
-constexpr std::pair<int, int> kSummonItemPairs[] = {{1114, 1116}, {1115, 1117}};
+/// A chest that opens for its key.
+constexpr std::pair<int, int> kSummonItemPairs[] = {{SummonItem::MoneyBox, SummonItem::MoneyBoxKey},
+                                                    {SummonItem::CrystalBox, SummonItem::CrystalBoxKey}};
 
 bool canSummonForFree(const Player& player)
 {
     const auto isReached = [](const GlobalTime& time) { return GetLocalGameTimeT() >= ConvertGlobalTimeToTimeT(time); };
     const auto holds = [&](int item) { return player.GetItemCount(item) > 0; };
     return (player.freeBronzeDraws() > 0 && isReached(player.bronzeBoxReadyTime())) ||
-           isReached(player.goldBoxReadyTime()) || holds(kSummonTicket) ||
+           isReached(player.goldBoxReadyTime()) || holds(SummonItem::SecretTicket) ||
            std::ranges::any_of(kSummonItemPairs, [&](auto pair) { return holds(pair.first) && holds(pair.second); });
 }
 
