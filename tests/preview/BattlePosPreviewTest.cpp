@@ -101,6 +101,25 @@ TEST(PreviewIds, TakeDigitsOnlyAndWrapAtSixteenBits)
         EXPECT_EQ(preview::leadingNumber(text), value) << text;
 }
 
+TEST_F(Preview, ListsBackgroundsUpToTheFirstGapAndParticlesByPattern)
+{
+    std::vector<std::string> names{"kept"};
+    BattlePosPreview::getFolderFileList("Scene", "*.png", true, names);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "kept"); // appended, not emptied first
+    for (std::size_t n = 1; n < names.size(); ++n)
+        EXPECT_EQ(names[n], fmt::format("bg{:03d}.pkm", n));
+    EXPECT_FALSE(files::exists(fmt::format("bg{:03d}.pkm", names.size())));
+
+    std::vector<std::string> particles, bare;
+    BattlePosPreview::getFolderFileList("Effect/Particle", "*.plist", true, particles);
+    BattlePosPreview::getFolderFileList("Effect/Particle", "*.plist", false, bare);
+    ASSERT_FALSE(particles.empty());
+    ASSERT_EQ(particles.size(), bare.size());
+    for (std::size_t n = 0; n < particles.size(); ++n)
+        EXPECT_EQ(particles[n], bare[n] + ".plist");
+}
+
 TEST_F(Preview, PlacesBothSidesOnlyFromItsOwnPage)
 {
     ASSERT_NE(preview, nullptr);

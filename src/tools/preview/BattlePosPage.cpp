@@ -33,7 +33,8 @@ constexpr Color kGridText{0, 255, 0};
 constexpr std::uint8_t kTeamFallback = 1;
 constexpr std::uint8_t kEnemyFallback = 6;
 constexpr float kThumbnail = 0.15f;
-constexpr float kLabelSize = 16; // the names must end before the fields that follow them
+constexpr float kLabelSize = 16;
+constexpr std::string_view kBackgroundFolder = "Scene"; // the names must end before the fields that follow them
 
 Slider* slider(Node* page, Vec2 fromTop, int percent, int maximum)
 {
@@ -162,14 +163,30 @@ void BattlePosPreview::toggleGridTextChkBox_OnChange(CheckBox* sender, bool sele
     isShowGrid = selected;
 }
 
+void BattlePosPreview::getFolderFileList(std::string_view folder, std::string_view pattern, bool withExtension,
+                                         std::vector<std::string>& out)
+{
+    if (folder == kBackgroundFolder) {
+        for (int n = 1;; ++n) {
+            std::string name = fmt::format("bg{:03d}.pkm", n);
+            if (!files::exists(name))
+                return;
+            out.push_back(std::move(name));
+        }
+    }
+    const std::string_view suffix = pattern.starts_with('*') ? pattern.substr(1) : pattern;
+    for (std::string& name : files::list(folder)) {
+        if (!name.ends_with(suffix))
+            continue;
+        if (!withExtension)
+            name.resize(name.size() - suffix.size());
+        out.push_back(std::move(name));
+    }
+}
+
 void BattlePosPreview::loadBGList()
 {
-    for (int n = 1;; ++n) {
-        std::string name = fmt::format("bg{:03d}.pkm", n);
-        if (!files::exists(name))
-            break;
-        bgFileList.push_back(std::move(name));
-    }
+    getFolderFileList(kBackgroundFolder, "*.png", true, bgFileList);
     for (const std::string& name : bgFileList) {
         if (!TextureCache::instance().load(name))
             break;

@@ -72,6 +72,10 @@ public:
     void reloadBattlePosBtn_OnClick(engine::Widget* sender, engine::TouchPhase phase);
     void toggleGridTextChkBox_OnChange(engine::CheckBox* sender, bool selected);
     void loadBGList();
+    /// Appends the names of a folder's files that match a pattern such as "*.plist"; `withExtension` keeps their
+    /// extension. The backgrounds' folder "Scene" yields "bg001.pkm", "bg002.pkm"... up to the first one missing.
+    static void getFolderFileList(std::string_view folder, std::string_view pattern, bool withExtension,
+                                  std::vector<std::string>& out);
     void bgSelector_OnSelect(engine::ListView* sender, int selection);
 
     // ---- The effect page.
@@ -81,6 +85,8 @@ public:
     void spawnFxBtn_OnClick(engine::Widget* sender, engine::TouchPhase phase, int slot);
     void clearFxBtn_OnClick(engine::Widget* sender, engine::TouchPhase phase, int slot);
     void clearFx(int slot);
+    void loadFxList();
+    void fxComboSelector_OnSelect(engine::ListView* sender, int selection);
 
     // ---- The role page.
     void typeField_OnClick(engine::Widget* sender, engine::TouchPhase phase, int row);
@@ -95,6 +101,7 @@ public:
     void idField_OnKeyRelease(engine::Key key);
     GameConst::EActor getRoleType(int row) const;
     int getRoleID(int row) const;
+    void comboSelector_OnSelect(engine::ListView* sender, int selection);
 
     // ---- The role previews.
     void animField_OnClick(engine::Widget* sender, engine::TouchPhase phase, int row);

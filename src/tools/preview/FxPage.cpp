@@ -29,14 +29,6 @@ std::string_view kindTag(int kind)
     return kind >= 1 && kind <= 5 ? kTags[kind - 1] : "unknow";
 }
 
-/// The particle files of a folder, with their extension.
-void getFolderFileList(std::string_view folder, std::string_view suffix, std::vector<std::string>& out)
-{
-    for (std::string& name : files::list(folder))
-        if (name.ends_with(suffix))
-            out.push_back(std::move(name));
-}
-
 } // namespace
 
 void BattlePosPreview::addFxPage()
@@ -47,6 +39,10 @@ void BattlePosPreview::addFxPage()
     fxSelector = list(fxPage, {10, 290}, {620, 70}, false, true);
     paSelector->setName("PaSelector");
     fxSelector->setName("FxSelector");
+    for (ListView* popup : {paSelector, fxSelector})
+        popup->addSelectionListener([this](ListView* sender, ListView::Selection selection) {
+            fxComboSelector_OnSelect(sender, static_cast<int>(selection));
+        });
     for (int slot = 0; slot < kFxSlots; ++slot) {
         const float x = 150.0f * static_cast<float>(slot / kSlotRows);
         const float y = 10 + 50.0f * static_cast<float>(slot % kSlotRows);
@@ -75,7 +71,7 @@ void BattlePosPreview::selectFxBtn_OnClick(Widget*, TouchPhase phase, int slot)
     closeList(fxSelector, true);
 
     paFileList.clear();
-    getFolderFileList(kParticleFolder, ".plist", paFileList);
+    getFolderFileList(kParticleFolder, "*.plist", true, paFileList);
     for (const std::string& name : paFileList)
         addEntry(paSelector, "button_p.pkm", name, ITEM_COLOR,
                  [this](Widget* sender, TouchPhase touch) { paFieldSelector_OnClick(sender, touch); });
@@ -161,3 +157,12 @@ void BattlePosPreview::clearFx(int slot)
             node->removeFromParent();
     fxSpawned[slot].clear();
 }
+
+void BattlePosPreview::loadFxList()
+{
+    fxEntryList.clear();
+    getFolderFileList(kParticleFolder, "*.plist", false, fxEntryList);
+}
+
+/// As on the role page, the entries carry their own handlers.
+void BattlePosPreview::fxComboSelector_OnSelect(ListView*, int) {}

@@ -55,6 +55,9 @@ void BattlePosPreview::addRolePage()
 
     rolePageSelector = list(page, {10, 290}, {620, 70}, false, true);
     rolePageSelector->setName("RolePageSelector");
+    rolePageSelector->addSelectionListener([this](ListView* sender, ListView::Selection selection) {
+        comboSelector_OnSelect(sender, static_cast<int>(selection));
+    });
 
     const auto touchable = [](Text* text) {
         text->setTouchEnabled(true);
@@ -359,3 +362,6 @@ int BattlePosPreview::getRoleID(int row) const
         kind == EActor::Hero ? TABLES::Hero::find(value) != nullptr : TABLES::NPC::find(value) != nullptr;
     return known ? value : 0;
 }
+
+/// The entries carry their own handlers; the list itself acts on nothing.
+void BattlePosPreview::comboSelector_OnSelect(ListView*, int) {}
