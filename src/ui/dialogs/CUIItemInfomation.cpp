@@ -14,6 +14,7 @@ enum class Word { Level = 32, Owned = 109 };
 
 constexpr float kGap = 25;
 constexpr const char* kSecondText = "Word_4_0";
+constexpr ItemKind kKeepsLines{30}; // takes the name and the cell, and keeps the lines of the item shown before
 
 bool showsCount(ItemKind kind)
 {
@@ -40,6 +41,10 @@ bool UIItemInfomation::setInfomationByItemID(int itemId)
     const ItemKind kind = item->kind;
     setWord("Word_1", item->nameWord);
     cell_->setByItemID(itemId);
+    if (kind == kKeepsLines) {
+        rePermutate();
+        return true;
+    }
 
     setShown("Word_2", kind == ItemKind::SoulStone || kind == ItemKind::HeroCard);
     setText("Word_2", (kind == ItemKind::SoulStone ? ToWordString(Word::Level) : "") + std::to_string(item->level));
