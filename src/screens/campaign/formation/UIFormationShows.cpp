@@ -59,7 +59,7 @@ void UIFormation::setOnActive()
 {
     const int step = guide().getWaitForSetNewbieGuideType();
     if (isAmong(step, kAutoDeploySteps))
-        pointGuideAt(step, {autoButton_}, autoButton_);
+        pointGuideAt(step, {autoButton_}, autoButton_, true);
     else if (isAmong(step, kStartSteps))
         pointGuideAt(step,
                      {startButton_, basic_.find("Word_2"), basic_.find("UI_003_008"), basic_.find("UI_010_001_1"),
@@ -72,14 +72,16 @@ void UIFormation::setOnActive()
 }
 
 /// The guide's overlay takes the touches, so they are passed on to the button.
-void UIFormation::pointGuideAt(int step, std::initializer_list<Node*> targets, Widget* button)
+void UIFormation::pointGuideAt(int step, std::initializer_list<Node*> targets, Widget* button, bool clicks)
 {
-    const auto forward = [button = Weak<Widget>(button)](TouchPhase phase) {
-        return [button, phase] {
+    const auto forward = [button = Weak<Widget>(button), clicks](TouchPhase phase) {
+        return [button, phase, clicks] {
             if (!button)
                 return;
             button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
             button->sendTouchEvent(phase);
+            if (clicks && phase == TouchPhase::Ended)
+                AudioManager::getInstance()->playEffsound_ui_click();
         };
     };
     guide().setGuideObjects({targets.begin(), targets.size()});
