@@ -1,6 +1,7 @@
 #include "data/player/Player.h"
 #include "replies/Replies.h"
 #include "screens/guild/rank/CUIArenaList.h"
+#include "screens/guild/rank/CUICommonInfo.h"
 #include "screens/guild/rank/CUIRank.h"
 #include "screens/guild/rank/CUIRankMainUI.h"
 #include "screens/guild/rank/CUIRule.h"
@@ -104,6 +105,33 @@ TEST_F(Rank, AsksForTheFirstListOnlyOnceAfterOpening)
     board().updateRankPage();
     board().updateRankPage();
     EXPECT_EQ(pending(), before + 1);
+}
+
+TEST_F(Rank, TheInformationPopupShowsItsTextOnceHoweverOftenItIsRefreshed)
+{
+    // Counts the lines that hold the text, wherever they are drawn.
+    const auto lines = [](std::string_view what) {
+        int count = 0;
+        std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+            if (const auto* widget = dynamic_cast<engine::Widget*>(node);
+                widget && widget->shownText().find(what) != std::string_view::npos)
+                ++count;
+            for (engine::Node* child : node->childrenInDrawOrder())
+                visit(child);
+        };
+        visit(engine::director().runningScene());
+        return count;
+    };
+    auto& info = *uicontroler::CUICommonInfo::getInstance();
+    ASSERT_TRUE(info.openUI(55044));
+    wait(1);
+    const int once = lines("Monday");
+    ASSERT_GT(once, 0);
+    info.reloadUIData();
+    info.reloadUIData();
+    frames(1);
+    EXPECT_EQ(lines("Monday"), once);
+    shot("rank-info");
 }
 
 TEST(RankRule, ReadsARewardsItemsAndTheContestsWords)
