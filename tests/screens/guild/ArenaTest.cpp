@@ -77,6 +77,9 @@ TEST_F(Arena, TellsHowLongAgoAFightWasInTheLargestWholeUnit)
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(arena::timeSince(seconds), text) << seconds;
+    // The words come from the tables: whatever else they hold is shown as it stands.
+    EXPECT_EQ(arena::fillNumber("%s: %d%% done %n", 7), "%s: 7%% done %n");
+    EXPECT_EQ(arena::fillNumber("no number", 7), "no number");
 }
 
 TEST_F(Arena, BelowItsLevelSaysSoAndCoversNothing)
