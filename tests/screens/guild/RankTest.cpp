@@ -71,6 +71,22 @@ TEST_F(Rank, KeepsEachContestsStandingFlagsAndRewardApart)
     EXPECT_FALSE(board().getIsGetReward(4, 0));
     board().setIsEnableReward(3, 3, true);
     EXPECT_FALSE(board().getIsEnableReward(3, 3));
+
+    // The pushed standing of a list that the contest does not have is dropped; its reward and flags are not.
+    GuildRankInfoPush push;
+    push.contest = 5;
+    push.subType = Sub::Guilds;
+    push.rewardId = 503;
+    push.rewardAvailable = 1;
+    push.standing.rank = 9;
+    RespGuildRankInfo(push);
+    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Guilds).rank, 0);
+    EXPECT_EQ(board().getRewardID(5), 503);
+    EXPECT_TRUE(board().getIsEnableReward(5, 0));
+    push.contest = 2;
+    push.subType = Sub::GuildMembers;
+    RespGuildRankInfo(push);
+    EXPECT_EQ(board().getContestInfo(EContestKind::GuildPointRace, Sub::GuildMembers).rank, 9);
 }
 
 TEST_F(Rank, RepliesPassOnlyTheRowsOfTheirKindAndSubType)
