@@ -443,7 +443,7 @@ void rankList(Account& account, const RankListRequest& request)
     account.sendPages(RankListReply{.list = request.list}, &RankListReply::rows, rows);
 }
 
-/// Nobody belongs to a guild here, so only the solo race has rows.
+/// No guild contest keeps scores here yet, so only the solo race has rows.
 void guildRank(Account& account, const GuildRankRequest& request)
 {
     std::vector<GuildContestRow> rows;

@@ -7,6 +7,7 @@
 #include "screens/guild/arena/ArenaRules.h"
 #include "screens/guild/arena/CUIPVP.h"
 #include "screens/guild/arena/UIPVP.h"
+#include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIPVP;
@@ -77,6 +78,9 @@ TEST_F(Arena, TellsHowLongAgoAFightWasInTheLargestWholeUnit)
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(arena::timeSince(seconds), text) << seconds;
+    // The words come from the tables: whatever else they hold is shown as it stands.
+    EXPECT_EQ(arena::fillNumber("%s: %d%% done %n", 7), "%s: 7%% done %n");
+    EXPECT_EQ(arena::fillNumber("no number", 7), "no number");
 }
 
 TEST_F(Arena, BelowItsLevelSaysSoAndCoversNothing)
@@ -206,6 +210,20 @@ TEST_F(Arena, TheRulesListEveryBracketButTheLast)
     EXPECT_TRUE(shown("Rank 1"));
     EXPECT_TRUE(shown("Ranks 201 to 1000"));
     EXPECT_FALSE(shown("1001"));
+    EXPECT_TRUE(shown("Frame")); // the first bracket's row
+}
+
+TEST_F(Arena, WithoutBracketsTheRulesListNoRowAndThePageNoHourlyReward)
+{
+    TestTables tables;
+    tables.set<TABLES::PVPReward>({});
+    ASSERT_TRUE(arena().openUI());
+    wait(1.5f);
+    arena().view()->ShowDescription();
+    frames(1);
+    ASSERT_TRUE(shown("How the arena works"));
+    EXPECT_FALSE(shown("Frame"));
+    EXPECT_EQ(arena().view()->text("Page_1/Word_9")->getText(), "");
 }
 
 } // namespace

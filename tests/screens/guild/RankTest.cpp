@@ -1,6 +1,7 @@
 #include "data/player/Player.h"
 #include "replies/Replies.h"
 #include "screens/guild/rank/CUIArenaList.h"
+#include "screens/guild/rank/CUICommonInfo.h"
 #include "screens/guild/rank/CUIRank.h"
 #include "screens/guild/rank/CUIRankMainUI.h"
 #include "screens/guild/rank/CUIRule.h"
@@ -70,6 +71,22 @@ TEST_F(Rank, KeepsEachContestsStandingFlagsAndRewardApart)
     EXPECT_FALSE(board().getIsGetReward(4, 0));
     board().setIsEnableReward(3, 3, true);
     EXPECT_FALSE(board().getIsEnableReward(3, 3));
+
+    // The pushed standing of a list that the contest does not have is dropped; its reward and flags are not.
+    GuildRankInfoPush push;
+    push.contest = 5;
+    push.subType = Sub::Guilds;
+    push.rewardId = 503;
+    push.rewardAvailable = 1;
+    push.standing.rank = 9;
+    RespGuildRankInfo(push);
+    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Guilds).rank, 0);
+    EXPECT_EQ(board().getRewardID(5), 503);
+    EXPECT_TRUE(board().getIsEnableReward(5, 0));
+    push.contest = 2;
+    push.subType = Sub::GuildMembers;
+    RespGuildRankInfo(push);
+    EXPECT_EQ(board().getContestInfo(EContestKind::GuildPointRace, Sub::GuildMembers).rank, 9);
 }
 
 TEST_F(Rank, RepliesPassOnlyTheRowsOfTheirKindAndSubType)
@@ -104,6 +121,33 @@ TEST_F(Rank, AsksForTheFirstListOnlyOnceAfterOpening)
     board().updateRankPage();
     board().updateRankPage();
     EXPECT_EQ(pending(), before + 1);
+}
+
+TEST_F(Rank, TheInformationPopupShowsItsTextOnceHoweverOftenItIsRefreshed)
+{
+    // Counts the lines that hold the text, wherever they are drawn.
+    const auto lines = [](std::string_view what) {
+        int count = 0;
+        std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+            if (const auto* widget = dynamic_cast<engine::Widget*>(node);
+                widget && widget->shownText().find(what) != std::string_view::npos)
+                ++count;
+            for (engine::Node* child : node->childrenInDrawOrder())
+                visit(child);
+        };
+        visit(engine::director().runningScene());
+        return count;
+    };
+    auto& info = *uicontroler::CUICommonInfo::getInstance();
+    ASSERT_TRUE(info.openUI(55044));
+    wait(1);
+    const int once = lines("Monday");
+    ASSERT_GT(once, 0);
+    info.reloadUIData();
+    info.reloadUIData();
+    frames(1);
+    EXPECT_EQ(lines("Monday"), once);
+    shot("rank-info");
 }
 
 TEST(RankRule, ReadsARewardsItemsAndTheContestsWords)

@@ -23,13 +23,9 @@ constexpr float kShortListHeight = 664;
 constexpr int kShortList = 4;
 constexpr int kColumns = 1;
 
-/// The words are the table's, so only "%d" is filled in and nothing else in them is read as a format.
 std::string withNumber(Word word, std::int64_t number)
 {
-    std::string text = ToWordString(word);
-    if (const auto at = text.find("%d"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(number));
-    return text;
+    return fillNumber(ToWordString(word), number);
 }
 
 } // namespace
@@ -62,6 +58,13 @@ std::string minutesAndSeconds(std::int64_t seconds)
 {
     seconds = std::max<std::int64_t>(seconds, 0);
     return fmt::format("{:02}:{:02} ", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
+std::string fillNumber(std::string text, std::int64_t number)
+{
+    if (const auto at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
+    return text;
 }
 
 std::string timeSince(std::int64_t seconds)

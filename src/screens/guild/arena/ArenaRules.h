@@ -25,6 +25,8 @@ int withBonus(int amount, float rate);
 
 /// "MM:SS " for the wait until the next token or hour; the minutes do not wrap.
 std::string minutesAndSeconds(std::int64_t seconds);
+/// A word of the table with its "%d" replaced by the number; nothing else in it is read as a format.
+std::string fillNumber(std::string text, std::int64_t number);
 /// How long ago a fight was, by the words for seconds, minutes and hours; a day or more reads as 24 hours.
 std::string timeSince(std::int64_t seconds);
 

@@ -176,6 +176,8 @@ void UIPVP::buildRules()
     const auto brackets = TABLES::PVPReward::all();
     Panel templateRow = rules.panel("Frame");
     templateRow.loadPictures({"Frame_101", "UI_036_002", "UI_000_063", "UI_036_001"});
+    // Without a bracket there is nothing to list, not even the first row.
+    templateRow.root()->setVisible(!brackets.empty());
     if (!brackets.empty())
         fillBracket(templateRow, brackets[0], true);
     const Vec2 start = templateRow.root()->getPosition();

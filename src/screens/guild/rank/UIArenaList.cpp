@@ -92,3 +92,13 @@ void UIArenaList_com::setBelongs(bool belongs)
 {
     setShown("Word_3", belongs);
 }
+
+engine::Size UIArenaList_com::getComContentSize() const
+{
+    return root()->getContentSize();
+}
+
+void UIArenaList_com::setComTouchEnable(bool enable)
+{
+    find("Frame_050")->setTouchEnabled(enable);
+}

@@ -11,6 +11,9 @@ public:
     void setArenaID(int arena);
     void setName(std::string_view name);
     void setBelongs(bool belongs);
+    engine::Size getComContentSize() const;
+    /// Whether a touch on the cell chooses its arena.
+    void setComTouchEnable(bool enable);
 
 private:
     std::function<void(int)> select_;

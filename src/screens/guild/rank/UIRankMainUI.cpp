@@ -7,7 +7,6 @@ namespace {
 enum class Word { Go = 55001 };
 
 constexpr float kRowHeight = 130;
-constexpr float kShiftRight = 12;
 constexpr int kFewRows = 3;
 
 ImageView* slicedPicture(std::string_view frame, Size size, Rect insets, Vec2 anchor)
@@ -53,7 +52,6 @@ void UIRankMainUI::setIcon()
     const int i = filled_;
     if (i >= std::ssize(rows_)) {
         const float y = list_->getInnerContainerSize().height - static_cast<float>(i + 1) * kRowHeight;
-        const float x = kShiftRight;
         Icon row{
             .background = slicedPicture("Frame_050_1.pkm", {590, 130}, {60, 60, 1, 1}, {0, 0}),
             .nameFrame = slicedPicture("Frame_037_1.pkm", {280, 55}, {140, 25, 1, 1}, {0, 0.5f}),
@@ -62,20 +60,21 @@ void UIRankMainUI::setIcon()
             .name = Text::create({}, "Cambria.ttf", 24),
             .caption = Text::create(ToWordString(Word::Go), "BernardMTCondensed.ttf", 20),
         };
-        row.background->setPosition({x + 12, y});
-        row.nameFrame->setPosition({x + 138, y + 65});
+        row.background->setPosition({12, y});
+        row.nameFrame->setPosition({138, y + 65});
         setPicture(row.icon, "UI_059_006_3.pkm");
         row.icon->setScale(0.8f);
-        row.icon->setPosition({x + 85, y + 69});
+        row.icon->setPosition({85, y + 69});
         row.go->loadTextures("FrameBtn_054.pkm", "FrameBtn_054.pkm", "FrameBtn_054.pkm", PictureSource::Sheet);
-        row.go->setPosition({x + 497, y + 64});
+        row.go->setPosition({497, y + 64});
         onTap(row.go, [this, i] { touchGoBtn(i); });
         row.name->setAnchorPoint({0, 0.5f});
         row.name->setHorizontalAlignment(TextAlign::Left);
+        row.name->setVerticalAlignment(VerticalAlign::Centre);
         row.name->setColor(kBlack);
-        row.name->setPosition({x + 152, y + 65});
+        row.name->setPosition({152, y + 65});
         row.caption->setScaleX(1.2f);
-        row.caption->setPosition({x + 497, y + 64});
+        row.caption->setPosition({497, y + 64});
         int z = 0;
         for (Node* part :
              std::initializer_list<Node*>{row.background, row.nameFrame, row.icon, row.go, row.name, row.caption})

@@ -1,5 +1,6 @@
 #include "screens/guild/rank/UIRule.h"
 
+#include "ui/text/Fonts.h"
 #include "ui/widgets/UIItemComEX.h"
 
 using namespace engine;
@@ -121,7 +122,9 @@ void UIRule::setRankRewardIcon()
         plate->setAnchorPoint({0, 0});
         plate->setColor(kTierTint);
         row->addChild(plate, 0);
-        auto* name = Text::create({}, {}, 20);
+        auto* name = Text::create({}, kTextFont, 20);
+        name->setHorizontalAlignment(TextAlign::Left);
+        name->setVerticalAlignment(VerticalAlign::Centre);
         name->setAnchorPoint({0, 0.5f});
         name->setPosition({18, 113});
         row->addChild(name, 1);
