@@ -236,16 +236,41 @@ TEST_F(Summon, AChestWheelTakenAwayByItsHeroTurnsAgainWhenItOpensAgain)
     MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::CrystalBox, {{kAldricCard, 1}});
     frame.wheelSector = 12; // beyond the last sector, so it stops in that one
     RespHeroBox(frame);
+    const engine::Node* face = named(CUITurntable::getInstance()->getUINodes().front(), "Turn_Gem");
     wait(14);
+    const float resting = std::fmod(face->getRotation(), 360.0f);
+    EXPECT_GE(resting, 9 * 36.0f);
+    EXPECT_LE(resting, 9 * 36.0f + 30);
     ASSERT_TRUE(CUILotteryGetHero::getInstance()->isOnTop());
     tap("OK");
     tap("OK");
     EXPECT_FALSE(CUITurntable::getInstance()->isOnTop());
 
     ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::GemChest));
+    EXPECT_EQ(face->getRotation(), 0) << "the next turn starts from the top, not where the last one stopped";
     wait(3);
     turnAgain();
     EXPECT_TRUE(shown("You have no gem key.")) << "the turn before has ended";
+}
+
+TEST_F(Summon, AHeroPrizeWhoseCardCannotOpenIsTakenFromTheWheel)
+{
+    struct Guide : GuidePort {
+        bool isNewbieGuiding() override { return guiding; }
+        bool guiding = false;
+    } guide;
+    GuidePort::bind(&guide);
+    finishGuide();
+    player().setCanFirstStoreTurn(true);
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::Heroes));
+    wait(3);
+    RespHeroBox(reply(EHeroBoxType::TurnHero, {{kAldricCard, 1}}));
+    guide.guiding = true; // a running guide step lets no screen open
+    wait(16);
+    EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop());
+    guide.guiding = false;
+    tap("Take it");
+    EXPECT_FALSE(CUITurntable::getInstance()->isOnTop()) << "the wheel has a way out";
 }
 
 } // namespace

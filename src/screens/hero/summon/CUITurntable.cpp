@@ -430,19 +430,26 @@ private:
             rewardSparks_->startSystem();
         if (heroId_ == 0) {
             playAnimation("GetAppear");
-            for (engine::Node* node : {static_cast<engine::Node*>(middle_), find<engine::Node>("Word")})
-                node->runAction(fadeIn(0.4f));
-            middle_->runAction(sequence({delay(0.4f), call([this] { middle_->setTouchEnabled(true); })}));
+            showTakeButton();
         } else {
             playAnimation("GetAppear", [this] {
                 timers().once("showHero", 1.0f, [this] {
-                    uicontroler::CUILotteryGetHero::getInstance()->openUI(heroId_, star_, owned_, {}, false);
+                    // A card that cannot open now leaves the prize on the wheel, to be taken like any other.
+                    if (!uicontroler::CUILotteryGetHero::getInstance()->openUI(heroId_, star_, owned_, {}, false))
+                        showTakeButton();
                 });
             });
         }
         playAnimation("GetLoop");
         AudioManager::getInstance()->playEffsound_turntable();
         skip_.vanish();
+    }
+
+    void showTakeButton()
+    {
+        for (engine::Node* node : {static_cast<engine::Node*>(middle_), find<engine::Node>("Word")})
+            node->runAction(fadeIn(0.4f));
+        middle_->runAction(sequence({delay(0.4f), call([this] { middle_->setTouchEnabled(true); })}));
     }
 
     void onTouchSkipBtn()
@@ -493,8 +500,6 @@ engine::Node* CUITurntable::makeView()
 
 bool CUITurntable::openUI(int type)
 {
-    // A hero prize takes the wheel off the stack without closing it, so a turn may still count as in flight.
-    turnInFlight_ = false;
     if (!FullTopLayerCUI::openUI())
         return false;
     type_ = type;
@@ -504,7 +509,6 @@ bool CUITurntable::openUI(int type)
 
 bool CUITurntable::openUI()
 {
-    turnInFlight_ = false;
     if (!FullTopLayerCUI::openUI())
         return false;
     setUpButtons(false);
@@ -516,6 +520,8 @@ bool CUITurntable::openUI()
 
 void CUITurntable::setUpButtons(bool forType)
 {
+    // A hero prize takes the wheel off the stack without closing it, so a turn may still count as in flight.
+    turnInFlight_ = false;
     if (!view())
         return;
     view()->setOnOpen(type_);
@@ -549,8 +555,10 @@ void CUITurntable::closeUI()
 
 void CUITurntable::playEnterUIAction()
 {
-    if (view())
+    if (view()) {
+        view()->setOnClose(); // what a spin left when its hero took the wheel away without closing it
         view()->playEnterAnimation();
+    }
     delayToCancelPlayingAction(kEnterBusySeconds);
 }
 
