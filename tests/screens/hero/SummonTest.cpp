@@ -2,6 +2,7 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "replies/Replies.h"
+#include "screens/hero/list/CUIHeroList_Summon.h"
 #include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
@@ -146,6 +147,17 @@ TEST_F(Summon, TheCardOfAnOwnedHeroShowsThatHeroEachTimeItIsFilled)
     EXPECT_TRUE(shown("This hero is yours already."));
     tap("OK");
     EXPECT_TRUE(done) << "an owned hero has no presentation to wait for";
+}
+
+TEST_F(Summon, ACardWithoutAHeroHasNothingToPresent)
+{
+    bool done = false;
+    ASSERT_TRUE(CUILotteryGetHero::getInstance()->openUI(
+        0, 0, false, [&done] { done = true; }, false));
+    wait(0.5f);
+    tap("OK");
+    EXPECT_TRUE(done) << "no hero, nothing to present";
+    EXPECT_FALSE(CUIHeroList_Summon::getInstance()->isOnTop());
 }
 
 TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)

@@ -206,7 +206,7 @@ public:
                 setPicture("Turn/Num_2_2/UI_010_001_3", "UI_010_001.pkm");
             }
             playAnimation("Remind");
-            startWaitForFlick();
+            StartWaitForFlick();
             break;
         }
         case ETurntableType::Heroes: face_ = find("Turn_Hero"); break;
@@ -305,7 +305,7 @@ public:
             face_->stopAllActions();
             face_->setRotation(0);
         }
-        flick_->setTouchEnabled(false);
+        StopWaitForFlick();
         timers().cancel("updateTurntable");
         timers().cancel("showHero");
         for (const auto& sparks : {coinSparks_, gemSparks_})
@@ -367,11 +367,13 @@ private:
         return (sector - 1) * kSectorDegrees + 5 + static_cast<float>(engine::random().below(26));
     }
 
-    void startWaitForFlick()
+    void StartWaitForFlick()
     {
         flick_->setTouchEnabled(true);
         flickBegan_ = false;
     }
+
+    void StopWaitForFlick() { flick_->setTouchEnabled(false); }
 
     void onFlick(engine::TouchPhase phase)
     {
@@ -380,7 +382,7 @@ private:
         if (phase != engine::TouchPhase::Ended || !flickBegan_)
             return;
         AudioManager::getInstance()->playEffsound_turntip();
-        flick_->setTouchEnabled(false);
+        StopWaitForFlick();
         animation("Remind")->stop();
         spin_();
     }
@@ -399,7 +401,11 @@ private:
     void normalSpeed()
     {
         face_->setRotation(kFullTurn * 0.5f);
-        const float total = static_cast<float>(double{kFullTurn} * 3.5 + double{stop_});
+        newDecreaseSpeed(static_cast<float>(double{kFullTurn} * 3.5 + double{stop_}));
+    }
+
+    void newDecreaseSpeed(float total)
+    {
         face_->runAction(sequence({easeExponentialOut(rotateBy(total / kFullTurn + kSlowDownExtraSeconds, total)),
                                    call([this] { turntableStop(); })})
                              ->withTag(kSpinTag));
