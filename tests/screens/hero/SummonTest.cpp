@@ -2,6 +2,7 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "replies/Replies.h"
+#include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
 #include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
@@ -147,6 +148,24 @@ TEST_F(Summon, TheCardOfAnOwnedHeroShowsThatHeroEachTimeItIsFilled)
     EXPECT_TRUE(shown("This hero is yours already."));
     tap("OK");
     EXPECT_TRUE(done) << "an owned hero has no presentation to wait for";
+}
+
+TEST_F(Summon, TheHeroCardPopupRefusesAnUnknownHeroAndRefillsOneCardForTheNext)
+{
+    constexpr int kBrom = 3;
+    CUIHeroCard* popup = CUIHeroCard::getInstance();
+    EXPECT_FALSE(popup->openUI(9999));
+    EXPECT_FALSE(popup->isOnTop());
+    ASSERT_TRUE(popup->openUI(kAldric));
+    wait(0.5f);
+    EXPECT_TRUE(shown("Aldric"));
+    const engine::Node* card = popup->getUINodes().front();
+    popup->closeUI();
+    ASSERT_TRUE(popup->openUI(kBrom));
+    wait(0.5f);
+    EXPECT_TRUE(shown("Brom"));
+    EXPECT_FALSE(shown("Aldric"));
+    EXPECT_EQ(popup->getUINodes().front(), card);
 }
 
 TEST_F(Summon, ACardWithoutAHeroHasNothingToPresent)
