@@ -1,6 +1,7 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
+#include "data/text/Words.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
@@ -10,6 +11,7 @@
 #include "screens/hero/summon/CUIMagicBookSummon.h"
 #include "screens/hero/summon/CUITurntable.h"
 #include "screens/hero/summon/SummonDraws.h"
+#include "session/GameLogic.h"
 #include "session/frames/HeroFrames.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/core/GuidePort.h"
@@ -166,6 +168,52 @@ TEST_F(Summon, TheHeroCardPopupRefusesAnUnknownHeroAndRefillsOneCardForTheNext)
     EXPECT_TRUE(shown("Brom"));
     EXPECT_FALSE(shown("Aldric"));
     EXPECT_EQ(popup->getUINodes().front(), card);
+}
+
+TEST_F(Summon, HeroesThatShareASoulStoneAreChosenAmongAndLeaveTheChoiceOnceSummoned)
+{
+    constexpr int kHeroes[] = {3, 8, 20}; // made to answer to the first one's stones
+    const u16 stone = TABLES::Hero::find(kHeroes[0])->soulStoneItem;
+    for (const int hero : kHeroes)
+        const_cast<TABLES::THeroType&>(*TABLES::Hero::find(hero)).soulStoneItem = stone;
+    player().SetItemCount(stone, 1000);
+    const auto name = [](int hero) { return ToWordString(TABLES::Hero::find(hero)->nameWord); };
+    const auto list = [] {
+        return dynamic_cast<engine::ScrollView*>(
+            named(CUIHeroList_PropSummon::getInstance()->getUINodes().front(), "ScrollView"));
+    };
+    const auto rowOf = [&](int hero) -> engine::Node* {
+        for (engine::Node* row : list()->getChildren())
+            if (const auto* text = dynamic_cast<const engine::Text*>(named(row, "Word_1"));
+                text && text->getText() == name(hero))
+                return row;
+        return nullptr;
+    };
+
+    ASSERT_TRUE(CUIHeroList_PropSummon::getInstance()->openUI(kHeroes[0]));
+    wait(0.5f);
+    for (const int hero : kHeroes)
+        EXPECT_TRUE(rowOf(hero)) << name(hero);
+    EXPECT_TRUE(list()->isTouchEnabled()) << "three rows scroll";
+    shot("hero-choice");
+
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
+    hold(dynamic_cast<engine::Widget*>(named(rowOf(kHeroes[1]), "FrameBtn_054"))->getWorldBox().centre(), 0);
+    ASSERT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1);
+    EXPECT_EQ(GameLogic::Instance().firstPendingName(), "RespHeroSummon");
+    EXPECT_TRUE(CUIHeroList_PropSummon::getInstance()->isOnTop()) << "the choice waits for the reply";
+
+    RespHeroSummon(HeroSummonReply{.result = 0, .heroId = static_cast<u16>(kHeroes[1])});
+    wait(0.5f);
+    EXPECT_TRUE(GameObjs::GetPlayerInfoMgr().GetHero(kHeroes[1]));
+    EXPECT_TRUE(CUIHeroList_Summon::getInstance()->isOnTop());
+    EXPECT_FALSE(CUIHeroList_PropSummon::getInstance()->isOnTop());
+    CUIHeroList_Summon::getInstance()->closeUI();
+
+    ASSERT_TRUE(CUIHeroList_PropSummon::getInstance()->openUI(kHeroes[0]));
+    wait(0.5f);
+    EXPECT_TRUE(rowOf(kHeroes[2]));
+    EXPECT_FALSE(rowOf(kHeroes[1])) << "a hero owned now is no longer offered";
 }
 
 TEST_F(Summon, ACardWithoutAHeroHasNothingToPresent)
