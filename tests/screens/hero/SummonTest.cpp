@@ -1,13 +1,17 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
+#include "data/text/Words.h"
 #include "replies/Replies.h"
+#include "screens/hero/detail/HeroPopups.h"
+#include "screens/hero/list/CUIHeroList_Summon.h"
 #include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/hero/summon/CUIMagicBookSummon.h"
 #include "screens/hero/summon/CUITurntable.h"
 #include "screens/hero/summon/SummonDraws.h"
+#include "session/GameLogic.h"
 #include "session/frames/HeroFrames.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/core/GuidePort.h"
@@ -148,6 +152,81 @@ TEST_F(Summon, TheCardOfAnOwnedHeroShowsThatHeroEachTimeItIsFilled)
     EXPECT_TRUE(done) << "an owned hero has no presentation to wait for";
 }
 
+TEST_F(Summon, TheHeroCardPopupRefusesAnUnknownHeroAndRefillsOneCardForTheNext)
+{
+    constexpr int kBrom = 3;
+    CUIHeroCard* popup = CUIHeroCard::getInstance();
+    EXPECT_FALSE(popup->openUI(9999));
+    EXPECT_FALSE(popup->isOnTop());
+    ASSERT_TRUE(popup->openUI(kAldric));
+    wait(0.5f);
+    EXPECT_TRUE(shown("Aldric"));
+    const engine::Node* card = popup->getUINodes().front();
+    popup->closeUI();
+    ASSERT_TRUE(popup->openUI(kBrom));
+    wait(0.5f);
+    EXPECT_TRUE(shown("Brom"));
+    EXPECT_FALSE(shown("Aldric"));
+    EXPECT_EQ(popup->getUINodes().front(), card);
+}
+
+TEST_F(Summon, HeroesThatShareASoulStoneAreChosenAmongAndLeaveTheChoiceOnceSummoned)
+{
+    constexpr int kHeroes[] = {3, 8, 20}; // made to answer to the first one's stones
+    const u16 stone = TABLES::Hero::find(kHeroes[0])->soulStoneItem;
+    for (const int hero : kHeroes)
+        const_cast<TABLES::THeroType&>(*TABLES::Hero::find(hero)).soulStoneItem = stone;
+    player().SetItemCount(stone, 1000);
+    const auto name = [](int hero) { return ToWordString(TABLES::Hero::find(hero)->nameWord); };
+    const auto list = [] {
+        return dynamic_cast<engine::ScrollView*>(
+            named(CUIHeroList_PropSummon::getInstance()->getUINodes().front(), "ScrollView"));
+    };
+    const auto rowOf = [&](int hero) -> engine::Node* {
+        for (engine::Node* row : list()->getChildren())
+            if (const auto* text = dynamic_cast<const engine::Text*>(named(row, "Word_1"));
+                text && text->getText() == name(hero))
+                return row;
+        return nullptr;
+    };
+
+    ASSERT_TRUE(CUIHeroList_PropSummon::getInstance()->openUI(kHeroes[0]));
+    wait(0.5f);
+    for (const int hero : kHeroes)
+        EXPECT_TRUE(rowOf(hero)) << name(hero);
+    EXPECT_TRUE(list()->isTouchEnabled()) << "three rows scroll";
+    shot("hero-choice");
+
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
+    hold(dynamic_cast<engine::Widget*>(named(rowOf(kHeroes[1]), "FrameBtn_054"))->getWorldBox().centre(), 0);
+    ASSERT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1);
+    EXPECT_EQ(GameLogic::Instance().firstPendingName(), "RespHeroSummon");
+    EXPECT_TRUE(CUIHeroList_PropSummon::getInstance()->isOnTop()) << "the choice waits for the reply";
+
+    RespHeroSummon(HeroSummonReply{.result = 0, .heroId = static_cast<u16>(kHeroes[1])});
+    wait(0.5f);
+    EXPECT_TRUE(GameObjs::GetPlayerInfoMgr().GetHero(kHeroes[1]));
+    EXPECT_TRUE(CUIHeroList_Summon::getInstance()->isOnTop());
+    EXPECT_FALSE(CUIHeroList_PropSummon::getInstance()->isOnTop());
+    CUIHeroList_Summon::getInstance()->closeUI();
+
+    ASSERT_TRUE(CUIHeroList_PropSummon::getInstance()->openUI(kHeroes[0]));
+    wait(0.5f);
+    EXPECT_TRUE(rowOf(kHeroes[2]));
+    EXPECT_FALSE(rowOf(kHeroes[1])) << "a hero owned now is no longer offered";
+}
+
+TEST_F(Summon, ACardWithoutAHeroHasNothingToPresent)
+{
+    bool done = false;
+    ASSERT_TRUE(CUILotteryGetHero::getInstance()->openUI(
+        0, 0, false, [&done] { done = true; }, false));
+    wait(0.5f);
+    tap("OK");
+    EXPECT_TRUE(done) << "no hero, nothing to present";
+    EXPECT_FALSE(CUIHeroList_Summon::getInstance()->isOnTop());
+}
+
 TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)
 {
     struct Guide : GuidePort {
@@ -236,16 +315,41 @@ TEST_F(Summon, AChestWheelTakenAwayByItsHeroTurnsAgainWhenItOpensAgain)
     MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::CrystalBox, {{kAldricCard, 1}});
     frame.wheelSector = 12; // beyond the last sector, so it stops in that one
     RespHeroBox(frame);
+    const engine::Node* face = named(CUITurntable::getInstance()->getUINodes().front(), "Turn_Gem");
     wait(14);
+    const float resting = std::fmod(face->getRotation(), 360.0f);
+    EXPECT_GE(resting, 9 * 36.0f);
+    EXPECT_LE(resting, 9 * 36.0f + 30);
     ASSERT_TRUE(CUILotteryGetHero::getInstance()->isOnTop());
     tap("OK");
     tap("OK");
     EXPECT_FALSE(CUITurntable::getInstance()->isOnTop());
 
     ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::GemChest));
+    EXPECT_EQ(face->getRotation(), 0) << "the next turn starts from the top, not where the last one stopped";
     wait(3);
     turnAgain();
     EXPECT_TRUE(shown("You have no gem key.")) << "the turn before has ended";
+}
+
+TEST_F(Summon, AHeroPrizeWhoseCardCannotOpenIsTakenFromTheWheel)
+{
+    struct Guide : GuidePort {
+        bool isNewbieGuiding() override { return guiding; }
+        bool guiding = false;
+    } guide;
+    GuidePort::bind(&guide);
+    finishGuide();
+    player().setCanFirstStoreTurn(true);
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::Heroes));
+    wait(3);
+    RespHeroBox(reply(EHeroBoxType::TurnHero, {{kAldricCard, 1}}));
+    guide.guiding = true; // a running guide step lets no screen open
+    wait(16);
+    EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop());
+    guide.guiding = false;
+    tap("Take it");
+    EXPECT_FALSE(CUITurntable::getInstance()->isOnTop()) << "the wheel has a way out";
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void CUILotteryGetHero::touchHeroCardConfirmBtnEvent()
     if (!view())
         return;
     // A hero owned already came as soul stones, and has nothing new to present.
-    if (!owned_ && !noPresentation_) {
+    if (heroId_ != 0 && !owned_ && !noPresentation_) {
         CUIHeroList_Summon::getInstance()->openUI(heroId_, [this] { touchHeroSpineConfirmBtnEvent(); });
         return closeUI();
     }

@@ -206,7 +206,7 @@ public:
                 setPicture("Turn/Num_2_2/UI_010_001_3", "UI_010_001.pkm");
             }
             playAnimation("Remind");
-            startWaitForFlick();
+            StartWaitForFlick();
             break;
         }
         case ETurntableType::Heroes: face_ = find("Turn_Hero"); break;
@@ -305,7 +305,7 @@ public:
             face_->stopAllActions();
             face_->setRotation(0);
         }
-        flick_->setTouchEnabled(false);
+        StopWaitForFlick();
         timers().cancel("updateTurntable");
         timers().cancel("showHero");
         for (const auto& sparks : {coinSparks_, gemSparks_})
@@ -367,11 +367,13 @@ private:
         return (sector - 1) * kSectorDegrees + 5 + static_cast<float>(engine::random().below(26));
     }
 
-    void startWaitForFlick()
+    void StartWaitForFlick()
     {
         flick_->setTouchEnabled(true);
         flickBegan_ = false;
     }
+
+    void StopWaitForFlick() { flick_->setTouchEnabled(false); }
 
     void onFlick(engine::TouchPhase phase)
     {
@@ -380,7 +382,7 @@ private:
         if (phase != engine::TouchPhase::Ended || !flickBegan_)
             return;
         AudioManager::getInstance()->playEffsound_turntip();
-        flick_->setTouchEnabled(false);
+        StopWaitForFlick();
         animation("Remind")->stop();
         spin_();
     }
@@ -399,7 +401,11 @@ private:
     void normalSpeed()
     {
         face_->setRotation(kFullTurn * 0.5f);
-        const float total = static_cast<float>(double{kFullTurn} * 3.5 + double{stop_});
+        newDecreaseSpeed(static_cast<float>(double{kFullTurn} * 3.5 + double{stop_}));
+    }
+
+    void newDecreaseSpeed(float total)
+    {
         face_->runAction(sequence({easeExponentialOut(rotateBy(total / kFullTurn + kSlowDownExtraSeconds, total)),
                                    call([this] { turntableStop(); })})
                              ->withTag(kSpinTag));
@@ -430,19 +436,26 @@ private:
             rewardSparks_->startSystem();
         if (heroId_ == 0) {
             playAnimation("GetAppear");
-            for (engine::Node* node : {static_cast<engine::Node*>(middle_), find<engine::Node>("Word")})
-                node->runAction(fadeIn(0.4f));
-            middle_->runAction(sequence({delay(0.4f), call([this] { middle_->setTouchEnabled(true); })}));
+            showTakeButton();
         } else {
             playAnimation("GetAppear", [this] {
                 timers().once("showHero", 1.0f, [this] {
-                    uicontroler::CUILotteryGetHero::getInstance()->openUI(heroId_, star_, owned_, {}, false);
+                    // A card that cannot open now leaves the prize on the wheel, to be taken like any other.
+                    if (!uicontroler::CUILotteryGetHero::getInstance()->openUI(heroId_, star_, owned_, {}, false))
+                        showTakeButton();
                 });
             });
         }
         playAnimation("GetLoop");
         AudioManager::getInstance()->playEffsound_turntable();
         skip_.vanish();
+    }
+
+    void showTakeButton()
+    {
+        for (engine::Node* node : {static_cast<engine::Node*>(middle_), find<engine::Node>("Word")})
+            node->runAction(fadeIn(0.4f));
+        middle_->runAction(sequence({delay(0.4f), call([this] { middle_->setTouchEnabled(true); })}));
     }
 
     void onTouchSkipBtn()
@@ -493,8 +506,6 @@ engine::Node* CUITurntable::makeView()
 
 bool CUITurntable::openUI(int type)
 {
-    // A hero prize takes the wheel off the stack without closing it, so a turn may still count as in flight.
-    turnInFlight_ = false;
     if (!FullTopLayerCUI::openUI())
         return false;
     type_ = type;
@@ -504,7 +515,6 @@ bool CUITurntable::openUI(int type)
 
 bool CUITurntable::openUI()
 {
-    turnInFlight_ = false;
     if (!FullTopLayerCUI::openUI())
         return false;
     setUpButtons(false);
@@ -516,6 +526,8 @@ bool CUITurntable::openUI()
 
 void CUITurntable::setUpButtons(bool forType)
 {
+    // A hero prize takes the wheel off the stack without closing it, so a turn may still count as in flight.
+    turnInFlight_ = false;
     if (!view())
         return;
     view()->setOnOpen(type_);
@@ -549,8 +561,10 @@ void CUITurntable::closeUI()
 
 void CUITurntable::playEnterUIAction()
 {
-    if (view())
+    if (view()) {
+        view()->setOnClose(); // what a spin left when its hero took the wheel away without closing it
         view()->playEnterAnimation();
+    }
     delayToCancelPlayingAction(kEnterBusySeconds);
 }
 
