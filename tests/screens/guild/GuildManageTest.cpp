@@ -9,6 +9,10 @@
 #include "screens/guild/manage/CUIGuild_SetShop.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
+#include "ui/widgets/UIHeadCom.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,46 @@ TEST_F(GuildManage, SettingsShowEachClassItsRows)
         frames(30);
         CUIGuildSet_MainUI::destroyInstance();
     }
+}
+
+/// The pictures that a head shows, by their place in the head.
+std::map<int, std::string> headPictures(engine::Node* grid)
+{
+    std::map<int, std::string> pictures;
+    for (engine::Node* child : grid->childrenInDrawOrder())
+        if (child->isVisible())
+            if (auto* image = dynamic_cast<engine::ImageView*>(child))
+                pictures[image->getLocalZOrder()] += std::string(image->shownPicture()) + " ";
+    return pictures;
+}
+
+TEST_F(GuildManage, OfficersWearTheirHeadFrameAndNoStars)
+{
+    constexpr int kFrameFlag = 2;
+    const int framePicture = uicommon::UICommon::FrameFlagIDtoPicID(kFrameFlag);
+    ASSERT_NE(framePicture, 0);
+    GuildPlayerData leader = member(2, "Veteran");
+    leader.memberClass = eGUILD_CLASS_TYPE::Leader;
+    leader.headIcon = 3;
+    leader.headFrame = kFrameFlag;
+    GameObjs::player().setGuildPlayerData(member(1, "Myself"));
+    CUIGuildSet_MainUI& page = *CUIGuildSet_MainUI::getInstance();
+    page.setCadreData(&leader, 1);
+    page.openUI();
+    frames(2);
+    engine::Widget* grid = shown("HeadGrid_1");
+    ASSERT_TRUE(grid);
+
+    auto* expected = engine::make<engine::Widget>();
+    engine::director().runningScene()->addChild(expected);
+    UIHeadComEX* head = UIHeadComEX::create(expected, EUIHeadComScaleKind::Unbuilt, 0);
+    head->setScaleEX(1);
+    head->setHeadAndStepLv(leader.headIcon, framePicture, 0);
+    EXPECT_EQ(headPictures(grid), headPictures(expected));
+    expected->removeFromParent();
+    page.closeUI();
+    frames(30);
+    CUIGuildSet_MainUI::destroyInstance();
 }
 
 TEST_F(GuildManage, HouseAtTheLastLevelShowsAFullBarAndTheLevelUpWithoutARowShowsNoLimit)
