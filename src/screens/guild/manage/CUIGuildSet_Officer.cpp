@@ -31,7 +31,7 @@ public:
     void showCandidate(const GuildOfficerCandidate& candidate, bool selected)
     {
         playerId = candidate.playerId;
-        head_->setHeadAndStepLv(candidate.headIcon, 0, uicommon::UICommon::FrameFlagIDtoPicID(candidate.headFrame));
+        head_->setHeadAndStepLv(candidate.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(candidate.headFrame), 0);
         setText("Word_1", candidate.name);
         setText("Word_2", "LV:" + std::to_string(candidate.level));
         mark(selected);
