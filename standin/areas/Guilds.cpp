@@ -55,6 +55,7 @@ struct Membership {
 };
 
 Saved<std::map<i64, Guild>> guilds("guild.guilds");
+Saved<i64> lastGuildId("guild.lastId"); // a broken-up guild's number is never given again: its boss and teams keep it
 SavedEach<Membership> memberships("guild.member");
 
 Guild* guildOf(u32 guildId)
@@ -310,7 +311,9 @@ void found(Account& account, const CreateGuildRequest& request)
         return;
     }
     player.DelRealMoney(static_cast<uint32_t>(GetCommonValueValueByTableID(kPriceValue)));
-    const u32 guildId = guilds->empty() ? kFirstGuildId : static_cast<u32>(guilds->rbegin()->first + 1);
+    const i64 highest = guilds->empty() ? kFirstGuildId - 1 : guilds->rbegin()->first;
+    const auto guildId = static_cast<u32>(std::max(*lastGuildId, highest) + 1);
+    *lastGuildId = guildId;
     Guild& guild = (*guilds)[guildId];
     guild.record.guildId = guildId;
     guild.record.name = name;
