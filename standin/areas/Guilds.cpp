@@ -343,6 +343,8 @@ void search(Account& account, const SearchGuildRequest& request)
     std::vector<GuildView> found;
     for (auto& [id, guild] : *guilds) {
         const GuildConditions& has = guild.record.conditions;
+        if (static_cast<int>(guild.members.size()) >= memberLimit(guild.record))
+            continue;
         if (!name.empty() && lower(guild.record.name.view()).find(name) == std::string::npos)
             continue;
         if ((wanted.level != EGuildLevel::Any && wanted.level != has.level) ||
