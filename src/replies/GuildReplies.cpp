@@ -3,7 +3,6 @@
 
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/guild/hall/CUIGuild_Main.h"
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/CUIGuild_SelectMember.h"

@@ -1,5 +1,6 @@
-// The guild's boss, shared by the members of a guild: its level and HP, and each member's damage. A player joins a
-// guild by a control. The guild's exploring teams are kept too, and each member collects a finished team's reward once.
+// The guild's boss, shared by the members of a guild: its level and HP, and each member's damage. The guild is the one
+// that the player record names, kept by the guild hall. The guild's exploring teams are kept too, and each member
+// collects a finished team's reward once.
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/rules/GuildBossCalendar.h"
@@ -328,16 +329,6 @@ GuildExploreActReply exploreAct(Account& account, const GuildExploreActRequest& 
     return {.op = request.op, .result = kNoTeam};
 }
 
-void joinGuild(Command& command)
-{
-    Account& account = command.account();
-    const i64 guildId = command.number();
-    if (guildId <= 0)
-        Command::fail("a guild's id is above 0");
-    account.player().SetOrgID(static_cast<u32>(guildId));
-    pushModel(account);
-}
-
 void setBossHp(Command& command)
 {
     Account& account = command.account();
@@ -354,7 +345,6 @@ const Area area = Area()
                       .answer(endFight)
                       .answer(tellExploration)
                       .answer(exploreAct)
-                      .control("guild join", "ID: the player becomes a member of that guild", joinGuild)
                       .control("guild boss hp", "N: the guild's boss has that much HP left", setBossHp);
 
 } // namespace

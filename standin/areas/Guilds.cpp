@@ -1,10 +1,13 @@
 // Guilds: four made of the computer's players, and those that players found. A guild that approves its members lets
 // an applicant in a second later when its leader is the computer's, and a player's leader answers from the applicant
-// page. Donations of item 1189 raise the guild's experience and level.
+// page. Donations of item 1189 raise the guild's experience and level. A member's player record names the guild, so
+// that the guild's boss, exploration and talk know it.
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "session/frames/GuildFrames.h"
+#include "session/frames/PlayerFrames.h"
 #include "standin/core/Area.h"
+#include "standin/core/Command.h"
 #include "standin/people/People.h"
 
 #include <algorithm>
@@ -52,6 +55,7 @@ struct Membership {
 };
 
 Saved<std::map<i64, Guild>> guilds("guild.guilds");
+Saved<i64> lastGuildId("guild.lastId"); // a broken-up guild's number is never given again: its boss and teams keep it
 SavedEach<Membership> memberships("guild.member");
 
 Guild* guildOf(u32 guildId)
@@ -64,6 +68,17 @@ Membership* membershipOf(const Account& account)
 {
     Membership* member = memberships.find(account.id());
     return member && member->guildId != 0 && guildOf(member->guildId) ? member : nullptr;
+}
+
+/// The player record names the guild too; a connected client gets the record again.
+void setGuildId(Account& account, u32 guildId)
+{
+    Player& player = account.player();
+    if (player.GetOrgID() == guildId)
+        return;
+    player.SetOrgID(guildId);
+    if (!account.isComputer())
+        account.send(RoleInfoPush{.isNewPlayer = account.model().isNewPlayer(), .player = player.toProtocolRecord()});
 }
 
 int memberLimit(const GuildFullData& record)
@@ -148,17 +163,27 @@ void admit(Guild& guild, Account& account, eGUILD_CLASS_TYPE rank = eGUILD_CLASS
     std::erase(guild.applicants, account.id());
     guild.members.push_back(account.id());
     memberships[account.id()] = {.guildId = guild.record.guildId, .memberClass = rank};
+    setGuildId(account, guild.record.guildId);
     if (!account.isComputer())
         tell(account);
 }
 
-void dropMember(Guild& guild, i64 id)
+/// `told`: the member's client learns it from the reply it asked for, so it gets no guild data; others do.
+void dropMember(Guild& guild, i64 id, bool told = false)
 {
     std::erase(guild.members, id);
     memberships.erase(id);
-    if (Account* other = findAccount(id); other && !other->isComputer()) {
+    Account* other = findAccount(id);
+    if (!other)
+        return;
+    setGuildId(*other, 0);
+    if (other->isComputer())
+        return;
+    if (told) {
         other->player().clearGuildFullData();
         other->player().clearGuildPlayerData();
+    } else {
+        tell(*other);
     }
 }
 
@@ -213,6 +238,7 @@ void foundComputerGuilds()
                 break;
             const i64 id = players[at]->id();
             guild.members.push_back(id);
+            setGuildId(*players[at], guildId);
             memberships[id] = {.guildId = guildId,
                                .contribution = (kMembersOfComputerGuild - seat) * 250,
                                .memberClass = seat == 0   ? eGUILD_CLASS_TYPE::Leader
@@ -257,10 +283,9 @@ void memberList(Account& account, const GuildMemberListRequest&)
     account.sendPages(GuildMemberListReply{.result = member ? Ok : NoGuild}, &GuildMemberListReply::members, rows);
 }
 
-CreateGuildReply found(Account& account, const CreateGuildRequest& request)
+CreateGuildReply mayFound(Account& account, const std::string& name)
 {
     Player& player = account.player();
-    const std::string name(request.guild.name.view());
     if (membershipOf(account))
         return {.result = InAGuild};
     if (!CheckCommonValueCondition(&player, kFoundingValue))
@@ -272,8 +297,23 @@ CreateGuildReply found(Account& account, const CreateGuildRequest& request)
             return lower(entry.second.record.name.view()) == lower(name);
         }))
         return {.result = NameTaken};
-    player.DelRealMoney(price);
-    const u32 guildId = guilds->empty() ? kFirstGuildId : static_cast<u32>(guilds->rbegin()->first + 1);
+    return {.result = Ok};
+}
+
+/// The reply goes before the player record, whose crystals the client has not yet taken for the guild.
+void found(Account& account, const CreateGuildRequest& request)
+{
+    Player& player = account.player();
+    const std::string name(request.guild.name.view());
+    const CreateGuildReply verdict = mayFound(account, name);
+    if (verdict.result != Ok) {
+        account.send(verdict);
+        return;
+    }
+    player.DelRealMoney(static_cast<uint32_t>(GetCommonValueValueByTableID(kPriceValue)));
+    const i64 highest = guilds->empty() ? kFirstGuildId - 1 : guilds->rbegin()->first;
+    const auto guildId = static_cast<u32>(std::max(*lastGuildId, highest) + 1);
+    *lastGuildId = guildId;
     Guild& guild = (*guilds)[guildId];
     guild.record.guildId = guildId;
     guild.record.name = name;
@@ -291,7 +331,8 @@ CreateGuildReply found(Account& account, const CreateGuildRequest& request)
     BaseGuildDataReply data = baseData(account);
     player.setGuildFullData(data.guild);
     player.setGuildPlayerData(data.membership);
-    return {.result = Ok};
+    account.send(verdict);
+    setGuildId(account, guildId);
 }
 
 /// Those not full, matching the filter's name and what it asks; conditions left at 0 match all.
@@ -302,6 +343,8 @@ void search(Account& account, const SearchGuildRequest& request)
     std::vector<GuildView> found;
     for (auto& [id, guild] : *guilds) {
         const GuildConditions& has = guild.record.conditions;
+        if (static_cast<int>(guild.members.size()) >= memberLimit(guild.record))
+            continue;
         if (!name.empty() && lower(guild.record.name.view()).find(name) == std::string::npos)
             continue;
         if ((wanted.level != EGuildLevel::Any && wanted.level != has.level) ||
@@ -446,7 +489,7 @@ LeaveGuildReply leave(Account& account, const LeaveGuildRequest&)
     Guild& guild = *guildOf(guildId);
     if (member->memberClass == eGUILD_CLASS_TYPE::Leader && guild.members.size() > 1)
         return {.result = NoRank};
-    dropMember(guild, account.id());
+    dropMember(guild, account.id(), true);
     if (guild.members.empty())
         guilds->erase(guildId);
     return {};
@@ -459,7 +502,7 @@ BreakupGuildReply breakUp(Account& account, const BreakupGuildRequest&)
         return {.result = NoRank};
     const u32 guildId = member->guildId;
     for (i64 id : std::vector<i64>(guildOf(guildId)->members))
-        dropMember(*guildOf(guildId), id);
+        dropMember(*guildOf(guildId), id, id == account.id());
     guilds->erase(guildId);
     return {};
 }
@@ -467,6 +510,17 @@ BreakupGuildReply breakUp(Account& account, const BreakupGuildRequest&)
 void openGuilds(Account& account)
 {
     account.send(GuildServerStatePush{.isOpen = 1});
+}
+
+void joinGuild(Command& command)
+{
+    Account& account = command.account();
+    Guild* guild = guildOf(static_cast<u32>(command.number()));
+    if (!guild)
+        Command::fail("there is no such guild");
+    if (membershipOf(account))
+        Command::fail("the account is in a guild already");
+    admit(*guild, account);
 }
 
 const Area area = Area()
@@ -485,7 +539,8 @@ const Area area = Area()
                       .answer(breakUp)
                       .onStart(foundComputerGuilds)
                       .onSecond(answerApplicants)
-                      .onLogIn(openGuilds);
+                      .onLogIn(openGuilds)
+                      .control("guild join", "ID: the player becomes a member of that guild", joinGuild);
 
 } // namespace
 } // namespace standin

@@ -98,6 +98,18 @@ TEST_F(GuildHall, EmblemBackgroundFollowsItsFrameAndIgnoresIndexesOutOfRange)
     EXPECT_EQ(mark->frameIndex(), 1);
 }
 
+TEST(GuildView, LongSearchNameIsCutToWholeCharactersThatLeaveRoomForItsEnd)
+{
+    std::string typed;
+    for (int i = 0; i < 24; ++i)
+        typed += "勇"; // three bytes each: 72 in all, for a field of 48
+    GuildView filter{};
+    filter.name = typed;
+    EXPECT_EQ(filter.name.view(), typed.substr(0, 45));
+    EXPECT_EQ(filter.guildId.get(), 0);
+    EXPECT_EQ(filter.level.get(), 0); // nothing spilt past the field
+}
+
 TEST_F(GuildHall, FoundingRefusesUnfitNamesBeforeSending)
 {
     CUIGuildBuild& build = *CUIGuildBuild::getInstance();

@@ -9,6 +9,10 @@
 #include "screens/guild/manage/CUIGuild_SetShop.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
+#include "ui/widgets/UIHeadCom.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,29 @@ protected:
         return record;
     }
 };
+
+/// The pictures that a head shows, by their place in the head.
+std::map<int, std::string> headPictures(engine::Node* grid)
+{
+    std::map<int, std::string> pictures;
+    for (engine::Node* child : grid->childrenInDrawOrder())
+        if (child->isVisible())
+            if (auto* image = dynamic_cast<engine::ImageView*>(child))
+                pictures[image->getLocalZOrder()] += std::string(image->shownPicture()) + " ";
+    return pictures;
+}
+
+/// The node that holds the pictures of the head within `node`, which shows the head picture `face`.
+engine::Node* headHolder(engine::Node* node, std::string_view face)
+{
+    for (engine::Node* child : node->childrenInDrawOrder()) {
+        if (auto* image = dynamic_cast<engine::ImageView*>(child); image && image->shownPicture() == face)
+            return node;
+        if (engine::Node* inner = headHolder(child, face))
+            return inner;
+    }
+    return nullptr;
+}
 
 TEST_F(GuildManage, RemovalListsTheOthersOnlyAfterTheLastPage)
 {
@@ -89,6 +116,44 @@ TEST_F(GuildManage, RemovalDropsTheRecordEvenBeforeItsRowIsBuiltAndNothingForASt
     frames(2);
     EXPECT_FALSE(shown("Member 300"));
     EXPECT_TRUE(shown("Member 301"));
+}
+
+TEST_F(GuildManage, RemovalRowsWearTheHeadFrameAndGoWhenNobodyElseIsLeft)
+{
+    constexpr int kFrameFlag = 2;
+    const int framePicture = uicommon::UICommon::FrameFlagIDtoPicID(kFrameFlag);
+    ASSERT_NE(framePicture, 0);
+    CUIGuild_DeleteMember& page = *CUIGuild_DeleteMember::getInstance();
+    page.openUI();
+    frames(2);
+    GuildMemberListReply reply;
+    reply.members[0] = member(400, "Member 400");
+    reply.members[0].headIcon = 3;
+    reply.members[0].headFrame = kFrameFlag;
+    RespGuildMemberList(reply);
+    frames(5);
+    engine::Widget* row = shown("Row1");
+    ASSERT_TRUE(row);
+    auto* expected = engine::make<engine::Widget>();
+    engine::director().runningScene()->addChild(expected);
+    UIHeadComEX* head = UIHeadComEX::create(expected, EUIHeadComScaleKind::Unbuilt, 3);
+    head->setScaleEX(0.8f);
+    head->setHeadAndStepLv(3, framePicture, 0);
+    engine::Node* holder = headHolder(row, "hicon0003.pkm");
+    ASSERT_TRUE(holder);
+    std::map<int, std::string> rowHead = headPictures(holder);
+    for (auto& [z, pictures] : headPictures(expected))
+        EXPECT_EQ(rowHead[z], pictures) << z;
+    expected->removeFromParent();
+
+    // The member left: opened again, the list holds only the player, and the old row goes.
+    page.reloadUIData();
+    GuildMemberListReply alone;
+    alone.members[0] = member(1, "Myself");
+    RespGuildMemberList(alone);
+    frames(5);
+    EXPECT_FALSE(shown("Member 400"));
+    EXPECT_FALSE(shown("Row1"));
 }
 
 TEST_F(GuildManage, AChangeIsStoredOnlyWhenTheServerAgrees)
@@ -143,6 +208,35 @@ TEST_F(GuildManage, SettingsShowEachClassItsRows)
         frames(30);
         CUIGuildSet_MainUI::destroyInstance();
     }
+}
+
+TEST_F(GuildManage, OfficersWearTheirHeadFrameAndNoStars)
+{
+    constexpr int kFrameFlag = 2;
+    const int framePicture = uicommon::UICommon::FrameFlagIDtoPicID(kFrameFlag);
+    ASSERT_NE(framePicture, 0);
+    GuildPlayerData leader = member(2, "Veteran");
+    leader.memberClass = eGUILD_CLASS_TYPE::Leader;
+    leader.headIcon = 3;
+    leader.headFrame = kFrameFlag;
+    GameObjs::player().setGuildPlayerData(member(1, "Myself"));
+    CUIGuildSet_MainUI& page = *CUIGuildSet_MainUI::getInstance();
+    page.setCadreData(&leader, 1);
+    page.openUI();
+    frames(2);
+    engine::Widget* grid = shown("HeadGrid_1");
+    ASSERT_TRUE(grid);
+
+    auto* expected = engine::make<engine::Widget>();
+    engine::director().runningScene()->addChild(expected);
+    UIHeadComEX* head = UIHeadComEX::create(expected, EUIHeadComScaleKind::Unbuilt, 0);
+    head->setScaleEX(1);
+    head->setHeadAndStepLv(leader.headIcon, framePicture, 0);
+    EXPECT_EQ(headPictures(grid), headPictures(expected));
+    expected->removeFromParent();
+    page.closeUI();
+    frames(30);
+    CUIGuildSet_MainUI::destroyInstance();
 }
 
 TEST_F(GuildManage, HouseAtTheLastLevelShowsAFullBarAndTheLevelUpWithoutARowShowsNoLimit)

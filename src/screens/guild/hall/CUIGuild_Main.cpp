@@ -4,7 +4,6 @@
 #include "data/rules/GuildBossCalendar.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/guild/boss/CUIGuildBoss.h"
 #include "screens/guild/explore/CUIGuild_Explore.h"
 #include "screens/guild/hall/CUIGuildInfo.h"

@@ -72,6 +72,7 @@ public:
         holdToStep(button("FrameBtn_066_2"), "addNumberTimer", [this] { addNumber(); });
         onTap(button("FrameBtn_066_3"), [this] { onMaxCountEvent(); });
         bar_ = find<engine::LoadingBar>("Bar_013_01");
+        text("ScrollView/Word_5")->setTextAreaSize({kDescriptionWidth, 0});
         mark_ = markIn(root(), find("UI_059_013"));
         setCaptions(
             {{"Word_1", Word::Title}, {"Word_6", Word::Donate}, {"Word_8", Word::Max}, {"Word_9", Word::NextLevel}});

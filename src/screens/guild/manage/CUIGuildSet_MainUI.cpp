@@ -283,8 +283,8 @@ public:
             const OfficerNames& names = kOfficerNames[i];
             list_.setText(names.name, officer.name);
             list_.setText(names.level, officer.level);
-            heads_[i]->setHeadAndStepLv(officer.headIcon, officer.stepLevel,
-                                        uicommon::UICommon::FrameFlagIDtoPicID(officer.headFrame));
+            heads_[i]->setHeadAndStepLv(officer.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(officer.headFrame),
+                                        officer.stepLevel);
             if (officer.cls >= 1 && officer.cls <= 3)
                 list_.setPicture(names.classPicture, "UI_000_166_" + std::to_string(officer.cls) + ".pkm");
             const std::string button = "FrameBtn_054_" + std::to_string(9 + i);

@@ -11,6 +11,15 @@
 namespace {
 
 constexpr float kPitch = 160;
+
+/// One candidate.
+struct OfficerDataType {
+    i64 playerId = 0;
+    std::string name;
+    u16 level = 0;
+    u16 headIcon = 0;
+    u8 headFrame = 0;
+};
 constexpr float kHeadScale = 0.7f;
 
 /// One candidate: head, name and level, and the mark of the chosen one.
@@ -28,10 +37,10 @@ public:
         loadPictures({"UI_000_058"});
     }
 
-    void showCandidate(const GuildOfficerCandidate& candidate, bool selected)
+    void showCandidate(const OfficerDataType& candidate, bool selected)
     {
         playerId = candidate.playerId;
-        head_->setHeadAndStepLv(candidate.headIcon, 0, uicommon::UICommon::FrameFlagIDtoPicID(candidate.headFrame));
+        head_->setHeadAndStepLv(candidate.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(candidate.headFrame), 0);
         setText("Word_1", candidate.name);
         setText("Word_2", "LV:" + std::to_string(candidate.level));
         mark(selected);
@@ -48,6 +57,8 @@ private:
 
 class UIGuildSet_Officer final : public View {
 public:
+    using OfficerDataType = ::OfficerDataType;
+
     struct Handlers {
         std::function<void(i64)> ok;
         std::function<void()> close;
@@ -69,9 +80,9 @@ public:
     }
 
     /// Candidates without an id are skipped.
-    void addOfficer(const std::vector<GuildOfficerCandidate>& candidates)
+    void addOfficer(const std::vector<OfficerDataType>& candidates)
     {
-        for (const GuildOfficerCandidate& candidate : candidates)
+        for (const OfficerDataType& candidate : candidates)
             if (candidate.playerId != 0)
                 candidates_.push_back(candidate);
         rows_.fill(static_cast<int>(candidates_.size()));
@@ -102,7 +113,7 @@ private:
         auto* row = dynamic_cast<OfficerRow*>(node);
         if (!row || index < 0 || index >= static_cast<int>(candidates_.size()))
             return;
-        const GuildOfficerCandidate& candidate = candidates_[static_cast<std::size_t>(index)];
+        const OfficerDataType& candidate = candidates_[static_cast<std::size_t>(index)];
         row->showCandidate(candidate, candidate.playerId == selected_);
         const i64 id = candidate.playerId;
         row->onTap("Frame_050_1", [this, id] { touchOfficerIcon(id); });
@@ -129,7 +140,7 @@ private:
     }
 
     Handlers handlers_;
-    std::vector<GuildOfficerCandidate> candidates_;
+    std::vector<OfficerDataType> candidates_;
     RowList rows_;
     i64 selected_ = 0;
 };

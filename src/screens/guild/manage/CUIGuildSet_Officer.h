@@ -4,8 +4,6 @@
 #include "data/Packed.h"
 #include "ui/screen/Screen.h"
 
-#include <string>
-
 class UIGuildSet_Officer;
 
 namespace uicontroler {
@@ -24,12 +22,3 @@ private:
 };
 
 } // namespace uicontroler
-
-/// One candidate.
-struct GuildOfficerCandidate {
-    i64 playerId = 0;
-    std::string name;
-    u16 level = 0;
-    u16 headIcon = 0;
-    u8 headFrame = 0;
-};

@@ -40,7 +40,7 @@ public:
 
     void showMember(const GuildPlayerData& member)
     {
-        head_->setHeadAndStepLv(member.headIcon, 0, uicommon::UICommon::FrameFlagIDtoPicID(member.headFrame));
+        head_->setHeadAndStepLv(member.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(member.headFrame), 0);
         setText("Word_1", member.name.view());
         setText("Word_2", ToWordString(Word::Level) + std::to_string(member.level));
         std::string label = ToWordString(Word::Contribution); // its word may end in its own colon
@@ -179,8 +179,8 @@ void CUIGuild_DeleteMember::loadMemberData(bool lastPage, const std::array<Guild
     if (!lastPage || !view())
         return;
     view()->cleanupVec();
-    if (!collected_.empty())
-        view()->addMemberIcon(collected_);
+    // With nobody else left the rows of those who were there go too.
+    view()->addMemberIcon(collected_);
 }
 
 void CUIGuild_DeleteMember::touchDeleteBtnEvent(i64 playerId)
