@@ -7,6 +7,7 @@
 #include "screens/hero/detail/UIHeroInfo_com.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/Recipes.h"
+#include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
@@ -201,4 +202,33 @@ TEST_F(HeroScreens, ALockedSpecialSkillWhoseOpeningIsNotInTheTablesOpensAtZero)
 
     row->setSkillID(kShade, {SkillKindIndex::Talent, hero.GetSkillId(SkillKindIndex::Talent), 1, 0, false});
     EXPECT_NE(textsOf(row).find(composeUIWord(64, 0)), std::string::npos) << textsOf(row);
+}
+
+TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLeavesThePageAsItWas)
+{
+    constexpr int kAldric = 1;
+    constexpr int kDressAllLesson = 647;
+    Hero& other = own(kAldric, 20);
+    own(kShade, 20);
+    for (int flag = GameFlag::FirstGuideStep; flag < kDressAllLesson; ++flag)
+        GameObjs::player().SetGameFlag(flag, true);
+    ASSERT_EQ(GameObjs::player().GetNewbieGuideStep(), kDressAllLesson);
+    const auto dress = [](Hero& hero) {
+        CUIItemDetail::getInstance()->showItem(hero.equipItemId(0));
+        wait(0.5f);
+        ASSERT_TRUE(CUIItemDetail::getInstance()->isOnTop());
+        RespHeroEquipItem({.result = 0, .heroId = static_cast<u16>(hero.GetID()), .itemId = hero.equipItemId(0)});
+        wait(0.5f);
+    };
+
+    dress(other);
+    EXPECT_NE(other.GetEquipState(0), 0);
+    EXPECT_TRUE(CUIItemDetail::getInstance()->isOnTop());
+
+    CUIItemDetail::getInstance()->closeUI();
+    GameObjs::player().SetGameFlag(kDressAllLesson, true); // the guide has gone on
+    Hero& later = own(3, 20);
+    dress(later);
+    EXPECT_NE(later.GetEquipState(0), 0);
+    EXPECT_FALSE(CUIItemDetail::getInstance()->isOnTop());
 }
