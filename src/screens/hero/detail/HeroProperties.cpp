@@ -11,6 +11,7 @@ constexpr std::size_t kGrowthRows = 3;
 constexpr std::size_t kAlwaysListed = 14;
 constexpr float kRowPitch = 50;
 constexpr float kMargin = 25;
+constexpr std::size_t kValuePart = 1; // of a row's widgets, after its label
 
 template <auto Getter>
 int get(const Hero& hero)
@@ -136,10 +137,13 @@ void updateHeroProperty(const Panel& page, const HeroPropertyList& properties)
     for (std::size_t i = 0; i < properties.size(); ++i) {
         const bool listed = i < kAlwaysListed || properties[i] != HeroPropertyPlus{};
         depth += listed ? kRowPitch : 0;
-        for (engine::Widget* part : fillRow(page, i, properties[i])) {
+        const std::vector<engine::Widget*> parts = fillRow(page, i, properties[i]);
+        for (engine::Widget* part : parts) {
             part->setVisible(listed);
             depths.emplace_back(part, depth);
         }
+        // A lesser property that only equipment gives shows its plus alone.
+        parts[kValuePart]->setVisible(listed && (i < kAlwaysListed || properties[i].base != 0));
     }
 
     auto* scroll = page.find<engine::ScrollView>(page.root());
