@@ -2,6 +2,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "replies/Replies.h"
+#include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
@@ -196,6 +197,7 @@ TEST_F(HeroScreens, ALockedSpecialSkillWhoseOpeningIsNotInTheTablesOpensAtZero)
     const Hero& hero = own(kShade, 1);
     auto* row = engine::make<UIHeroInfo_com>([] {});
     ASSERT_TRUE(TABLES::CommonValue::find(93)) << "the sample has it";
+    // New tables, say, that lack it.
     auto records = TABLES::CommonValue::pInstance->TakeRecords();
     std::erase_if(records, [](const auto& record) { return record.id == 93; });
     TABLES::CommonValue::pInstance->SetRecords(std::move(records));
@@ -231,4 +233,30 @@ TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLea
     dress(later);
     EXPECT_NE(later.GetEquipState(0), 0);
     EXPECT_FALSE(CUIItemDetail::getInstance()->isOnTop());
+}
+
+TEST_F(HeroScreens, AnItemDetailOpenedFromASlotFollowsTheSlotEvenWhenTheStepNoLongerHasIt)
+{
+    constexpr int kLastSlot = 5;
+    Hero& hero = own(kShade, 20);
+    GameObjs::player().SetItemCount(hero.equipItemId(kLastSlot), 1);
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    const auto cells = allOf<UIEquipCom>(page());
+    const auto cell = std::ranges::find(cells, kLastSlot, &UIEquipCom::getTag);
+    ASSERT_NE(cell, cells.end());
+    hold((*cell)->getWorldPosition() + engine::Vec2(50, 50), 0);
+    wait(0.5f);
+    ASSERT_TRUE(CUIItemDetail::getInstance()->isOnTop());
+    const auto detail = [] { return textsOf(CUIItemDetail::getInstance()->getUINodes().front()); };
+    EXPECT_NE(detail().find("Equip\n"), std::string::npos) << detail();
+
+    // New tables, say, that describe the step no more.
+    auto steps = TABLES::HeroStep::pInstance->TakeRecords();
+    std::erase_if(
+        steps, [&hero](const auto& step) { return step.id == TABLES::THeroStepType::idOf(kShade, hero.GetStepLv()); });
+    TABLES::HeroStep::pInstance->SetRecords(std::move(steps));
+    ASSERT_TRUE(getHeroEquipStatus(hero).empty());
+    CUIItemDetail::getInstance()->reloadUIData();
+    EXPECT_EQ(detail().find("Equip\n"), std::string::npos) << detail();
 }
