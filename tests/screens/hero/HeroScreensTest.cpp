@@ -260,3 +260,21 @@ TEST_F(HeroScreens, AnItemDetailOpenedFromASlotFollowsTheSlotEvenWhenTheStepNoLo
     CUIItemDetail::getInstance()->reloadUIData();
     EXPECT_EQ(detail().find("Equip\n"), std::string::npos) << detail();
 }
+
+TEST_F(HeroScreens, AListShorterThanItsViewStandsStillWhenAHeroIsLookedFor)
+{
+    ASSERT_TRUE(TABLES::Hero::find(kShade));
+    auto heroes = TABLES::Hero::pInstance->TakeRecords(); // a game of one hero
+    std::erase_if(heroes, [](const auto& hero) { return hero.id != kShade; });
+    TABLES::Hero::pInstance->SetRecords(std::move(heroes));
+    own(kShade, 20);
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    auto* list = allOf<engine::ScrollView>(CUIHeroList::getInstance()->getUINodes().front()).front();
+    ASSERT_EQ(list->getInnerContainerSize().height, list->getContentSize().height);
+    const engine::Vec2 top = list->getInnerContainerPosition();
+
+    CUIHeroList::getInstance()->scrollToSpecialHero(kShade);
+    EXPECT_EQ(list->getInnerContainerPosition(), top);
+}
