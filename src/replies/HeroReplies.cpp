@@ -47,7 +47,9 @@ void noteSummonLesson(int heroId)
     }
 }
 
-void noteDressingLesson(const Hero& hero)
+/// False while the guide teaches to dress the starter hero and this piece went elsewhere: the hero page then stays as
+/// it is.
+bool noteDressingLesson(const Hero& hero)
 {
     constexpr u16 kFirstPiece = 645, kAllPieces = 647;
     constexpr int kStarterHero = 12;
@@ -55,12 +57,15 @@ void noteDressingLesson(const Hero& hero)
     if (step == kFirstPiece) {
         BATCH_COMMAND(RequestSetSpecFlag, kFirstPiece, true);
         guide().closeGuide();
-    } else if (step == kAllPieces && hero.GetID() == kStarterHero &&
-               GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal).hasReached(1, 2)) {
+    } else if (step == kAllPieces) {
+        if (hero.GetID() != kStarterHero ||
+            !GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal).hasReached(1, 2))
+            return false;
         guide().closeGuide();
         if (std::ranges::count(getHeroEquipStatus(hero), EHeroEquipStatus::Worn, &EquipSlot::status) == kEquipSlotCount)
             BATCH_COMMAND(RequestSetSpecFlag, kAllPieces, true);
     }
+    return true;
 }
 
 } // namespace
@@ -91,7 +96,8 @@ void RespHeroEquipItem(const HeroEquipItemReply& reply)
     if (reply.result != 0 || !hero)
         return;
     hero->DressEquipResult(eHEROEQUIPITEM_RESULT::Ok, reply.slot, reply.itemId);
-    noteDressingLesson(*hero);
+    if (!noteDressingLesson(*hero))
+        return;
     CUIHeroInfo::getInstance()->updateAllData();
     CUIHeroInfo::getInstance()->playEquipPlusAnimation(reply.itemId);
     CUIItemDetail::getInstance()->closeUI();

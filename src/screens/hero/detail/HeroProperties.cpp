@@ -3,6 +3,7 @@
 #include "data/hero/Hero.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderTexture.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr std::size_t kGrowthRows = 3;
 constexpr std::size_t kAlwaysListed = 14;
 constexpr float kRowPitch = 50;
 constexpr float kMargin = 25;
+constexpr std::size_t kValuePart = 1; // of a row's widgets, after its label
 
 template <auto Getter>
 int get(const Hero& hero)
@@ -101,6 +103,26 @@ std::vector<engine::Widget*> fillRow(const Panel& page, std::size_t index, HeroP
     return parts;
 }
 
+/// Draws what is shown of the page into one picture, which then scrolls in place of some 150 widgets.
+void bake(engine::ScrollView& scroll, const std::vector<std::pair<engine::Widget*, float>>& parts)
+{
+    constexpr std::string_view kBaked = "baked";
+    engine::Node* inner = scroll.getInnerContainer();
+    inner->removeChildByName(kBaked);
+    engine::RenderTexture* picture = engine::RenderTexture::create(inner->getContentSize());
+    if (!picture)
+        return;
+    const engine::Vec2 scrolled = inner->getPosition();
+    inner->setPosition({0, 0});
+    picture->render(*inner);
+    inner->setPosition(scrolled);
+    for (const auto& [part, depth] : parts)
+        part->setVisible(false);
+    picture->setName(kBaked);
+    picture->setAnchorPoint({0, 0});
+    inner->addChild(picture);
+}
+
 } // namespace
 
 HeroPropertyList getHeroProperty(const Hero& hero)
@@ -132,14 +154,19 @@ void updateHeroProperty(const Panel& page, const HeroPropertyList& properties)
     depths.emplace_back(page.find("Word_1_1"), depth);
     depth += page.find("Word_1_1")->getContentSize().height + 1.5f * kMargin;
     depths.emplace_back(page.find("Word_2"), depth);
+    for (const auto& [heading, below] : depths)
+        heading->setVisible(true); // the last picture hid them
 
     for (std::size_t i = 0; i < properties.size(); ++i) {
         const bool listed = i < kAlwaysListed || properties[i] != HeroPropertyPlus{};
         depth += listed ? kRowPitch : 0;
-        for (engine::Widget* part : fillRow(page, i, properties[i])) {
+        const std::vector<engine::Widget*> parts = fillRow(page, i, properties[i]);
+        for (engine::Widget* part : parts) {
             part->setVisible(listed);
             depths.emplace_back(part, depth);
         }
+        // A lesser property that only equipment gives shows its plus alone.
+        parts[kValuePart]->setVisible(listed && (i < kAlwaysListed || properties[i].base != 0));
     }
 
     auto* scroll = page.find<engine::ScrollView>(page.root());
@@ -150,4 +177,5 @@ void updateHeroProperty(const Panel& page, const HeroPropertyList& properties)
     }
     for (const auto& [part, below] : depths)
         part->setPositionY(height - below);
+    bake(*scroll, depths);
 }

@@ -81,8 +81,12 @@ void UIHeroInfo::setEquipmentStatus(const Hero& hero)
 void UIHeroInfo::setHeroStar(const Hero& hero)
 {
     const int star = hero.GetStarLv();
-    for (int i = 1; i <= kMaxHeroStar; ++i)
-        setPicture(fmt::format("UI_016_035_{}", i), i <= star ? "UI_016_035_4.pkm" : "UI_016_035_0.pkm");
+    for (int i = 1; i <= kMaxHeroStar; ++i) {
+        const char* picture = i <= star ? "UI_016_035_4.pkm" : "UI_016_035_0.pkm";
+        setPicture(fmt::format("UI_016_035_{}", i), picture);
+        setPicture(fmt::format("UI_016_035_{}_1", i), picture);
+        setShown(fmt::format("UI_016_035_{}_1", i), i == star); // the newest one shines
+    }
 
     const auto* stars = TABLES::HeroStar::find(hero.GetID());
     const TABLES::StarCost cost = stars && star < kMaxHeroStar ? stars->costs[star] : TABLES::StarCost{};

@@ -104,7 +104,7 @@ engine::Node* CUIHeroList::makeView()
                                                                   });
                                                               },
                                                           .touchSummonBtn = touchSummonBtn,
-                                                          .filled = [this] { setOnActive(); },
+                                                          .filled = [this] { pointGuide(true); },
                                                       });
 }
 
@@ -153,12 +153,19 @@ void CUIHeroList::checkShowMarketUI()
 
 void CUIHeroList::setOnActive()
 {
+    pointGuide(false);
+}
+
+void CUIHeroList::pointGuide(bool justBuilt)
+{
     if (ishide() || !isOnTop())
         return;
     const int step = guide().getWaitForSetNewbieGuideType();
     HeroListCell* target = nullptr;
     switch (step) {
-    case kFirstHero:
+    case kFirstHero: // a list just built points at its first owned hero
+        target = justBuilt ? view()->firstCell(kOwned) : view()->cellOf(kStarterHero, kOwned);
+        break;
     case kDress:
     case kStepUp: target = view()->cellOf(kStarterHero, kOwned); break;
     case kSkills: target = view()->cellOf(kSkillLessonHero, kOwned); break;

@@ -23,6 +23,7 @@ public:
 private:
     engine::Node* makeView() override;
     void checkShowMarketUI();
+    void pointGuide(bool justBuilt);
 };
 
 } // namespace uicontroler

@@ -26,6 +26,10 @@ public:
     void scrollToSpecialHero(int heroId);
     /// Null when that group has no cell for the hero.
     HeroListCell* cellOf(int heroId, HeroGroups::Group group) const;
+    HeroListCell* firstCell(HeroGroups::Group group) const
+    {
+        return cells_[group].empty() ? nullptr : cells_[group][0];
+    }
 
 private:
     bool addNextCell();

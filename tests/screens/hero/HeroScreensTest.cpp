@@ -1,0 +1,280 @@
+#include "data/hero/Hero.h"
+#include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "replies/Replies.h"
+#include "screens/hero/HeroRules.h"
+#include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/hero/detail/HeroProperties.h"
+#include "screens/hero/detail/UIHeroInfo_com.h"
+#include "screens/hero/list/CUIHeroList.h"
+#include "screens/item/Recipes.h"
+#include "screens/item/detail/CUIItemDetail.h"
+#include "session/GameObjs.h"
+#include "tests/support/TestTables.h"
+#include "tests/ui/PackedUi.h"
+#include "ui/text/Fonts.h"
+#include "ui/text/TextManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace uicontroler;
+
+namespace {
+
+constexpr int kShade = 12;
+
+/// Every shown node below `root` of that class, in the order of the tree.
+template <class Kind>
+std::vector<Kind*> allOf(engine::Node* root)
+{
+    std::vector<Kind*> found;
+    if (!root->isVisible())
+        return found;
+    if (auto* node = dynamic_cast<Kind*>(root))
+        found.push_back(node);
+    for (engine::Node* child : root->getChildren())
+        for (Kind* inner : allOf<Kind>(child))
+            found.push_back(inner);
+    return found;
+}
+
+/// The shown texts of a node and of all below it, one a line.
+std::string textsOf(engine::Node* root)
+{
+    std::string lines;
+    for (const engine::Text* text : allOf<engine::Text>(root))
+        if (!text->getText().empty())
+            lines += std::string(text->getText()) + "\n";
+    return lines;
+}
+
+} // namespace
+
+TEST(HeroRecipes, AReachableItemIsMadeOfMaterialsOfMaterialsButARecipeThatLeadsBackToItselfIsNot)
+{
+    TestTables tables;
+    const auto recipe = [&tables](int id, std::initializer_list<TABLES::ItemCost> parts) {
+        std::ranges::copy(parts, tables.item(id, TABLES::ItemKind::Equipment).recipe.begin());
+    };
+    recipe(60, {{.item = 61, .count = 2}, {.item = 62, .count = 1}});
+    recipe(61, {{.item = 63, .count = 3}});
+    tables.item(62, TABLES::ItemKind::Piece);
+    tables.item(63, TABLES::ItemKind::Piece);
+    recipe(50, {{.item = 51, .count = 1}});
+    recipe(51, {{.item = 50, .count = 1}});
+    recipe(70, {{.item = 71, .count = 1}, {.item = 72, .count = 1}});
+    recipe(71, {{.item = 73, .count = 1}});
+    recipe(72, {{.item = 73, .count = 1}});
+    tables.item(73, TABLES::ItemKind::Piece);
+
+    Player& player = GameObjs::player();
+    player.SetItemCount(62, 1);
+    player.SetItemCount(63, 5);
+    EXPECT_FALSE(checkEquipCanMix(60)) << "two of 61 need six of 63";
+    player.SetItemCount(63, 6);
+    EXPECT_TRUE(checkEquipCanMix(60));
+    EXPECT_FALSE(checkEquipCanMix(60, 2));
+
+    EXPECT_FALSE(checkEquipCanMix(50)) << "a recipe that goes round in a circle";
+    player.SetItemCount(51, 1);
+    EXPECT_TRUE(checkEquipCanMix(50)) << "the material held breaks the circle";
+
+    player.SetItemCount(73, 1);
+    EXPECT_TRUE(checkEquipCanMix(70)) << "each branch counts on all of the bag";
+    GameObjs::DelPlayerInfoMgr();
+}
+
+TEST(HeroProperties, AHeroAtStarZeroGrowsByNothingAndEachStarByItsOwnRow)
+{
+    TestTables tables;
+    tables.add<TABLES::Hero>(7);
+    auto& stars = tables.add<TABLES::HeroStar>(7);
+    stars.growth[0] = {.strength = 25, .intelligence = 10, .agility = 5};
+    stars.growth[1] = {.strength = 30, .intelligence = 10, .agility = 7};
+    tables.word(305, "Strength growth");
+    tables.word(307, "Agility growth");
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(Hero::CreateNewHero(7, &model)));
+    Hero& hero = *model.GetHero(7);
+
+    const auto growths = [&hero](int star) {
+        hero.SetStarLv(static_cast<u8>(star));
+        const HeroPropertyList list = getHeroProperty(hero);
+        return std::array{list.at(0).base, list.at(1).base, list.at(2).base};
+    };
+    EXPECT_EQ(growths(0), (std::array{0, 0, 0}));
+    EXPECT_EQ(growths(1), (std::array{25, 10, 5}));
+    EXPECT_EQ(growths(2), (std::array{30, 10, 7}));
+
+    hero.SetStarLv(1);
+    const HeroPropertyList before = getHeroProperty(hero);
+    hero.SetStarLv(2);
+    EXPECT_EQ(getPlusNum(getHeroProperty(hero), before),
+              (std::vector<std::string>{"Strength growth+0.5", "Agility growth+0.2"}));
+    EXPECT_TRUE(getPlusNum(getHeroProperty(hero), {}).empty()) << "nothing to compare with";
+    GameObjs::DelPlayerInfoMgr();
+}
+
+class HeroScreens : public PackedUi {
+protected:
+    static Hero& own(int heroId, int level)
+    {
+        PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+        model.AddHero(Hero::CreateNewHero(heroId, &model));
+        Hero& hero = *model.GetHero(heroId);
+        hero.SetLv(static_cast<u8>(level));
+        return hero;
+    }
+    static engine::Node* page()
+    {
+        const auto nodes = CUIHeroInfo::getInstance()->getUINodes();
+        return nodes.empty() ? nullptr : nodes.front();
+    }
+    /// The row of the hero page that shows the skill of that slot.
+    static UIHeroInfo_com* rowOf(const Hero& hero, SkillKindIndex slot)
+    {
+        const std::string name = ToWordString(TABLES::SkillData::find(hero.GetSkillId(slot))->nameWord);
+        for (UIHeroInfo_com* row : allOf<UIHeroInfo_com>(page()))
+            if (textsOf(row).find(name + "\n") != std::string::npos)
+                return row;
+        return nullptr;
+    }
+};
+
+TEST_F(HeroScreens, OpensOnlyForAHeroThePlayerOwns)
+{
+    EXPECT_FALSE(CUIHeroInfo::getInstance()->openUI(kShade));
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_EQ(CUIHeroInfo::getInstance()->getNowPage(), -1);
+
+    own(kShade, 20);
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    EXPECT_TRUE(CUIHeroInfo::getInstance()->isOnTop());
+    EXPECT_EQ(CUIHeroInfo::getInstance()->getNowPage(), 0);
+}
+
+TEST_F(HeroScreens, AnswersToSkillLevelUpsThatComeAfterTheScreenHasClosedCountNothingTwice)
+{
+    constexpr SkillKindIndex kSlot = SkillKindIndex::Super;
+    const Hero& hero = own(kShade, 30);
+    GameObjs::player().SetGameMoney(1000000);
+    CUIHeroInfo* screen = CUIHeroInfo::getInstance();
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(1);
+    tap("PageBtn_001_3");
+    UIHeroInfo_com* row = rowOf(hero, kSlot);
+    ASSERT_TRUE(row);
+    const auto showsModelLevel = [&] {
+        const SkillInfo& skill = *hero.GetSkillInfo(kSlot);
+        return textsOf(row).starts_with(fmt::format("{}\n", skill.GetDisplayLv() - skill.bonusLevel()));
+    };
+    ASSERT_TRUE(showsModelLevel()) << textsOf(row);
+
+    hold(allOf<engine::Button>(row).front()->getWorldBox().centre(), 0);
+    EXPECT_FALSE(showsModelLevel()) << "the level-up on its way is shown at once: " << textsOf(row);
+    screen->closeUI(); // the batch goes out, and nothing is pending any more
+    wait(0.5f);
+    for (int reply = 0; reply < 2; ++reply) // one answers the level-up, the other a press from before
+        RespHeroSkillLvUp({.result = 0, .heroId = kShade, .slot = kSlot});
+
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(1);
+    EXPECT_TRUE(showsModelLevel()) << textsOf(row);
+}
+
+TEST_F(HeroScreens, ACodedTextThatEndsInTheMiddleOfACodeStopsThere)
+{
+    for (const char* coded : {"Ends here\\", "Ends here\\s", "Ends here\\s4"}) {
+        engine::Node* page = engine::make<engine::Node>();
+        EXPECT_EQ(TextManager::setTextByRule2(page, coded, {450, 500}, engine::kWhite, 20, kTextFont), "");
+        EXPECT_EQ(textsOf(page), "Ends here\n") << coded;
+    }
+}
+
+TEST_F(HeroScreens, ALockedSpecialSkillWhoseOpeningIsNotInTheTablesOpensAtZero)
+{
+    const Hero& hero = own(kShade, 1);
+    auto* row = engine::make<UIHeroInfo_com>([] {});
+    ASSERT_TRUE(TABLES::CommonValue::find(93)) << "the sample has it";
+    // New tables, say, that lack it.
+    auto records = TABLES::CommonValue::pInstance->TakeRecords();
+    std::erase_if(records, [](const auto& record) { return record.id == 93; });
+    TABLES::CommonValue::pInstance->SetRecords(std::move(records));
+
+    row->setSkillID(kShade, {SkillKindIndex::Talent, hero.GetSkillId(SkillKindIndex::Talent), 1, 0, false});
+    EXPECT_NE(textsOf(row).find(composeUIWord(64, 0)), std::string::npos) << textsOf(row);
+}
+
+TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLeavesThePageAsItWas)
+{
+    constexpr int kAldric = 1;
+    constexpr int kDressAllLesson = 647;
+    Hero& other = own(kAldric, 20);
+    own(kShade, 20);
+    for (int flag = GameFlag::FirstGuideStep; flag < kDressAllLesson; ++flag)
+        GameObjs::player().SetGameFlag(flag, true);
+    ASSERT_EQ(GameObjs::player().GetNewbieGuideStep(), kDressAllLesson);
+    const auto dress = [](Hero& hero) {
+        CUIItemDetail::getInstance()->showItem(hero.equipItemId(0));
+        wait(0.5f);
+        ASSERT_TRUE(CUIItemDetail::getInstance()->isOnTop());
+        RespHeroEquipItem({.result = 0, .heroId = static_cast<u16>(hero.GetID()), .itemId = hero.equipItemId(0)});
+        wait(0.5f);
+    };
+
+    dress(other);
+    EXPECT_NE(other.GetEquipState(0), 0);
+    EXPECT_TRUE(CUIItemDetail::getInstance()->isOnTop());
+
+    CUIItemDetail::getInstance()->closeUI();
+    GameObjs::player().SetGameFlag(kDressAllLesson, true); // the guide has gone on
+    Hero& later = own(3, 20);
+    dress(later);
+    EXPECT_NE(later.GetEquipState(0), 0);
+    EXPECT_FALSE(CUIItemDetail::getInstance()->isOnTop());
+}
+
+TEST_F(HeroScreens, AnItemDetailOpenedFromASlotFollowsTheSlotEvenWhenTheStepNoLongerHasIt)
+{
+    constexpr int kLastSlot = 5;
+    Hero& hero = own(kShade, 20);
+    GameObjs::player().SetItemCount(hero.equipItemId(kLastSlot), 1);
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    const auto cells = allOf<UIEquipCom>(page());
+    const auto cell = std::ranges::find(cells, kLastSlot, &UIEquipCom::getTag);
+    ASSERT_NE(cell, cells.end());
+    hold((*cell)->getWorldPosition() + engine::Vec2(50, 50), 0);
+    wait(0.5f);
+    ASSERT_TRUE(CUIItemDetail::getInstance()->isOnTop());
+    const auto detail = [] { return textsOf(CUIItemDetail::getInstance()->getUINodes().front()); };
+    EXPECT_NE(detail().find("Equip\n"), std::string::npos) << detail();
+
+    // New tables, say, that describe the step no more.
+    auto steps = TABLES::HeroStep::pInstance->TakeRecords();
+    std::erase_if(
+        steps, [&hero](const auto& step) { return step.id == TABLES::THeroStepType::idOf(kShade, hero.GetStepLv()); });
+    TABLES::HeroStep::pInstance->SetRecords(std::move(steps));
+    ASSERT_TRUE(getHeroEquipStatus(hero).empty());
+    CUIItemDetail::getInstance()->reloadUIData();
+    EXPECT_EQ(detail().find("Equip\n"), std::string::npos) << detail();
+}
+
+TEST_F(HeroScreens, AListShorterThanItsViewStandsStillWhenAHeroIsLookedFor)
+{
+    ASSERT_TRUE(TABLES::Hero::find(kShade));
+    auto heroes = TABLES::Hero::pInstance->TakeRecords(); // a game of one hero
+    std::erase_if(heroes, [](const auto& hero) { return hero.id != kShade; });
+    TABLES::Hero::pInstance->SetRecords(std::move(heroes));
+    own(kShade, 20);
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    auto* list = allOf<engine::ScrollView>(CUIHeroList::getInstance()->getUINodes().front()).front();
+    ASSERT_EQ(list->getInnerContainerSize().height, list->getContentSize().height);
+    const engine::Vec2 top = list->getInnerContainerPosition();
+
+    CUIHeroList::getInstance()->scrollToSpecialHero(kShade);
+    EXPECT_EQ(list->getInnerContainerPosition(), top);
+}
