@@ -135,16 +135,19 @@ TEST_F(StorePacks, SoldOnceGrantOnlyVipPointsTheSecondTime)
 {
     entry.everMark = 40;
     pack.vipPoints = 5;
+    pack.crystals = 300;
     pack.bonusCrystals = 30;
     pack.items[3] = {9, 2};
+    // As the purchase reply passes them: the pack's crystals, then its bonus as the extra.
     EXPECT_EQ(player.checkStroeMarketBuy(7), Market::Ok);
-    player.resultStoreMarketBuy(7, 0, 4);
+    player.resultStoreMarketBuy(7, pack.crystals, pack.bonusCrystals);
     EXPECT_EQ(player.checkStroeMarketBuy(7), Market::AlreadyBought);
-    player.resultStoreMarketBuy(7, 0, 0);
+    player.resultStoreMarketBuy(7, pack.crystals, pack.bonusCrystals);
 
     EXPECT_EQ(player.GetRealMoney(), 800u);
     EXPECT_EQ(player.GetItemCount(1161), 10);
-    EXPECT_THAT(sentMail, ElementsAre(SentMail(9, 2), SentMail(1087, 34)));
+    // The contents and the pack's own crystals come once; the extra comes with every purchase.
+    EXPECT_THAT(sentMail, ElementsAre(SentMail(9, 2), SentMail(1087, 330), SentMail(1087, 30)));
 }
 
 TEST_F(StorePacks, NameTheirFirstUnmetRequirement)
