@@ -1,6 +1,7 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
@@ -34,6 +35,8 @@ class Shop : public UiTest {
 protected:
     Shop()
     {
+        // Offer windows and weekdays are read off the clock, which must not tick between a test's steps.
+        engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000);
         enterTown();
         // A table that holds only id 0 has no index.
         tables.add<TABLES::VIP>(0).exchangesPerDay = 2;
@@ -42,6 +45,7 @@ protected:
     }
     ~Shop() override
     {
+        engine::clock::followSystem();
         CUIMarket::destroyInstance();
         CUIBuyGameMoney::destroyInstance();
         CUIBuyGameMoneyOtherInfo::destroyInstance();
