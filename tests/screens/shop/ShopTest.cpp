@@ -9,7 +9,7 @@
 #include "screens/shop/market/MarketCatalog.h"
 #include "screens/shop/vip/VipLevels.h"
 #include "session/frames/ShopFrames.h"
-#include "tests/ui/UiTest.h"
+#include "tests/ui/PackedUi.h"
 #include "ui/resources/AccountFile.h"
 
 using testing::ElementsAre;
@@ -344,4 +344,44 @@ TEST_F(Shop, ATimedShopOpensOnlyForAPlayerWhoseVipLevelDoesNotKeepItOpen)
     EXPECT_TRUE(notices.blackShopOpened);
     EXPECT_EQ(player().GetBlackShopOpenTime().hour, 9);
     EXPECT_FALSE(notices.gnomeShopOpened);
+}
+
+namespace {
+
+/// The exchange's popups on the sample's layouts, so that what they show can be read.
+class ExchangePopup : public PackedUi {
+protected:
+    ExchangePopup()
+    {
+        tables.add<TABLES::VIP>(1).exchangesPerDay = 2;
+        for (const int word : {3, 652, 653, 654, 655, 660})
+            tables.word(word, "a word of the popup");
+    }
+    ~ExchangePopup() override { CUIBuyGameMoney::destroyInstance(); }
+};
+
+} // namespace
+
+TEST_F(ExchangePopup, OpensOnlyOnceItsUnlockIsMet)
+{
+    CUIBuyGameMoney& exchange = *CUIBuyGameMoney::getInstance();
+    // Without the record of its unlock nothing is read of it.
+    tables.set<TABLES::CommonValue>({});
+    EXPECT_FALSE(exchange.openUI());
+    frames(1);
+    EXPECT_TRUE(shown("Error!"));
+    EXPECT_TRUE(exchange.ishide());
+
+    tables.word(64, "Opens at level %d1");
+    tables.commonValue(5, 12, static_cast<int>(CommonValueKind::PlayerLevel));
+    GameObjs::player().SetLv(11);
+    EXPECT_FALSE(exchange.openUI());
+    frames(1);
+    EXPECT_TRUE(shown("Opens at level 12"));
+    EXPECT_TRUE(exchange.ishide());
+
+    GameObjs::player().SetLv(12);
+    EXPECT_TRUE(exchange.openUI());
+    frames(1);
+    EXPECT_FALSE(exchange.ishide());
 }
