@@ -4,6 +4,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/market/MarketCatalog.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
@@ -58,7 +59,7 @@ constexpr float kTotalsPitch = 36;
 constexpr float kOwnScale = 0; // a row picture that keeps the scale of the list's template
 constexpr engine::Color kBonusColor{255, 197, 28};
 
-enum Kind { kWeekGift = 1, kHeroGift = 3, kSummonGift = 4, kMonthCard = 5, kCrystalPack = 7, kGoldHand = 9 };
+enum Kind { kWeekGift = 1, kHeroGift = 3, kSummonGift = 4, kMonthCard = 5, kCrystalPack = 7 };
 
 } // namespace
 
@@ -134,10 +135,8 @@ private:
         else
             setWord("Word_2", entry->descriptionWord);
 
-        const bool special =
-            entry->kind == kHeroGift &&
-            (entry->id == 62 || (entry->giftHero != 0 && entry->giftHero == GameObjs::player().leadHeroId()));
-        const bool free = entry->crystalPrice == 0 && entry->kind != kHeroGift && entry->kind != kGoldHand;
+        const bool special = market::hasStorePrice(*entry);
+        const bool free = market::isFree(*entry);
         setWord("Word_9", special ? Word::SpecialPrice : Word::Free);
         showHighlights(special);
         setShown("Word_9", special || free);
