@@ -59,7 +59,7 @@ protected:
         auto& record = tables.add<TABLES::SalesCatalog>(id);
         record.kind = static_cast<std::uint8_t>(kind);
         record.crystalPrice = static_cast<std::uint16_t>(price);
-        record.pack = static_cast<std::uint8_t>(id);
+        record.pack = static_cast<std::uint16_t>(id);
         tables.add<TABLES::SalesPack>(id);
         return record;
     }
