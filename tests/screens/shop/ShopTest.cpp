@@ -7,6 +7,7 @@
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/MarketCatalog.h"
+#include "screens/shop/vip/CUIVipInfo.h"
 #include "screens/shop/vip/VipLevels.h"
 #include "session/frames/ShopFrames.h"
 #include "tests/ui/PackedUi.h"
@@ -384,4 +385,50 @@ TEST_F(ExchangePopup, OpensOnlyOnceItsUnlockIsMet)
     EXPECT_TRUE(exchange.openUI());
     frames(1);
     EXPECT_FALSE(exchange.ishide());
+}
+
+namespace {
+
+/// The VIP popup on the sample's layouts, over levels 0 to 15 that each end 100 exp after the one before.
+class VipPopup : public PackedUi {
+protected:
+    VipPopup()
+    {
+        std::vector<TABLES::TVIPType> levels(16);
+        for (int level = 0; level <= vip::kTopLevel; ++level) {
+            levels[level] = {.id = static_cast<std::uint16_t>(level), .expToLeave = (level + 1) * 100u};
+            tables.word(level * 2 + 699, "What this level brings");
+        }
+        tables.set<TABLES::VIP>(levels);
+    }
+    ~VipPopup() override { uicontroler::CUIVipInfo::destroyInstance(); }
+
+    /// The popup's view, found by its type as the journeys find it.
+    static engine::Node* popup(engine::Node* within = engine::director().runningScene())
+    {
+        if (std::string_view(typeid(*within).name()).ends_with("9UIVipInfo"))
+            return within;
+        for (engine::Node* child : within->childrenInDrawOrder())
+            if (engine::Node* found = popup(child))
+                return found;
+        return nullptr;
+    }
+    static std::string_view shownText(std::string_view name)
+    {
+        engine::Node* view = popup();
+        engine::Widget* widget = view ? shown(name, view) : nullptr;
+        return widget ? widget->shownText() : std::string_view{};
+    }
+};
+
+} // namespace
+
+TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
+{
+    ASSERT_TRUE(uicontroler::CUIVipInfo::getInstance()->openUI(1450, 500));
+    frames(1);
+    EXPECT_EQ(shownText("Word_3"), "14");
+    wait(3);
+    EXPECT_EQ(shownText("Word_3"), "15");
+    EXPECT_EQ(shownText("Word_4"), "1950/1600");
 }

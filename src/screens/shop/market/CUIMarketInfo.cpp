@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/MarketCatalog.h"
+#include "screens/shop/vip/VipLevels.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
@@ -52,7 +53,6 @@ constexpr int kEnergyGiftPlace = 62;
 constexpr int kRaidBonusValue = 104;
 constexpr int kGuildBuffValue = 103;
 constexpr int kBossToken = 1435;
-constexpr int kTopVipLevel = 15;
 constexpr float kRowPitch = 46;
 constexpr float kTotalsTop = 250;
 constexpr float kTotalsPitch = 36;
@@ -165,7 +165,7 @@ private:
         int level = player.GetVipLv();
         const TABLES::TVIPType* record = TABLES::VIP::find(level);
         while (record && reached >= record->expToLeave) {
-            if (level >= kTopVipLevel) {
+            if (level >= vip::kTopLevel) {
                 reached = record->expToLeave;
                 break;
             }
@@ -176,8 +176,7 @@ private:
         setNumber("Word_6", level);
         setText("Word_7", fmt::format("{}/{}", reached, record->expToLeave.get()));
         setText("Word_8", fmt::format("+{}", points));
-        const std::int64_t percent = record->expToLeave == 0 ? 0 : reached * 100 / record->expToLeave;
-        find<engine::LoadingBar>("Bar_017_01")->setPercent(static_cast<float>(std::min<std::int64_t>(percent, 100)));
+        find<engine::LoadingBar>("Bar_017_01")->setPercent(vip::progressPercent(reached, record->expToLeave));
         return level;
     }
 
