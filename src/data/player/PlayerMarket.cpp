@@ -146,7 +146,7 @@ eSTORE_MARKET_BUY_RESULT Player::resultStoreMarketBuy(int catalogId, int, int ex
             if (entry.item != 0)
                 addMail(entry.item, entry.count, kPackMailWord, log);
         }
-        crystals += pack->bonusCrystals;
+        crystals += pack->crystals;
     }
     addCrystalMail(crystals, kPackMailWord, log);
     return Ok;

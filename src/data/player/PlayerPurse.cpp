@@ -211,10 +211,12 @@ bool Player::BuyGameMoneyResult(BuyGameMoneyRecord& outcome)
     const auto perUnit = static_cast<float>(exchange->baseMoney + int64_t{GetLv()} * exchange->moneyPerLevel);
     const float units = static_cast<float>(exchange->crystalPrice) / kCrystalsPerExchangeUnit;
     const float amount = perUnit * units * static_cast<float>(multiplier);
-    AddGameMoney(saturate<uint32_t>(static_cast<int64_t>(amount + 0.5f)), log);
+    // The answer carries what was granted, which the client adds as it stands.
+    const auto granted = saturate<uint32_t>(static_cast<int64_t>(amount + 0.5f));
+    AddGameMoney(granted, log);
 
     outcome.crystals = exchange->crystalPrice;
     outcome.multiplier = multiplier;
-    outcome.gameMoney = saturate<uint32_t>(static_cast<int64_t>(amount));
+    outcome.gameMoney = granted;
     return finish(Ok);
 }

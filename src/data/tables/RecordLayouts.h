@@ -206,7 +206,7 @@ LAYOUT(TBuyCoinType, 24, AT(id, 0), AT(crystalPrice, 2), AT(baseMoney, 4), AT(mo
 LAYOUT(TSalesCatalogType, 39, AT(id, 0), REF(nameWord, 2, UIWord), AT(namePicture, 4), AT(icon, 6),
     REF(descriptionWord, 8, UIWord), AT(kind, 10), AT(storeOnly, 11), AT(crystalPrice, 12), AT(prerequisiteMark, 14),
     AT(everMark, 15), AT(dayMark, 16), AT(friendsNeeded, 17), AT(weekMark, 18), REF(pack, 19, SalesPack),
-    AT(weekdays, 20), AT(levelNeeded, 28), AT(vipLevelNeeded, 29), AT(summonGift, 30), REF(giftHero, 31, Hero),
+    AT(weekdays, 21), AT(levelNeeded, 28), AT(vipLevelNeeded, 29), AT(summonGift, 30), REF(giftHero, 31, Hero),
     AT(windowUnit, 33), AT(windowLength, 34), AT(cornerLabel, 36), AT(bonusPercent, 37));
 LAYOUT(TSalesPackType, 108, AT(id, 0), AT(vipPoints, 3), AT(crystals, 5), AT(bonusCrystals, 7),
     AT(monthCardCrystals, 9), AT(monthCardDays, 11), AT(monthCardVipPoints, 13), AT(goddessPercent, 15),

@@ -89,9 +89,8 @@ struct TSalesCatalogType {
     u8 dayMark{};
     u8 friendsNeeded{};
     u8 weekMark{};
-    u8 pack{};
+    Le16 pack{};
     std::array<u8, 7> weekdays{}; // Monday first; when any is set, today's must be
-    u8 unused27{};
     u8 levelNeeded{};
     u8 vipLevelNeeded{};
     u8 summonGift{}; // the summon offer's slot, 1 to 5; 0 = none

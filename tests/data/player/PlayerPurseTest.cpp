@@ -73,7 +73,8 @@ TEST_F(Purse, ExchangesCrystalsAtTheDaysPriceAndTheStreaksLuck)
 
     BuyGameMoneyRecord outcome;
     EXPECT_TRUE(player.BuyGameMoneyResult(outcome));
-    EXPECT_EQ(outcome.gameMoney, 550u); // 1101 x 10 / 20, which the purse rounds up
+    // 1101 x 10 / 20, rounded; the answer tells the amount that the purse got.
+    EXPECT_EQ(outcome.gameMoney, 551u);
     EXPECT_EQ(player.GetGameMoney(), 551u);
     EXPECT_TRUE(player.BuyGameMoneyResult(outcome));
     EXPECT_EQ(outcome.multiplier, 10);

@@ -1,3 +1,4 @@
+#include "data/Packed.h"
 #include "tests/data/player/PlayerFixture.h"
 
 using testing::ElementsAre;
@@ -135,16 +136,33 @@ TEST_F(StorePacks, SoldOnceGrantOnlyVipPointsTheSecondTime)
 {
     entry.everMark = 40;
     pack.vipPoints = 5;
+    pack.crystals = 300;
     pack.bonusCrystals = 30;
     pack.items[3] = {9, 2};
+    // As the purchase reply passes them: the pack's crystals, then its bonus as the extra.
     EXPECT_EQ(player.checkStroeMarketBuy(7), Market::Ok);
-    player.resultStoreMarketBuy(7, 0, 4);
+    player.resultStoreMarketBuy(7, pack.crystals, pack.bonusCrystals);
     EXPECT_EQ(player.checkStroeMarketBuy(7), Market::AlreadyBought);
-    player.resultStoreMarketBuy(7, 0, 0);
+    player.resultStoreMarketBuy(7, pack.crystals, pack.bonusCrystals);
 
     EXPECT_EQ(player.GetRealMoney(), 800u);
     EXPECT_EQ(player.GetItemCount(1161), 10);
-    EXPECT_THAT(sentMail, ElementsAre(SentMail(9, 2), SentMail(1087, 34)));
+    // The contents and the pack's own crystals come once; the extra comes with every purchase.
+    EXPECT_THAT(sentMail, ElementsAre(SentMail(9, 2), SentMail(1087, 330), SentMail(1087, 30)));
+}
+
+TEST(StorePackRecords, NameTheirPackInTwoBytesAheadOfTheWeekdays)
+{
+    std::array<u8, sizeof(TABLES::TSalesCatalogType)> bytes{};
+    bytes[19] = 0x2C; // pack 300
+    bytes[20] = 0x01;
+    bytes[21] = 1; // Monday
+    bytes[27] = 1; // Sunday
+    bytes[28] = 12;
+    const auto entry = readRecord<TABLES::TSalesCatalogType>(bytes);
+    EXPECT_EQ(entry.pack, 300);
+    EXPECT_THAT(entry.weekdays, ElementsAre(1, 0, 0, 0, 0, 0, 1));
+    EXPECT_EQ(entry.levelNeeded, 12);
 }
 
 TEST_F(StorePacks, NameTheirFirstUnmetRequirement)

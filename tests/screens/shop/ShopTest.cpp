@@ -1,14 +1,16 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/MarketCatalog.h"
+#include "screens/shop/vip/CUIVipInfo.h"
 #include "screens/shop/vip/VipLevels.h"
 #include "session/frames/ShopFrames.h"
-#include "tests/ui/UiTest.h"
+#include "tests/ui/PackedUi.h"
 #include "ui/resources/AccountFile.h"
 
 using testing::ElementsAre;
@@ -34,6 +36,8 @@ class Shop : public UiTest {
 protected:
     Shop()
     {
+        // Offer windows and weekdays are read off the clock, which must not tick between a test's steps.
+        engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000);
         enterTown();
         // A table that holds only id 0 has no index.
         tables.add<TABLES::VIP>(0).exchangesPerDay = 2;
@@ -42,6 +46,7 @@ protected:
     }
     ~Shop() override
     {
+        engine::clock::followSystem();
         CUIMarket::destroyInstance();
         CUIBuyGameMoney::destroyInstance();
         CUIBuyGameMoneyOtherInfo::destroyInstance();
@@ -55,7 +60,7 @@ protected:
         auto& record = tables.add<TABLES::SalesCatalog>(id);
         record.kind = static_cast<std::uint8_t>(kind);
         record.crystalPrice = static_cast<std::uint16_t>(price);
-        record.pack = static_cast<std::uint8_t>(id);
+        record.pack = static_cast<std::uint16_t>(id);
         tables.add<TABLES::SalesPack>(id);
         return record;
     }
@@ -340,4 +345,90 @@ TEST_F(Shop, ATimedShopOpensOnlyForAPlayerWhoseVipLevelDoesNotKeepItOpen)
     EXPECT_TRUE(notices.blackShopOpened);
     EXPECT_EQ(player().GetBlackShopOpenTime().hour, 9);
     EXPECT_FALSE(notices.gnomeShopOpened);
+}
+
+namespace {
+
+/// The exchange's popups on the sample's layouts, so that what they show can be read.
+class ExchangePopup : public PackedUi {
+protected:
+    ExchangePopup()
+    {
+        tables.add<TABLES::VIP>(1).exchangesPerDay = 2;
+        for (const int word : {3, 652, 653, 654, 655, 660})
+            tables.word(word, "a word of the popup");
+    }
+    ~ExchangePopup() override { CUIBuyGameMoney::destroyInstance(); }
+};
+
+} // namespace
+
+TEST_F(ExchangePopup, OpensOnlyOnceItsUnlockIsMet)
+{
+    CUIBuyGameMoney& exchange = *CUIBuyGameMoney::getInstance();
+    // Without the record of its unlock nothing is read of it.
+    tables.set<TABLES::CommonValue>({});
+    EXPECT_FALSE(exchange.openUI());
+    frames(1);
+    EXPECT_TRUE(shown("Error!"));
+    EXPECT_TRUE(exchange.ishide());
+
+    tables.word(64, "Opens at level %d1");
+    tables.commonValue(5, 12, static_cast<int>(CommonValueKind::PlayerLevel));
+    GameObjs::player().SetLv(11);
+    EXPECT_FALSE(exchange.openUI());
+    frames(1);
+    EXPECT_TRUE(shown("Opens at level 12"));
+    EXPECT_TRUE(exchange.ishide());
+
+    GameObjs::player().SetLv(12);
+    EXPECT_TRUE(exchange.openUI());
+    frames(1);
+    EXPECT_FALSE(exchange.ishide());
+}
+
+namespace {
+
+/// The VIP popup on the sample's layouts, over levels 0 to 15 that each end 100 exp after the one before.
+class VipPopup : public PackedUi {
+protected:
+    VipPopup()
+    {
+        std::vector<TABLES::TVIPType> levels(16);
+        for (int level = 0; level <= vip::kTopLevel; ++level) {
+            levels[level] = {.id = static_cast<std::uint16_t>(level), .expToLeave = (level + 1) * 100u};
+            tables.word(level * 2 + 699, "What this level brings");
+        }
+        tables.set<TABLES::VIP>(levels);
+    }
+    ~VipPopup() override { uicontroler::CUIVipInfo::destroyInstance(); }
+
+    /// The popup's view, found by its type as the journeys find it.
+    static engine::Node* popup(engine::Node* within = engine::director().runningScene())
+    {
+        if (std::string_view(typeid(*within).name()).ends_with("9UIVipInfo"))
+            return within;
+        for (engine::Node* child : within->childrenInDrawOrder())
+            if (engine::Node* found = popup(child))
+                return found;
+        return nullptr;
+    }
+    static std::string_view shownText(std::string_view name)
+    {
+        engine::Node* view = popup();
+        engine::Widget* widget = view ? shown(name, view) : nullptr;
+        return widget ? widget->shownText() : std::string_view{};
+    }
+};
+
+} // namespace
+
+TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
+{
+    ASSERT_TRUE(uicontroler::CUIVipInfo::getInstance()->openUI(1450, 500));
+    frames(1);
+    EXPECT_EQ(shownText("Word_3"), "14");
+    wait(3);
+    EXPECT_EQ(shownText("Word_3"), "15");
+    EXPECT_EQ(shownText("Word_4"), "1950/1600");
 }

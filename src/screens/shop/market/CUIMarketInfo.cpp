@@ -4,6 +4,8 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/market/MarketCatalog.h"
+#include "screens/shop/vip/VipLevels.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
@@ -51,14 +53,13 @@ constexpr int kEnergyGiftPlace = 62;
 constexpr int kRaidBonusValue = 104;
 constexpr int kGuildBuffValue = 103;
 constexpr int kBossToken = 1435;
-constexpr int kTopVipLevel = 15;
 constexpr float kRowPitch = 46;
 constexpr float kTotalsTop = 250;
 constexpr float kTotalsPitch = 36;
 constexpr float kOwnScale = 0; // a row picture that keeps the scale of the list's template
 constexpr engine::Color kBonusColor{255, 197, 28};
 
-enum Kind { kWeekGift = 1, kHeroGift = 3, kSummonGift = 4, kMonthCard = 5, kCrystalPack = 7, kGoldHand = 9 };
+enum Kind { kWeekGift = 1, kHeroGift = 3, kSummonGift = 4, kMonthCard = 5, kCrystalPack = 7 };
 
 } // namespace
 
@@ -68,6 +69,11 @@ public:
     struct Handlers {
         std::function<void(int catalogId)> buy;
         std::function<void()> cancel;
+    };
+    /// One row of the contents list: a picture frame and its text.
+    struct MarketItemDetail {
+        engine::ImageView* frame;
+        engine::Text* text;
     };
 
     UIMarketInfo(int catalogId, Handlers handlers) : View("GUI/UI_ShopMall/Info_Daily.ExportJson")
@@ -101,10 +107,11 @@ public:
 private:
     void clearRows()
     {
-        for (engine::Node* row : rows_)
-            row->removeFromParent();
+        for (const MarketItemDetail& row : rows_) {
+            row.frame->removeFromParent();
+            row.text->removeFromParent();
+        }
         rows_.clear();
-        rowCount_ = 0;
     }
 
     void readTable()
@@ -134,10 +141,8 @@ private:
         else
             setWord("Word_2", entry->descriptionWord);
 
-        const bool special =
-            entry->kind == kHeroGift &&
-            (entry->id == 62 || (entry->giftHero != 0 && entry->giftHero == GameObjs::player().leadHeroId()));
-        const bool free = entry->crystalPrice == 0 && entry->kind != kHeroGift && entry->kind != kGoldHand;
+        const bool special = market::hasStorePrice(*entry);
+        const bool free = market::isFree(*entry);
         setWord("Word_9", special ? Word::SpecialPrice : Word::Free);
         showHighlights(special);
         setShown("Word_9", special || free);
@@ -160,7 +165,7 @@ private:
         int level = player.GetVipLv();
         const TABLES::TVIPType* record = TABLES::VIP::find(level);
         while (record && reached >= record->expToLeave) {
-            if (level >= kTopVipLevel) {
+            if (level >= vip::kTopLevel) {
                 reached = record->expToLeave;
                 break;
             }
@@ -171,8 +176,7 @@ private:
         setNumber("Word_6", level);
         setText("Word_7", fmt::format("{}/{}", reached, record->expToLeave.get()));
         setText("Word_8", fmt::format("+{}", points));
-        const std::int64_t percent = record->expToLeave == 0 ? 0 : reached * 100 / record->expToLeave;
-        find<engine::LoadingBar>("Bar_017_01")->setPercent(static_cast<float>(std::min<std::int64_t>(percent, 100)));
+        find<engine::LoadingBar>("Bar_017_01")->setPercent(vip::progressPercent(reached, record->expToLeave));
         return level;
     }
 
@@ -217,79 +221,74 @@ private:
         return total;
     }
 
-    void addRow(std::string text, std::string_view picture, float scale)
+    /// A row with a picture in its frame.
+    void setMarketInfo(std::string text, std::string_view picture, float scale)
     {
-        engine::ImageView* frame = makeRowFrame();
-        setPicture(frame, picture);
+        const MarketItemDetail row = addDetail(std::move(text));
+        setPicture(row.frame, picture);
         if (scale != kOwnScale)
-            frame->setScale(scale);
-        addRowText(frame, std::move(text));
+            row.frame->setScale(scale);
     }
 
-    void addItemRow(int itemId, std::string text)
+    /// A row with an item's cell in its frame.
+    void setMarketInfo(std::string text, int itemId)
     {
-        engine::ImageView* frame = makeRowFrame();
+        const MarketItemDetail row = addDetail(std::move(text));
         UIItemCom* cell = UIItemCom::create();
         cell->setByItemID(itemId);
         cell->setPosition({7, 0});
         cell->setScale(0.95f);
-        frame->addChild(cell);
-        addRowText(frame, std::move(text));
+        row.frame->addChild(cell);
     }
 
-    engine::ImageView* makeRowFrame()
+    /// The frame and the text of a new row, cloned from the list's templates.
+    MarketItemDetail addDetail(std::string text)
     {
+        const int number = static_cast<int>(rows_.size());
         auto* frame = dynamic_cast<engine::ImageView*>(frameTemplate_->clone());
         if (!frame)
             frame = engine::make<engine::ImageView>();
         frame->setVisible(true);
-        frame->setName(fmt::format("icon{}", rowCount_));
+        frame->setName(fmt::format("icon{}", number));
         list_->addChild(frame, 2, 0);
-        rows_.push_back(frame);
-        return frame;
-    }
-
-    void addRowText(engine::Node*, std::string text)
-    {
         auto* word = engine::Text::create(text, template_->getFontName(), template_->getFontSize());
         word->setAnchorPoint({0, 0.5f});
-        word->setName(fmt::format("detail{}", rowCount_));
+        word->setName(fmt::format("detail{}", number));
         list_->addChild(word, 2, 0);
-        rows_.push_back(word);
-        ++rowCount_;
+        return rows_.emplace_back(MarketItemDetail{frame, word});
     }
 
     void getAllItemsDetail(const TABLES::TSalesPackType& pack)
     {
         const auto times = [](WordId word, int amount) { return fmt::format("{}*{}", ToWordString(word), amount); };
         if (pack.vipPoints != 0)
-            addRow(times(WordId(Word::VipPoints), pack.vipPoints), "UI_053_009.pkm", 0.6f);
+            setMarketInfo(times(WordId(Word::VipPoints), pack.vipPoints), "UI_053_009.pkm", 0.6f);
         if (pack.crystals != 0)
-            addRow(times(WordId(Word::Crystals), pack.crystals), "UI_036_001.pkm", 0.8f);
+            setMarketInfo(times(WordId(Word::Crystals), pack.crystals), "UI_036_001.pkm", 0.8f);
         if (pack.monthCardCrystals != 0)
-            addRow(composeUIWord(WordId(Word::MonthCard), int{pack.monthCardCrystals}, int{pack.monthCardDays}),
-                   "UI_036_001.pkm", kOwnScale);
+            setMarketInfo(composeUIWord(WordId(Word::MonthCard), int{pack.monthCardCrystals}, int{pack.monthCardDays}),
+                          "UI_036_001.pkm", kOwnScale);
         if (pack.bonusCrystals != 0)
-            addRow(times(WordId(Word::Crystals), pack.bonusCrystals), "UI_036_001.pkm", kOwnScale);
+            setMarketInfo(times(WordId(Word::Crystals), pack.bonusCrystals), "UI_036_001.pkm", kOwnScale);
         if (pack.goddessPercent != 0)
-            addRow(composeUIWord(WordId(Word::Goddess), int{pack.goddessPercent}, int{pack.goddessDays}),
-                   "UI_000_063.pkm", 0.8f);
+            setMarketInfo(composeUIWord(WordId(Word::Goddess), int{pack.goddessPercent}, int{pack.goddessDays}),
+                          "UI_000_063.pkm", 0.8f);
         if (pack.odinPercent != 0)
-            addRow(composeUIWord(WordId(Word::Odin), int{pack.odinPercent}, int{pack.odinDays}), "UI_000_062.pkm",
-                   0.8f);
+            setMarketInfo(composeUIWord(WordId(Word::Odin), int{pack.odinPercent}, int{pack.odinDays}),
+                          "UI_000_062.pkm", 0.8f);
         if (pack.addedBattleHours != 0 && TABLES::CommonValue::find(kRaidBonusValue))
-            addRow(composeUIWord(WordId(Word::RaidBonus), GetCommonValueValueByTableID(kRaidBonusValue),
-                                 int{pack.addedBattleHours}),
-                   "UI_000_161.pkm", 0.8f);
+            setMarketInfo(composeUIWord(WordId(Word::RaidBonus), GetCommonValueValueByTableID(kRaidBonusValue),
+                                        int{pack.addedBattleHours}),
+                          "UI_000_161.pkm", 0.8f);
         if (pack.guildBuffHours != 0 && TABLES::CommonValue::find(kGuildBuffValue))
-            addRow(composeUIWord(WordId(Word::GuildBuff), GetCommonValueValueByTableID(kGuildBuffValue),
-                                 int{pack.guildBuffHours}),
-                   "UI_059_006_3.pkm", kOwnScale);
+            setMarketInfo(composeUIWord(WordId(Word::GuildBuff), GetCommonValueValueByTableID(kGuildBuffValue),
+                                        int{pack.guildBuffHours}),
+                          "UI_059_006_3.pkm", kOwnScale);
         if (pack.holdsBossToken != 0)
-            addItemRow(kBossToken, ToWordString(Word::BossToken));
+            setMarketInfo(ToWordString(Word::BossToken), kBossToken);
         for (const auto& slot : pack.items) {
             if (const auto* item = TABLES::Item::find(slot.item); item && slot.item != 0)
-                addItemRow(slot.item, fmt::format("{}*{}", ToWordString(item->nameWord), int{slot.count}));
+                setMarketInfo(fmt::format("{}*{}", ToWordString(item->nameWord), int{slot.count}), slot.item);
         }
         layRows();
     }
@@ -297,13 +296,14 @@ private:
     void layRows()
     {
         float height = list_->getContentSize().height;
-        if (rowCount_ * kRowPitch > height)
-            height = rowCount_ * kRowPitch;
+        const auto count = static_cast<float>(rows_.size());
+        if (count * kRowPitch > height)
+            height = count * kRowPitch;
         list_->setInnerContainerSize({list_->getContentSize().width, height});
-        for (int j = 0; j < rowCount_; ++j) {
+        for (std::size_t j = 0; j < rows_.size(); ++j) {
             const float top = height - kRowPitch * static_cast<float>(j + 1);
-            rows_[2 * j]->setPosition({30, top + 23});
-            rows_[2 * j + 1]->setPosition({64, top + 22});
+            rows_[j].frame->setPosition({30, top + 23});
+            rows_[j].text->setPosition({64, top + 22});
         }
         list_->jumpToTop();
     }
@@ -344,8 +344,7 @@ private:
     }
 
     int id_ = 0;
-    int rowCount_ = 0;
-    std::vector<engine::Node*> rows_;
+    std::vector<MarketItemDetail> rows_;
     std::vector<MyParticleSystem*> sparks_;
     engine::ScrollView* list_ = find<engine::ScrollView>("ScrollView_1");
     engine::Text* template_ = text("ScrollView_1/Word");

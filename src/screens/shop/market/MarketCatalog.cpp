@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::array<int, 3> kWindowUnitSeconds = {kSecondsPerDay, kSecondsPerHour, kSecondsPerMinute};
 constexpr int kRenewalDays = 3; // a card or buff may be bought again this long before it ends
+constexpr int kStorePageEntry = 62;
 
 std::int64_t daysUntil(std::int64_t end)
 {
@@ -166,6 +167,18 @@ int getGoldHandMoney()
 {
     const auto* exchange = TABLES::BuyCoin::find(GameObjs::player().exchangesToday() + 1);
     return exchange ? int{exchange->crystalPrice} : 0;
+}
+
+bool hasStorePrice(const TSalesCatalogType& entry)
+{
+    return entry.kind == static_cast<int>(EShopItemType::HeroGift) &&
+           (entry.id == kStorePageEntry || (entry.giftHero != 0 && entry.giftHero == GameObjs::player().leadHeroId()));
+}
+
+bool isFree(const TSalesCatalogType& entry)
+{
+    return entry.crystalPrice == 0 && entry.kind != static_cast<int>(EShopItemType::HeroGift) &&
+           entry.kind != static_cast<int>(EShopItemType::GoldHand);
 }
 
 AppearMarks::AppearMarks() : path_(kSuffix)

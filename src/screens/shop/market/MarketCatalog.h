@@ -48,6 +48,10 @@ std::vector<ShopItem> getAllShopItem();
 std::int64_t getLimitedRemainTime(int catalogId);
 /// Crystals for the next exchange of the day; 0 when there is none.
 int getGoldHandMoney();
+/// A hero gift sold at the app's store price rather than in crystals: entry 62, or the player's own hero's gift.
+bool hasStorePrice(const TABLES::TSalesCatalogType& entry);
+/// An entry given for nothing; hero gifts and the gold hand show their own price instead.
+bool isFree(const TABLES::TSalesCatalogType& entry);
 
 /// The per-account record of the offers that have already popped up: "1" since the last reset.
 class AppearMarks {

@@ -63,18 +63,6 @@ const char* const kGreyTexts[] = {"UI_030_200",
                                   "More/Word_1",
                                   "Crystal/Word_1"};
 
-bool isSpecialPrice(const TABLES::TSalesCatalogType& entry)
-{
-    return entry.kind == static_cast<int>(EShopItemType::HeroGift) &&
-           (entry.id == 62 || (entry.giftHero != 0 && entry.giftHero == GameObjs::player().leadHeroId()));
-}
-
-bool isFree(const TABLES::TSalesCatalogType& entry)
-{
-    return entry.crystalPrice == 0 && entry.kind != static_cast<int>(EShopItemType::HeroGift) &&
-           entry.kind != static_cast<int>(EShopItemType::GoldHand);
-}
-
 struct Remaining {
     int days, hours, minutes, seconds;
 };
@@ -123,7 +111,7 @@ void UIMarketCom_Crystal::setShopItemID(int catalogId)
     vip_->setVisible(kind == EShopItemType::OneOff);
     vip_->setPosition({entry->namePicture == 29 ? 110.0f : 146.0f, 71});
 
-    const bool special = isSpecialPrice(*entry), free = isFree(*entry);
+    const bool special = market::hasStorePrice(*entry), free = market::isFree(*entry);
     if (special)
         setWord(special_, Word::SpecialPrice);
     else if (free)
