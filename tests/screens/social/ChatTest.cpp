@@ -1,4 +1,5 @@
 #include "data/player/Player.h"
+#include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "screens/social/chat/CUIChat.h"
@@ -18,7 +19,13 @@ constexpr std::int64_t kOther = 7000000001;
 
 class Chat : public PackedUi {
 protected:
-    ~Chat() override { CUIChat::destroyInstance(); }
+    // A fixed noon, so that eggs run out only when a test moves the clock.
+    Chat() { engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000); }
+    ~Chat() override
+    {
+        CUIChat::destroyInstance();
+        engine::clock::followSystem();
+    }
 
     static CUIChat& chat() { return *CUIChat::getInstance(); }
 
