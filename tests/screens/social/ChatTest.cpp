@@ -3,9 +3,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "screens/social/chat/CUIChat.h"
+#include "screens/social/mail/CUIMail.h"
 #include "screens/social/player/CUIPlayerInfomation.h"
+#include "screens/social/ticker/CUITalkMessage.h"
 #include "screens/social/ticker/UITalkMessage.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/screen/ScreenFit.h"
 
 using uicontroler::CUIChat;
 using Record = CUIChat::Record;
@@ -370,3 +373,52 @@ TEST_F(Ticker, CutsTheTextOnShowShortWhenAnotherArrives)
 }
 
 } // namespace
+
+TEST_F(PackedUi, TickerFollowsTheScreenOnTop)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    enterTown();
+    using uicontroler::CUITalkMessage;
+    CUITalkMessage& talk = *CUITalkMessage::getInstance();
+    ASSERT_TRUE(talk.openUI());
+    UITalkMessage& view = *talk.view();
+    const engine::Vec2 fit = uicommon::fitOffset();
+
+    talk.handleDisplay();
+    const engine::Vec2 town = view.getShowUIPos();
+    EXPECT_FALSE(talk.ishide());
+
+    ASSERT_TRUE(uicontroler::CUIMail::getInstance()->openUI());
+    frames(2);
+    talk.handleDisplay();
+    EXPECT_EQ(view.getShowUIPos(), engine::Vec2(22 + fit.x, -92)) << "below the currency bar";
+    talk.setTalkMessagePos(8);
+    talk.setTalkMessagePos(8);
+    EXPECT_EQ(view.getShowUIPos(), engine::Vec2(22 + fit.x, -92)) << "again in the same place";
+
+    const engine::Vec2 home = town - engine::Vec2(23, -135);
+    const struct {
+        int position;
+        bool shown;
+        engine::Vec2 at;
+    } cases[] = {{2, false, {}},
+                 {4, true, home + engine::Vec2(0, -10)},
+                 {5, true, home + engine::Vec2(100, 0)},
+                 {6, true, home + engine::Vec2(0, -50)},
+                 {7, true, town},
+                 {3, true, home + engine::Vec2(100, 0)}};
+    for (const auto& test : cases) {
+        talk.setTalkMessagePos(test.position);
+        EXPECT_EQ(!talk.ishide(), test.shown) << test.position;
+        if (test.shown) {
+            EXPECT_EQ(view.getShowUIPos(), test.at) << test.position;
+        }
+    }
+    talk.setTalkMessagePos(0);
+    EXPECT_EQ(view.getShowUIPos(), home + engine::Vec2(100, 0)) << "0 leaves the ticker where it was";
+
+    uicontroler::CUIMail::getInstance()->closeUI();
+    frames(2);
+    talk.handleDisplay();
+    EXPECT_EQ(view.getShowUIPos(), town) << "back in the town";
+}
