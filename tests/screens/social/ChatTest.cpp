@@ -192,6 +192,37 @@ TEST_F(Chat, WordsANoticeWithThePlayersNameAsItStands)
     EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "%s2 %d1 has just cleared !") << "no such stages";
 }
 
+TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
+{
+    CUIChat& chat = loggedIn();
+    chat.receiveGuildMessage(MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC{});
+    const struct {
+        int word;
+        int second;
+        std::string_view text;
+    } cases[] = {{54296, 500, "%s1 gave 500 to the guild."},
+                 {54398, 75, "%s1 is now World of the guild."},
+                 {60986, 99999, "%s1 has left the post of ."}};
+    for (const auto& test : cases) {
+        Record notice = message(EChatType::GuildNotice);
+        ChatContentParams params;
+        params.ContentParamsNum = {test.word, test.second};
+        params.ContentParamsStr[0] = "%s1";
+        notice.content = ChatContentUnion::of(params);
+        chat.receiveMessage(notice, false);
+        ASSERT_FALSE(chat.unread(1).empty());
+        EXPECT_EQ(chat.unread(1).back().content.ContentText.view(), test.text) << test.word;
+        EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << test.word;
+    }
+    Record other = message(EChatType::GuildNotice);
+    ChatContentParams params;
+    params.ContentParamsNum = {12345};
+    other.content = ChatContentUnion::of(params);
+    chat.receiveMessage(other, false);
+    EXPECT_EQ(chat.unread(1).back().content.params().ContentParamsNum[0], 12345) << "the text as it came";
+    EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << "but not its sender";
+}
+
 TEST_F(Chat, IgnoresRefusedAndUndeliveredMessages)
 {
     CUIChat& chat = loggedIn();
@@ -241,6 +272,39 @@ TEST_F(Chat, CountsOnlyEggsThatCanStillBeOpened)
     chat.receiveOpenEggResult({.result = 0, .eggId = 3});
     EXPECT_EQ(chat.eggs()[1].state, UIChat::EUIEggStatusType::Opened);
     EXPECT_FALSE(chat.isExistOpenEgg());
+}
+
+TEST_F(Chat, TreatsTheGuildRaidAsABattle)
+{
+    CUIChat& chat = loggedIn();
+    GameObjs::player().addFriend(FriendBaseDataType{.playerId = kOther});
+    const auto enter = [&](GameStage stage, SceneTag tag) {
+        GameLogic::Instance().SetGameStage(stage, 0, false);
+        registry().changeScene(SceneLayer::sceneWith(engine::make<SceneLayer>(), tag), 0, false, {});
+        wait(1.1f);
+    };
+    const auto zOrder = [&] { return registry().getGlobalNode()->getLocalZOrder(); };
+    const struct {
+        GameStage stage;
+        SceneTag tag;
+        int hiddenZ;
+        bool linksBlocked;
+    } cases[] = {{GameStage::HomeTown, SceneTag::HomeTown, 1, false},
+                 {GameStage::CampaignBattle, SceneTag::CampaignBattle, 1146, true},
+                 {GameStage::RaidBattle, SceneTag::RaidBattle, 1146, true}};
+    for (const auto& test : cases) {
+        enter(test.stage, test.tag);
+        ASSERT_TRUE(chat.openUI());
+        EXPECT_EQ(zOrder(), 5001);
+        const int link = chat.saveNormalChannelTextLinkData(CUIChat::EUIChatTextLinkType::Friend, kOther, "Aldric");
+        chat.onTouchLink(link);
+        frames(2);
+        EXPECT_EQ(static_cast<bool>(shown("Not during a battle.")), test.linksBlocked) << static_cast<int>(test.tag);
+        wait(3);
+        if (chat.getIsOpen())
+            chat.closeUI();
+        EXPECT_EQ(zOrder(), test.hiddenZ) << static_cast<int>(test.tag);
+    }
 }
 
 TEST_F(Chat, DropsAnEggWithItsMessageWhenTheUnreadListIsFull)
