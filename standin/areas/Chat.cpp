@@ -40,6 +40,13 @@ constexpr const char* kChatterLines[] = {
     "Who else is stuck on chapter three?",
 };
 
+/// The guild that the guild pages gave the player, or the one that a control put the player in.
+u32 guildIdOf(const Player& player)
+{
+    const u32 founded = player.guildFullData().guildId;
+    return founded != 0 ? founded : player.GetOrgID();
+}
+
 ChatMessagePush messageFrom(const Account& sender, EChatType kind)
 {
     const Player& player = sender.player();
@@ -72,7 +79,7 @@ void sayInChannel(u32 channel, const ChatMessagePush& message)
 void sayInGuild(u32 guildId, const ChatMessagePush& message)
 {
     for (Account* listener : allAccounts())
-        if (listener->isOnline(Connection::Chat) && listener->player().GetOrgID() == guildId)
+        if (listener->isOnline(Connection::Chat) && guildIdOf(listener->player()) == guildId)
             listener->send(message, Connection::Chat);
 }
 
@@ -94,11 +101,11 @@ void sendMessage(Account& account, const SendMsgRequest& request)
     switch (request.type) {
     case EChatType::Channel: return sayInChannel(channels[account.id()], message);
     case EChatType::Guild:
-        if (account.player().GetOrgID() == 0) {
+        if (guildIdOf(account.player()) == 0) {
             message.result = 1;
             return account.send(message, Connection::Chat);
         }
-        return sayInGuild(account.player().GetOrgID(), message);
+        return sayInGuild(guildIdOf(account.player()), message);
     case EChatType::Whisper: {
         Account* target = findAccount(request.targetId);
         const bool delivered = target && (target->isComputer() || target->isOnline(Connection::Chat));
@@ -124,7 +131,8 @@ MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC playerData(Account&, const PlayerDataRequest
             .headFrame = player.GetHeadFrame(),
             .level = static_cast<u16>(player.GetLv()),
             .name = player.GetName(),
-            .guildId = player.GetOrgID()};
+            .guildId = guildIdOf(player),
+            .guildName = player.guildFullData().guildId != 0 ? player.guildFullData().name : FixedText<48>()};
 }
 
 MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC guildMessages(Account&, const GuildMessageListRequest&)
