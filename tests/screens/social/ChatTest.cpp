@@ -486,3 +486,27 @@ TEST_F(PackedUi, TickerFollowsTheScreenOnTop)
     talk.handleDisplay();
     EXPECT_EQ(view.getShowUIPos(), town) << "back in the town";
 }
+
+TEST_F(PackedUi, TickerOpensTheChatOnlyWhenItIsClosed)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    enterTown();
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    CUIChat& chat = *CUIChat::getInstance();
+    ASSERT_TRUE(talk.openUI());
+    for (const char* text : {"one", "two", "three"})
+        talk.openUI(text, EChatType::Channel);
+    const std::size_t waiting = talk.view()->queuedTexts();
+    ASSERT_GT(waiting, 0u);
+
+    ASSERT_TRUE(chat.openUI());
+    talk.onTouchTalkBtn();
+    EXPECT_EQ(talk.view()->queuedTexts(), waiting) << "the chat was open already";
+
+    chat.closeUI();
+    talk.onTouchTalkBtn();
+    EXPECT_TRUE(chat.getIsOpen());
+    EXPECT_EQ(talk.view()->queuedTexts(), 0u);
+    EXPECT_FALSE(talk.view()->textOnShow().empty()) << "the text on show finishes its course";
+    CUIChat::destroyInstance();
+}
