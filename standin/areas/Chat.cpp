@@ -30,6 +30,9 @@ struct Egg {
     void transfer(Archive& archive) { archive(id, senderId, expiry, openedBy); }
 };
 Saved<std::vector<Egg>> eggs("chat.eggs");
+/// The latest talk of each guild, oldest first, for members who open the guild page later.
+Saved<std::map<u32, std::vector<StoredGuildMessage>>> guildTalk("chat.guildTalk");
+constexpr std::size_t kGuildTalkKept = 20;
 Saved<i64> lastChatter("chat.lastChatter");
 Saved<i64> chatterCount("chat.chatterCount");
 
@@ -81,6 +84,19 @@ void sayInGuild(u32 guildId, const ChatMessagePush& message)
     for (Account* listener : allAccounts())
         if (listener->isOnline(Connection::Chat) && guildIdOf(listener->player()) == guildId)
             listener->send(message, Connection::Chat);
+    StoredGuildMessage kept{.SenderID = message.SenderID,
+                            .MessageTime = message.MessageTime,
+                            .SenderHeadIcon = message.SenderHeadIcon,
+                            .SenderHeadFrame = message.SenderHeadFrame,
+                            .TalkerName = message.TalkerName};
+    if (message.isSticker)
+        kept.stickerId = static_cast<u16>(message.content.params().ContentParamsNum[0]);
+    else
+        kept.text = message.content.ContentText;
+    std::vector<StoredGuildMessage>& talk = (*guildTalk)[guildId];
+    talk.push_back(kept);
+    if (talk.size() > kGuildTalkKept)
+        talk.erase(talk.begin());
 }
 
 void enterChannel(Account& account, const EnterChatChannelRequest& request)
@@ -135,9 +151,21 @@ MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC playerData(Account&, const PlayerDataRequest
             .guildName = player.guildFullData().guildId != 0 ? player.guildFullData().name : FixedText<48>()};
 }
 
-MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC guildMessages(Account&, const GuildMessageListRequest&)
+/// Two a frame, oldest first; the last frame, which may be empty, says so.
+void guildMessages(Account& account, const GuildMessageListRequest&)
 {
-    return {}; // nothing is kept of guild talk
+    const auto found = guildTalk->find(guildIdOf(account.player()));
+    const std::vector<StoredGuildMessage> none;
+    const std::vector<StoredGuildMessage>& talk = found == guildTalk->end() ? none : found->second;
+    std::size_t next = 0;
+    do {
+        MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC page;
+        for (StoredGuildMessage& entry : page.messages)
+            if (next < talk.size())
+                entry = talk[next++];
+        page.head.flag = next < talk.size() ? 0 : 1;
+        account.send(page, Connection::Chat);
+    } while (next < talk.size());
 }
 
 ReportPlayerReply reportPlayer(Account&, const ReportPlayerRequest&)

@@ -273,6 +273,19 @@ TEST_F(StandIn, KnowsTheGuildThatAPlayerFoundedInTheChat)
     const auto echo = ask(chat, talk).first<ChatMessagePush>();
     EXPECT_EQ(echo.result, 0) << "the founder talks in the guild";
     EXPECT_EQ(echo.content.ContentText.view(), "Howl");
+
+    for (const char* text : {"Growl", "Yip"}) {
+        talk.content.ContentText = text;
+        ask(chat, talk);
+    }
+    const auto pages = ask(chat, GuildMessageListRequest{}).all<MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC>();
+    ASSERT_EQ(pages.size(), 2u) << "two messages a frame";
+    EXPECT_FALSE(pages[0].head.isFinal());
+    EXPECT_TRUE(pages[1].head.isFinal());
+    EXPECT_EQ(pages[0].messages[0].text.view(), "Howl") << "the oldest first";
+    EXPECT_EQ(pages[1].messages[0].text.view(), "Yip");
+    EXPECT_EQ(pages[1].messages[0].SenderID, kAccount);
+    EXPECT_LE(pages[1].messages[1].SenderID, 0) << "an empty entry";
 }
 
 TEST_F(StandIn, TurnsTheDayAtFive)
