@@ -510,3 +510,23 @@ TEST_F(PackedUi, TickerOpensTheChatOnlyWhenItIsClosed)
     EXPECT_FALSE(talk.view()->textOnShow().empty()) << "the text on show finishes its course";
     CUIChat::destroyInstance();
 }
+
+TEST_F(PackedUi, TickerKeepsItsButtonBesideTheBarBelowTheCurrencyBarAlsoOnAShortScreen)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    for (const float height : {1136.0f, 960.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        ASSERT_TRUE(talk.openUI());
+        talk.setTalkMessagePos(8);
+        const auto worldY = [&](const char* name) {
+            const engine::Node* node = talk.view()->find(name);
+            return node->getParent()->localToWorld(node->getPosition()).y;
+        };
+        EXPECT_NEAR(worldY("UI_005_002"), worldY("Frame"), 20) << height;
+        EXPECT_LT(worldY("UI_005_002") + 36, engine::viewport().visibleRect().top() - 72)
+            << height << ": below the currency bar";
+        talk.closeUI(true);
+    }
+}
