@@ -30,6 +30,9 @@ struct Egg {
     void transfer(Archive& archive) { archive(id, senderId, expiry, openedBy); }
 };
 Saved<std::vector<Egg>> eggs("chat.eggs");
+/// The latest talk of each guild, oldest first, for members who open the guild page later.
+Saved<std::map<u32, std::vector<StoredGuildMessage>>> guildTalk("chat.guildTalk");
+constexpr std::size_t kGuildTalkKept = 20;
 Saved<i64> lastChatter("chat.lastChatter");
 Saved<i64> chatterCount("chat.chatterCount");
 
@@ -39,6 +42,13 @@ constexpr const char* kChatterLines[] = {
     "Good luck with your summons!",
     "Who else is stuck on chapter three?",
 };
+
+/// The guild that the guild pages gave the player, or the one that a control put the player in.
+u32 guildIdOf(const Player& player)
+{
+    const u32 founded = player.guildFullData().guildId;
+    return founded != 0 ? founded : player.GetOrgID();
+}
 
 ChatMessagePush messageFrom(const Account& sender, EChatType kind)
 {
@@ -72,8 +82,21 @@ void sayInChannel(u32 channel, const ChatMessagePush& message)
 void sayInGuild(u32 guildId, const ChatMessagePush& message)
 {
     for (Account* listener : allAccounts())
-        if (listener->isOnline(Connection::Chat) && listener->player().GetOrgID() == guildId)
+        if (listener->isOnline(Connection::Chat) && guildIdOf(listener->player()) == guildId)
             listener->send(message, Connection::Chat);
+    StoredGuildMessage kept{.SenderID = message.SenderID,
+                            .MessageTime = message.MessageTime,
+                            .SenderHeadIcon = message.SenderHeadIcon,
+                            .SenderHeadFrame = message.SenderHeadFrame,
+                            .TalkerName = message.TalkerName};
+    if (message.isSticker)
+        kept.stickerId = static_cast<u16>(message.content.params().ContentParamsNum[0]);
+    else
+        kept.text = message.content.ContentText;
+    std::vector<StoredGuildMessage>& talk = (*guildTalk)[guildId];
+    talk.push_back(kept);
+    if (talk.size() > kGuildTalkKept)
+        talk.erase(talk.begin());
 }
 
 void enterChannel(Account& account, const EnterChatChannelRequest& request)
@@ -94,11 +117,11 @@ void sendMessage(Account& account, const SendMsgRequest& request)
     switch (request.type) {
     case EChatType::Channel: return sayInChannel(channels[account.id()], message);
     case EChatType::Guild:
-        if (account.player().GetOrgID() == 0) {
+        if (guildIdOf(account.player()) == 0) {
             message.result = 1;
             return account.send(message, Connection::Chat);
         }
-        return sayInGuild(account.player().GetOrgID(), message);
+        return sayInGuild(guildIdOf(account.player()), message);
     case EChatType::Whisper: {
         Account* target = findAccount(request.targetId);
         const bool delivered = target && (target->isComputer() || target->isOnline(Connection::Chat));
@@ -124,12 +147,25 @@ MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC playerData(Account&, const PlayerDataRequest
             .headFrame = player.GetHeadFrame(),
             .level = static_cast<u16>(player.GetLv()),
             .name = player.GetName(),
-            .guildId = player.GetOrgID()};
+            .guildId = guildIdOf(player),
+            .guildName = player.guildFullData().guildId != 0 ? player.guildFullData().name : FixedText<48>()};
 }
 
-MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC guildMessages(Account&, const GuildMessageListRequest&)
+/// Two a frame, oldest first; the last frame, which may be empty, says so.
+void guildMessages(Account& account, const GuildMessageListRequest&)
 {
-    return {}; // nothing is kept of guild talk
+    const auto found = guildTalk->find(guildIdOf(account.player()));
+    const std::vector<StoredGuildMessage> none;
+    const std::vector<StoredGuildMessage>& talk = found == guildTalk->end() ? none : found->second;
+    std::size_t next = 0;
+    do {
+        MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC page;
+        for (StoredGuildMessage& entry : page.messages)
+            if (next < talk.size())
+                entry = talk[next++];
+        page.head.flag = next < talk.size() ? 0 : 1;
+        account.send(page, Connection::Chat);
+    } while (next < talk.size());
 }
 
 ReportPlayerReply reportPlayer(Account&, const ReportPlayerRequest&)

@@ -2,6 +2,7 @@
 
 #include "session/frames/BattleFrames.h"
 #include "session/frames/ChatFrames.h"
+#include "session/frames/GuildFrames.h"
 #include "session/frames/MailFrames.h"
 #include "session/frames/MissionFrames.h"
 #include "session/frames/PlayerFrames.h"
@@ -252,6 +253,39 @@ TEST_F(StandIn, AdmitsOnlyTheAccountThatATicketWasGivenTo)
     const GameServerLoginReply admitted = present(chat, kAccount);
     EXPECT_TRUE(admitted.result == LoginResult::Accepted && admitted.server == ServerKind::Chat);
     EXPECT_THAT(ask(chat, ChatServerActiveRequest{}).commands(), ElementsAre(1004));
+}
+
+TEST_F(StandIn, KnowsTheGuildThatAPlayerFoundedInTheChat)
+{
+    logIn();
+    CreateGuildRequest founding;
+    founding.guild.name = "Wolves";
+    ASSERT_EQ(ask(founding).first<CreateGuildReply>().result, 0);
+    const LoginServerValidateReply road = validate(kAccount);
+    Wire chat(road.chatPort);
+    ask(chat, GameServerLoginRequest{.accountId = kAccount, .checkOutText = road.checkOutText});
+    const auto card = ask(chat, PlayerDataRequest{.targetId = kAccount}).first<MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC>();
+    EXPECT_NE(card.guildId, 0u);
+    EXPECT_EQ(card.guildName.view(), "Wolves");
+
+    SendMsgRequest talk{.type = EChatType::Guild};
+    talk.content.ContentText = "Howl";
+    const auto echo = ask(chat, talk).first<ChatMessagePush>();
+    EXPECT_EQ(echo.result, 0) << "the founder talks in the guild";
+    EXPECT_EQ(echo.content.ContentText.view(), "Howl");
+
+    for (const char* text : {"Growl", "Yip"}) {
+        talk.content.ContentText = text;
+        ask(chat, talk);
+    }
+    const auto pages = ask(chat, GuildMessageListRequest{}).all<MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC>();
+    ASSERT_EQ(pages.size(), 2u) << "two messages a frame";
+    EXPECT_FALSE(pages[0].head.isFinal());
+    EXPECT_TRUE(pages[1].head.isFinal());
+    EXPECT_EQ(pages[0].messages[0].text.view(), "Howl") << "the oldest first";
+    EXPECT_EQ(pages[1].messages[0].text.view(), "Yip");
+    EXPECT_EQ(pages[1].messages[0].SenderID, kAccount);
+    EXPECT_LE(pages[1].messages[1].SenderID, 0) << "an empty entry";
 }
 
 TEST_F(StandIn, TurnsTheDayAtFive)

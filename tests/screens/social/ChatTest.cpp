@@ -1,10 +1,14 @@
 #include "data/player/Player.h"
+#include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "screens/social/chat/CUIChat.h"
+#include "screens/social/mail/CUIMail.h"
 #include "screens/social/player/CUIPlayerInfomation.h"
+#include "screens/social/ticker/CUITalkMessage.h"
 #include "screens/social/ticker/UITalkMessage.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/screen/ScreenFit.h"
 
 using uicontroler::CUIChat;
 using Record = CUIChat::Record;
@@ -18,7 +22,13 @@ constexpr std::int64_t kOther = 7000000001;
 
 class Chat : public PackedUi {
 protected:
-    ~Chat() override { CUIChat::destroyInstance(); }
+    // A fixed noon, so that eggs run out only when a test moves the clock.
+    Chat() { engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000); }
+    ~Chat() override
+    {
+        CUIChat::destroyInstance();
+        engine::clock::followSystem();
+    }
 
     static CUIChat& chat() { return *CUIChat::getInstance(); }
 
@@ -182,6 +192,37 @@ TEST_F(Chat, WordsANoticeWithThePlayersNameAsItStands)
     EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "%s2 %d1 has just cleared !") << "no such stages";
 }
 
+TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
+{
+    CUIChat& chat = loggedIn();
+    chat.receiveGuildMessage(MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC{});
+    const struct {
+        int word;
+        int second;
+        std::string_view text;
+    } cases[] = {{54296, 500, "%s1 gave 500 to the guild."},
+                 {54398, 75, "%s1 is now World of the guild."},
+                 {60986, 99999, "%s1 has left the post of ."}};
+    for (const auto& test : cases) {
+        Record notice = message(EChatType::GuildNotice);
+        ChatContentParams params;
+        params.ContentParamsNum = {test.word, test.second};
+        params.ContentParamsStr[0] = "%s1";
+        notice.content = ChatContentUnion::of(params);
+        chat.receiveMessage(notice, false);
+        ASSERT_FALSE(chat.unread(1).empty());
+        EXPECT_EQ(chat.unread(1).back().content.ContentText.view(), test.text) << test.word;
+        EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << test.word;
+    }
+    Record other = message(EChatType::GuildNotice);
+    ChatContentParams params;
+    params.ContentParamsNum = {12345};
+    other.content = ChatContentUnion::of(params);
+    chat.receiveMessage(other, false);
+    EXPECT_EQ(chat.unread(1).back().content.params().ContentParamsNum[0], 12345) << "the text as it came";
+    EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << "but not its sender";
+}
+
 TEST_F(Chat, IgnoresRefusedAndUndeliveredMessages)
 {
     CUIChat& chat = loggedIn();
@@ -231,6 +272,39 @@ TEST_F(Chat, CountsOnlyEggsThatCanStillBeOpened)
     chat.receiveOpenEggResult({.result = 0, .eggId = 3});
     EXPECT_EQ(chat.eggs()[1].state, UIChat::EUIEggStatusType::Opened);
     EXPECT_FALSE(chat.isExistOpenEgg());
+}
+
+TEST_F(Chat, TreatsTheGuildRaidAsABattle)
+{
+    CUIChat& chat = loggedIn();
+    GameObjs::player().addFriend(FriendBaseDataType{.playerId = kOther});
+    const auto enter = [&](GameStage stage, SceneTag tag) {
+        GameLogic::Instance().SetGameStage(stage, 0, false);
+        registry().changeScene(SceneLayer::sceneWith(engine::make<SceneLayer>(), tag), 0, false, {});
+        wait(1.1f);
+    };
+    const auto zOrder = [&] { return registry().getGlobalNode()->getLocalZOrder(); };
+    const struct {
+        GameStage stage;
+        SceneTag tag;
+        int hiddenZ;
+        bool linksBlocked;
+    } cases[] = {{GameStage::HomeTown, SceneTag::HomeTown, 1, false},
+                 {GameStage::CampaignBattle, SceneTag::CampaignBattle, 1146, true},
+                 {GameStage::RaidBattle, SceneTag::RaidBattle, 1146, true}};
+    for (const auto& test : cases) {
+        enter(test.stage, test.tag);
+        ASSERT_TRUE(chat.openUI());
+        EXPECT_EQ(zOrder(), 5001);
+        const int link = chat.saveNormalChannelTextLinkData(CUIChat::EUIChatTextLinkType::Friend, kOther, "Aldric");
+        chat.onTouchLink(link);
+        frames(2);
+        EXPECT_EQ(static_cast<bool>(shown("Not during a battle.")), test.linksBlocked) << static_cast<int>(test.tag);
+        wait(3);
+        if (chat.getIsOpen())
+            chat.closeUI();
+        EXPECT_EQ(zOrder(), test.hiddenZ) << static_cast<int>(test.tag);
+    }
 }
 
 TEST_F(Chat, DropsAnEggWithItsMessageWhenTheUnreadListIsFull)
@@ -363,3 +437,96 @@ TEST_F(Ticker, CutsTheTextOnShowShortWhenAnotherArrives)
 }
 
 } // namespace
+
+TEST_F(PackedUi, TickerFollowsTheScreenOnTop)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    enterTown();
+    using uicontroler::CUITalkMessage;
+    CUITalkMessage& talk = *CUITalkMessage::getInstance();
+    ASSERT_TRUE(talk.openUI());
+    UITalkMessage& view = *talk.view();
+    const engine::Vec2 fit = uicommon::fitOffset();
+
+    talk.handleDisplay();
+    const engine::Vec2 town = view.getShowUIPos();
+    EXPECT_FALSE(talk.ishide());
+
+    ASSERT_TRUE(uicontroler::CUIMail::getInstance()->openUI());
+    frames(2);
+    talk.handleDisplay();
+    EXPECT_EQ(view.getShowUIPos(), engine::Vec2(22 + fit.x, -92)) << "below the currency bar";
+    talk.setTalkMessagePos(8);
+    talk.setTalkMessagePos(8);
+    EXPECT_EQ(view.getShowUIPos(), engine::Vec2(22 + fit.x, -92)) << "again in the same place";
+
+    const engine::Vec2 home = town - engine::Vec2(23, -135);
+    const struct {
+        int position;
+        bool shown;
+        engine::Vec2 at;
+    } cases[] = {{2, false, {}},
+                 {4, true, home + engine::Vec2(0, -10)},
+                 {5, true, home + engine::Vec2(100, 0)},
+                 {6, true, home + engine::Vec2(0, -50)},
+                 {7, true, town},
+                 {3, true, home + engine::Vec2(100, 0)}};
+    for (const auto& test : cases) {
+        talk.setTalkMessagePos(test.position);
+        EXPECT_EQ(!talk.ishide(), test.shown) << test.position;
+        if (test.shown) {
+            EXPECT_EQ(view.getShowUIPos(), test.at) << test.position;
+        }
+    }
+    talk.setTalkMessagePos(0);
+    EXPECT_EQ(view.getShowUIPos(), home + engine::Vec2(100, 0)) << "0 leaves the ticker where it was";
+
+    uicontroler::CUIMail::getInstance()->closeUI();
+    frames(2);
+    talk.handleDisplay();
+    EXPECT_EQ(view.getShowUIPos(), town) << "back in the town";
+}
+
+TEST_F(PackedUi, TickerOpensTheChatOnlyWhenItIsClosed)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    enterTown();
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    CUIChat& chat = *CUIChat::getInstance();
+    ASSERT_TRUE(talk.openUI());
+    for (const char* text : {"one", "two", "three"})
+        talk.openUI(text, EChatType::Channel);
+    const std::size_t waiting = talk.view()->queuedTexts();
+    ASSERT_GT(waiting, 0u);
+
+    ASSERT_TRUE(chat.openUI());
+    talk.onTouchTalkBtn();
+    EXPECT_EQ(talk.view()->queuedTexts(), waiting) << "the chat was open already";
+
+    chat.closeUI();
+    talk.onTouchTalkBtn();
+    EXPECT_TRUE(chat.getIsOpen());
+    EXPECT_EQ(talk.view()->queuedTexts(), 0u);
+    EXPECT_FALSE(talk.view()->textOnShow().empty()) << "the text on show finishes its course";
+    CUIChat::destroyInstance();
+}
+
+TEST_F(PackedUi, TickerKeepsItsButtonBesideTheBarBelowTheCurrencyBarAlsoOnAShortScreen)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    for (const float height : {1136.0f, 960.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        ASSERT_TRUE(talk.openUI());
+        talk.setTalkMessagePos(8);
+        const auto worldY = [&](const char* name) {
+            const engine::Node* node = talk.view()->find(name);
+            return node->getParent()->localToWorld(node->getPosition()).y;
+        };
+        EXPECT_NEAR(worldY("UI_005_002"), worldY("Frame"), 20) << height;
+        EXPECT_LT(worldY("UI_005_002") + 36, engine::viewport().visibleRect().top() - 72)
+            << height << ": below the currency bar";
+        talk.closeUI(true);
+    }
+}

@@ -4,6 +4,7 @@
 #include "data/player/Player.h"
 #include "data/rules/RuleChecks.h"
 #include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
 #include "replies/Replies.h"
 #include "screens/social/friend/CUIFriend.h"
 #include "screens/social/friend/CUIFriendAdd.h"
@@ -26,13 +27,17 @@ constexpr int kHero = 12;
 
 class Friends : public PackedUi {
 protected:
+    // A fixed noon, so that the battles' and help heroes' times cannot cross a second while a test runs.
     Friends()
     {
+        engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000);
         TABLES::CleanAllTables();
         GameObjs::player().SetVipLv(15);
         for (i64 id = 1; id <= 3; ++id)
             GameObjs::player().addFriend(FriendBaseDataType{.playerId = id});
     }
+
+    ~Friends() override { engine::clock::followSystem(); }
 
     static FriendInfoType card(i64 id, i64 lastLogin = 0)
     {

@@ -1,5 +1,6 @@
 #include "data/player/Player.h"
 #include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
 #include "replies/Replies.h"
 #include "screens/social/community/CUICommunity.h"
 #include "screens/social/mail/CUIMail.h"
@@ -17,13 +18,17 @@ constexpr u16 kGiftWord = 565;
 
 class Mail : public PackedUi {
 protected:
+    // A fixed noon, so that no mail runs out and no countdown ticks on while a test runs.
     Mail()
     {
+        engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 6, 11, 12)) * 1000);
         for (const auto& [itemId, kind] : {std::pair{kPlain, TABLES::ItemKind::Sundry},
                                            {kOther, TABLES::ItemKind::Sundry},
                                            {kHeroCard, TABLES::ItemKind::HeroCard}})
             tables.item(itemId, kind).nameWord = kGiftWord;
     }
+
+    ~Mail() override { engine::clock::followSystem(); }
 
     static MailInfoMgr& mails() { return GameObjs::GetPlayerInfoMgr().mail(); }
     static CUIMail& mail() { return *CUIMail::getInstance(); }

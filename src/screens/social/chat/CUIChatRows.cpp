@@ -105,14 +105,15 @@ void CUIChat::composeText(Record& record) const
         break;
     }
     case EChatType::GuildNotice: {
+        // The guild speaks in the system's name, whatever the notice.
+        record.TalkerName = ToWordString(ChatWord::SystemName);
         const std::string guildText = params.ContentParamsStr[0].str();
         if (word == kGuildNoticeWithWord1 || word == kGuildNoticeWithWord2)
             text = withPlayerText(composeUIWord(word, kPlayerText, wordOrEmpty(params.ContentParamsNum[1])), guildText);
         else if (word == kGuildNoticeWithNumber)
             text = withPlayerText(composeUIWord(word, kPlayerText, params.ContentParamsNum[1]), guildText);
         else
-            return; // unchanged, the name too
-        record.TalkerName = ToWordString(ChatWord::SystemName);
+            return; // its text as it came
         break;
     }
     default: return;

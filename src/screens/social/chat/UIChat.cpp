@@ -294,20 +294,26 @@ void UIChat::openChatKeyboard()
 {
     if (!handlers_.text)
         return;
-    keyboard_->setOnInputEvent([this](const std::string& text) {
-        if (!text.empty() && handlers_.text)
-            handlers_.text(text);
-    });
+    keyboard_->setOnInputEvent([this](const std::string& text) { onChatInput(text); });
     keyboard_->open(kChatInputLength, "Chat Input Word", UINormalInput::InputMode::SingleLine);
+}
+
+void UIChat::onChatInput(const std::string& text)
+{
+    if (!text.empty() && handlers_.text)
+        handlers_.text(text);
 }
 
 void UIChat::openChannelKeyboard()
 {
-    keyboard_->setOnInputEvent([this](const std::string& text) {
-        if (!text.empty() && handlers_.channel)
-            handlers_.channel(stoi(text));
-    });
+    keyboard_->setOnInputEvent([this](const std::string& text) { onSearchInput(text); });
     keyboard_->open(kChannelInputLength, "Search Channel Input Word", UINormalInput::InputMode::Numeric);
+}
+
+void UIChat::onSearchInput(const std::string& text)
+{
+    if (!text.empty() && handlers_.channel)
+        handlers_.channel(stoi(text));
 }
 
 // ---- Pages

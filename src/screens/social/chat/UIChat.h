@@ -119,6 +119,8 @@ private:
     void initCard();
     void openChatKeyboard();
     void openChannelKeyboard();
+    void onChatInput(const std::string& text);
+    void onSearchInput(const std::string& text);
 
     engine::Node* rowHeader(engine::Node* row, const Sender& sender, int page, engine::Color colour, float& height);
     engine::Node* headOf(const Sender& sender);

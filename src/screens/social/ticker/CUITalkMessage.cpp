@@ -109,7 +109,8 @@ void CUITalkMessage::setTalkMessagePos(int position)
     case 8:
         // On a screen wider than the design the whole ticker follows the currency bar right, once.
         show(engine::Vec2(22 + fit.x, -92));
-        view()->setTextBarPostion({-15, fit.y < 50 ? 1125.0f : 1025.0f});
+        view()->setTextBarPostion(
+            {-15, 1125 - (fit.y < UITalkMessage::kShortScreenCut ? 0 : UITalkMessage::kShortScreenDrop)});
         break;
     default: break;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "ui/core/UIGlobalManager.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/text/TextFitting.h"
 #include "ui/widgets/Pieces.h"
 
@@ -23,6 +24,9 @@ UITalkMessage::UITalkMessage(std::function<void()> touched) : View("GUI/UI_TalkM
     text_->setText("");
     text_->setFontName("DroidSans");
     onTap(talk_, std::move(touched));
+    // The talk button stands at the left end of the bar, which a short screen has lower.
+    if (uicommon::fitOffset().y >= kShortScreenCut)
+        talk_->setPositionY(talk_->getPositionY() - kShortScreenDrop);
     egg_ = makeImage("UI_000_158.pkm", 0.3f);
     egg_->setVisible(false);
     root()->addChild(egg_, talk_->getLocalZOrder() + 1);
