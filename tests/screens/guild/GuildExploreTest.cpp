@@ -124,6 +124,8 @@ TEST_F(GuildExplore, FiguresOfTheCards)
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000 + 1800, 1000, 60), 50);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 5000, 60), 100);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 0, 0), 100); // a point without a time
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(109), 1.5f);     // the figure stands 163.5 high
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(0), 1);          // a figure without its top bone
 }
 
 TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
