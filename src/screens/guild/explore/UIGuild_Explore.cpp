@@ -8,6 +8,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "screens/guild/explore/ExploreTip.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextFitting.h"
@@ -40,6 +41,7 @@ enum class Word {
 };
 
 constexpr int kSeats = 7;
+constexpr int kTipZ = 10;
 constexpr int kCollectSparkles = 13;
 constexpr int kModelTrack = 0;
 constexpr float kModelHeight = 163.5f;
@@ -227,23 +229,8 @@ UIGuild_Explore::~UIGuild_Explore()
 
 void UIGuild_Explore::initInfoPanel()
 {
-    tip_ = Panel::load("GUI/UI_Shared/FrameInfo_2.ExportJson");
-    Widget* tip = tip_.root();
-    tip->setName("NameTip");
-    tip->setAnchorPoint({0.5f, 0.5f});
-    tip->setPosition({320, 640});
-    tip->setVisible(false);
-    root()->addChild(tip, 10);
-    const Vec2 middle{tip->getContentSize().width / 2, tip->getContentSize().height / 2};
-    auto* frame = tip_.find<Node>("Frame_105");
-    frame->setAnchorPoint({0.5f, 0.5f});
-    frame->setPosition(middle);
-    Text* word = tip_.text("Word");
-    word->setAnchorPoint({0.5f, 0.5f});
-    word->setPosition(middle);
-    word->setTextAreaSize({300, 0});
-    word->setFontName(kTextFont);
-    word->setHorizontalAlignment(TextAlign::Centre);
+    tip_ = makeExploreTip(root(), "NameTip", kTipZ);
+    tip_.root()->setPosition({320, 640});
 }
 
 void UIGuild_Explore::startUpdate()
@@ -682,14 +669,9 @@ void UIGuild_Explore::update(float)
 
 void UIGuild_Explore::touchHeadCom(TouchPhase phase, const std::string& name)
 {
-    if (phase == TouchPhase::Began) {
-        Text* word = tip_.text("Word");
-        word->setText(name);
-        auto* frame = tip_.find<Node>("Frame_105");
-        const float height = std::max(word->getContentSize().height + 40, 60.f);
-        frame->setContentSize({frame->getContentSize().width, height});
-        tip_.root()->setVisible(true);
-    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    if (phase == TouchPhase::Began)
+        showExploreTip(tip_, name);
+    else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         tip_.root()->setVisible(false);
     }
 }

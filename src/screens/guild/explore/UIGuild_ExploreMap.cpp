@@ -6,6 +6,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
+#include "screens/guild/explore/ExploreTip.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/MyPicManager.h"
 #include "ui/text/Fonts.h"
@@ -199,22 +200,7 @@ void UIGuild_ExploreMap::initInfoPanel()
     }
     root()->addChild(info, kInfoPanelZ);
 
-    stepTip_ = Panel::load("GUI/UI_Shared/FrameInfo_2.ExportJson");
-    Widget* tip = stepTip_.root();
-    tip->setName("StepTip");
-    tip->setAnchorPoint({0.5f, 0.5f});
-    tip->setVisible(false);
-    const Vec2 middle{tip->getContentSize().width / 2, tip->getContentSize().height / 2};
-    auto* frame = stepTip_.find<Node>("Frame_105");
-    frame->setAnchorPoint({0.5f, 0.5f});
-    frame->setPosition(middle);
-    Text* word = stepTip_.text("Word");
-    word->setAnchorPoint({0.5f, 0.5f});
-    word->setPosition(middle);
-    word->setTextAreaSize({300, 0});
-    word->setFontName(kTextFont);
-    word->setHorizontalAlignment(TextAlign::Centre);
-    root()->addChild(tip, kStepTipZ);
+    stepTip_ = makeExploreTip(root(), "StepTip", kStepTipZ);
 }
 
 void UIGuild_ExploreMap::addPoint(Vec2 position)
@@ -530,12 +516,9 @@ void UIGuild_ExploreMap::touchBtn()
 void UIGuild_ExploreMap::touchStepLimitPic(TouchPhase phase, int step)
 {
     if (phase == TouchPhase::Began) {
-        Text* word = stepTip_.text("Word");
-        word->setText(composeUIWord(Word::StepNeeded, ToWordString(WordId{static_cast<int>(Word::StepName) + step})));
-        auto* frame = stepTip_.find<Node>("Frame_105");
-        frame->setContentSize({frame->getContentSize().width, std::max(word->getContentSize().height + 40, 60.f)});
         stepTip_.root()->setPosition(info_->getPosition() - Vec2{0, 50});
-        stepTip_.root()->setVisible(true);
+        showExploreTip(stepTip_,
+                       composeUIWord(Word::StepNeeded, ToWordString(WordId{static_cast<int>(Word::StepName) + step})));
     } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         stepTip_.root()->setVisible(false);
     }
