@@ -170,9 +170,10 @@ engine::Widget* pointPicture(UIGuild_ExploreMap& view, int index)
 TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoesNot)
 {
     ASSERT_TRUE(CUIGuild_ExploreMap::getInstance()->openUI(0, 0));
-    wait(2); // the page comes in and its map scrolls to the bottom
+    wait(3); // the page comes in and its map scrolls to the bottom
     UIGuild_ExploreMap& view = *CUIGuild_ExploreMap::getInstance()->view();
     EXPECT_FALSE(view.heroFrameShown());
+    EXPECT_NEAR(view.map(MapIndex::Large)->getInnerContainerPosition().y, 0, 0.5f); // at its bottom
     const engine::Vec2 ford = pointPicture(view, 0)->getWorldBox().centre();
     const engine::Vec2 quarry = pointPicture(view, 1)->getWorldBox().centre();
 
