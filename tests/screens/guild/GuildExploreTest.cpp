@@ -158,10 +158,10 @@ TEST_F(GuildExplore, TheSmallMapKeepsTheChosenPointInSightAndThePanelStandsAwayF
     EXPECT_EQ(UIGuild_ExploreMap::infoPanelPlace({302, 0}), engine::Vec2(448.75f, 954));
 }
 
-engine::Widget* pointPicture(UIGuild_ExploreMap& view, int index)
+engine::Widget* pointPicture(UIGuild_ExploreMap& view, int index, MapIndex map = MapIndex::Large)
 {
     int i = 0;
-    for (engine::Node* child : view.map(MapIndex::Large)->getInnerContainer()->getChildren())
+    for (engine::Node* child : view.map(map)->getInnerContainer()->getChildren())
         if (child->getName() == "Point" && i++ == index)
             return Panel(dynamic_cast<engine::Widget*>(child)).find("UI_059_053");
     return nullptr;
@@ -190,6 +190,14 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     EXPECT_TRUE(view.map(MapIndex::Small)->isVisible());
     EXPECT_FALSE(view.map(MapIndex::Large)->isVisible());
     EXPECT_TRUE(view.heroFrameShown());
+    // A point tapped with the frame up, on the small map, does not slide the frame again.
+    hold(pointPicture(view, 1, MapIndex::Small)->getWorldBox().centre(), 0);
+    EXPECT_EQ(view.chosenPoint(), 1);
+    EXPECT_FALSE(view.isMove());
+    EXPECT_TRUE(view.map(MapIndex::Small)->isVisible());
+    // A closed point takes no touch.
+    EXPECT_FALSE(pointPicture(view, 3)->isTouchEnabled());
+
     // This player owns no hero: the list is empty, and the grey start sends nothing.
     ASSERT_EQ(GameObjs::GetPlayerInfoMgr().GetAllHeroSize(), 0);
     EXPECT_EQ(view.heroCount(), 0);
