@@ -1,3 +1,4 @@
+#include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/time/GameTime.h"
@@ -7,6 +8,7 @@
 #include "screens/guild/explore/CUIGuild_ExploreMap.h"
 #include "screens/guild/explore/UIGuild_Explore.h"
 #include "screens/guild/explore/UIGuild_ExploreMap.h"
+#include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
 
@@ -113,6 +115,25 @@ TEST_F(GuildExplore, LeadingSittingAndLendingDecideWhatThePlayerMayDo)
     explore.requestData();
     reply({team(11, 0, State::Exploring, kOwnId, 1), joined, third});
     EXPECT_FALSE(explore.checkCanJoinTeam());
+}
+
+TEST_F(GuildExplore, JoiningARunningTeamSendsAnOwnHeroWithItsStarAndStep)
+{
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(1));
+    auto& explore = *CUIGuild_Explore::getInstance();
+    ASSERT_TRUE(explore.openUI());
+    frames(5);
+    reply({team(11, 1, State::Exploring, kOtherId, 3)});
+    explore.joinTeamEvent(explore.shownSlots()[1]);
+    frames(5);
+    EXPECT_TRUE(uicontroler::CUIEquipMagicSelectHero::getInstance()->isOnTop());
+
+    const auto sent = [] { return GameLogic::Instance().isAwaiting("RespGuildExploreAct"); };
+    explore.getSelectedHeroID(2, 11); // a hero the player does not own
+    EXPECT_FALSE(sent());
+    explore.getSelectedHeroID(1, 11);
+    EXPECT_TRUE(sent());
 }
 
 TEST_F(GuildExplore, FiguresOfTheCards)
