@@ -163,7 +163,7 @@ void ReturnBaseCUI::delayToCancelPlayingAction(float seconds)
 
 void ReturnBaseCUI::setStopPlayingActionTimer(float)
 {
-    playingAction_ = false;
+    setIsPlayingAction(false); // a screen may act once it has come in
     if (guide().isNewbieGuiding())
         guide().updateUIPosition();
 }

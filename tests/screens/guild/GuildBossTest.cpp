@@ -3,8 +3,10 @@
 #include "engine/base/Clock.h"
 #include "level/LevelManager.h"
 #include "replies/Replies.h"
+#include "screens/campaign/formation/CUIFormation.h"
 #include "screens/guild/boss/CUIGuildBoss.h"
 #include "screens/guild/boss/CUIGuildBossRule.h"
+#include "screens/guild/boss/UIGuildBoss.h"
 #include "screens/guild/boss/UIGuildBossRule.h"
 #include "screens/guild/hall/CUIGuild_Main.h"
 #include "tests/ui/PackedUi.h"
@@ -64,6 +66,50 @@ TEST_F(GuildBoss, BuysAnAttemptOnlyOnceTheDaysTokensAreSpent)
     EXPECT_EQ(GameObjs::player().GetRealMoney(), 1000u - 30u); // the first purchase of the day
     EXPECT_EQ(counter(GameCounter::GuildBossUsed), 2);
     EXPECT_EQ(counter(GameCounter::GuildBossBought), 1);
+}
+
+TEST_F(GuildBoss, TheFightIsRefusedOutsideTheEventAndWhenNoAttemptIsLeftToBuy)
+{
+    CUIGuildBoss& boss = *CUIGuildBoss::getInstance();
+    setClock(12, 4, 30); // between two runs
+    ASSERT_TRUE(boss.openUI(kBossEvent));
+    frames(5);
+    boss.goToGuildBossBattle();
+    frames(2);
+    EXPECT_NE(shown(ToWordString(WordId{56595})), nullptr); // the raid is not running
+    EXPECT_FALSE(uicontroler::CUIFormation::getInstance()->isOnTop());
+
+    GameObjs::player().SetGameCounter(GameCounter::GuildBossUsed, 3);
+    GameObjs::player().SetGameCounter(GameCounter::GuildBossBought, 10);
+    boss.goToGuildBossBattle();
+    frames(2);
+    EXPECT_NE(shown(ToWordString(WordId{56535})), nullptr); // nothing more to buy today
+}
+
+TEST_F(GuildBoss, TheLevelReadsFromTheHundredsWithItsLeadingZeros)
+{
+    ASSERT_TRUE(CUIGuildBoss::getInstance()->openUI(kBossEvent));
+    frames(5);
+    UIGuildBoss& view = *CUIGuildBoss::getInstance()->view();
+    struct Case {
+        int level;
+        const char* hundreds;
+        const char* tens;
+        const char* ones;
+    };
+    const Case cases[] = {{0, "UI_000_107_0", "UI_000_107_0", "UI_000_107_0"},
+                          {7, "UI_000_107_0", "UI_000_107_0", "UI_000_107_7"},
+                          {352, "UI_000_107_3", "UI_000_107_5", "UI_000_107_2"}};
+    const auto digit = [&](int n) { return view.find<engine::ImageView>(fmt::format("UI_000_107_0_{}", n)); };
+    for (const Case& c : cases) {
+        view.setBossLevel(c.level);
+        EXPECT_TRUE(digit(1)->isVisible());
+        EXPECT_TRUE(digit(1)->shownPicture().starts_with(c.hundreds)) << c.level << " " << digit(1)->shownPicture();
+        EXPECT_TRUE(digit(2)->shownPicture().starts_with(c.tens)) << c.level;
+        EXPECT_TRUE(digit(3)->shownPicture().starts_with(c.ones)) << c.level;
+    }
+    view.setBossLevel(1000);
+    EXPECT_FALSE(digit(1)->isVisible() || digit(2)->isVisible() || digit(3)->isVisible());
 }
 
 TEST_F(GuildBoss, KeepsNoMoreLootThanTheRaidHoldsWhateverTheServerCounts)

@@ -1,11 +1,20 @@
+#include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/time/GameTime.h"
+#include "engine/widgets/ScrollView.h"
 #include "replies/Replies.h"
 #include "screens/guild/explore/CUIGuild_Explore.h"
+#include "screens/guild/explore/CUIGuild_ExploreMap.h"
 #include "screens/guild/explore/UIGuild_Explore.h"
+#include "screens/guild/explore/UIGuild_ExploreMap.h"
+#include "screens/item/magic/CUIEquipMagicSelectHero.h"
+#include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIGuild_Explore;
+using uicontroler::CUIGuild_ExploreMap;
+using MapIndex = UIGuild_ExploreMap::EGuildExploreMapIndex;
 using Index = UIGuild_Explore::EGuildExplorePageIndex;
 using State = GuildExploreData::State;
 
@@ -108,6 +117,25 @@ TEST_F(GuildExplore, LeadingSittingAndLendingDecideWhatThePlayerMayDo)
     EXPECT_FALSE(explore.checkCanJoinTeam());
 }
 
+TEST_F(GuildExplore, JoiningARunningTeamSendsAnOwnHeroWithItsStarAndStep)
+{
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(1));
+    auto& explore = *CUIGuild_Explore::getInstance();
+    ASSERT_TRUE(explore.openUI());
+    frames(5);
+    reply({team(11, 1, State::Exploring, kOtherId, 3)});
+    explore.joinTeamEvent(explore.shownSlots()[1]);
+    frames(5);
+    EXPECT_TRUE(uicontroler::CUIEquipMagicSelectHero::getInstance()->isOnTop());
+
+    const auto sent = [] { return GameLogic::Instance().isAwaiting("RespGuildExploreAct"); };
+    explore.getSelectedHeroID(2, 11); // a hero the player does not own
+    EXPECT_FALSE(sent());
+    explore.getSelectedHeroID(1, 11);
+    EXPECT_TRUE(sent());
+}
+
 TEST_F(GuildExplore, FiguresOfTheCards)
 {
     EXPECT_EQ(UIGuild_Explore::shownNumber(9), 10);
@@ -117,6 +145,8 @@ TEST_F(GuildExplore, FiguresOfTheCards)
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000 + 1800, 1000, 60), 50);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 5000, 60), 100);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 0, 0), 100); // a point without a time
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(109), 1.5f);     // the figure stands 163.5 high
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(0), 1);          // a figure without its top bone
 }
 
 TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
@@ -126,6 +156,76 @@ TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
     EXPECT_FALSE(CUIGuild_Explore::getInstance()->openUI());
     frames(2);
     EXPECT_NE(shown("You don't have guild"), nullptr);
+}
+
+TEST_F(GuildExplore, TheSmallMapKeepsTheChosenPointInSightAndThePanelStandsAwayFromIt)
+{
+    struct Case {
+        engine::Vec2 largeInner;
+        float pointY;
+        engine::Vec2 smallInner;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1000, {0, -250}},   // in sight: the large map's place, lowered
+        {{0, -315}, 420, {0, -370}}, // near the bottom: 50 above the lower edge
+        {{0, 0}, 30, {0, 0}},        // never raised above the map's own place
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UIGuild_ExploreMap::smallMapOffset(c.largeInner, c.pointY), c.smallInner) << c.pointY;
+    }
+    EXPECT_EQ(UIGuild_ExploreMap::largeMapOffset({0, -370}), engine::Vec2(0, -120));
+    EXPECT_EQ(UIGuild_ExploreMap::largeMapOffset({0, -250}), engine::Vec2(0, 0));
+    EXPECT_EQ(UIGuild_ExploreMap::infoPanelPlace({302.5f, 0}), engine::Vec2(186.25f, 954));
+    EXPECT_EQ(UIGuild_ExploreMap::infoPanelPlace({302, 0}), engine::Vec2(448.75f, 954));
+}
+
+engine::Widget* pointPicture(UIGuild_ExploreMap& view, int index, MapIndex map = MapIndex::Large)
+{
+    int i = 0;
+    for (engine::Node* child : view.map(map)->getInnerContainer()->getChildren())
+        if (child->getName() == "Point" && i++ == index)
+            return Panel(dynamic_cast<engine::Widget*>(child)).find("UI_059_053");
+    return nullptr;
+}
+
+TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoesNot)
+{
+    ASSERT_TRUE(CUIGuild_ExploreMap::getInstance()->openUI(0, 0));
+    wait(3); // the page comes in and its map scrolls to the bottom
+    UIGuild_ExploreMap& view = *CUIGuild_ExploreMap::getInstance()->view();
+    EXPECT_FALSE(view.heroFrameShown());
+    EXPECT_NEAR(view.map(MapIndex::Large)->getInnerContainerPosition().y, 0, 0.5f); // at its bottom
+    const engine::Vec2 ford = pointPicture(view, 0)->getWorldBox().centre();
+    const engine::Vec2 quarry = pointPicture(view, 1)->getWorldBox().centre();
+
+    hold(quarry, 0.5f);
+    EXPECT_EQ(view.chosenPoint(), -1);
+    hold(quarry, 0);
+    EXPECT_EQ(view.chosenPoint(), 1);
+    EXPECT_TRUE(view.isMove());
+    hold(ford, 0); // still sliding
+    EXPECT_EQ(view.chosenPoint(), 1);
+
+    wait(1);
+    EXPECT_FALSE(view.isMove());
+    EXPECT_TRUE(view.map(MapIndex::Small)->isVisible());
+    EXPECT_FALSE(view.map(MapIndex::Large)->isVisible());
+    EXPECT_TRUE(view.heroFrameShown());
+    // A point tapped with the frame up, on the small map, does not slide the frame again.
+    hold(pointPicture(view, 1, MapIndex::Small)->getWorldBox().centre(), 0);
+    EXPECT_EQ(view.chosenPoint(), 1);
+    EXPECT_FALSE(view.isMove());
+    EXPECT_TRUE(view.map(MapIndex::Small)->isVisible());
+    // A closed point takes no touch.
+    EXPECT_FALSE(pointPicture(view, 3)->isTouchEnabled());
+
+    // This player owns no hero: the list is empty, and the grey start sends nothing.
+    ASSERT_EQ(GameObjs::GetPlayerInfoMgr().GetAllHeroSize(), 0);
+    EXPECT_EQ(view.heroCount(), 0);
+    EXPECT_EQ(view.chosenHero(), 0);
+    tap("Start");
+    EXPECT_FALSE(GameLogic::Instance().isAwaiting("RespGuildExploreAct"));
+    shot("guild-explore-map-chosen");
 }
 
 } // namespace

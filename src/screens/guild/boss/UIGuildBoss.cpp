@@ -47,9 +47,9 @@ UIGuildBoss::UIGuildBoss(Handlers handlers) : View("GUI/UI_Guild/GuildBoss.Expor
         image(fmt::format("UI_017_001_2_{}", i + 1));
         tokens_[i] = image(fmt::format("UI_017_001_1_{}", i + 1));
     }
-    // The layout numbers the digits from the right.
+    // Numbered from the hundreds: "UI_000_107_0_3" holds the ones.
     for (int i = 0; i < kLevelDigits; ++i)
-        levelDigits_[i] = find<engine::ImageView>(fmt::format("UI_000_107_0_{}", kLevelDigits - i));
+        levelDigits_[i] = find<engine::ImageView>(fmt::format("UI_000_107_0_{}", i + 1));
     onTap(button("FrameBtn_054_2"), [this] {
         if (handlers_.startBattle)
             handlers_.startBattle();

@@ -29,15 +29,37 @@ engine::Node* CUIGuild_ExploreMap::makeView()
         .point = [this](int index) { touchPoint(index); },
         .start = [this](int index, int heroId) { touchBtn(index, heroId); },
     });
-    for (int i = 0; i < TABLES::ExplorePoint::count(); ++i)
-        view->addPoint(i);
+    view->setHeroFrameVisible(false);
+    view->setInfoPanelVisible(false);
+    firstShow_ = true;
+    setData(*view);
     return view;
+}
+
+void CUIGuild_ExploreMap::setData(UIGuild_ExploreMap& view)
+{
+    for (int i = 0; i < TABLES::ExplorePoint::count(); ++i) {
+        const auto* point = TABLES::ExplorePoint::at(i);
+        view.addPoint({static_cast<float>(point->place.x.get()), static_cast<float>(point->place.y.get())});
+    }
 }
 
 void CUIGuild_ExploreMap::reloadUIData()
 {
-    if (view())
-        view()->setHeroFrameVisible(false);
+    if (!view())
+        return;
+    view()->setHeroFrameVisible(false);
+    view()->setInfoPanelVisible(false);
+}
+
+void CUIGuild_ExploreMap::setIsPlayingAction(bool playing)
+{
+    FullMiddleLayerCUI::setIsPlayingAction(playing);
+    // The map comes in at its bottom once the page has finished coming in.
+    if (!playing && firstShow_ && view()) {
+        view()->moveToButton(UIGuild_ExploreMap::EGuildExploreMapIndex::Large);
+        firstShow_ = false;
+    }
 }
 
 void CUIGuild_ExploreMap::closeUI()

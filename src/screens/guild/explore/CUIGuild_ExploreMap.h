@@ -17,6 +17,7 @@ public:
     bool openUI(int slot, int price);
     void reloadUIData() override;
     void closeUI() override;
+    void setIsPlayingAction(bool playing) override;
 
     void touchPoint(int pointIndex);
     void touchBtn(int pointIndex, int heroId);
@@ -26,9 +27,11 @@ public:
 
 private:
     engine::Node* makeView() override;
+    void setData(UIGuild_ExploreMap& view);
 
     int slot_ = -1;
     int price_ = -1;
+    bool firstShow_ = true;
 };
 
 } // namespace uicontroler

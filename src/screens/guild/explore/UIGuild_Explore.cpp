@@ -1,10 +1,16 @@
 #include "screens/guild/explore/UIGuild_Explore.h"
 
+#include "battleview/skeleton/CustomSpAnim.h"
 #include "data/tables/Tables.h"
 #include "data/text/Words.h"
 #include "data/time/GameTime.h"
+#include "engine/actions/Actions.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "screens/guild/explore/ExploreTip.h"
+#include "ui/nodes/MyParticleSystem.h"
+#include "ui/text/Fonts.h"
 #include "ui/text/TextFitting.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -35,6 +41,11 @@ enum class Word {
 };
 
 constexpr int kSeats = 7;
+constexpr int kTipZ = 10;
+constexpr int kCollectSparkles = 13;
+constexpr int kModelTrack = 0;
+constexpr float kModelHeight = 163.5f;
+constexpr std::string_view kTopBone = "top_dum";
 constexpr int kSeatStep = 77;
 constexpr int kHeaderHeight = 70;
 constexpr std::int64_t kCollectSeconds = 2592000;
@@ -49,6 +60,70 @@ bool isExtra(int slot)
 std::string digit(int number)
 {
     return fmt::format("UI_000_107_{}.pkm", number);
+}
+
+// The z of each kind of a card's widgets, above the card's own hundred.
+enum ZStep {
+    BackgroundZ = 1,
+    HeaderZ,
+    TitleBoxZ,
+    BadgeZ,
+    DigitZ,
+    BarFrameZ,
+    BarZ,
+    ActionZ,
+    LabelZ,
+    InnerBoxZ,
+    TitleZ,
+    Line1Z,
+    Line2Z,
+    PercentZ,
+    CaptionZ,
+    DaysZ,
+    ModelZ,
+    SeatZ,
+    NameZ,
+    HeadZ,
+    CrystalZ,
+};
+
+ImageView* picture(Node* list, int z, std::string_view frame, Vec2 anchor, Color color = kWhite)
+{
+    auto* image = ImageView::create();
+    setPicture(image, frame);
+    image->setAnchorPoint(anchor);
+    image->setColor(color);
+    list->addChild(image, z);
+    return image;
+}
+
+/// Insets are the stretching middle, from the picture's top-left corner.
+template <class Kind>
+Kind* sliced(Kind* widget, Rect insets, Size size = {})
+{
+    widget->setScale9Enabled(true);
+    widget->setCapInsets(insets);
+    if (size.width > 0)
+        widget->setContentSize(size);
+    return widget;
+}
+
+Text* label(Node* list, int z, const char* font, float size, TextAlign align, Color color, Vec2 anchor,
+            std::string_view shown = {})
+{
+    auto* text = Text::create(shown, font, size);
+    text->setHorizontalAlignment(align);
+    text->setColor(color);
+    text->setAnchorPoint(anchor);
+    list->addChild(text, z);
+    return text;
+}
+
+void emptyHolder(Node* holder)
+{
+    for (Node* child : std::vector(holder->getChildren()))
+        child->stopAllActions();
+    holder->removeAllChildren();
 }
 
 } // namespace
@@ -81,13 +156,54 @@ float UIGuild_Explore::progress(std::int64_t endTime, std::int64_t now, int minu
     return std::clamp(percent, 0.f, 100.f);
 }
 
+void UIGuild_Explore::HeadIcon::moveBy(Vec2 offset) const
+{
+    if (head)
+        head->setPosition(head->getPosition() + offset);
+    seat->setPosition(seat->getPosition() + offset);
+    name->setPosition(name->getPosition() + offset);
+}
+
+void UIGuild_Explore::Icon::moveBy(Vec2 offset) const
+{
+    for (Node* widget :
+         std::initializer_list<Node*>{background, header, titleBox, innerBox, badge, ones, tens, barFrame, bar, action,
+                                      label, crystal, title, line1, line2, percent, caption, days, model})
+        widget->setPosition(widget->getPosition() + offset);
+    for (const HeadIcon& seat : seats)
+        seat.moveBy(offset);
+}
+
+void UIGuild_Explore::Icon::remove()
+{
+    for (Node* widget :
+         std::initializer_list<Node*>{background, header, titleBox, innerBox, badge, ones, tens, barFrame, bar, action,
+                                      label, crystal, title, line1, line2, percent, caption, days, model})
+        if (widget)
+            widget->removeFromParent();
+    for (HeadIcon& seat : seats) {
+        if (seat.head)
+            seat.head->purge();
+        if (seat.seat)
+            seat.seat->removeFromParent();
+        if (seat.name)
+            seat.name->removeFromParent();
+    }
+    *this = {};
+}
+
+float UIGuild_Explore::modelScale(float topBoneY)
+{
+    return topBoneY > 0 ? kModelHeight / topBoneY : 1.f;
+}
+
 UIGuild_Explore::UIGuild_Explore(i64 playerId, Handlers handlers)
     : View("GUI/UI_Guild/Guild_Explore.ExportJson"), playerId_(playerId), handlers_(std::move(handlers))
 {
     blockTouches();
-    loadPictures({"UI_000_049", "Frame_071", "UI_000_045"});
     info_ = button("Button_055");
     info_->setLocalZOrder(2000);
+    setPicture(info_, "Button_055.pkm");
     onTap("Button_055", [this] {
         if (handlers_.info)
             handlers_.info();
@@ -99,16 +215,22 @@ UIGuild_Explore::UIGuild_Explore(i64 playerId, Handlers handlers)
         p.list = find<ScrollView>(fmt::format("ScrollView_{}", k + 1));
         onTap(fmt::format("PageBtn_001_{}", k + 1), [this, k] { openPageByIndex(static_cast<Index>(k)); });
     }
-    setCaptions({{"Word_1", Word::TeamsPage}, {"Word_2", Word::FinishedPage}});
     marker_ = image("UI_000_045");
-    tip_ = panel("Tip");
-    tip_.root()->setVisible(false);
     openPageByIndex(Index::Teams);
+    initInfoPanel();
+    setCaptions({{"Word_1", Word::TeamsPage}, {"Word_2", Word::FinishedPage}});
+    loadPictures({"UI_000_049", "Frame_071", "UI_000_045"});
 }
 
 UIGuild_Explore::~UIGuild_Explore()
 {
     unscheduleUpdate();
+}
+
+void UIGuild_Explore::initInfoPanel()
+{
+    tip_ = makeExploreTip(root(), "NameTip", kTipZ);
+    tip_.root()->setPosition({320, 640});
 }
 
 void UIGuild_Explore::startUpdate()
@@ -124,6 +246,8 @@ void UIGuild_Explore::openPageByIndex(Index index)
         info_->setVisible(false);
         return;
     }
+    if (static_cast<int>(index) > 1)
+        return;
     page_ = index;
     for (int k = 0; k < 2; ++k) {
         Page& p = pages_[static_cast<std::size_t>(k)];
@@ -174,10 +298,11 @@ int UIGuild_Explore::cardCount(Index index) const
     return static_cast<int>(page(index).cards.size());
 }
 
-Widget* UIGuild_Explore::card(Index index, int i) const
+const UIGuild_Explore::Icon* UIGuild_Explore::card(Index index, int i) const
 {
     const Page& p = page(index);
-    return i >= 0 && i < static_cast<int>(p.cards.size()) ? p.cards[static_cast<std::size_t>(i)].root() : nullptr;
+    return i >= 0 && i < p.built && i < static_cast<int>(p.cards.size()) ? &p.cards[static_cast<std::size_t>(i)]
+                                                                         : nullptr;
 }
 
 void UIGuild_Explore::setIcon()
@@ -192,15 +317,69 @@ void UIGuild_Explore::setIcon()
     }
     const auto index = static_cast<Index>(pending);
     Page& p = page(index);
-    if (static_cast<int>(p.cards.size()) <= p.built) {
-        Panel made = Panel::load("GUI/UI_Guild/Guild_Explore_com1.ExportJson");
-        made.root()->setName("Card");
-        p.list->getInnerContainer()->addChild(made.root());
-        p.cards.push_back(made);
-    }
+    if (static_cast<int>(p.cards.size()) <= p.built)
+        p.cards.push_back(makeIcon(p, p.built));
     setData(index, p.built);
     ++p.built;
     queueTask(this, [this] { setIcon(); });
+}
+
+UIGuild_Explore::Icon UIGuild_Explore::makeIcon(Page& p, int index)
+{
+    Node* list = p.list;
+    const int z = (static_cast<int>(p.records.size()) - index) * 100;
+    const Color titleColor{255, 220, 150};
+    Icon icon;
+    icon.background = sliced(picture(list, z + BackgroundZ, "Frame_050_1.pkm", {0, 1}), Rect{{70, 70}, {1, 1}});
+    icon.header = sliced(picture(list, z + HeaderZ, "Frame_113.pkm", {0, 1}), Rect{{50, 25}, {1, 1}}, {420, 51});
+    icon.titleBox = sliced(picture(list, z + TitleBoxZ, "Frame_103.pkm", {0, 1}, titleColor), Rect{{15, 15}, {1, 1}});
+    icon.badge = picture(list, z + BadgeZ, "UI_059_054.pkm", {0.5f, 0.5f});
+    icon.ones = picture(list, z + DigitZ, "UI_000_107_0.pkm", {0.5f, 0.5f});
+    icon.tens = picture(list, z + DigitZ, "UI_000_107_0.pkm", {0.5f, 0.5f});
+    icon.barFrame = picture(list, z + BarFrameZ, "Bar_013_00.pkm", {0.5f, 0.5f});
+    icon.barFrame->setScaleX(0.9f);
+    icon.bar = LoadingBar::create();
+    setPicture(icon.bar, "Bar_013_01.pkm");
+    icon.bar->setScaleX(0.9f);
+    icon.bar->setAnchorPoint({0.5f, 0.5f});
+    list->addChild(icon.bar, z + BarZ);
+    icon.action = Button::create();
+    setPicture(icon.action, "FrameBtn_054.pkm");
+    icon.action->setName("FrameBtn_054");
+    icon.action->setAnchorPoint({0.5f, 0.5f});
+    icon.action->setTouchEnabled(true);
+    sliced(icon.action, Rect{{50, 45}, {1, 1}});
+    list->addChild(icon.action, z + ActionZ);
+    icon.label = picture(list, z + LabelZ, "UI_000_156.pkm", {0.5f, 0.5f});
+    icon.label->setScale(0.8f);
+    icon.innerBox = sliced(picture(list, z + InnerBoxZ, "Frame_103.pkm", {0, 1}, Color{79, 64, 45}),
+                           Rect{{15, 15}, {1, 1}}, {540, 120});
+    if ((icon.particles = MyParticleSystem::create(kCollectSparkles))) {
+        icon.particles->setPosition({125, 40});
+        icon.particles->stopEmitting();
+        icon.action->addChild(icon.particles);
+    }
+    icon.crystal = picture(list, z + CrystalZ, "UI_036_001.pkm", {0.5f, 0.5f});
+    icon.crystal->setScale(0.6f);
+    icon.title = label(list, z + TitleZ, kTextFont, 28, TextAlign::Left, {255, 255, 149}, {0, 0.5f});
+    icon.line1 = label(list, z + Line1Z, kTextFont, 20, TextAlign::Left, kBlack, {0, 0.5f});
+    icon.line2 = label(list, z + Line2Z, kTextFont, 20, TextAlign::Left, kBlack, {0, 0.5f});
+    icon.percent = label(list, z + PercentZ, kTextFont, 24, TextAlign::Centre, kWhite, {0.5f, 0.5f}, "100%");
+    icon.caption = label(list, z + CaptionZ, kDisplayFont, 20, TextAlign::Centre, kWhite, {0.5f, 0.5f},
+                         ToWordString(Word::Collect));
+    icon.caption->setScaleX(1.2f);
+    icon.days = label(list, z + DaysZ, kTextFont, 20, TextAlign::Left, {255, 255, 0}, {0, 0.5f});
+    icon.model = Layout::create();
+    list->addChild(icon.model, z + ModelZ);
+    for (int s = 0; s < kSeats; ++s) {
+        HeadIcon& seat = icon.seats[static_cast<std::size_t>(s)];
+        seat.seat = picture(list, z + SeatZ, "UI_000_056.pkm", {0, 0});
+        seat.seat->setName(fmt::format("Seat_{}", s + 1));
+        seat.seat->setScale(0.55f);
+        seat.seat->setTouchEnabled(true);
+        seat.name = label(list, z + NameZ, kTextFont, 18, TextAlign::Centre, {227, 196, 117}, {0.5f, 0.5f}, "Name");
+    }
+    return icon;
 }
 
 void UIGuild_Explore::deleteIcon(Index index, int i)
@@ -208,7 +387,7 @@ void UIGuild_Explore::deleteIcon(Index index, int i)
     Page& p = page(index);
     if (i < 0 || i >= static_cast<int>(p.cards.size()))
         return;
-    p.cards[static_cast<std::size_t>(i)].root()->removeFromParent();
+    p.cards[static_cast<std::size_t>(i)].remove();
     p.cards.erase(p.cards.begin() + i);
 }
 
@@ -216,151 +395,211 @@ void UIGuild_Explore::setData(Index index, int i)
 {
     Page& p = page(index);
     const GuildExploreData& record = p.records[static_cast<std::size_t>(i)];
-    Panel& c = p.cards[static_cast<std::size_t>(i)];
-    Widget* root = c.root();
-    root->setLocalZOrder((static_cast<int>(p.records.size()) - i) * 100);
+    const Icon& c = p.cards[static_cast<std::size_t>(i)];
     const bool extra = isExtra(record.slot);
     const bool free = record.state == State::Free;
+    const bool exploring = record.state == State::Exploring;
     const bool finished = record.state == State::Finished;
     const float n = finished ? 80.f : 0.f;
-    const float height = static_cast<float>(cardHeight(record.state));
-    root->setContentSize({590, height});
 
-    c.setPicture("Frame_050_1", extra ? "Frame_050_13.pkm" : "Frame_050_1.pkm");
-    c.setPicture("Frame_103_1", extra ? "Frame_116.pkm" : "Frame_103.pkm");
-    c.find<Node>("Frame_103_1")->setColor(extra ? Color{255, 255, 255} : Color{255, 220, 150});
-    c.find<Node>("Frame_050_1")->setContentSize({590, height});
-    c.find<Node>("Frame_050_1")->setPosition({0, height - 1});
-    c.find<Node>("Frame_113")->setPosition({23, height - 8});
-    c.find<Node>("UI_059_054")->setPosition({31, height - 30});
+    setPicture(c.background, extra ? "Frame_050_13.pkm" : "Frame_050_1.pkm");
+    setPicture(c.titleBox, extra ? "Frame_116.pkm" : "Frame_103.pkm");
+    c.titleBox->setColor(extra ? kWhite : Color{255, 220, 150});
+    c.title->setText(
+        ToWordString(WordId{static_cast<int>(extra ? Word::ExtraSlotName : Word::SlotName) + record.slot}));
+    c.model->setPosition({0, 0});
+    emptyHolder(c.model);
 
+    const float top = free ? 120.f : n + 290.f; // the line of the number and the title
+    c.badge->setPosition({31, top});
+    c.tens->setPosition({24, top});
     const int number = shownNumber(record.slot);
-    auto* ones = c.image("UI_000_107_1");
-    auto* tens = c.image("UI_000_107_2");
-    setPicture(ones, digit(number % 10));
-    setPicture(tens, digit(number / 10));
+    setPicture(c.ones, digit(number % 10));
+    setPicture(c.tens, digit(number / 10));
     const bool twoDigits = number >= 10;
-    ones->setPosition({twoDigits ? 39.f : 31.f, height - 30});
-    ones->setScale(twoDigits ? 0.95f : 1.f);
-    tens->setPosition({24, height - 30});
-    tens->setVisible(twoDigits);
+    c.ones->setPosition({twoDigits ? 39.f : 31.f, top});
+    c.ones->setScale(twoDigits ? 0.95f : 1.f);
+    c.tens->setVisible(twoDigits);
 
-    const int slotWord =
-        extra ? static_cast<int>(Word::ExtraSlotName) + record.slot : static_cast<int>(Word::SlotName) + record.slot;
-    c.setText("Word_1", ToWordString(WordId{slotWord}));
-    c.find<Node>("Word_1")->setPosition({64, height - 27});
-    const auto* point = TABLES::ExplorePoint::find(record.pointId);
-    auto* action = c.button("FrameBtn_054");
     if (free) {
-        c.find<Node>("Frame_103_1")->setPosition({24, 88});
-        c.find<Node>("Frame_103_1")->setContentSize({335, 60});
-        c.setWord("Word_2", Word::FreeSlot);
-        c.find<Node>("Word_2")->setPosition({44, 58});
-        action->setPosition({466, 57});
-        action->setScale(0.7f);
+        c.background->setPosition({0, 149});
+        c.background->setContentSize({590, 150});
+        c.header->setPosition({23, 142});
+        c.titleBox->setPosition({24, 88});
+        c.titleBox->setContentSize({335, 60});
+        c.title->setPosition({64, top + 2});
+        c.action->setPosition({466, 57});
+        c.action->setScale(0.7f);
+        c.action->setContentSize({280, 100});
         const int slot = record.slot;
-        c.onTap("FrameBtn_054", [this, slot] {
-            if (handlers_.createTeam)
-                handlers_.createTeam(slot);
-        });
-        c.setShown("Frame_103_2", extra);
-        c.setShown({"Word_3", "UI_036_001"}, extra);
-        c.find<Node>("UI_000_156")->setPosition({extra ? 514.f : 466.f, 57});
+        ::onTap(c.action, [this, slot] { touchAddBtn(slot); });
+        c.line1->setText(ToWordString(Word::FreeSlot));
+        c.line1->setPosition({44, 58});
+        c.innerBox->setVisible(extra);
+        c.line2->setVisible(extra);
+        c.crystal->setVisible(extra);
+        c.label->setPosition({extra ? 514.f : 466.f, 57});
         if (extra) {
-            c.setPicture("Frame_103_2", "Frame_037_2.pkm");
-            c.find<Node>("Frame_103_2")->setColor({26, 62, 74});
-            c.find<Node>("Frame_103_2")->setContentSize({130, 60});
-            c.find<Node>("Frame_103_2")->setAnchorPoint({0.5f, 0.5f});
-            c.find<Node>("Frame_103_2")->setScale(0.7f);
-            c.find<Node>("Frame_103_2")->setPosition({438, 58});
-            c.find<Node>("Word_3")->setAnchorPoint({1, 0.5f});
-            c.find<Node>("Word_3")->setPosition({472, 57});
-            c.find<Node>("Word_3")->setColor({255, 255, 255});
-            const auto exploring = std::ranges::count_if(p.records, [](const GuildExploreData& team) {
+            // The inner box becomes the price box.
+            setPicture(c.innerBox, "Frame_037_2.pkm");
+            c.innerBox->setColor({26, 62, 74});
+            sliced(c.innerBox, Rect{{16, 16}, {1, 1}}, {130, 60});
+            c.innerBox->setScale(0.7f);
+            c.innerBox->setAnchorPoint({0.5f, 0.5f});
+            c.innerBox->setPosition({438, 58});
+            c.line2->setPosition({472, 57});
+            c.line2->setAnchorPoint({1, 0.5f});
+            c.line2->setHorizontalAlignment(TextAlign::Right);
+            c.line2->setColor(kWhite);
+            const auto exploringExtra = std::ranges::count_if(p.records, [](const GuildExploreData& team) {
                 return isExtra(team.slot) && team.state == State::Exploring;
             });
-            const auto* price = TABLES::ExploreEX::at(exploring);
-            c.setText("Word_3", price ? std::to_string(price->crystalPrice.get()) : std::string("Error"));
-            c.find<Node>("UI_036_001")->setPosition({414, 57});
+            const auto* price = TABLES::ExploreEX::at(exploringExtra);
+            c.line2->setText(price ? std::to_string(price->crystalPrice.get()) : std::string("Error"));
+            c.crystal->setPosition({414, 57});
         }
     } else {
-        c.find<Node>("Frame_103_1")->setPosition({25, n + 259});
-        c.find<Node>("Frame_103_1")->setContentSize({540, 110});
-        c.setPicture("Frame_103_2", "Frame_103.pkm");
-        c.find<Node>("Frame_103_2")->setColor(extra ? Color{97, 55, 31} : Color{79, 64, 45});
-        c.find<Node>("Frame_103_2")->setContentSize({540, 120});
-        c.find<Node>("Frame_103_2")->setAnchorPoint({0, 1});
-        c.find<Node>("Frame_103_2")->setScale(1);
-        c.find<Node>("Frame_103_2")->setPosition({25, n + 146});
-        c.setShown("Frame_103_2", true);
-        c.find<Node>("Bar_013_00")->setPosition({293, n + 179});
-        c.find<Node>("Bar_013_01")->setPosition({293, n + 179});
-        c.find<Node>("Word_4")->setPosition({288, n + 179});
-        action->setPosition({452, 62});
-        action->setScale(0.9f);
-        c.onTap("FrameBtn_054", [this, i] {
-            const Page& finishedPage = page(Index::Finished);
-            if (i < static_cast<int>(finishedPage.records.size()) && handlers_.getReward)
-                handlers_.getReward(finishedPage.records[static_cast<std::size_t>(i)]);
-        });
-        c.setWord("Word_5", Word::Collect);
-        c.find<Node>("Word_5")->setPosition({452, 62});
-        c.setShown("UI_036_001", false);
-        c.setText("Word_2", composeUIWord(Word::Leader, record.seats[0].name.view()));
-        c.find<Node>("Word_2")->setPosition({45, n + 237});
-        c.setShown("Word_3", true);
-        c.find<Node>("Word_3")->setAnchorPoint({0, 0.5f});
-        c.find<Node>("Word_3")->setPosition({45, n + 210});
-        c.find<Node>("Word_3")->setColor({0, 0, 0});
-        if (point)
-            c.setText("Word_3", composeUIWord(finished ? Word::Finished : Word::Exploring,
-                                              ToWordString(WordId{point->nameWord.get()})));
-        c.setText("Word_6", ToWordString(Word::DaysLeft) +
-                                std::to_string(daysLeft(record.endTime, GetServerGameTimeT())) + " " +
-                                ToWordString(Word::Day));
-        c.find<Node>("Word_6")->setPosition({45, 62});
+        c.background->setPosition({0, n + 319});
+        c.background->setContentSize({590, n + 320});
+        c.header->setPosition({23, n + 312});
+        c.titleBox->setPosition({25, n + 259});
+        c.titleBox->setContentSize({540, 110});
+        setPicture(c.innerBox, "Frame_103.pkm");
+        c.innerBox->setColor(extra ? Color{97, 55, 31} : Color{79, 64, 45});
+        sliced(c.innerBox, Rect{{15, 15}, {1, 1}}, {540, 120});
+        c.innerBox->setScale(1);
+        c.innerBox->setAnchorPoint({0, 1});
+        c.innerBox->setPosition({25, n + 146});
+        c.innerBox->setVisible(true);
+        c.barFrame->setPosition({293, n + 179});
+        c.bar->setPosition({293, n + 179});
+        c.percent->setPosition({288, n + 179});
+        c.action->setPosition({452, 62});
+        c.action->setScale(0.9f);
+        c.action->setContentSize({250, 80});
+        ::onTap(c.action, [this, i] { touchGetBtn(i); });
+        if (c.particles)
+            c.particles->startSystem();
+        c.caption->setPosition({452, 62});
+        c.crystal->setVisible(false);
+        c.title->setPosition({64, n + 292});
+        c.line1->setText(composeUIWord(Word::Leader, record.seats[0].name.view()));
+        c.line1->setPosition({45, n + 237});
+        c.line2->setVisible(true);
+        c.line2->setPosition({45, n + 210});
+        c.line2->setAnchorPoint({0, 0.5f});
+        c.line2->setHorizontalAlignment(TextAlign::Left);
+        c.line2->setColor(kBlack);
+        if (const auto* point = TABLES::ExplorePoint::find(record.pointId))
+            c.line2->setText(composeUIWord(finished ? Word::Finished : Word::Exploring,
+                                           ToWordString(WordId{point->nameWord.get()})));
+        c.days->setText(fmt::format("{}{} {}", ToWordString(Word::DaysLeft),
+                                    daysLeft(record.endTime, GetServerGameTimeT()), ToWordString(Word::Day)));
+        c.days->setPosition({45, 62});
+        setModel(c, record, n);
     }
+
     for (int s = 0; s < kSeats; ++s) {
         const GuildExploreSeat& seat = record.seats[static_cast<std::size_t>(s)];
-        const float x = static_cast<float>(kSeatStep * (6 - s) + 25);
+        HeadIcon& icon = p.cards[static_cast<std::size_t>(i)].seats[static_cast<std::size_t>(s)];
+        const Vec2 place{static_cast<float>(kSeatStep * (6 - s) + 25), n + 54};
         const bool filled = seat.playerId != 0;
-        auto* seatPicture = c.image(fmt::format("UI_000_056_{}", s + 1));
-        seatPicture->setPosition({x, n + 54});
-        c.onTap(fmt::format("UI_000_056_{}", s + 1), [this, i] {
-            const Page& teams = page(Index::Teams);
-            if (i < static_cast<int>(teams.records.size()) && handlers_.joinTeam)
-                handlers_.joinTeam(teams.records[static_cast<std::size_t>(i)]);
-        });
-        seatPicture->setVisible(record.state == State::Exploring && !filled);
-        auto* name = c.text(fmt::format("Name_{}", s + 1));
-        name->setPosition({x + 38, n + 45});
-        autoCutOffWord(name, seat.name.view(), 50);
-        name->setVisible(!free && filled);
-        auto* holder = c.find<Node>(fmt::format("HeadGrid_{}", s + 1));
-        holder->removeAllChildren();
-        holder->setPosition({x, n + 54});
-        holder->setVisible(!free && filled);
-        if (!free && filled) {
-            auto* head = UIHeadComEX::create(holder, EUIHeadComScaleKind::Unbuilt, 20);
-            head->setScale(0.55f);
-            head->setHeadAndStepLvByHeroID(seat.heroId, seat.step, seat.star);
-            const std::string seatName(seat.name.view());
-            c.onTouchPhase(fmt::format("HeadGrid_{}", s + 1),
-                           [this, seatName](TouchPhase phase) { touchHeadCom(phase, seatName); });
+        if (free || !filled) {
+            if (icon.head)
+                icon.head->purge();
+            icon.head = nullptr;
+        } else {
+            if (!icon.head) {
+                const int z = (static_cast<int>(p.records.size()) - i) * 100 + HeadZ;
+                icon.head = UIHeadComEX::create(p.list, EUIHeadComScaleKind::Unbuilt, z);
+                icon.head->setScaleEX(0.55f);
+            }
+            icon.head->setPosition(place);
+            icon.head->setHeadAndStepLvByHeroID(seat.heroId, seat.step, seat.star);
+            icon.head->setVisibleEX(true);
+            icon.head->setTouchEnabled(true);
+            const std::string name(seat.name.view());
+            icon.head->addTouchEventListener(
+                [this, name](UISpecialCom*, TouchPhase phase) { touchHeadCom(phase, name); });
         }
+        icon.seat->setPosition(place);
+        ::onTap(icon.seat, [this, i] { touchJoinBtn(i); });
+        icon.name->setPosition({place.x + 38, n + 45});
+        autoCutOffWord(icon.name, seat.name.view(), 50);
+        icon.seat->setVisible(exploring && !filled);
+        icon.name->setVisible(!free && filled);
     }
-    c.setShown({"Bar_013_00", "Bar_013_01", "Word_4"}, !free);
-    c.setShown("FrameBtn_054", record.state != State::Exploring);
-    c.setShown("UI_000_156", free);
-    c.setShown({"Word_5", "Word_6"}, finished);
+
+    c.barFrame->setVisible(!free);
+    c.bar->setVisible(!free);
+    c.percent->setVisible(!free);
+    c.action->setVisible(!exploring);
+    c.label->setVisible(free);
+    if (c.particles)
+        c.particles->setVisible(finished);
+    c.caption->setVisible(finished);
+    c.days->setVisible(finished);
+}
+
+void UIGuild_Explore::setModel(const Icon& icon, const GuildExploreData& record, float n)
+{
+    const auto* hero = TABLES::Hero::find(record.seats[0].heroId);
+    if (!hero)
+        return;
+    const std::string skeleton = hero->skeleton.str();
+    CustomSpAnim* figure =
+        CustomSpAnim::createWithFile(skeleton + ".json", skeleton + ".atlas", 1, CustomSpAnim::EReplacement::ErrorRole);
+    if (!figure)
+        return;
+    figure->setName("Figure");
+    if (!TABLES::EmptyStrField(hero->skin.str()))
+        figure->setSkin(hero->skin.str());
+    if (record.state == State::Exploring) {
+        figure->setAnimation(kModelTrack, "move", true);
+    } else {
+        figure->runAction(act::forever(act::sequence({
+            act::call([figure] { figure->setAnimation(kModelTrack, "idle", true); }),
+            act::delay(2),
+            act::call([figure] { figure->setAnimation(kModelTrack, "win", true); }),
+            act::delay(figure->getDuration("win")),
+        })));
+    }
+    figure->setDrawSilhouette(false);
+    figure->update(0);
+    const float scale = modelScale(figure->getBonePosition(kTopBone).y);
+    figure->setScaleX(-scale); // facing the other way
+    figure->setScaleY(scale);
+    figure->setPosition({480, n + 130});
+    icon.model->addChild(figure);
+}
+
+void UIGuild_Explore::touchAddBtn(int slot)
+{
+    if (handlers_.createTeam)
+        handlers_.createTeam(slot);
+}
+
+void UIGuild_Explore::touchJoinBtn(int index)
+{
+    const Page& teams = page(Index::Teams);
+    if (index >= 0 && index < static_cast<int>(teams.records.size()) && handlers_.joinTeam)
+        handlers_.joinTeam(teams.records[static_cast<std::size_t>(index)]);
+}
+
+void UIGuild_Explore::touchGetBtn(int index)
+{
+    const Page& finished = page(Index::Finished);
+    if (index >= 0 && index < static_cast<int>(finished.records.size()) && handlers_.getReward)
+        handlers_.getReward(finished.records[static_cast<std::size_t>(index)]);
 }
 
 void UIGuild_Explore::modifyIcon()
 {
     for (Page& p : pages_) {
+        const int count = std::min(static_cast<int>(p.records.size()), static_cast<int>(p.cards.size()));
         float sum = 0;
-        for (int i = static_cast<int>(p.records.size()) - 1; i >= 0; --i) {
-            p.cards[static_cast<std::size_t>(i)].root()->setPosition({0, sum});
+        for (int i = count - 1; i >= 0; --i) {
+            p.cards[static_cast<std::size_t>(i)].moveBy({0, sum});
             sum += static_cast<float>(cardHeight(p.records[static_cast<std::size_t>(i)].state));
         }
         const Size size = p.list->getContentSize();
@@ -369,8 +608,8 @@ void UIGuild_Explore::modifyIcon()
             continue;
         }
         p.list->setInnerContainerSize(size);
-        for (Panel& c : p.cards)
-            c.root()->setPosition(c.root()->getPosition() + Vec2{0, size.height - sum});
+        for (const Icon& c : p.cards)
+            c.moveBy({0, size.height - sum});
     }
 }
 
@@ -378,27 +617,28 @@ void UIGuild_Explore::addLine()
 {
     Page& p = page(Index::Teams);
     float h = 0;
-    bool anyExtra = false;
     for (const GuildExploreData& record : p.records)
-        if (isExtra(record.slot)) {
+        if (isExtra(record.slot))
             h += static_cast<float>(cardHeight(record.state));
-            anyExtra = true;
-        }
-    if (!anyExtra)
-        return;
-    if (!header_.root()) {
-        header_ = Panel::load("GUI/UI_Guild/Guild_Explore_com2.ExportJson");
-        header_.setWord("Word", Word::ExtraSlots);
-        p.list->getInnerContainer()->addChild(header_.root());
+    if (!header_.backdrop) {
+        Node* list = p.list;
+        header_.backdrop = sliced(picture(list, 0, "UI_000_049.pkm", {0, 1}, kBlack), Rect{{15, 15}, {1, 1}});
+        header_.line = sliced(picture(list, 1, "UI_000_070.pkm", {0, 1}), Rect{{15, 5}, {1, 1}}, {590, 10});
+        header_.banner = sliced(picture(list, 2, "Frame_104.pkm", {0.5f, 0.5f}), Rect{{90, 0}, {1, 1}}, {400, 60});
+        header_.text = label(list, 3, kTextFont, 28, TextAlign::Centre, {255, 230, 124}, {0.5f, 0.5f},
+                             ToWordString(Word::ExtraSlots));
     }
-    if (header_.root()->getParent() != p.list->getInnerContainer())
-        p.list->getInnerContainer()->addChild(header_.root());
-    header_.root()->setPosition({0, h});
+    header_.backdrop->setPosition({0, h + 40});
+    header_.backdrop->setContentSize({590, h + 40});
+    header_.line->setPosition({0, h + 42});
+    header_.banner->setPosition({294, h + 37});
+    header_.text->setPosition({294, h + 38});
     const Size inner = p.list->getInnerContainerSize();
     p.list->setInnerContainerSize({inner.width, inner.height + kHeaderHeight});
-    for (std::size_t i = 0; i < p.records.size(); ++i)
-        if (!isExtra(p.records[i].slot))
-            p.cards[i].root()->setPosition(p.cards[i].root()->getPosition() + Vec2{0, kHeaderHeight});
+    const int count = std::min(static_cast<int>(p.records.size()), static_cast<int>(p.cards.size()));
+    for (int i = 0; i < count; ++i)
+        if (!isExtra(p.records[static_cast<std::size_t>(i)].slot))
+            p.cards[static_cast<std::size_t>(i)].moveBy({0, kHeaderHeight});
 }
 
 void UIGuild_Explore::update(float)
@@ -407,18 +647,18 @@ void UIGuild_Explore::update(float)
     for (Page& p : pages_) {
         for (int i = 0; i < p.built && i < static_cast<int>(p.cards.size()); ++i) {
             const GuildExploreData& record = p.records[static_cast<std::size_t>(i)];
-            Panel& c = p.cards[static_cast<std::size_t>(i)];
+            const Icon& c = p.cards[static_cast<std::size_t>(i)];
             if (record.state == State::Finished) {
-                c.find<LoadingBar>("Bar_013_01")->setPercent(100);
-                c.setText("Word_4", "100%");
+                c.bar->setPercent(100);
+                c.percent->setText("100%");
                 continue;
             }
             if (record.state != State::Exploring)
                 continue;
             const auto* point = TABLES::ExplorePoint::find(record.pointId);
             const float percent = progress(record.endTime, now, point ? point->minutes.get() : 0);
-            c.find<LoadingBar>("Bar_013_01")->setPercent(percent);
-            c.setText("Word_4", fmt::format("{}%", static_cast<int>(percent)));
+            c.bar->setPercent(percent);
+            c.percent->setText(fmt::format("{}%", static_cast<int>(percent)));
             if (percent >= 100 && handlers_.completed) {
                 handlers_.completed();
                 break;
@@ -429,13 +669,9 @@ void UIGuild_Explore::update(float)
 
 void UIGuild_Explore::touchHeadCom(TouchPhase phase, const std::string& name)
 {
-    if (phase == TouchPhase::Began) {
-        tip_.setText("Word", name);
-        auto* frame = tip_.find<Node>("Frame_105");
-        const float height = std::max(tip_.text("Word")->getContentSize().height + 40, 60.f);
-        frame->setContentSize({frame->getContentSize().width, height});
-        tip_.root()->setVisible(true);
-    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    if (phase == TouchPhase::Began)
+        showExploreTip(tip_, name);
+    else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         tip_.root()->setVisible(false);
     }
 }

@@ -8,12 +8,53 @@
 #include <vector>
 
 namespace engine {
+class LoadingBar;
 class ScrollView;
-}
+} // namespace engine
+class MyParticleSystem;
+class UIHeadComEX;
 
 class UIGuild_Explore final : public View {
 public:
     enum class EGuildExplorePageIndex { None = -1, Teams = 0, Finished = 1 };
+
+    /// One seat of a card: the member's head, the empty seat to join at, and the member's name.
+    struct HeadIcon {
+        UIHeadComEX* head = nullptr; // made when the seat is filled
+        engine::ImageView* seat = nullptr;
+        engine::Text* name = nullptr;
+
+        void moveBy(engine::Vec2 offset) const;
+    };
+
+    /// A card's widgets. They are not children of one node but lie in the page's list, each at the z of its kind, so
+    /// that the pictures of all cards are drawn together.
+    struct Icon {
+        engine::ImageView* background = nullptr;
+        engine::ImageView* header = nullptr;
+        engine::ImageView* titleBox = nullptr;
+        engine::ImageView* innerBox = nullptr;
+        engine::ImageView* badge = nullptr;
+        engine::ImageView* ones = nullptr;
+        engine::ImageView* tens = nullptr;
+        engine::ImageView* barFrame = nullptr;
+        engine::LoadingBar* bar = nullptr;
+        engine::Button* action = nullptr;
+        engine::ImageView* label = nullptr;
+        MyParticleSystem* particles = nullptr; // on the action button, and moving with it
+        engine::ImageView* crystal = nullptr;
+        engine::Text* title = nullptr;
+        engine::Text* line1 = nullptr;
+        engine::Text* line2 = nullptr;
+        engine::Text* percent = nullptr;
+        engine::Text* caption = nullptr;
+        engine::Text* days = nullptr;
+        engine::Widget* model = nullptr;
+        std::array<HeadIcon, 7> seats{};
+
+        void moveBy(engine::Vec2 offset) const;
+        void remove();
+    };
 
     struct Handlers {
         std::function<void(int slot)> createTeam;
@@ -43,7 +84,10 @@ public:
     /// 0 or 1 while that page still has cards to build, -1 when both are done.
     int isAddIconCompleted() const;
     int cardCount(EGuildExplorePageIndex page) const;
-    engine::Widget* card(EGuildExplorePageIndex page, int index) const;
+    /// Null past the built cards.
+    const Icon* card(EGuildExplorePageIndex page, int index) const;
+    /// The scale that makes a figure's top bone stand this high; 1 for a figure without it.
+    static float modelScale(float topBoneY);
 
     void update(float dt) override;
 
@@ -53,18 +97,24 @@ private:
         engine::Text* caption = nullptr;
         engine::ScrollView* list = nullptr;
         std::vector<GuildExploreData> records;
-        std::vector<Panel> cards;
+        std::vector<Icon> cards;
         int built = 0;
     };
 
     Page& page(EGuildExplorePageIndex index) { return pages_[static_cast<std::size_t>(index)]; }
     const Page& page(EGuildExplorePageIndex index) const { return pages_[static_cast<std::size_t>(index)]; }
     void setIcon();
+    Icon makeIcon(Page& page, int index);
+    void setModel(const Icon& icon, const GuildExploreData& record, float n);
     void setData(EGuildExplorePageIndex page, int index);
     void deleteIcon(EGuildExplorePageIndex page, int index);
     void modifyIcon();
     void addLine();
+    void touchAddBtn(int slot);
+    void touchJoinBtn(int index);
+    void touchGetBtn(int index);
     void touchHeadCom(engine::TouchPhase phase, const std::string& name);
+    void initInfoPanel();
 
     i64 playerId_;
     Handlers handlers_;
@@ -73,6 +123,11 @@ private:
     engine::Button* info_ = nullptr;
     engine::Widget* marker_ = nullptr;
     Panel tip_;
-    Panel header_;
+    struct Header {
+        engine::ImageView* backdrop = nullptr;
+        engine::ImageView* line = nullptr;
+        engine::ImageView* banner = nullptr;
+        engine::Text* text = nullptr;
+    } header_;
     bool building_ = false;
 };
