@@ -68,6 +68,42 @@ TEST_F(Story, AStepWithoutARecordIsPassedOver)
     EXPECT_TRUE(ended);
 }
 
+TEST_F(Story, ACardThatIsNotLoadedAgainKeepsItsPictureAndIsShown)
+{
+    // Steps 501 and 502 show the leader on the left; between them it leaves, and it comes back without a new load.
+    ASSERT_TRUE(TABLES::Story::find(501));
+    std::vector<TABLES::TStoryType> steps(TABLES::Story::all().begin(), TABLES::Story::all().end());
+    TABLES::TStoryType leaves = *TABLES::Story::find(501);
+    leaves.id = 950;
+    leaves.left.speaker = 0;
+    TABLES::TStoryType returns = *TABLES::Story::find(501);
+    returns.id = 951;
+    returns.left.load = 0;
+    returns.left.entrance = 0;
+    steps.push_back(leaves);
+    steps.push_back(returns);
+    tables.set<TABLES::Story>(std::move(steps));
+    schedule(903, {501, 950, 951});
+    story().openUI([] {}, StoryType::Given, 903);
+    ASSERT_TRUE(shows());
+    const engine::Node* card = story().view()->find("UI_019_001_1");
+    wait(1.5f);
+    ASSERT_TRUE(card->isVisible());
+    const auto place = card->getPosition();
+
+    const auto touch = [] {
+        engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+        frames(1);
+        engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+        wait(1.5f);
+    };
+    touch();
+    EXPECT_FALSE(card->isVisible());
+    touch();
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->getPosition(), place);
+}
+
 TEST_F(Story, AStoryThatCannotBeBuiltEndsAtOnce)
 {
     schedule(901, {kUnknownStory});

@@ -116,9 +116,9 @@ void UIStoryTalk::stageCard(Side& side, const TABLES::StoryCard& card)
     engine::ImageView* picture = side.card;
     if (card.speaker == kNobody)
         return picture->setVisible(false);
-    if (card.load != 1)
-        return;
-    loadCard(side, resolve(card.speaker), card.pose, engine::viewport().cutOff());
+    // Without a load the card keeps the picture and the place that it had, but enters and shakes all the same.
+    if (card.load == 1)
+        loadCard(side, resolve(card.speaker), card.pose, engine::viewport().cutOff());
 
     if (card.entrance == kFadesIn) {
         setShown({line_, pagedLine_}, false);
