@@ -1,4 +1,5 @@
 #include "level/LevelTypes.h"
+#include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/missions/story/UIStoryTalk.h"
 #include "session/GameObjs.h"
@@ -112,6 +113,19 @@ TEST_F(Story, AStoryThatCannotBeBuiltEndsAtOnce)
         story().openUI([&ended] { ++ended; }, StoryType::Given, scheduleId);
     EXPECT_FALSE(shows());
     EXPECT_EQ(ended, 3);
+}
+
+TEST_F(Story, AStoryThatMayNotOpenDuringAGuideStepLetsTheCallerGoOn)
+{
+    registerGuide();
+    auto* guide = uicontroler::CUINewbieGuide::getInstance();
+    guide->activeNewbieGuide(std::array{1});
+    ASSERT_TRUE(guide->isNewbieGuiding());
+    bool ended = false;
+    story().openUI([&ended] { ended = true; }, StoryType::Given, kToldSchedule);
+    EXPECT_FALSE(shows());
+    EXPECT_TRUE(ended);
+    uicontroler::CUINewbieGuide::destroyInstance();
 }
 
 TEST_F(Story, TheEndOfAStoryMayTellTheNext)
