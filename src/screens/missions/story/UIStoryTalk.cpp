@@ -101,7 +101,8 @@ UIStoryTalk::Side UIStoryTalk::makeSide(const char* card, const char* effectPlac
     auto* light = CustomSpAnim::createWithFile("GUI/UI_StoryTalk/light.json", "GUI/UI_StoryTalk/light.atlas", 1,
                                                CustomSpAnim::EReplacement::Empty);
     return {hidden(find<engine::ImageView>(card)),
-            addAt(find(effectPlace), light, {320, 568 + engine::viewport().cutOff()})};
+            addAt(find(effectPlace), light, {320, 568 + engine::viewport().cutOff()}),
+            kCardBase + engine::Vec2(0, engine::viewport().cutOff())};
 }
 
 void UIStoryTalk::initOptions()

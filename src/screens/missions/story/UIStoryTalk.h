@@ -27,6 +27,8 @@ private:
     using Story = TABLES::TStoryType;
     using Cue = std::function<engine::Action*()>;
 
+    /// Where both cards stand before the offsets of their speakers, on a screen of the designed height.
+    static constexpr engine::Vec2 kCardBase{320, 570};
     struct Side {
         engine::ImageView* card;
         CustomSpAnim* light;

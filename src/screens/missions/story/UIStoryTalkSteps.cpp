@@ -28,7 +28,6 @@ constexpr WordId kOkWord = 1;
 constexpr int kFirstOpenSpeaker = -11; // down to -17
 constexpr int kOpenSpeakers = 7;
 
-constexpr Vec2 kCardBase{320, 570};
 constexpr float kCardWidth = 512;
 constexpr float kShakeStep = 0.035f;
 constexpr engine::Color kTextColors[] = {{199, 199, 199}, {128, 197, 227}};
