@@ -105,6 +105,23 @@ TEST_F(Story, ACardThatIsNotLoadedAgainKeepsItsPictureAndIsShown)
     EXPECT_EQ(card->getPosition(), place);
 }
 
+TEST_F(Story, AnAnswersSpeakerStandsOnTheRightInWholeThousandthsOfItsScale)
+{
+    schedule(904, {203}); // a question, answered by the speaker of the right card
+    story().openUI([] {}, StoryType::Given, 904);
+    ASSERT_TRUE(shows());
+    wait(1.5f);
+    tap("UI_018_012_1");
+    wait(0.5f);
+    const auto* card = story().view()->find("UI_019_001_2");
+    const auto& answer = TABLES::Story::find(203)->options[0];
+    ASSERT_EQ(answer.loadCard, 1);
+    const float thousandths = std::trunc(512.0f * answer.pose.scale / card->getContentSize().width);
+    EXPECT_FLOAT_EQ(card->getScaleY(), thousandths / 1000);
+    EXPECT_FLOAT_EQ(card->getScaleX(), -thousandths / 1000);
+    EXPECT_EQ(card->getPosition(), engine::Vec2(320 + answer.pose.offsetX(), 570 + answer.pose.offsetY()));
+}
+
 TEST_F(Story, AStoryThatCannotBeBuiltEndsAtOnce)
 {
     schedule(901, {kUnknownStory});

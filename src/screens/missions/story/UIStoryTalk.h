@@ -62,7 +62,9 @@ private:
     void clearStage();
     bool stage(const Story& story);
     void stageCard(Side& side, const TABLES::StoryCard& card);
-    void loadCard(Side& side, int speaker, const TABLES::CardPose& pose, float shift);
+    /// An answer's card stands without the shift of a tall screen.
+    enum class CardFor { Step, Answer };
+    void loadCard(Side& side, int speaker, const TABLES::CardPose& pose, CardFor use);
     void stageSoul(int kind);
     void stageLight(const Side& side, int number);
     void highlight(int lit);
