@@ -2,6 +2,8 @@
 #include "data/player/Player.h"
 #include "data/rules/StageRules.h"
 #include "replies/Replies.h"
+#include "screens/missions/daily/CUIDaily.h"
+#include "screens/missions/daily/UIDaily.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/guide/GuideGates.h"
 #include "screens/missions/guide/UINewbieGuide.h"
@@ -289,6 +291,29 @@ TEST_F(Guide, TheTownMayScrollAgainOnceAStepEnds)
 } // namespace
 
 namespace {
+
+TEST_F(Guide, TheDailyPageLeadsToItsAchievementsFromItsOtherPagesOnly)
+{
+    player().SetLv(5); // the first feat can be taken
+    ASSERT_TRUE(guide::mayStart(78));
+    auto* daily = uicontroler::CUIDaily::getInstance();
+    guide().checkNewbieStatus(daily);
+    EXPECT_EQ(guide().getNowNewbieGuideType(), 0) << "without a page";
+
+    ASSERT_TRUE(daily->openUI());
+    frames(5);
+    EXPECT_EQ(guide().getNowNewbieGuideType(), 78) << "from the daily missions";
+    guide().closeUI(true);
+    daily->view()->initPageLayout(UIDaily::Achievements);
+    guide().closeUI(true);
+    guide().checkNewbieStatus(daily);
+    EXPECT_EQ(guide().getNowNewbieGuideType(), 0) << "the achievements show already";
+    daily->view()->initPageLayout(UIDaily::Titles);
+    guide().checkNewbieStatus(daily);
+    EXPECT_EQ(guide().getNowNewbieGuideType(), 78) << "from the titles";
+    guide().closeUI(true);
+    uicontroler::CUIDaily::destroyInstance();
+}
 
 TEST_F(Guide, StepsThatNoScreenStartsStillShowWhenAsked)
 {

@@ -43,9 +43,9 @@ const std::map<int, std::vector<int>> kStepsOfMapState = {
     {201, {304}},           {202, {307}}, {203, {310}}, {204, {313}}, {205, {316}},
 };
 constexpr int kStepsOfEveryMap[] = {GuideEliteTab, GuideHellTab};
-/// The daily page's steps, which wait while its titles page (3) or no page shows.
+/// The daily page's steps, which lead to its achievements: not while that page (3) or no page shows.
 constexpr int kStepsOfDailyPage[] = {78, 85, 93};
-constexpr int kDailyTitlesPage = 3;
+constexpr int kDailyAchievementsPage = 3;
 
 constexpr int kHeroSkillPage = 2;
 constexpr int kArenaBackState = 2;
@@ -143,7 +143,7 @@ void CUINewbieGuide::checkNewbieStatus(ReturnBaseCUI* opening)
         activeNewbieGuide(kStepsOfEveryMap);
         break;
     case eUIName::Daily:
-        if (const int page = CUIDaily::getInstance()->getNowPage(); page != kDailyTitlesPage && page != -1)
+        if (const int page = CUIDaily::getInstance()->getNowPage(); page != kDailyAchievementsPage && page != -1)
             activeNewbieGuide(kStepsOfDailyPage);
         break;
     case eUIName::ItemDetail:

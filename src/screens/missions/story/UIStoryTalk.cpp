@@ -101,7 +101,8 @@ UIStoryTalk::Side UIStoryTalk::makeSide(const char* card, const char* effectPlac
     auto* light = CustomSpAnim::createWithFile("GUI/UI_StoryTalk/light.json", "GUI/UI_StoryTalk/light.atlas", 1,
                                                CustomSpAnim::EReplacement::Empty);
     return {hidden(find<engine::ImageView>(card)),
-            addAt(find(effectPlace), light, {320, 568 + engine::viewport().cutOff()})};
+            addAt(find(effectPlace), light, {320, 568 + engine::viewport().cutOff()}),
+            kCardBase + engine::Vec2(0, engine::viewport().cutOff())};
 }
 
 void UIStoryTalk::initOptions()
@@ -200,6 +201,9 @@ void UIStoryTalk::reply(int option)
     showOptions(false);
     stopAllActions();
     script_ = {};
+    // The answering speaker stands on the right, at the base place until its own card is loaded.
+    right_.rest = kCardBase;
+    right_.card->setPosition(kCardBase);
 
     const TABLES::StoryOption& answer = TABLES::Story::find(steps_[index_++])->options[option];
     const int speaker = resolve(answer.speaker);
@@ -208,7 +212,7 @@ void UIStoryTalk::reply(int option)
     if (!name || !line)
         return;
     if (answer.loadCard == 1)
-        loadCard(right_, speaker, answer.pose, 0);
+        loadCard(right_, speaker, answer.pose, CardFor::Answer);
     name_->setText(*name);
     name_->setVisible(speaker != kNobody);
     line_->setText(*line);

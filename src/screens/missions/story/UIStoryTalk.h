@@ -27,6 +27,8 @@ private:
     using Story = TABLES::TStoryType;
     using Cue = std::function<engine::Action*()>;
 
+    /// Where both cards stand before the offsets of their speakers, on a screen of the designed height.
+    static constexpr engine::Vec2 kCardBase{320, 570};
     struct Side {
         engine::ImageView* card;
         CustomSpAnim* light;
@@ -60,7 +62,9 @@ private:
     void clearStage();
     bool stage(const Story& story);
     void stageCard(Side& side, const TABLES::StoryCard& card);
-    void loadCard(Side& side, int speaker, const TABLES::CardPose& pose, float shift);
+    /// An answer's card stands without the shift of a tall screen.
+    enum class CardFor { Step, Answer };
+    void loadCard(Side& side, int speaker, const TABLES::CardPose& pose, CardFor use);
     void stageSoul(int kind);
     void stageLight(const Side& side, int number);
     void highlight(int lit);

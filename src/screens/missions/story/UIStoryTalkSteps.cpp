@@ -13,6 +13,8 @@
 #include "ui/text/TextManager.h"
 #include "ui/widgets/Pieces.h"
 
+#include <cmath>
+
 using engine::Vec2;
 
 namespace {
@@ -28,7 +30,6 @@ constexpr WordId kOkWord = 1;
 constexpr int kFirstOpenSpeaker = -11; // down to -17
 constexpr int kOpenSpeakers = 7;
 
-constexpr Vec2 kCardBase{320, 570};
 constexpr float kCardWidth = 512;
 constexpr float kShakeStep = 0.035f;
 constexpr engine::Color kTextColors[] = {{199, 199, 199}, {128, 197, 227}};
@@ -99,14 +100,19 @@ int UIStoryTalk::resolve(int speaker) const
     return slot >= 0 && slot < kOpenSpeakers ? replacementHero_(slot) : speaker;
 }
 
-void UIStoryTalk::loadCard(Side& side, int speaker, const TABLES::CardPose& pose, float shift)
+void UIStoryTalk::loadCard(Side& side, int speaker, const TABLES::CardPose& pose, CardFor use)
 {
     if (!side.card->loadTexture(cast_.cardOf(speaker), engine::PictureSource::File))
         return;
     const engine::Size size = side.card->getContentSize();
     side.card->setTextureRect({{0, 1}, size});
-    scaleToWidth(side.card, kCardWidth * pose.scale / 1000);
+    if (size.width > 0) {
+        // An answer's card is scaled in whole thousandths.
+        const float thousandths = kCardWidth * pose.scale / size.width;
+        side.card->setScale((use == CardFor::Answer ? std::trunc(thousandths) : thousandths) / 1000);
+    }
     side.card->setScaleX(-side.card->getScaleX());
+    const float shift = use == CardFor::Answer ? 0 : engine::viewport().cutOff();
     side.rest = kCardBase + Vec2(pose.offsetX(), pose.offsetY() + shift);
     side.card->setPosition(side.rest);
 }
@@ -116,9 +122,9 @@ void UIStoryTalk::stageCard(Side& side, const TABLES::StoryCard& card)
     engine::ImageView* picture = side.card;
     if (card.speaker == kNobody)
         return picture->setVisible(false);
-    if (card.load != 1)
-        return;
-    loadCard(side, resolve(card.speaker), card.pose, engine::viewport().cutOff());
+    // Without a load the card keeps the picture and the place that it had, but enters and shakes all the same.
+    if (card.load == 1)
+        loadCard(side, resolve(card.speaker), card.pose, CardFor::Step);
 
     if (card.entrance == kFadesIn) {
         setShown({line_, pagedLine_}, false);

@@ -1,0 +1,161 @@
+#include "level/LevelTypes.h"
+#include "screens/missions/guide/CUINewbieGuide.h"
+#include "screens/missions/story/CUIStoryTalk.h"
+#include "screens/missions/story/UIStoryTalk.h"
+#include "session/GameObjs.h"
+#include "tests/ui/PackedUi.h"
+
+using uicontroler::CUIStoryTalk;
+using uicontroler::StoryType;
+
+namespace {
+
+// Schedule 5 of the sample content is told in two steps, without a question or a message.
+constexpr int kToldSchedule = 5, kUnknownBattle = 9999, kUnknownStory = 29999;
+
+class Story : public PackedUi {
+protected:
+    ~Story() override { CUIStoryTalk::destroyInstance(); }
+
+    static CUIStoryTalk& story() { return *CUIStoryTalk::getInstance(); }
+    static bool shows() { return story().view() != nullptr; }
+    /// Touches the dialogue until it closes, at most `touches` times; the touches that it took.
+    static int touchThrough(int touches)
+    {
+        for (int touch = 1; touch <= touches; ++touch) {
+            engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+            frames(1);
+            engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+            wait(1.2f);
+            if (!shows())
+                return touch;
+        }
+        return touches + 1;
+    }
+    /// A schedule of these story ids.
+    void schedule(int id, std::initializer_list<int> steps)
+    {
+        auto& record = tables.add<TABLES::StorySchedule>(id);
+        record.steps = {};
+        std::ranges::copy(steps, record.steps.begin());
+    }
+};
+
+TEST_F(Story, WithoutABattleRecordNothingIsToldButTheCallerGoesOnAndAGivenStoryIsStillTold)
+{
+    GameObjs::setSelectBattleData({LevelType::Normal, 1, 1, kUnknownBattle});
+    int ended = 0;
+    for (const StoryType kind : {StoryType::Opening, StoryType::BeforeLastWave, StoryType::AfterVictory}) {
+        story().openUI([&ended] { ++ended; }, kind);
+        EXPECT_FALSE(shows());
+    }
+    EXPECT_EQ(ended, 3) << "a battle whose record is missing must not hang";
+    story().openScene(); // no view: nothing happens
+
+    story().openUI([&ended] { ++ended; }, StoryType::Given, kToldSchedule);
+    ASSERT_TRUE(shows()) << "a given story needs no battle";
+    story().openScene();
+    EXPECT_LE(touchThrough(20), 20);
+    EXPECT_EQ(ended, 4);
+}
+
+TEST_F(Story, AStepWithoutARecordIsPassedOver)
+{
+    schedule(900, {201, kUnknownStory, 202});
+    bool ended = false;
+    story().openUI([&ended] { ended = true; }, StoryType::Given, 900);
+    ASSERT_TRUE(shows());
+    EXPECT_LE(touchThrough(12), 12) << "the missing step must not be played again for ever";
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Story, ACardThatIsNotLoadedAgainKeepsItsPictureAndIsShown)
+{
+    // Steps 501 and 502 show the leader on the left; between them it leaves, and it comes back without a new load.
+    ASSERT_TRUE(TABLES::Story::find(501));
+    std::vector<TABLES::TStoryType> steps(TABLES::Story::all().begin(), TABLES::Story::all().end());
+    TABLES::TStoryType leaves = *TABLES::Story::find(501);
+    leaves.id = 950;
+    leaves.left.speaker = 0;
+    TABLES::TStoryType returns = *TABLES::Story::find(501);
+    returns.id = 951;
+    returns.left.load = 0;
+    returns.left.entrance = 0;
+    steps.push_back(leaves);
+    steps.push_back(returns);
+    tables.set<TABLES::Story>(std::move(steps));
+    schedule(903, {501, 950, 951});
+    story().openUI([] {}, StoryType::Given, 903);
+    ASSERT_TRUE(shows());
+    const engine::Node* card = story().view()->find("UI_019_001_1");
+    wait(1.5f);
+    ASSERT_TRUE(card->isVisible());
+    const auto place = card->getPosition();
+
+    const auto touch = [] {
+        engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+        frames(1);
+        engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+        wait(1.5f);
+    };
+    touch();
+    EXPECT_FALSE(card->isVisible());
+    touch();
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->getPosition(), place);
+}
+
+TEST_F(Story, AnAnswersSpeakerStandsOnTheRightInWholeThousandthsOfItsScale)
+{
+    schedule(904, {203}); // a question, answered by the speaker of the right card
+    story().openUI([] {}, StoryType::Given, 904);
+    ASSERT_TRUE(shows());
+    wait(1.5f);
+    tap("UI_018_012_1");
+    wait(0.5f);
+    const auto* card = story().view()->find("UI_019_001_2");
+    const auto& answer = TABLES::Story::find(203)->options[0];
+    ASSERT_EQ(answer.loadCard, 1);
+    const float thousandths = std::trunc(512.0f * answer.pose.scale / card->getContentSize().width);
+    EXPECT_FLOAT_EQ(card->getScaleY(), thousandths / 1000);
+    EXPECT_FLOAT_EQ(card->getScaleX(), -thousandths / 1000);
+    EXPECT_EQ(card->getPosition(), engine::Vec2(320 + answer.pose.offsetX(), 570 + answer.pose.offsetY()));
+}
+
+TEST_F(Story, AStoryThatCannotBeBuiltEndsAtOnce)
+{
+    schedule(901, {kUnknownStory});
+    int ended = 0;
+    for (const int scheduleId : {0, 901, 902})
+        story().openUI([&ended] { ++ended; }, StoryType::Given, scheduleId);
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(ended, 3);
+}
+
+TEST_F(Story, AStoryThatMayNotOpenDuringAGuideStepLetsTheCallerGoOn)
+{
+    registerGuide();
+    auto* guide = uicontroler::CUINewbieGuide::getInstance();
+    guide->activeNewbieGuide(std::array{1});
+    ASSERT_TRUE(guide->isNewbieGuiding());
+    bool ended = false;
+    story().openUI([&ended] { ended = true; }, StoryType::Given, kToldSchedule);
+    EXPECT_FALSE(shows());
+    EXPECT_TRUE(ended);
+    uicontroler::CUINewbieGuide::destroyInstance();
+}
+
+TEST_F(Story, TheEndOfAStoryMayTellTheNext)
+{
+    std::vector<std::string> told;
+    story().openUI(
+        [&told, first = std::string("first")] {
+            story().openUI([&told] { told.emplace_back("second"); }, StoryType::Given, kToldSchedule);
+            told.push_back(first); // the running function is still whole
+        },
+        StoryType::Given, kToldSchedule);
+    EXPECT_LE(touchThrough(40), 40);
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+}
+
+} // namespace
