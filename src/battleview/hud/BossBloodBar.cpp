@@ -27,7 +27,10 @@ BuffNumber numberOf(const TblDefBuff& buff)
 
 BossBloodBar* BossBloodBar::createWithParam(BossBloodBarType type, int bossId, int npc1Id, int npc2Id)
 {
-    return TABLES::NPC::find(bossId) ? engine::keepForFrame(new BossBloodBar(type, {bossId, npc1Id, npc2Id})) : nullptr;
+    const bool known = type == BossBloodBarType::Single || type == BossBloodBarType::WithCompanions;
+    if (!known || !TABLES::NPC::find(bossId))
+        return nullptr;
+    return engine::keepForFrame(new BossBloodBar(type, {bossId, npc1Id, npc2Id}));
 }
 
 BossBloodBar::BossBloodBar(BossBloodBarType type, std::array<int, 3> npcIds)

@@ -10,7 +10,7 @@ public:
     enum class BossBloodBarType { Single = 1, WithCompanions = 2 };
     enum class BloodBarSkillType { Boss = 1, FirstCompanion = 2, SecondCompanion = 3 };
 
-    /// Null for an unknown boss. A companion's id may be 0.
+    /// Null for an unknown boss or kind of bar. A companion's id may be 0.
     static BossBloodBar* createWithParam(BossBloodBarType type, int bossId, int npc1Id, int npc2Id);
 
     int getBossID() const { return npcIds_[0]; }
