@@ -43,6 +43,14 @@ TEST_F(BuffLook, TheLatestTintShows)
                                      testing::StartsWith("ShaderPositionTextureColor")));
 }
 
+TEST_F(BuffLook, AnUnknownTintIsNone)
+{
+    Program* plain = ProgramCache::instance().getGLProgram(ProgramCache::kOrdinary);
+    EXPECT_EQ(RoleBuff::getBuffShader(RoleBuff::ERoleBuffShader{9}, false), plain);
+    EXPECT_EQ(RoleBuff::createWithBuffID(0), nullptr);
+    EXPECT_EQ(SceneBuff::createWithBuffID(0), nullptr);
+}
+
 TEST_F(BuffLook, AUnitWithoutASkinOfItsOwnGetsItsPlainLookBack)
 {
     first.skin = "enraged";

@@ -40,6 +40,14 @@ TEST_F(Skeleton, SharesItsFilesUntilNobodyShowsThem)
     EXPECT_EQ(cache.getCache(key), nullptr);
 }
 
+TEST(SlotNames, EndInTheOutlineMarkWhateverTheirCase)
+{
+    const std::pair<const char*, int> cases[] = {{"cape_NSIL", 1}, {"_nsil", 1}, {"cape_nsi", 0}, {"nsil", 0}, {"", 0}};
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(postfixCmp(name, "_nsil"), expected) << name;
+    EXPECT_EQ(postfixCmp("cape", ""), 0);
+}
+
 TEST_F(Skeleton, SpawnsALoopingEffectOnceForEachAnimationAndCarriesIt)
 {
     effectRecord().loop = 1;
