@@ -131,6 +131,30 @@ TEST_F(Performances, StepsPassOverATargetThatIsGone)
     EXPECT_THAT(childrenOf(scene), SizeIs(1));
 }
 
+TEST_F(Performances, ASuperTakesTheNumberedVariantsThatTheFigureHas)
+{
+    // The hero's figure once more, with an opening numbered 2 but no such main animation.
+    const std::string key = "aldric.jsonaldric.atlas";
+    AtlasCache& cache = *AtlasCache::getInstance();
+    const spAtlasHolder* plain = cache.getCache(key);
+    ASSERT_NE(plain, nullptr);
+    auto variant = std::make_shared<SkeletonData>();
+    variant->bones = plain->data->bones;
+    variant->slots = plain->data->slots;
+    variant->setup = plain->data->setup;
+    variant->skins = plain->data->skins;
+    variant->animations = plain->data->animations;
+    variant->animations.push_back(*plain->data->findAnimation("super_in"));
+    variant->animations.back().name = "super_in2";
+    cache.addCache(plain->atlas, variant, key);
+    hero->removeFromParent();
+    hero = place(kOwn, EActor::Hero, ECamp::Player, {100, 400});
+
+    skill.animationSuffix = 2;
+    EXPECT_EQ(watch(104).animations, "super_in2 super idle ");
+    EXPECT_EQ(watch(100).animations, "super_in super super_out idle ");
+}
+
 TEST_F(Performances, ATransformationComesFirstAndAnInterruptedCasterShrinksBack)
 {
     heroRecord().superForm = 2;
