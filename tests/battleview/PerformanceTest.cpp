@@ -28,10 +28,10 @@ protected:
     };
 
     /// Lets the hero use the skill on the monster and a second one, and watches for six seconds.
-    Show watch(int mode)
+    Show watch(int mode, bool showHits = true)
     {
         skill.performMode = static_cast<std::uint16_t>(mode);
-        hero->performAttack(kOwnSuper, {monster, other}, true);
+        hero->performAttack(kOwnSuper, {monster, other}, showHits);
         Show show;
         std::string last = "idle";
         for (int frame = 0; frame < 300; ++frame) {
@@ -120,6 +120,14 @@ TEST_F(Performances, TheRecordsSpareFieldsAddWavesAndTargets)
     hero->setPositionX(50);
     EXPECT_EQ(watch(104).animations, "super_in super jump idle ");
     EXPECT_EQ(hero->getPosition(), hero->getIdlePos());
+}
+
+TEST_F(Performances, TheTargetsReactOnlyWhenAsked)
+{
+    for (const int mode : {1, 2, 3, 8, 111, 115}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(watch(mode, false).hits, 0);
+    }
 }
 
 TEST_F(Performances, StepsPassOverATargetThatIsGone)
