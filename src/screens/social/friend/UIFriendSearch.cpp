@@ -104,10 +104,10 @@ void UIFriendSearch::setOnActive(bool complete)
             guide().closeGuide();
             return;
         }
-        pointFriendGuideAt(step, {row->invite}, row->invite, true);
+        pointFriendGuideAt(step, {row->invite}, row->invite);
     } else if (step == kCloseStep) {
         auto* close = find<engine::Button>("Button_038");
-        pointFriendGuideAt(step, {close}, close, true);
+        pointFriendGuideAt(step, {close}, close);
     }
 }
 
