@@ -184,6 +184,14 @@ TEST_F(Friends, TurnsTheBattleHintOnlyForABattleWithAVipRecordAndEntriesLeft)
     EXPECT_FALSE(friends().hint(CUIFriend::Battle));
     friends().loadFriendBattleData(true, std::array{battle(5, later, 15, 0)});
     EXPECT_TRUE(friends().hint(CUIFriend::Battle));
+
+    friends().checkFunc();
+    std::vector<FriendBattleMsgType> full;
+    for (i64 owner = 100; owner < 100 + CUIFriend::kCacheSize; ++owner)
+        full.push_back(battle(owner, later, 15, 99));
+    friends().loadFriendBattleData(false, full);
+    friends().loadFriendBattleData(true, std::array{battle(6, later, 15, 0)});
+    EXPECT_FALSE(friends().hint(CUIFriend::Battle)) << "the last page's step ran with a full cache";
 }
 
 TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
