@@ -89,6 +89,9 @@ BattleBeginReply begin(Account& account, const BattleBeginRequest& request)
     }
     player.DelPower(1);
     countHelpers(player, request.seats);
+    // An entry into a friend's battle counts against the owner's allowance, whatever the outcome.
+    if (stage.levelType == LevelType::FriendBattle)
+        player.addFriendBattlePlayCount(stage.ownerId, 1);
 
     const bool isFirstClear =
         CheckStoryBattleKind(stage.levelType) &&

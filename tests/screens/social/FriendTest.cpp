@@ -4,6 +4,7 @@
 #include "data/player/Player.h"
 #include "data/rules/RuleChecks.h"
 #include "data/time/GameTime.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "replies/Replies.h"
 #include "screens/social/friend/CUIFriend.h"
@@ -14,6 +15,7 @@
 #include "screens/social/friend/UIFriendAdd.h"
 #include "screens/social/friend/UIFriendSearch.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/screen/RowList.h"
 
@@ -182,6 +184,14 @@ TEST_F(Friends, TurnsTheBattleHintOnlyForABattleWithAVipRecordAndEntriesLeft)
     EXPECT_FALSE(friends().hint(CUIFriend::Battle));
     friends().loadFriendBattleData(true, std::array{battle(5, later, 15, 0)});
     EXPECT_TRUE(friends().hint(CUIFriend::Battle));
+
+    friends().checkFunc();
+    std::vector<FriendBattleMsgType> full;
+    for (i64 owner = 100; owner < 100 + CUIFriend::kCacheSize; ++owner)
+        full.push_back(battle(owner, later, 15, 99));
+    friends().loadFriendBattleData(false, full);
+    friends().loadFriendBattleData(true, std::array{battle(6, later, 15, 0)});
+    EXPECT_FALSE(friends().hint(CUIFriend::Battle)) << "the last page's step ran with a full cache";
 }
 
 TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
@@ -343,9 +353,33 @@ TEST_F(Friends, InvitesTheGuidesSamplePlayerOnlyInName)
     ASSERT_TRUE(search().view());
     ASSERT_FALSE(search().view()->suggestionsShown().empty());
     EXPECT_EQ(search().view()->suggestionsShown().front().playerId, 5) << "the sample on top";
+    EXPECT_TRUE(shown("Leader Wanted")) << "the sample's name, which the character screen also asks with";
     EXPECT_TRUE(search().guideMode());
 
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
     search().touchInviteBtnEvent(5);
     EXPECT_FALSE(search().guideMode());
     EXPECT_TRUE(search().view()->suggestionsShown().empty()) << "the sample leaves, and no invitation goes out";
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1) << "only the guide's flag";
+}
+
+TEST_F(Friends, PassesTheGuidesTouchToThePageButtonWithOneClick)
+{
+    struct HelperStep final : uicontroler::GuidePort {
+        int getWaitForSetNewbieGuideType() override { return waiting; }
+        void setGuideObjects(std::span<engine::Node* const>) override { waiting = 0; }
+        int waiting = 70;
+    } guide;
+    uicontroler::GuidePort::bind(&guide);
+    UIFriend& view = openFriends();
+    std::vector<std::string> played;
+    engine::Audio::instance().setObserver([&](std::string_view file) { played.emplace_back(file); });
+    const std::string listener = uicommon::UICommon::NewBieTypeToListenerName(70);
+    engine::events().post(listener + "Begin");
+    engine::events().post(listener + "End");
+    uicommon::UICommon::unregisterNewBieEvent(listener);
+    frames(3);
+    engine::Audio::instance().setObserver({});
+    EXPECT_EQ(view.page(), CUIFriend::HelperPage);
+    EXPECT_EQ(std::ranges::count(played, std::string("sound_ui_click.ogg")), 1);
 }

@@ -2,17 +2,14 @@
 
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
-#include "ui/resources/AudioManager.h"
 
-void pointFriendGuideAt(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button, bool clicks)
+void pointFriendGuideAt(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button)
 {
     using engine::TouchPhase;
-    const auto forward = [button = engine::Weak<engine::Widget>(button), clicks](TouchPhase phase) {
-        return [button, phase, clicks] {
+    const auto forward = [button = engine::Weak<engine::Widget>(button)](TouchPhase phase) {
+        return [button, phase] {
             if (!button)
                 return;
-            if (clicks && phase == TouchPhase::Ended)
-                AudioManager::getInstance()->playEffsound_ui_click();
             button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
             button->sendTouchEvent(phase);
         };

@@ -55,6 +55,15 @@ engine::Button* PlayerRow::addButton(const char* buttonName, std::string_view pi
     return addAt(this, button, place, z);
 }
 
+engine::Button* PlayerRow::addButton(const char* buttonName, std::string_view picture, engine::Vec2 place, int z,
+                                     engine::Size size)
+{
+    engine::Button* button = addButton(buttonName, picture, place, z);
+    button->setScale9Enabled(true);
+    button->setContentSize(size);
+    return button;
+}
+
 engine::ImageView* PlayerRow::addPicture(const char* pictureName, std::string_view picture, engine::Vec2 place, int z)
 {
     engine::ImageView* image = makeImage(picture);

@@ -17,6 +17,8 @@ inline constexpr const char* kRowTextFont = "Cambria.ttf";
 inline constexpr const char* kRowLabelFont = "BernardMTCondensed.ttf";
 inline constexpr RowTextLook kRowName{kRowNameFont, 24, engine::kBlack};
 inline constexpr RowTextLook kRowSmall{kRowTextFont, 20, engine::kWhite};
+/// The size of a row's button on its right, beside the name plate.
+inline constexpr engine::Size kRowButtonSize{104, 72};
 
 /// A player's row: background, frame, head, name, level and last log-in. Pages add their buttons.
 class PlayerRow : public engine::Node {
@@ -38,6 +40,8 @@ public:
 
     engine::Text* addText(const char* name, const RowTextLook& look, engine::Vec2 place, int z);
     engine::Button* addButton(const char* name, std::string_view picture, engine::Vec2 place, int z, float scale = 1);
+    /// A button stretched to a size of its own, for a picture whose natural size would not leave the name plate free.
+    engine::Button* addButton(const char* name, std::string_view picture, engine::Vec2 place, int z, engine::Size size);
     engine::ImageView* addPicture(const char* name, std::string_view picture, engine::Vec2 place, int z);
 
     engine::ImageView* background;

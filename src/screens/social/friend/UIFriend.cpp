@@ -195,13 +195,13 @@ void UIFriend::setOnActive()
     const int step = guide().getWaitForSetNewbieGuideType();
     if (step == static_cast<int>(Step::Search)) {
         auto* button = find<engine::Button>(kSearchButton);
-        pointFriendGuideAt(step, {button}, button, false);
+        pointFriendGuideAt(step, {button}, button);
     } else if (step == static_cast<int>(Step::HelperPage)) {
         auto* button = find<engine::Button>("PageBtn_001_3");
-        pointFriendGuideAt(step, {button, find("Word_3")}, button, true);
+        pointFriendGuideAt(step, {button, find("Word_3")}, button);
     } else if (step == static_cast<int>(Step::Dispatch)) {
         if (auto* dispatch = helperRows_.part<engine::Widget>(0, "UI_000_056"))
-            pointFriendGuideAt(step, {dispatch}, dispatch, true);
+            pointFriendGuideAt(step, {dispatch}, dispatch);
     }
 }
 

@@ -23,7 +23,7 @@ class SuggestionRow final : public PlayerRow {
 public:
     SuggestionRow()
         : PlayerRow({.name = {169, 112}, .level = {169, 68}, .login = {169, 37}}),
-          invite(addButton("Invite", "FrameBtn_054.pkm", {494, 73}, 2))
+          invite(addButton("Invite", "FrameBtn_054.pkm", {494, 73}, 2, kRowButtonSize))
     {
         const RowTextLook label{kRowLabelFont, 20, engine::kWhite, {0.5f, 0.5f}};
         addText("InviteLabel", label, {494, 73}, 7)->setText(wordOr(Word::Invite, "Invite"));
@@ -104,10 +104,10 @@ void UIFriendSearch::setOnActive(bool complete)
             guide().closeGuide();
             return;
         }
-        pointFriendGuideAt(step, {row->invite}, row->invite, true);
+        pointFriendGuideAt(step, {row->invite}, row->invite);
     } else if (step == kCloseStep) {
         auto* close = find<engine::Button>("Button_038");
-        pointFriendGuideAt(step, {close}, close, true);
+        pointFriendGuideAt(step, {close}, close);
     }
 }
 
