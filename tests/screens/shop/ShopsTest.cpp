@@ -188,6 +188,19 @@ TEST_F(Shops, TheMinePageShiftsRoundAndCountsDownToFull)
     EXPECT_EQ(ConvertGlobalTimeToTimeT(player().mineTime(EMagicMineType::RedCrystal)), now - 1800);
 }
 
+TEST_F(Shops, AMineWithoutTermsAtTheVipLevelShowsNoTimeAndNothingToCollect)
+{
+    // No VIP record, so no rate to divide by: the mine holds nothing and has nothing left to fill.
+    player().SetVipLv(99);
+    ASSERT_TRUE(CUIMagicMine::getInstance()->openUI(EMagicMineType::SmallCrystal));
+    frames(2);
+    UIMagicMine& page = *CUIMagicMine::getInstance()->view();
+    EXPECT_EQ(page.find<engine::Text>("Word_9")->getText(), "(Full in 00:00:00)");
+    EXPECT_EQ(page.find<engine::Text>("Word_11")->getText(), "0");
+    EXPECT_EQ(page.find<engine::Text>("Word_3")->getText(), "+0");
+    EXPECT_FALSE(page.find("FrameBtn_054_1")->isTouchEnabled());
+}
+
 TEST_F(Shops, TheInvestmentPlanSumsItsStepsAndClaimsOnlyWhatIsDue)
 {
     ASSERT_TRUE(CUIInvestGem::getInstance()->openUI());
