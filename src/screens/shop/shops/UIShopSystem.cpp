@@ -391,14 +391,13 @@ void UIShopSystem::fillStep()
     if (cells_.size() < kMaxCells || !handlers_.seatInfo)
         return;
     const int index = filled_;
-    const ShopDataProtocolType::Slot* seat = handlers_.seatInfo(index);
-    const UIShopItemCom* shownCell = cells_[index - seats + kMaxCells];
+    const ShopItemProtocolType* seat = handlers_.seatInfo(index);
+    UIShopItemCom* cell = cells_[index - seats + kMaxCells];
     // An empty or unknown seat is hidden, and the filling goes on with the next one.
     const auto skip = [&] {
-        cells_[index - seats + kMaxCells]->setVisible(false);
+        cell->setVisible(false);
         ++filled_;
     };
-    (void)shownCell;
     if (!seat) {
         engine::log("ShopItemProtocolType nullptr!");
         return skip();
@@ -415,7 +414,6 @@ void UIShopSystem::fillStep()
     if (label.empty())
         return skip();
 
-    UIShopItemCom* cell = cells_[index - seats + kMaxCells];
     cell->setVisible(true);
     cell->setTouchEnabled(true);
     cell->setItemID(item);

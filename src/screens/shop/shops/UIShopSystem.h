@@ -72,7 +72,7 @@ public:
     struct Handlers {
         std::function<bool(int goodsId, int seat)> checkBuy;
         std::function<bool()> refresh;
-        std::function<const ShopDataProtocolType::Slot*(int index)> seatInfo;
+        std::function<const ShopItemProtocolType*(int index)> seatInfo;
         std::function<int(int goodsId)> itemId;
         std::function<int(int goodsId)> count;
         /// For the soul-stone shop, of the seat index: the soul stone's item.
