@@ -8,6 +8,8 @@
 #include "screens/shop/mine/UIMagicMine.h"
 #include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/shop/shops/UIShopSystem.h"
+#include "session/Commands.h"
+#include "session/requests/ShopRequests.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIInvestGem;
@@ -145,6 +147,20 @@ TEST_F(Shops, ASeatIsBoughtOnceAndAnAnswerWithoutAPageStillCounts)
     wait(0.5f);
     EXPECT_TRUE(cell(7)->find("UI_030_009")->isVisible());
     EXPECT_FALSE(cell(8)->find("UI_030_009")->isVisible());
+}
+
+TEST_F(Shops, ARefreshAnswerEndsOnlyTheRequestOfItsKind)
+{
+    using Kind = eSHOP_REFRESH_KIND_ENUM;
+    // Paid in arena coins: the answer is to a paid refresh, never to the timed one waiting.
+    SEND_COMMAND(RequestShopRefresh, Shop::Arena, Kind::Timed);
+    RespShopRefresh({.refreshKind = Kind::PvpMoney, .goods = {.shopType = static_cast<u8>(Shop::Arena)}});
+    EXPECT_TRUE(GameLogic::Instance().isAwaiting("RespShopRefresh"));
+    answerAll();
+
+    SEND_COMMAND(RequestShopMoneyRefresh, Shop::Arena, Kind::PvpMoney);
+    RespShopRefresh({.refreshKind = Kind::PvpMoney, .goods = {.shopType = static_cast<u8>(Shop::Arena)}});
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
 }
 
 TEST_F(Shops, TheCountdownShowsHoursBeyondADay)
