@@ -202,6 +202,10 @@ TEST_F(Shops, TheMinePageShiftsRoundAndCountsDownToFull)
     // The collection keeps the part of an hour that has run.
     RespRecoveryMagicMine({.result = 0, .mine = EMagicMineType::RedCrystal, .time = ConvertTimeTToGlobalTime(now)});
     EXPECT_EQ(ConvertGlobalTimeToTimeT(player().mineTime(EMagicMineType::RedCrystal)), now - 1800);
+
+    // Crystals cannot be bought with crystals: "More" of a crystal mine only closes the page.
+    mine.touchSupplyBtn(EMagicMineType::SmallCrystal);
+    EXPECT_FALSE(stack().getNowOpenUI());
 }
 
 TEST_F(Shops, AMineWithoutTermsAtTheVipLevelShowsNoTimeAndNothingToCollect)
