@@ -144,7 +144,7 @@ void UIShopItemCom::setSellOutOpen(bool soldOut)
 
 // ---- The detail popup.
 
-UIShopInfo* UIShopInfo::getInstance(engine::Node*, int goodsId, int infoKind)
+UIShopInfo* UIShopInfo::getInstance(int goodsId, int infoKind)
 {
     UIShopInfo* info = openInfo.get();
     if (!info) {
@@ -472,7 +472,7 @@ void UIShopSystem::openRefreshPrompt()
 
 void UIShopSystem::openBuyPage(int goodsId, int seat)
 {
-    UIShopInfo* info = UIShopInfo::getInstance(this, goodsId, 0);
+    UIShopInfo* info = UIShopInfo::getInstance(goodsId, 0);
     info->setShopType(type_, seat);
     info->setShopBuyEvent([this](int id, int number) {
         if (handlers_.checkBuy)

@@ -38,8 +38,8 @@ private:
 /// The detail of a seat's goods, with buy and cancel; one at a time.
 class UIShopInfo final : public View {
 public:
-    /// The popup that is open, made under `parent` when there is none.
-    static UIShopInfo* getInstance(engine::Node* parent, int goodsId, int infoKind);
+    /// The popup that is open, made over the page when there is none.
+    static UIShopInfo* getInstance(int goodsId, int infoKind);
     static UIShopInfo* existing();
     static void destroyInstance();
 
