@@ -132,6 +132,24 @@ TEST_F(Shops, AnEmptyOrUnknownSeatIsHiddenAndTheOthersAreFilled)
     EXPECT_TRUE(seats->isInertiaEnabled()); // the filling is over
 }
 
+TEST_F(Shops, ASeatTouchedBeforeItsRestockIsShownOpensNothing)
+{
+    stock(Shop::Peak, {1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    answerAll();
+    wait(0.5f);
+    // The sixth seat now sells other goods; the page is told, and the seat is touched at once.
+    stock(Shop::Peak, {1, 2, 3, 4, 5, 1});
+    shops().refreshShopItem();
+    hold(cell(12)->find("FrameBtn_054")->getWorldBox().centre(), 0);
+    EXPECT_FALSE(UIShopInfo::existing()) << "the old goods are no longer offered";
+    wait(0.5f);
+    tap("Cell_12");
+    ASSERT_TRUE(UIShopInfo::existing());
+    EXPECT_EQ(UIShopInfo::existing()->find<engine::Text>("Word_5")->getText(),
+              fmt::format("X{}", TABLES::ShopPeak::find(1)->price.get()));
+}
+
 TEST_F(Shops, ASeatIsBoughtOnceAndAnAnswerWithoutAPageStillCounts)
 {
     stock(Shop::Peak, {kPeakGoods, 2});

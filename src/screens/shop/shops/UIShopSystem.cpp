@@ -371,6 +371,15 @@ void UIShopSystem::refreshShop()
     seats_->jumpToTop();
     seats_->setInertiaEnabled(false);
     UIShopInfo::destroyInstance();
+    // A cell whose seat sells other goods now opens nothing until it is filled again.
+    const int seats = seatCount();
+    for (int index = 0; index < static_cast<int>(cells_.size()); ++index) {
+        const int seat = index + seats - kMaxCells + 1;
+        const ShopItemProtocolType* now = seat >= 1 && handlers_.seatInfo ? handlers_.seatInfo(seat - 1) : nullptr;
+        UIShopItemCom* cell = cells_[static_cast<std::size_t>(index)];
+        if (!now || now->goodsId != cell->getTag() || cell->seat() != seat)
+            cell->setTouchComEvent({}, 0, 0);
+    }
     timers().cancel(kFill);
     timers().every(kFill, kCellSeconds, [this] { fillStep(); });
 }

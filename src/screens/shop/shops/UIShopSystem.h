@@ -20,6 +20,8 @@ public:
     void setPrice(std::string_view text) { setText("Word_2", text); }
     void setPriceColor(engine::Color color) { find("Word_2")->setColor(color); }
     void setTouchComEvent(std::function<void(int goodsId, int seat)> touched, int goodsId, int seat);
+    /// The seat that a touch opens, from 1; 0 for none.
+    int seat() const { return touched_ ? seat_ : 0; }
     void setCanEquipHint(bool shown) { canEquip_->setVisible(shown); }
     void setSellOutOpen(bool soldOut);
 
