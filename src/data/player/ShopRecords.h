@@ -32,6 +32,8 @@ struct ShopDataProtocolType {
     eSHOP_TYPE_ENUM type() const { return static_cast<eSHOP_TYPE_ENUM>(shopType); }
 };
 static_assert(sizeof(ShopDataProtocolType) == 37);
+/// One seat of a shop: its goods and whether they are sold.
+using ShopItemProtocolType = ShopDataProtocolType::Slot;
 
 // Which soul stone pays for each slot of the soul-stone shop.
 struct ShopCurrencyInfo {

@@ -8,6 +8,8 @@
 #include "screens/shop/mine/UIMagicMine.h"
 #include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/shop/shops/UIShopSystem.h"
+#include "session/Commands.h"
+#include "session/requests/ShopRequests.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIInvestGem;
@@ -130,6 +132,24 @@ TEST_F(Shops, AnEmptyOrUnknownSeatIsHiddenAndTheOthersAreFilled)
     EXPECT_TRUE(seats->isInertiaEnabled()); // the filling is over
 }
 
+TEST_F(Shops, ASeatTouchedBeforeItsRestockIsShownOpensNothing)
+{
+    stock(Shop::Peak, {1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    answerAll();
+    wait(0.5f);
+    // The sixth seat now sells other goods; the page is told, and the seat is touched at once.
+    stock(Shop::Peak, {1, 2, 3, 4, 5, 1});
+    shops().refreshShopItem();
+    hold(cell(12)->find("FrameBtn_054")->getWorldBox().centre(), 0);
+    EXPECT_FALSE(UIShopInfo::existing()) << "the old goods are no longer offered";
+    wait(0.5f);
+    tap("Cell_12");
+    ASSERT_TRUE(UIShopInfo::existing());
+    EXPECT_EQ(UIShopInfo::existing()->find<engine::Text>("Word_5")->getText(),
+              fmt::format("X{}", TABLES::ShopPeak::find(1)->price.get()));
+}
+
 TEST_F(Shops, ASeatIsBoughtOnceAndAnAnswerWithoutAPageStillCounts)
 {
     stock(Shop::Peak, {kPeakGoods, 2});
@@ -145,6 +165,20 @@ TEST_F(Shops, ASeatIsBoughtOnceAndAnAnswerWithoutAPageStillCounts)
     wait(0.5f);
     EXPECT_TRUE(cell(7)->find("UI_030_009")->isVisible());
     EXPECT_FALSE(cell(8)->find("UI_030_009")->isVisible());
+}
+
+TEST_F(Shops, ARefreshAnswerEndsOnlyTheRequestOfItsKind)
+{
+    using Kind = eSHOP_REFRESH_KIND_ENUM;
+    // Paid in arena coins: the answer is to a paid refresh, never to the timed one waiting.
+    SEND_COMMAND(RequestShopRefresh, Shop::Arena, Kind::Timed);
+    RespShopRefresh({.refreshKind = Kind::PvpMoney, .goods = {.shopType = static_cast<u8>(Shop::Arena)}});
+    EXPECT_TRUE(GameLogic::Instance().isAwaiting("RespShopRefresh"));
+    answerAll();
+
+    SEND_COMMAND(RequestShopMoneyRefresh, Shop::Arena, Kind::PvpMoney);
+    RespShopRefresh({.refreshKind = Kind::PvpMoney, .goods = {.shopType = static_cast<u8>(Shop::Arena)}});
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
 }
 
 TEST_F(Shops, TheCountdownShowsHoursBeyondADay)
@@ -186,6 +220,23 @@ TEST_F(Shops, TheMinePageShiftsRoundAndCountsDownToFull)
     // The collection keeps the part of an hour that has run.
     RespRecoveryMagicMine({.result = 0, .mine = EMagicMineType::RedCrystal, .time = ConvertTimeTToGlobalTime(now)});
     EXPECT_EQ(ConvertGlobalTimeToTimeT(player().mineTime(EMagicMineType::RedCrystal)), now - 1800);
+
+    // Crystals cannot be bought with crystals: "More" of a crystal mine only closes the page.
+    mine.touchSupplyBtn(EMagicMineType::SmallCrystal);
+    EXPECT_FALSE(stack().getNowOpenUI());
+}
+
+TEST_F(Shops, AMineWithoutTermsAtTheVipLevelShowsNoTimeAndNothingToCollect)
+{
+    // No VIP record, so no rate to divide by: the mine holds nothing and has nothing left to fill.
+    player().SetVipLv(99);
+    ASSERT_TRUE(CUIMagicMine::getInstance()->openUI(EMagicMineType::SmallCrystal));
+    frames(2);
+    UIMagicMine& page = *CUIMagicMine::getInstance()->view();
+    EXPECT_EQ(page.find<engine::Text>("Word_9")->getText(), "(Full in 00:00:00)");
+    EXPECT_EQ(page.find<engine::Text>("Word_11")->getText(), "0");
+    EXPECT_EQ(page.find<engine::Text>("Word_3")->getText(), "+0");
+    EXPECT_FALSE(page.find("FrameBtn_054_1")->isTouchEnabled());
 }
 
 TEST_F(Shops, TheInvestmentPlanSumsItsStepsAndClaimsOnlyWhatIsDue)

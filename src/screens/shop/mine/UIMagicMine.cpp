@@ -143,14 +143,16 @@ void UIMagicMine::updateVIPInfo()
     placeAfter(find("Word_8"), find("Word_7"));
 }
 
-std::optional<std::int64_t> UIMagicMine::secondsUntilFull(EMagicMineType mine)
+std::int64_t UIMagicMine::secondsUntilFull(EMagicMineType mine)
 {
     const Player& player = GameObjs::player();
     const auto terms = termsAt(mine, player.GetVipLv());
-    if (!terms || terms->rate == 0)
-        return std::nullopt;
-    const float periods = std::ceil(static_cast<float>(terms->capacity) / static_cast<float>(terms->rate));
-    const auto fillSeconds = static_cast<std::int64_t>(periods * static_cast<float>(terms->periodSeconds));
+    // A mine that yields nothing, or has no terms at this VIP level, takes no periods to fill.
+    const float periods = terms && terms->rate != 0
+                              ? std::ceil(static_cast<float>(terms->capacity) / static_cast<float>(terms->rate))
+                              : 0.0f;
+    const std::int64_t period = terms ? terms->periodSeconds : 0;
+    const auto fillSeconds = static_cast<std::int64_t>(periods * static_cast<float>(period));
     const std::int64_t left = ConvertGlobalTimeToTimeT(player.mineTime(mine)) + fillSeconds - GetLocalGameTimeT();
     return std::max<std::int64_t>(left, 0);
 }
@@ -159,10 +161,7 @@ void UIMagicMine::updateTimeInfo()
 {
     if (!pageOf(mine_))
         return;
-    // A mine that yields nothing is never full: it shows no time.
-    const auto left = secondsUntilFull(mine_);
-    setText("Word_9",
-            "(" + ToWordString(Word::FullIn) + " " + (left ? ConvertSecondToHHMMSS(*left) : "--:--:--") + ")");
+    setText("Word_9", "(" + ToWordString(Word::FullIn) + " " + ConvertSecondToHHMMSS(secondsUntilFull(mine_)) + ")");
     const std::uint32_t output = GameObjs::player().GetMagicMineOutput(mine_);
     setNumber("Word_11", output);
     setAvailable(find("FrameBtn_054_1"), output >= 1);

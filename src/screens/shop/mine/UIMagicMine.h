@@ -20,8 +20,8 @@ public:
     void updateVIPInfo();
     void updateTimeInfo();
 
-    /// The seconds until a mine is full, never below 0; none when its rate is 0.
-    static std::optional<std::int64_t> secondsUntilFull(EMagicMineType mine);
+    /// The seconds until a mine is full, never below 0; 0 when it yields nothing.
+    static std::int64_t secondsUntilFull(EMagicMineType mine);
 
 private:
     /// A long touch on the mine's picture tells what it yields, for as long as the finger stays.

@@ -149,7 +149,7 @@ engine::Node* CUIShopSystem::makeView()
     return view;
 }
 
-const ShopDataProtocolType::Slot* CUIShopSystem::getShopItemInfo(int index) const
+const ShopItemProtocolType* CUIShopSystem::getShopItemInfo(int index) const
 {
     const auto* data = player().GetShopTypeData(type_);
     if (!data || index < 0 || index >= GetShopItemCount(type_))

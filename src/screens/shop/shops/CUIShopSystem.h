@@ -48,7 +48,7 @@ private:
     bool countsItsWindow() const;
     int shownSeconds() const;
     // What the page asks of a seat; -1 or nothing when a record is missing.
-    const ShopDataProtocolType::Slot* getShopItemInfo(int index) const;
+    const ShopItemProtocolType* getShopItemInfo(int index) const;
     int getItemIDByID(int goodsId) const;
     int getItemNumByID(int goodsId) const;
     /// For the soul-stone shop, of the seat index: the item of the soul stone that pays.

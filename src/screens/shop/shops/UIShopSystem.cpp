@@ -144,7 +144,7 @@ void UIShopItemCom::setSellOutOpen(bool soldOut)
 
 // ---- The detail popup.
 
-UIShopInfo* UIShopInfo::getInstance(engine::Node*, int goodsId, int infoKind)
+UIShopInfo* UIShopInfo::getInstance(int goodsId, int infoKind)
 {
     UIShopInfo* info = openInfo.get();
     if (!info) {
@@ -371,6 +371,15 @@ void UIShopSystem::refreshShop()
     seats_->jumpToTop();
     seats_->setInertiaEnabled(false);
     UIShopInfo::destroyInstance();
+    // A cell whose seat sells other goods now opens nothing until it is filled again.
+    const int seats = seatCount();
+    for (int index = 0; index < static_cast<int>(cells_.size()); ++index) {
+        const int seat = index + seats - kMaxCells + 1;
+        const ShopItemProtocolType* now = seat >= 1 && handlers_.seatInfo ? handlers_.seatInfo(seat - 1) : nullptr;
+        UIShopItemCom* cell = cells_[static_cast<std::size_t>(index)];
+        if (!now || now->goodsId != cell->getTag() || cell->seat() != seat)
+            cell->setTouchComEvent({}, 0, 0);
+    }
     timers().cancel(kFill);
     timers().every(kFill, kCellSeconds, [this] { fillStep(); });
 }
@@ -391,14 +400,13 @@ void UIShopSystem::fillStep()
     if (cells_.size() < kMaxCells || !handlers_.seatInfo)
         return;
     const int index = filled_;
-    const ShopDataProtocolType::Slot* seat = handlers_.seatInfo(index);
-    const UIShopItemCom* shownCell = cells_[index - seats + kMaxCells];
+    const ShopItemProtocolType* seat = handlers_.seatInfo(index);
+    UIShopItemCom* cell = cells_[index - seats + kMaxCells];
     // An empty or unknown seat is hidden, and the filling goes on with the next one.
     const auto skip = [&] {
-        cells_[index - seats + kMaxCells]->setVisible(false);
+        cell->setVisible(false);
         ++filled_;
     };
-    (void)shownCell;
     if (!seat) {
         engine::log("ShopItemProtocolType nullptr!");
         return skip();
@@ -415,7 +423,6 @@ void UIShopSystem::fillStep()
     if (label.empty())
         return skip();
 
-    UIShopItemCom* cell = cells_[index - seats + kMaxCells];
     cell->setVisible(true);
     cell->setTouchEnabled(true);
     cell->setItemID(item);
@@ -474,7 +481,7 @@ void UIShopSystem::openRefreshPrompt()
 
 void UIShopSystem::openBuyPage(int goodsId, int seat)
 {
-    UIShopInfo* info = UIShopInfo::getInstance(this, goodsId, 0);
+    UIShopInfo* info = UIShopInfo::getInstance(goodsId, 0);
     info->setShopType(type_, seat);
     info->setShopBuyEvent([this](int id, int number) {
         if (handlers_.checkBuy)

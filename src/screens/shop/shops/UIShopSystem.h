@@ -20,6 +20,8 @@ public:
     void setPrice(std::string_view text) { setText("Word_2", text); }
     void setPriceColor(engine::Color color) { find("Word_2")->setColor(color); }
     void setTouchComEvent(std::function<void(int goodsId, int seat)> touched, int goodsId, int seat);
+    /// The seat that a touch opens, from 1; 0 for none.
+    int seat() const { return touched_ ? seat_ : 0; }
     void setCanEquipHint(bool shown) { canEquip_->setVisible(shown); }
     void setSellOutOpen(bool soldOut);
 
@@ -38,8 +40,8 @@ private:
 /// The detail of a seat's goods, with buy and cancel; one at a time.
 class UIShopInfo final : public View {
 public:
-    /// The popup that is open, made under `parent` when there is none.
-    static UIShopInfo* getInstance(engine::Node* parent, int goodsId, int infoKind);
+    /// The popup that is open, made over the page when there is none.
+    static UIShopInfo* getInstance(int goodsId, int infoKind);
     static UIShopInfo* existing();
     static void destroyInstance();
 
@@ -72,7 +74,7 @@ public:
     struct Handlers {
         std::function<bool(int goodsId, int seat)> checkBuy;
         std::function<bool()> refresh;
-        std::function<const ShopDataProtocolType::Slot*(int index)> seatInfo;
+        std::function<const ShopItemProtocolType*(int index)> seatInfo;
         std::function<int(int goodsId)> itemId;
         std::function<int(int goodsId)> count;
         /// For the soul-stone shop, of the seat index: the soul stone's item.
