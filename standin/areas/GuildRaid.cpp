@@ -1,13 +1,16 @@
 // The guild's boss, shared by the members of a guild: its level and HP, and each member's damage. The guild is the one
 // that the player record names, kept by the guild hall. The guild's exploring teams are kept too, and each member
 // collects a finished team's reward once.
+#include "standin/areas/GuildRaid.h"
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
 #include "data/rules/GuildBossCalendar.h"
 #include "data/rules/GuildBossRules.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "session/frames/GuildRaidFrames.h"
+#include "standin/areas/Guilds.h"
 #include "standin/areas/LogIn.h"
 #include "standin/core/Area.h"
 #include "standin/core/Command.h"
@@ -55,14 +58,6 @@ Boss& bossOf(u32 guildId, int eventId)
     return boss;
 }
 
-/// The guilds by damage, from 1.
-i32 guildRank(u32 guildId)
-{
-    const i64 own = bosses[guildId].damage;
-    return 1 + static_cast<i32>(std::ranges::count_if(
-                   bosses, [&](const auto& entry) { return entry.first != guildId && entry.second.damage > own; }));
-}
-
 /// The guild's members by damage, from 1.
 i32 memberRank(const Account& account)
 {
@@ -81,7 +76,7 @@ void describe(Account& account, int eventId, Reply& reply)
     const u32 guildId = account.player().GetOrgID();
     const Boss& boss = bossOf(guildId, eventId);
     reply.eventId = eventId;
-    reply.boss.guildRank = guildRank(guildId);
+    reply.boss.guildRank = raidRankOfGuild(guildId);
     reply.boss.guildDamage = boss.damage;
     reply.boss.npcId = static_cast<u16>(getGuildBossNPCID(eventId, boss.level));
     reply.boss.level = boss.level;
@@ -337,6 +332,32 @@ void setBossHp(Command& command)
     Boss& boss = bossOf(account.player().GetOrgID(), kUsualEvent);
     boss.hp = command.number();
 }
+
+} // namespace
+
+i64 raidDamageOfGuild(u32 guildId)
+{
+    const Boss* boss = bosses.find(guildId);
+    return boss ? boss->damage : 0;
+}
+
+i32 raidRankOfGuild(u32 guildId)
+{
+    const i64 own = raidDamageOfGuild(guildId);
+    i32 rank = 1;
+    for (const GuildOnRecord& other : everyGuild())
+        if (other.record.guildId != guildId && raidDamageOfGuild(other.record.guildId) > own)
+            ++rank;
+    return rank;
+}
+
+i64 raidDamageOf(i64 playerId)
+{
+    const Member* member = members.find(playerId);
+    return member ? member->damage : 0;
+}
+
+namespace {
 
 const Area area = Area()
                       .answer(tellBoss)
