@@ -170,6 +170,8 @@ constexpr i32 kTeamFinished = 29;
 constexpr i32 kAlreadyIn = 31;
 constexpr i32 kSlotTaken = 5;
 constexpr u8 kNoHero = 32;
+constexpr i32 kNoSuchSlot = 30; // also a price that is not the slot's: the client says nothing of either
+constexpr int kExtraSlotsValue = 554;
 
 struct Collected {
     i64 playerId = 0;
@@ -227,6 +229,36 @@ void tellExploration(Account& account, const GuildGetExploreDataRequest&)
     account.sendPages(GuildGetExploreDataReply{}, &GuildGetExploreDataReply::teams, shown);
 }
 
+bool isExtraSlot(int slot)
+{
+    return slot >= GuildExploreData::kFirstExtraSlot;
+}
+
+/// The guild's normal slots count from 0 by its level, its extra ones from the first extra slot.
+bool hasSlot(u32 guildId, int slot)
+{
+    const std::vector<GuildOnRecord> guilds = everyGuild();
+    const auto guild =
+        std::ranges::find_if(guilds, [&](const GuildOnRecord& g) { return g.record.guildId == guildId; });
+    const auto* teamup = guild == guilds.end() ? nullptr : TABLES::ExploreTeamup::find(guild->record.level & 0xff);
+    if (!teamup || slot < 0)
+        return false;
+    if (!isExtraSlot(slot))
+        return slot < teamup->teamSlots;
+    return TABLES::CommonValue::find(kExtraSlotsValue) &&
+           slot - GuildExploreData::kFirstExtraSlot < GetCommonValueValueByTableID(kExtraSlotsValue);
+}
+
+/// An extra slot costs the price at the position of the number of extra slots that explore now; -1 past the table.
+int extraSlotPrice(const Exploration& exploration)
+{
+    const auto exploring = std::ranges::count_if(exploration.teams, [](const GuildExploreData& team) {
+        return isExtraSlot(team.slot) && team.state == GuildExploreData::State::Exploring;
+    });
+    const auto* row = TABLES::ExploreEX::at(exploring);
+    return row ? static_cast<int>(row->crystalPrice.get()) : -1;
+}
+
 void pushExplorationToGuild(u32 guildId)
 {
     for (Account* other : allAccounts())
@@ -265,11 +297,17 @@ GuildExploreActReply exploreAct(Account& account, const GuildExploreActRequest& 
         if (!point || !hero || point->open == 0)
             return {.op = request.op, .result = kNoHero};
         const int slot = v[2].get();
+        if (!hasSlot(guildId, slot))
+            return {.op = request.op, .result = kNoSuchSlot};
         if (std::ranges::any_of(exploration.teams, [&](const GuildExploreData& t) {
                 return t.slot == slot && t.state == GuildExploreData::State::Exploring;
             }))
             return {.op = request.op, .result = kSlotTaken};
-        if (slot >= GuildExploreData::kFirstExtraSlot && player.GetRealMoney() < static_cast<u32>(v[6].get()))
+        // The price is the table's, and the one that the player agreed to.
+        const int price = isExtraSlot(slot) ? extraSlotPrice(exploration) : 0;
+        if (price < 0 || price != v[6].get())
+            return {.op = request.op, .result = kNoSuchSlot};
+        if (player.GetRealMoney() < static_cast<u32>(price))
             return {.op = request.op, .result = kNoHero};
         GuildExploreData team{};
         team.teamId = ++exploration.lastId;
@@ -282,11 +320,10 @@ GuildExploreActReply exploreAct(Account& account, const GuildExploreActRequest& 
         exploration.teams.push_back(team);
         if (point->costItem != 0)
             player.DelItem(point->costItem, 1);
-        if (slot >= GuildExploreData::kFirstExtraSlot)
-            player.DelRealMoney(static_cast<u32>(v[6].get()));
+        player.DelRealMoney(static_cast<u32>(price));
         reply.pointId = point->id;
         reply.slot = slot;
-        reply.crystals = v[6].get();
+        reply.crystals = price;
         pushExplorationToGuild(guildId);
         return reply;
     }

@@ -3,6 +3,7 @@
 #include "session/frames/BattleFrames.h"
 #include "session/frames/ChatFrames.h"
 #include "session/frames/GuildFrames.h"
+#include "session/frames/GuildRaidFrames.h"
 #include "session/frames/MailFrames.h"
 #include "session/frames/MissionFrames.h"
 #include "session/frames/PlayerFrames.h"
@@ -286,6 +287,45 @@ TEST_F(StandIn, KnowsTheGuildThatAPlayerFoundedInTheChat)
     EXPECT_EQ(pages[1].messages[0].text.view(), "Yip");
     EXPECT_EQ(pages[1].messages[0].SenderID, kAccount);
     EXPECT_LE(pages[1].messages[1].SenderID, 0) << "an empty entry";
+}
+
+TEST_F(StandIn, PricesAnExplorationSlotFromTheTablesAndChargesNothingElse)
+{
+    // A guild of level 5 has six normal slots and two extra ones, which cost 50 and then 100 crystals.
+    for (const char* line : {"guild join 1001", "set item 1116 9"})
+        server(line);
+    const u32 crystals = playerIn(logIn()).crystals;
+    const auto start = [&](int slot, int price) {
+        GuildExploreActRequest request{.op = eGUILD_EXPLORE_OP::Start};
+        request.values = {{1, 1, slot, 0, 0, 0, price}};
+        return ask(request).first<GuildExploreActReply>();
+    };
+    struct Case {
+        int slot, price;
+        bool taken;
+        const char* why;
+    };
+    const Case cases[] = {
+        {100, 0, false, "an extra slot is not free"},
+        {100, 1000, false, "nor dearer than its price"},
+        {6, 0, false, "level 5 has normal slots 0 to 5"},
+        {102, 50, false, "and two extra slots"},
+        {100, 50, true, "the first extra slot at the first price"},
+        {101, 50, false, "one extra slot explores, so the next costs the second price"},
+        {101, 100, true, "which is paid"},
+        {5, 0, true, "a normal slot is free"},
+    };
+    u32 paid = 0;
+    for (const Case& each : cases) {
+        const GuildExploreActReply reply = start(each.slot, each.price);
+        EXPECT_EQ(reply.result == 0, each.taken) << each.why;
+        if (reply.result == 0) {
+            EXPECT_EQ(reply.crystals, each.slot >= 100 ? each.price : 0) << each.why;
+            paid += static_cast<u32>(reply.crystals.get());
+        }
+    }
+    EXPECT_EQ(paid, 150u);
+    EXPECT_EQ(playerIn(logIn()).crystals, crystals - 150);
 }
 
 TEST_F(StandIn, TurnsTheDayAtFive)
