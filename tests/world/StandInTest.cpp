@@ -7,6 +7,7 @@
 #include "session/frames/MailFrames.h"
 #include "session/frames/MissionFrames.h"
 #include "session/frames/PlayerFrames.h"
+#include "session/frames/RankFrames.h"
 
 using namespace testing;
 
@@ -326,6 +327,47 @@ TEST_F(StandIn, PricesAnExplorationSlotFromTheTablesAndChargesNothingElse)
     }
     EXPECT_EQ(paid, 150u);
     EXPECT_EQ(playerIn(logIn()).crystals, crystals - 150);
+}
+
+TEST_F(StandIn, RanksTheGuildsAndAMembersGuildmatesAsTheirStandingsSay)
+{
+    server("guild join 1001");
+    logIn();
+    using Sub = eGuildContestSubType;
+    const auto standings = ask(OpenRankRequest{}).all<GuildRankInfoPush>();
+    std::vector<std::pair<int, Sub>> lists;
+    for (const GuildRankInfoPush& standing : standings)
+        lists.emplace_back(standing.contest, standing.subType);
+    EXPECT_THAT(lists, UnorderedElementsAre(Pair(1, Sub::Guilds), Pair(1, Sub::GuildMembers), Pair(2, Sub::Guilds),
+                                            Pair(2, Sub::GuildMembers), Pair(3, Sub::Guilds), Pair(3, Sub::Players),
+                                            Pair(5, Sub::Players)));
+
+    for (const auto& [contest, sub] : {std::pair{1, Sub::Guilds}, {1, Sub::GuildMembers}, {2, Sub::GuildMembers}}) {
+        const Frames answer = ask(GuildRankRequest{.contest = contest, .subType = sub});
+        std::vector<std::pair<i64, std::pair<int, int>>> rows; // id, then rank and points
+        for (const auto& page : answer.all<GuildRankListReply>())
+            for (const GuildContestRow& row : page.rows) {
+                if (sub == Sub::Guilds && row.guild().guildId != 0)
+                    rows.push_back({row.guild().guildId, {row.guild().rank, row.guild().points}});
+                else if (sub != Sub::Guilds && row.player.playerId != 0)
+                    rows.push_back({row.player.playerId, {row.player.rank, row.player.points}});
+            }
+        ASSERT_EQ(rows.size(), sub == Sub::Guilds ? 4u : 11u) << "the four guilds, or the guild's ten and the player";
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto ahead =
+                std::ranges::count_if(rows, [&](auto& r) { return r.second.second > rows[i].second.second; });
+            EXPECT_EQ(rows[i].second.first, 1 + ahead) << "a place counts those with more points";
+            if (i > 0) {
+                EXPECT_GE(rows[i - 1].second.second, rows[i].second.second) << "the best first";
+            }
+        }
+        const i64 own = sub == Sub::Guilds ? 1001 : kAccount;
+        const auto mine = std::ranges::find_if(rows, [&](auto& r) { return r.first == own; });
+        ASSERT_NE(mine, rows.end());
+        const GuildRankInfoPush standing = answer.first<GuildRankInfoPush>();
+        EXPECT_EQ(standing.standing.rank, mine->second.first) << "the standing is the row's";
+        EXPECT_EQ(standing.standing.points, mine->second.second);
+    }
 }
 
 TEST_F(StandIn, TurnsTheDayAtFive)
