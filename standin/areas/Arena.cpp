@@ -6,6 +6,7 @@
 #include "data/rules/RuleChecks.h"
 #include "session/frames/ArenaFrames.h"
 #include "session/frames/RankFrames.h"
+#include "standin/areas/GuildContests.h"
 #include "standin/areas/LogIn.h"
 #include "standin/core/Area.h"
 #include "standin/people/People.h"
@@ -385,12 +386,9 @@ i64 weekNow()
     return GetLocalGameTimeT() / (7 * kSecondsPerDay);
 }
 
-/// The tier of the solo race's rewards that a rank reaches: the first, up to ten, up to fifty, and the rest.
 int soloRewardOf(int rank)
 {
-    const int tier = rank <= 1 ? 0 : rank <= 10 ? 1 : rank <= 50 ? 2 : 3;
-    const auto* reward = TABLES::PointReward::find(kFirstSoloTier + tier);
-    return reward ? reward->reward.get() : 0;
+    return contestRewardOf(kFirstSoloTier, rank);
 }
 
 /// The solo race counts the power of the arena team, so its ranks are the ladder's.
@@ -423,6 +421,7 @@ void openRank(Account& account, const OpenRankRequest& request)
     if (Account* best = ladder->empty() ? nullptr : findAccount(ladder->front()))
         reply.bestPlayers[0] = best->player().GetName();
     account.send(reply);
+    sendGuildContestStandings(account);
     account.send(soloStanding(account));
 }
 
@@ -443,10 +442,10 @@ void rankList(Account& account, const RankListRequest& request)
     account.sendPages(RankListReply{.list = request.list}, &RankListReply::rows, rows);
 }
 
-/// No guild contest keeps scores here yet, so only the solo race has rows.
+/// The solo race is the ladder's; the other contests are the guilds'.
 void guildRank(Account& account, const GuildRankRequest& request)
 {
-    std::vector<GuildContestRow> rows;
+    std::vector<GuildContestRow> rows = guildContestRows(account, request.contest, request.subType);
     if (request.contest == kSoloRace && request.subType == eGuildContestSubType::Players) {
         for (Account* player : ladderTop()) {
             const PVPProtocolType card = cardOf(*player);
@@ -465,6 +464,8 @@ void guildRank(Account& account, const GuildRankRequest& request)
                       &GuildRankListReply::rows, rows);
     if (request.contest == kSoloRace)
         account.send(soloStanding(account));
+    else if (isGuildContestList(request.contest, request.subType))
+        account.send(guildContestStanding(account, request.contest, request.subType));
 }
 
 /// The week's reward of the solo race, once.

@@ -1,13 +1,16 @@
 // The guild's boss, shared by the members of a guild: its level and HP, and each member's damage. The guild is the one
 // that the player record names, kept by the guild hall. The guild's exploring teams are kept too, and each member
 // collects a finished team's reward once.
+#include "standin/areas/GuildRaid.h"
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
 #include "data/rules/GuildBossCalendar.h"
 #include "data/rules/GuildBossRules.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "session/frames/GuildRaidFrames.h"
+#include "standin/areas/Guilds.h"
 #include "standin/areas/LogIn.h"
 #include "standin/core/Area.h"
 #include "standin/core/Command.h"
@@ -55,14 +58,6 @@ Boss& bossOf(u32 guildId, int eventId)
     return boss;
 }
 
-/// The guilds by damage, from 1.
-i32 guildRank(u32 guildId)
-{
-    const i64 own = bosses[guildId].damage;
-    return 1 + static_cast<i32>(std::ranges::count_if(
-                   bosses, [&](const auto& entry) { return entry.first != guildId && entry.second.damage > own; }));
-}
-
 /// The guild's members by damage, from 1.
 i32 memberRank(const Account& account)
 {
@@ -81,7 +76,7 @@ void describe(Account& account, int eventId, Reply& reply)
     const u32 guildId = account.player().GetOrgID();
     const Boss& boss = bossOf(guildId, eventId);
     reply.eventId = eventId;
-    reply.boss.guildRank = guildRank(guildId);
+    reply.boss.guildRank = raidRankOfGuild(guildId);
     reply.boss.guildDamage = boss.damage;
     reply.boss.npcId = static_cast<u16>(getGuildBossNPCID(eventId, boss.level));
     reply.boss.level = boss.level;
@@ -175,6 +170,8 @@ constexpr i32 kTeamFinished = 29;
 constexpr i32 kAlreadyIn = 31;
 constexpr i32 kSlotTaken = 5;
 constexpr u8 kNoHero = 32;
+constexpr i32 kNoSuchSlot = 30; // also a price that is not the slot's: the client says nothing of either
+constexpr int kExtraSlotsValue = 554;
 
 struct Collected {
     i64 playerId = 0;
@@ -232,6 +229,36 @@ void tellExploration(Account& account, const GuildGetExploreDataRequest&)
     account.sendPages(GuildGetExploreDataReply{}, &GuildGetExploreDataReply::teams, shown);
 }
 
+bool isExtraSlot(int slot)
+{
+    return slot >= GuildExploreData::kFirstExtraSlot;
+}
+
+/// The guild's normal slots count from 0 by its level, its extra ones from the first extra slot.
+bool hasSlot(u32 guildId, int slot)
+{
+    const std::vector<GuildOnRecord> guilds = everyGuild();
+    const auto guild =
+        std::ranges::find_if(guilds, [&](const GuildOnRecord& g) { return g.record.guildId == guildId; });
+    const auto* teamup = guild == guilds.end() ? nullptr : TABLES::ExploreTeamup::find(guild->record.level & 0xff);
+    if (!teamup || slot < 0)
+        return false;
+    if (!isExtraSlot(slot))
+        return slot < teamup->teamSlots;
+    return TABLES::CommonValue::find(kExtraSlotsValue) &&
+           slot - GuildExploreData::kFirstExtraSlot < GetCommonValueValueByTableID(kExtraSlotsValue);
+}
+
+/// An extra slot costs the price at the position of the number of extra slots that explore now; -1 past the table.
+int extraSlotPrice(const Exploration& exploration)
+{
+    const auto exploring = std::ranges::count_if(exploration.teams, [](const GuildExploreData& team) {
+        return isExtraSlot(team.slot) && team.state == GuildExploreData::State::Exploring;
+    });
+    const auto* row = TABLES::ExploreEX::at(exploring);
+    return row ? static_cast<int>(row->crystalPrice.get()) : -1;
+}
+
 void pushExplorationToGuild(u32 guildId)
 {
     for (Account* other : allAccounts())
@@ -270,11 +297,17 @@ GuildExploreActReply exploreAct(Account& account, const GuildExploreActRequest& 
         if (!point || !hero || point->open == 0)
             return {.op = request.op, .result = kNoHero};
         const int slot = v[2].get();
+        if (!hasSlot(guildId, slot))
+            return {.op = request.op, .result = kNoSuchSlot};
         if (std::ranges::any_of(exploration.teams, [&](const GuildExploreData& t) {
                 return t.slot == slot && t.state == GuildExploreData::State::Exploring;
             }))
             return {.op = request.op, .result = kSlotTaken};
-        if (slot >= GuildExploreData::kFirstExtraSlot && player.GetRealMoney() < static_cast<u32>(v[6].get()))
+        // The price is the table's, and the one that the player agreed to.
+        const int price = isExtraSlot(slot) ? extraSlotPrice(exploration) : 0;
+        if (price < 0 || price != v[6].get())
+            return {.op = request.op, .result = kNoSuchSlot};
+        if (player.GetRealMoney() < static_cast<u32>(price))
             return {.op = request.op, .result = kNoHero};
         GuildExploreData team{};
         team.teamId = ++exploration.lastId;
@@ -287,11 +320,10 @@ GuildExploreActReply exploreAct(Account& account, const GuildExploreActRequest& 
         exploration.teams.push_back(team);
         if (point->costItem != 0)
             player.DelItem(point->costItem, 1);
-        if (slot >= GuildExploreData::kFirstExtraSlot)
-            player.DelRealMoney(static_cast<u32>(v[6].get()));
+        player.DelRealMoney(static_cast<u32>(price));
         reply.pointId = point->id;
         reply.slot = slot;
-        reply.crystals = v[6].get();
+        reply.crystals = price;
         pushExplorationToGuild(guildId);
         return reply;
     }
@@ -337,6 +369,32 @@ void setBossHp(Command& command)
     Boss& boss = bossOf(account.player().GetOrgID(), kUsualEvent);
     boss.hp = command.number();
 }
+
+} // namespace
+
+i64 raidDamageOfGuild(u32 guildId)
+{
+    const Boss* boss = bosses.find(guildId);
+    return boss ? boss->damage : 0;
+}
+
+i32 raidRankOfGuild(u32 guildId)
+{
+    const i64 own = raidDamageOfGuild(guildId);
+    i32 rank = 1;
+    for (const GuildOnRecord& other : everyGuild())
+        if (other.record.guildId != guildId && raidDamageOfGuild(other.record.guildId) > own)
+            ++rank;
+    return rank;
+}
+
+i64 raidDamageOf(i64 playerId)
+{
+    const Member* member = members.find(playerId);
+    return member ? member->damage : 0;
+}
+
+namespace {
 
 const Area area = Area()
                       .answer(tellBoss)

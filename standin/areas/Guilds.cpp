@@ -2,6 +2,7 @@
 // an applicant in a second later when its leader is the computer's, and a player's leader answers from the applicant
 // page. Donations of item 1189 raise the guild's experience and level. A member's player record names the guild, so
 // that the guild's boss, exploration and talk know it.
+#include "standin/areas/Guilds.h"
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "session/frames/GuildFrames.h"
@@ -522,6 +523,24 @@ void joinGuild(Command& command)
         Command::fail("the account is in a guild already");
     admit(*guild, account);
 }
+
+} // namespace
+
+std::vector<GuildOnRecord> everyGuild()
+{
+    std::vector<GuildOnRecord> all;
+    for (auto& [id, guild] : *guilds)
+        all.push_back({.record = recordOf(guild), .members = guild.members});
+    return all;
+}
+
+i32 contributionOf(i64 playerId)
+{
+    const Membership* member = memberships.find(playerId);
+    return member && member->guildId != 0 && guildOf(member->guildId) ? member->contribution : 0;
+}
+
+namespace {
 
 const Area area = Area()
                       .answer(ownGuild)

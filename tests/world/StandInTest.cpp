@@ -3,9 +3,11 @@
 #include "session/frames/BattleFrames.h"
 #include "session/frames/ChatFrames.h"
 #include "session/frames/GuildFrames.h"
+#include "session/frames/GuildRaidFrames.h"
 #include "session/frames/MailFrames.h"
 #include "session/frames/MissionFrames.h"
 #include "session/frames/PlayerFrames.h"
+#include "session/frames/RankFrames.h"
 
 using namespace testing;
 
@@ -286,6 +288,86 @@ TEST_F(StandIn, KnowsTheGuildThatAPlayerFoundedInTheChat)
     EXPECT_EQ(pages[1].messages[0].text.view(), "Yip");
     EXPECT_EQ(pages[1].messages[0].SenderID, kAccount);
     EXPECT_LE(pages[1].messages[1].SenderID, 0) << "an empty entry";
+}
+
+TEST_F(StandIn, PricesAnExplorationSlotFromTheTablesAndChargesNothingElse)
+{
+    // A guild of level 5 has six normal slots and two extra ones, which cost 50 and then 100 crystals.
+    for (const char* line : {"guild join 1001", "set item 1116 9"})
+        server(line);
+    const u32 crystals = playerIn(logIn()).crystals;
+    const auto start = [&](int slot, int price) {
+        GuildExploreActRequest request{.op = eGUILD_EXPLORE_OP::Start};
+        request.values = {{1, 1, slot, 0, 0, 0, price}};
+        return ask(request).first<GuildExploreActReply>();
+    };
+    struct Case {
+        int slot, price;
+        bool taken;
+        const char* why;
+    };
+    const Case cases[] = {
+        {100, 0, false, "an extra slot is not free"},
+        {100, 1000, false, "nor dearer than its price"},
+        {6, 0, false, "level 5 has normal slots 0 to 5"},
+        {102, 50, false, "and two extra slots"},
+        {100, 50, true, "the first extra slot at the first price"},
+        {101, 50, false, "one extra slot explores, so the next costs the second price"},
+        {101, 100, true, "which is paid"},
+        {5, 0, true, "a normal slot is free"},
+    };
+    u32 paid = 0;
+    for (const Case& each : cases) {
+        const GuildExploreActReply reply = start(each.slot, each.price);
+        EXPECT_EQ(reply.result == 0, each.taken) << each.why;
+        if (reply.result == 0) {
+            EXPECT_EQ(reply.crystals, each.slot >= 100 ? each.price : 0) << each.why;
+            paid += static_cast<u32>(reply.crystals.get());
+        }
+    }
+    EXPECT_EQ(paid, 150u);
+    EXPECT_EQ(playerIn(logIn()).crystals, crystals - 150);
+}
+
+TEST_F(StandIn, RanksTheGuildsAndAMembersGuildmatesAsTheirStandingsSay)
+{
+    server("guild join 1001");
+    logIn();
+    using Sub = eGuildContestSubType;
+    const auto standings = ask(OpenRankRequest{}).all<GuildRankInfoPush>();
+    std::vector<std::pair<int, Sub>> lists;
+    for (const GuildRankInfoPush& standing : standings)
+        lists.emplace_back(standing.contest, standing.subType);
+    EXPECT_THAT(lists, UnorderedElementsAre(Pair(1, Sub::Guilds), Pair(1, Sub::GuildMembers), Pair(2, Sub::Guilds),
+                                            Pair(2, Sub::GuildMembers), Pair(3, Sub::Guilds), Pair(3, Sub::Players),
+                                            Pair(5, Sub::Players)));
+
+    for (const auto& [contest, sub] : {std::pair{1, Sub::Guilds}, {1, Sub::GuildMembers}, {2, Sub::GuildMembers}}) {
+        const Frames answer = ask(GuildRankRequest{.contest = contest, .subType = sub});
+        std::vector<std::pair<i64, std::pair<int, int>>> rows; // id, then rank and points
+        for (const auto& page : answer.all<GuildRankListReply>())
+            for (const GuildContestRow& row : page.rows) {
+                if (sub == Sub::Guilds && row.guild().guildId != 0)
+                    rows.push_back({row.guild().guildId, {row.guild().rank, row.guild().points}});
+                else if (sub != Sub::Guilds && row.player.playerId != 0)
+                    rows.push_back({row.player.playerId, {row.player.rank, row.player.points}});
+            }
+        ASSERT_EQ(rows.size(), sub == Sub::Guilds ? 4u : 11u) << "the four guilds, or the guild's ten and the player";
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto ahead =
+                std::ranges::count_if(rows, [&](auto& r) { return r.second.second > rows[i].second.second; });
+            EXPECT_EQ(rows[i].second.first, 1 + ahead) << "a place counts those with more points";
+            if (i > 0) {
+                EXPECT_GE(rows[i - 1].second.second, rows[i].second.second) << "the best first";
+            }
+        }
+        const i64 own = sub == Sub::Guilds ? 1001 : kAccount;
+        const auto mine = std::ranges::find_if(rows, [&](auto& r) { return r.first == own; });
+        ASSERT_NE(mine, rows.end());
+        const GuildRankInfoPush standing = answer.first<GuildRankInfoPush>();
+        EXPECT_EQ(standing.standing.rank, mine->second.first) << "the standing is the row's";
+        EXPECT_EQ(standing.standing.points, mine->second.second);
+    }
 }
 
 TEST_F(StandIn, TurnsTheDayAtFive)

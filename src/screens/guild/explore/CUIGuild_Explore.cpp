@@ -59,7 +59,7 @@ bool hasSeat(const GuildExploreData& team, i64 playerId)
 
 CUIGuild_Explore::CUIGuild_Explore()
 {
-    settings().showInfoBar = true;
+    setShowInfoBar(true);
 }
 
 bool CUIGuild_Explore::openUI()

@@ -13,7 +13,7 @@ namespace uicontroler {
 
 CUIGuild_ExploreMap::CUIGuild_ExploreMap()
 {
-    settings().showInfoBar = true;
+    setShowInfoBar(true);
 }
 
 bool CUIGuild_ExploreMap::openUI(int slot, int price)
