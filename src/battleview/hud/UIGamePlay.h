@@ -5,6 +5,8 @@
 #include "battleview/hud/MemberWheel.h"
 #include "battleview/hud/PlaySettings.h"
 
+#include <fmt/format.h>
+
 class UISoldierCom;
 
 /// Members are numbered 0 to 5; any other number, and a negative value, is ignored. `atOnce` skips a bar's animation.
