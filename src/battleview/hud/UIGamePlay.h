@@ -46,7 +46,11 @@ public:
     void updateLeaderHead(int heroId);
     void updateLeaderStepLv(int) {}
     void updateLeaderStarLv(int stars);
-    void updateLeaderMaxHP(float value, bool) { leader_.hp.maximum = std::max(value, 0.0f); }
+    void updateLeaderMaxHP(float value, bool)
+    {
+        if (value >= 0)
+            leader_.hp.maximum = value;
+    }
     void updateLeaderMaxSKP(int bar, float value, bool);
     void updateLeaderNowHP(float value, bool atOnce);
     void updateLeaderNowSKP(int bar, float value, bool atOnce);
