@@ -1,6 +1,8 @@
 #include "battleview/feedback/ProcedureEffect.h"
+#include "battleview/hud/UIBattleTalk.h"
 #include "battleview/loot/DropItem.h"
 #include "battleview/loot/DropItemsManager.h"
+#include "level/opening/CUIBattleTalk.h"
 #include "tests/battleview/FieldTest.h"
 
 using namespace engine;
@@ -166,4 +168,32 @@ TEST_F(Bubbles, StayInsideTheRightEdgeOfTheScreen)
     wait(kFrame);
     // Half its width on the screen is 300 x 0.4 x 1.7 / 2 = 102, and 40 points are left.
     EXPECT_NEAR(bubble->getPositionX(), baseX - 62, 0.5f);
+}
+
+using Talks = FieldTest;
+
+TEST_F(Talks, GoOnAtOnceWithoutARecordAndElseWhenTouched)
+{
+    auto* talks = uicontroler::CUIBattleTalk::getInstance();
+    int missing = 0;
+    talks->openUI(65000, [&missing] { ++missing; });
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(talks->view(), nullptr);
+
+    // Each talk opens the next from its own continuation, as the opening battle does.
+    std::string heard;
+    talks->openUI(1, [&] {
+        talks->openUI(2, [&heard] { heard += "2"; });
+        heard += "1";
+    });
+    ASSERT_NE(talks->view(), nullptr);
+    talks->closeUI(true);
+    EXPECT_EQ(heard, "1");
+    ASSERT_NE(talks->view(), nullptr);
+    talks->closeUI(false); // skipped
+    EXPECT_EQ(heard, "1");
+    EXPECT_EQ(talks->view(), nullptr);
+    talks->closeUI(true);
+    EXPECT_EQ(heard, "1");
+    uicontroler::CUIBattleTalk::destroyInstance();
 }
