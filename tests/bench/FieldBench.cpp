@@ -1,8 +1,11 @@
 #include "battleview/LevelPort.h"
+#include "battleview/hud/UIGamePlay.h"
 #include "battleview/units/Role.h"
 #include "engine/render/Renderer.h"
 #include "level/BattleSceneManager.h"
 #include "level/BuffMode.h"
+#include "level/LevelTypes.h"
+#include "level/Vitals.h"
 #include "tests/support/LaunchedGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 using namespace engine;
 
@@ -73,14 +77,50 @@ private:
     std::array<ViewList, 2> fighters_;
 };
 
-// The field alone, without the HUD and the fight's rules, up to where the batch goes to GL.
-void AFieldOfTwoFullTeams(benchmark::State& state)
+/// The HUD of a seven-seat team, whose numbers the level pushes every frame.
+class Hud {
+public:
+    explicit Hud(Node* layer) : hud_(UIGamePlay::create())
+    {
+        layer->addChild(hud_, BattleZ::Hud, 0);
+        hud_->setTeamTurnType(ETurnTeamType::Six);
+        hud_->updateLeaderHead(1);
+        hud_->updateLeaderStarLv(5);
+        for (int member = 0; member < 6; ++member) {
+            hud_->updateMemberHead(member, member + 2);
+            hud_->updateMemberStarLv(member, 1 + member % 5);
+            hud_->updateMemberHeadGird(member, 5);
+        }
+        hud_->setMaxMissonCount(3);
+        hud_->setNowMissonID(1);
+        hud_->playStartAction();
+    }
+
+    void show(int frame)
+    {
+        const Vitals vitals{100'000, 100'000 - frame * 50 % 90'000, 1000, frame * 7 % 1200};
+        showLeaderVitals(*hud_, vitals, false);
+        for (int member = 0; member < 6; ++member)
+            showMemberVitals(*hud_, member, vitals, false);
+        hud_->updateTime(90 - frame / 45);
+        hud_->updateItemCount(frame / 100);
+    }
+
+private:
+    UIGamePlay* hud_;
+};
+
+// Up to where the batch goes to GL, without the fight's rules.
+void measureFrames(benchmark::State& state, bool withHud)
 {
     const TempFolder home;
     const LaunchedGame game(home.path());
     Scene* field = make<Scene>();
     director().replaceScene(field);
     Melee melee(field);
+    std::optional<Hud> hud;
+    if (withHud)
+        hud.emplace(field);
 
     const Handle<Texture> screen = Texture::blank(Texture::Format::Target, kWidth, kHeight);
     Renderer& renderer = Renderer::instance();
@@ -91,6 +131,8 @@ void AFieldOfTwoFullTeams(benchmark::State& state)
             return state.SkipWithError("this system cannot draw");
         const auto start = std::chrono::steady_clock::now();
         melee.play(static_cast<int>(times.size()));
+        if (hud)
+            hud->show(static_cast<int>(times.size()));
         director().advance(director().frameInterval());
         field->visit(renderer, {});
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -104,6 +146,18 @@ void AFieldOfTwoFullTeams(benchmark::State& state)
     state.counters["mostDrawCalls"] = drawCalls;
 }
 
+void AFieldOfTwoFullTeams(benchmark::State& state)
+{
+    measureFrames(state, false);
+}
+
+// The whole frame of a fight: the field and the HUD over it.
+void AFullTeamFightWithItsHud(benchmark::State& state)
+{
+    measureFrames(state, true);
+}
+
 BENCHMARK(AFieldOfTwoFullTeams)->UseManualTime()->Iterations(8 * kFramesPerRound)->Unit(benchmark::kMillisecond);
+BENCHMARK(AFullTeamFightWithItsHud)->UseManualTime()->Iterations(8 * kFramesPerRound)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "battleview/hud/MemberWheel.h"
 #include "battleview/hud/PlaySettings.h"
 
+#include <fmt/format.h>
+
 class UISoldierCom;
 
 /// Members are numbered 0 to 5; any other number, and a negative value, is ignored. `atOnce` skips a bar's animation.
@@ -44,7 +46,11 @@ public:
     void updateLeaderHead(int heroId);
     void updateLeaderStepLv(int) {}
     void updateLeaderStarLv(int stars);
-    void updateLeaderMaxHP(float value, bool) { leader_.hp.maximum = std::max(value, 0.0f); }
+    void updateLeaderMaxHP(float value, bool)
+    {
+        if (value >= 0)
+            leader_.hp.maximum = value;
+    }
     void updateLeaderMaxSKP(int bar, float value, bool);
     void updateLeaderNowHP(float value, bool atOnce);
     void updateLeaderNowSKP(int bar, float value, bool atOnce);

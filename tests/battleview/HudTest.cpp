@@ -1,0 +1,126 @@
+#include "battleview/hud/UIGamePlay.h"
+#include "engine/render/Program.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/Text.h"
+#include "level/LevelTypes.h"
+#include "tests/battleview/FieldTest.h"
+
+using namespace engine;
+
+class Hud : public FieldTest {
+protected:
+    Hud() { scene->addChild(hud, BattleZ::Hud, 0); }
+
+    /// The first node of that name, at any depth.
+    template <class Kind = Widget>
+    Kind* named(std::string_view name, Node* under = nullptr) const
+    {
+        std::vector<Node*> open{under ? under : hud};
+        while (!open.empty()) {
+            Node* node = open.back();
+            open.pop_back();
+            if (node->getName() == name)
+                return dynamic_cast<Kind*>(node);
+            for (Node* child : node->getChildren())
+                open.push_back(child);
+        }
+        return nullptr;
+    }
+    float percentOf(std::string_view bar) const { return named<LoadingBar>(bar)->getPercent(); }
+    /// Of the head picture in a member's copy: 1 to 6 are the first copies, 7 to 12 the second.
+    bool headIsGrey(int copy) const
+    {
+        const Node* head = named<Node>("hicon", named(fmt::format("HeadGrid_{}", copy)));
+        return ProgramCache::instance().keyOf(head->program()) == CustomShaders::kGrayScale;
+    }
+
+    UIGamePlay* hud = UIGamePlay::create();
+};
+
+TEST_F(Hud, TheClockShowsMinutesAndPulsesOnlyWhenItChangesInTheLastTwentySeconds)
+{
+    Text* clock = named<Text>("Word_2");
+    ASSERT_NE(clock, nullptr);
+    hud->updateTime(84);
+    EXPECT_EQ(clock->getText(), "1:24");
+    EXPECT_EQ(clock->runningActionCount(), 0);
+    hud->updateTime(20);
+    EXPECT_EQ(clock->getText(), "0:20");
+    wait(0.1f);
+    EXPECT_NEAR(clock->getScale(), 1.5f, 0.1f);
+    wait(0.3f);
+    EXPECT_EQ(clock->getScale(), 1);
+    hud->updateTime(20);
+    EXPECT_EQ(clock->runningActionCount(), 0);
+    hud->updateTime(7);
+    EXPECT_EQ(clock->getText(), "0:07");
+    EXPECT_EQ(clock->runningActionCount(), 1);
+}
+
+TEST_F(Hud, BarsHoldUntilTheOpeningThenFollowTheirValueInAThirdOfASecond)
+{
+    hud->updateMemberMaxHP(0, 100, false);
+    hud->updateMemberNowHP(0, 100, false);
+    hud->playStartAction();
+    wait(1.4f);
+    EXPECT_EQ(percentOf("Bar_001_01_1"), 0);
+    wait(0.26f);
+    EXPECT_NEAR(percentOf("Bar_001_01_1"), 50, 15);
+    hud->updateMemberNowHP(0, 100, false); // the same value does not start again
+    wait(0.2f);
+    EXPECT_EQ(percentOf("Bar_001_01_1"), 100);
+    EXPECT_EQ(percentOf("Bar_001_01_7"), 100);
+}
+
+TEST_F(Hud, AFallenMemberIsGreyOnBothCopiesUntilItIsRevived)
+{
+    hud->updateMemberMaxHP(1, 100, false);
+    hud->updateMemberMaxSKP(1, 1000, false);
+    hud->updateMemberNowHP(1, 80, true);
+    hud->updateMemberNowSKP(1, 500, true);
+    EXPECT_FALSE(headIsGrey(2));
+    for (const char* copy : {"2", "8"})
+        EXPECT_EQ(percentOf(std::string("Bar_001_02_") + copy), 50);
+
+    hud->updateMemberNowHP(1, 0, true);
+    for (const char* copy : {"2", "8"}) {
+        EXPECT_EQ(percentOf(std::string("Bar_001_01_") + copy), 0);
+        EXPECT_EQ(percentOf(std::string("Bar_001_02_") + copy), 0);
+        EXPECT_TRUE(headIsGrey(std::stoi(copy)));
+    }
+    hud->updateMemberNowHP(1, 40, true);
+    EXPECT_FALSE(headIsGrey(8));
+    EXPECT_EQ(percentOf("Bar_001_02_8"), 50);
+}
+
+TEST_F(Hud, ANegativeValueOrAnUnknownMemberIsIgnored)
+{
+    hud->updateLeaderMaxHP(200, false);
+    hud->updateLeaderNowHP(100, true);
+    EXPECT_EQ(percentOf("Bar_001_01"), 50);
+    hud->updateLeaderMaxHP(-1, false);
+    hud->updateLeaderNowHP(50, true);
+    EXPECT_EQ(percentOf("Bar_001_01"), 25);
+    hud->updateLeaderNowHP(-10, true);
+    EXPECT_EQ(percentOf("Bar_001_01"), 25);
+
+    hud->updateMemberMaxHP(6, 100, false);
+    hud->updateMemberNowHP(-1, 100, true);
+    hud->updateMemberHead(7, 1);
+    EXPECT_EQ(percentOf("Bar_001_01_1"), 0);
+}
+
+TEST_F(Hud, TheLeaderIsTappedOnlyOnceTheOpeningIsOver)
+{
+    int taps = 0;
+    hud->setLeaderBtnTouchEvent([&taps] { ++taps; });
+    hud->playStartAction();
+    const Vec2 leader = named("Leader")->getWorldBox().centre();
+    tap(leader);
+    wait(1.2f);
+    tap(leader);
+    EXPECT_EQ(taps, 0);
+    wait(0.4f);
+    tap(leader);
+    EXPECT_EQ(taps, 1);
+}

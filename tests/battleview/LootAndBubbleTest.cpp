@@ -1,0 +1,199 @@
+#include "battleview/feedback/ProcedureEffect.h"
+#include "battleview/hud/UIBattleTalk.h"
+#include "battleview/loot/DropItem.h"
+#include "battleview/loot/DropItemsManager.h"
+#include "level/opening/CUIBattleTalk.h"
+#include "tests/battleview/FieldTest.h"
+
+using namespace engine;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Counts what the collected loot adds to the level's totals.
+class Loot : public FieldTest {
+protected:
+    ~Loot() override { DropItemsManager::destroyInstance(); }
+
+    static int onField() { return DropItemsManager::getInstance()->getDropItemsCount(); }
+    DropItem* theDrop() const
+    {
+        const auto drops = childrenOf<DropItem>(scene);
+        return drops.size() == 1 ? drops.front() : nullptr;
+    }
+
+    int items = 0, money = 0, crystals = 0, blueCrystals = 0;
+
+private:
+    void UpdateDropItemCount() override { ++items; }
+    void setGameMoneyCount(int gained) override { money += gained; }
+    void setRealMoneyCount(int gained) override { crystals += gained; }
+    void setCrystalBlueCount(int gained) override { blueCrystals += gained; }
+};
+
+TEST_F(Loot, MoneyFallsInAFewCoinsWhoseRemainderIsLost)
+{
+    const struct {
+        int amount, coins, counted;
+    } cases[] = {{2, 1, 2}, {3, 3, 3}, {151, 5, 150}, {1000, 5, 1000}, {1001, 8, 1000}, {0, 0, 0}, {-5, 0, 0}};
+    for (const auto& [amount, coins, counted] : cases) {
+        ProcedureEffect::dropping(monster, EItemKind::GameMoney, amount);
+        EXPECT_EQ(onField(), coins) << amount;
+        DropItemsManager::getInstance()->purge(true);
+        wait(0.6f);
+        EXPECT_EQ(money, counted) << amount;
+        EXPECT_THAT(childrenOf<DropItem>(scene), IsEmpty()) << amount;
+        money = 0;
+    }
+}
+
+TEST_F(Loot, AnItemThatLooksLikeACurrencyCountsAsAnItemOrNotAtAll)
+{
+    const struct {
+        EItemKind kind;
+        int value;
+        int items, crystals;
+    } cases[] = {
+        {EItemKind::Item, 1087, 0, 0},   // shown as a crystal, which the server counts itself
+        {EItemKind::Item, 700, 1, 0},    // a soul stone
+        {EItemKind::Item, 1083, 1, 0},   // energy
+        {EItemKind::RealMoney, 0, 0, 1}, // a crystal of its own
+    };
+    for (const auto& [kind, value, expectedItems, expectedCrystals] : cases) {
+        ProcedureEffect::dropping(monster, kind, value);
+        ASSERT_NE(theDrop(), nullptr) << value;
+        DropItemsManager::touchDropItem(*theDrop());
+        wait(0.6f);
+        EXPECT_EQ(items, expectedItems) << value;
+        EXPECT_EQ(crystals, expectedCrystals) << value;
+        EXPECT_EQ(onField(), 0) << value;
+        items = crystals = 0;
+    }
+}
+
+TEST_F(Loot, ATappedChestOpensFliesToTheCounterAndCountsOnce)
+{
+    ProcedureEffect::dropping(monster, EItemKind::Item, 1080);
+    DropItem* chest = theDrop();
+    ASSERT_NE(chest, nullptr);
+    const Handle<DropItem> held = chest;
+    wait(1);
+    DropItemsManager::touchDropItem(*chest);
+    DropItemsManager::touchDropItem(*chest);
+    wait(1.2f);
+    EXPECT_EQ(items, 0);
+    DropItemsManager::getInstance()->purge(true); // the wave ends while it flies
+    wait(0.4f);
+    EXPECT_EQ(items, 1);
+    EXPECT_EQ(chest->getParent(), nullptr);
+    wait(2);
+    EXPECT_EQ(items, 1);
+}
+
+TEST_F(Loot, WaitsTenSecondsUnlessTheLevelClearsTheField)
+{
+    ProcedureEffect::dropping(monster, EItemKind::BlueCrystal, 40);
+    ProcedureEffect::dropping(monster, EItemKind::Item, 0);
+    EXPECT_EQ(DropItem::createWithParam(static_cast<EItemKind>(8), 1), nullptr);
+    EXPECT_EQ(onField(), 1);
+    wait(10.9f);
+    EXPECT_EQ(blueCrystals, 0);
+    wait(0.7f);
+    EXPECT_EQ(blueCrystals, 40);
+    EXPECT_EQ(onField(), 0);
+
+    ProcedureEffect::dropping(monster, EItemKind::BlueCrystal, 40);
+    DropItemsManager::getInstance()->purge(false);
+    EXPECT_THAT(childrenOf<DropItem>(scene), IsEmpty());
+    wait(12);
+    EXPECT_EQ(blueCrystals, 40);
+}
+
+class Bubbles : public FieldTest {
+protected:
+    Dialog* bubbleOf(const Role* unit) const { return dynamic_cast<Dialog*>(unit->getChildByTag(Role::BubbleTag)); }
+    static float layoutOpacity(const Dialog* bubble) { return bubble->getChildren().front()->getOpacity(); }
+};
+
+TEST_F(Bubbles, AUnitSaysOneThingAtATimeForAsLongAsItWasGiven)
+{
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster, "You shall not pass", 2.5f, {0, 0});
+    Dialog* first = bubbleOf(monster);
+    ASSERT_NE(first, nullptr);
+    const int firstIndex = first->getIndex();
+    ProcedureEffect::bubble(monster, EBubbleKind::Roar, "Nor you", 2.5f, {0, 0});
+    EXPECT_EQ(bubbleOf(monster), first);
+
+    wait(0.1f);
+    EXPECT_NEAR(layoutOpacity(first), 127, 20); // fading in
+    wait(1);
+    EXPECT_EQ(layoutOpacity(first), 255);
+    wait(1.15f);
+    EXPECT_NEAR(layoutOpacity(first), 127, 20); // fading out
+    wait(0.3f);
+    EXPECT_EQ(bubbleOf(monster), nullptr);
+
+    ProcedureEffect::bubble(monster, EBubbleKind::Hero, "Then we meet again", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    EXPECT_EQ(bubbleOf(monster)->getIndex(), firstIndex + 1);
+    ProcedureEffect::bubble(hero, static_cast<EBubbleKind>(4), "?", 2.5f, {0, 0});
+    EXPECT_EQ(bubbleOf(hero), nullptr);
+}
+
+TEST_F(Bubbles, SitAtTheBarOrWithoutOneAtTheUnitsHeight)
+{
+    hero->showHpBar(true, true, false, false, false);
+    const Node* bar = hero->getChildByTag(Role::BarTag);
+    ASSERT_NE(bar, nullptr);
+    ProcedureEffect::bubble(hero, EBubbleKind::Hero, "Forward", 2.5f, {20, 50});
+    // The hero is mirrored, and its bubble is not: 20 points to the right on the screen.
+    EXPECT_THAT(bubbleOf(hero)->getPosition(), IsAt(-20, bar->getPositionY() + 50));
+    EXPECT_GT(bubbleOf(hero)->getWorldPosition().x, hero->getWorldPosition().x);
+
+    monster->removeChildByTag(Role::BarTag);
+    ProcedureEffect::bubble(monster, EBubbleKind::Roar, "Back", 2.5f, {-20, -150});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    EXPECT_THAT(bubbleOf(monster)->getPosition(), IsAt(-20, monster->getRoleHeight() - 150));
+}
+
+TEST_F(Bubbles, StayInsideTheRightEdgeOfTheScreen)
+{
+    monster->setPositionX(600);
+    monster->setScale(1);
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster, "Over here", 2.5f, {0, 0});
+    Dialog* bubble = bubbleOf(monster);
+    ASSERT_NE(bubble, nullptr);
+    const float baseX = bubble->getPositionX();
+    Node* layout = bubble->getChildren().front();
+    layout->setContentSize({300, layout->getContentSize().height});
+    wait(kFrame);
+    // Half its width on the screen is 300 x 0.4 x 1.7 / 2 = 102, and 40 points are left.
+    EXPECT_NEAR(bubble->getPositionX(), baseX - 62, 0.5f);
+}
+
+using Talks = FieldTest;
+
+TEST_F(Talks, GoOnAtOnceWithoutARecordAndElseWhenTouched)
+{
+    auto* talks = uicontroler::CUIBattleTalk::getInstance();
+    int missing = 0;
+    talks->openUI(65000, [&missing] { ++missing; });
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(talks->view(), nullptr);
+
+    // Each talk opens the next from its own continuation, as the opening battle does.
+    std::string heard;
+    talks->openUI(1, [&] {
+        talks->openUI(2, [&heard] { heard += "2"; });
+        heard += "1";
+    });
+    ASSERT_NE(talks->view(), nullptr);
+    talks->closeUI(true);
+    EXPECT_EQ(heard, "1");
+    ASSERT_NE(talks->view(), nullptr);
+    talks->closeUI(false); // skipped
+    EXPECT_EQ(heard, "1");
+    EXPECT_EQ(talks->view(), nullptr);
+    talks->closeUI(true);
+    EXPECT_EQ(heard, "1");
+    uicontroler::CUIBattleTalk::destroyInstance();
+}
