@@ -1,4 +1,8 @@
+#include "data/hero/Hero.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/hero/growth/UIHeroLvUp.h"
+#include "tests/ui/PackedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -12,3 +16,40 @@ TEST(HeroLvUpList, SixHeroesFitTheFrameAndMoreGrowByLinesOfTwo)
     EXPECT_EQ(UIHeroLvUp::rowPosition(3, 910), engine::Vec2(305, 460));
     EXPECT_EQ(UIHeroLvUp::rowPosition(6, 910), engine::Vec2(25, 10));
 }
+
+namespace {
+
+class GrowthScreens : public PackedUi {
+protected:
+    GrowthScreens() { TABLES::CleanAllTables(); }
+
+    static Hero& own(int heroId)
+    {
+        PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+        heroes.AddHero(heroes.CreateHeroByHeroID(heroId));
+        return *heroes.GetHero(heroId);
+    }
+};
+
+TEST_F(GrowthScreens, ASubPropertyAtItsHighestLevelRefusesBothPayments)
+{
+    constexpr int kAldric = 1, kSecondSlotType = 8;
+    Hero& hero = own(kAldric);
+    hero.SetStepLv(7);
+    hero.setMinorResist2(kSecondSlotType);
+    hero.setMinorResist2Lv(3);
+    auto* screen = uicontroler::CUIHero_SubProperty::getInstance();
+    ASSERT_TRUE(screen->openUI(kAldric));
+    wait(0.5f);
+
+    for (const auto pay : {&uicontroler::CUIHero_SubProperty::oneClickHeroSubProp,
+                           &uicontroler::CUIHero_SubProperty::replaceHeroSubProp}) {
+        (screen->*pay)(kSecondSlotType);
+        frames(2);
+        EXPECT_TRUE(shown("This sub-property is at its highest level."));
+        wait(5);
+        ASSERT_FALSE(shown("This sub-property is at its highest level."));
+    }
+}
+
+} // namespace
