@@ -3,6 +3,7 @@
 #include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/hero/growth/UIHeroLvUp.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUITeamLvUp.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,31 @@ TEST_F(GrowthScreens, ASubPropertyAtItsHighestLevelRefusesBothPayments)
         wait(5);
         ASSERT_FALSE(shown("This sub-property is at its highest level."));
     }
+}
+
+TEST_F(GrowthScreens, TheTeamLevelUpShowsBothCapsAndTheHighestFeatureThatTheRiseUnlocks)
+{
+    // The sample levels raise the hero level cap by one from level 16 on, and hold 59 + the level in energy.
+    constexpr std::uint16_t kAtTheOldLevel = 92, kLower = 346, kHigher = 395;
+    TABLES::Exp::find(1);
+    tables.add<TABLES::Exp>(20).unlockWord = kAtTheOldLevel;
+    tables.add<TABLES::Exp>(21).unlockWord = kLower;
+    tables.add<TABLES::Exp>(22).unlockWord = kHigher;
+    tables.add<TABLES::Exp>(23).unlockWord = 0;
+
+    uicontroler::CUITeamLvUp::getInstance()->openUI(
+        {.oldLevel = 20, .newLevel = 23, .powerBefore = 7, .powerAfter = 9});
+    wait(0.5f);
+    const std::pair<const char*, std::string_view> texts[] = {
+        {"Word_2", "20"}, {"Word_3", "23"}, {"Word_5", "7"},   {"Word_6", "9"},
+        {"Word_8", "79"}, {"Word_9", "82"}, {"Word_11", "20"}, {"Word_12", "23"},
+    };
+    for (const auto& [name, text] : texts) {
+        ASSERT_TRUE(shown(name)) << name;
+        EXPECT_EQ(shown(name)->shownText(), text) << name;
+    }
+    ASSERT_TRUE(shown("Word_14"));
+    EXPECT_EQ(shown("Word_14")->shownText(), ToWordString(kHigher));
 }
 
 } // namespace
