@@ -24,6 +24,12 @@ uint32_t times(int64_t count, int64_t each)
     return saturate<uint32_t>(count * each);
 }
 
+/// What one experience item gives the hero: more when the hero is of the item's favoured clan.
+int expPerItem(const TABLES::TItemType& item, const TABLES::THeroType& hero)
+{
+    return item.value * (item.favouredClan == hero.clan ? item.clanMultiplier : 1);
+}
+
 } // namespace
 
 uint16_t Player::GetItemCount(int itemId) const
@@ -176,7 +182,7 @@ ItemUseResult Player::checkHeroExpItem(const TABLES::TItemType& item, int heroId
         return FullLevel;
 
     const int cap = std::min<int>(GetMaxHeroLv(), kMaxActorLevel);
-    const int gain = item.value * (item.favouredClan == heroRecord->clan ? item.clanMultiplier : 1);
+    const int gain = expPerItem(item, *heroRecord);
     for (int used = 1; used <= wanted; ++used) {
         exp += gain;
         while (level < cap && exp >= need->heroExp) {
@@ -224,8 +230,9 @@ ItemUseResult Player::UseItemResult(int itemId, int target, int count)
         Hero* hero = ownHero(static_cast<uint32_t>(target));
         if (!hero)
             return NoHero;
-        // The server grants no clan multiplier, though the check and the previews count on it.
-        hero->IncExp(times(uses, item->value));
+        // The same gain per item as the check and the previews: the favoured clan multiplies it.
+        const auto* heroRecord = TABLES::Hero::find(target);
+        hero->IncExp(times(uses, heroRecord ? expPerItem(*item, *heroRecord) : int{item->value}));
         DelItem(itemId, uses, {PointLogEventId::HeroExpItem, target, hero->GetLv()});
         return Ok;
     }

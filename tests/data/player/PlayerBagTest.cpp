@@ -94,12 +94,24 @@ TEST_F(Bag, UsesNoMoreExpItemsThanTheHeroCanTake)
     EXPECT_EQ(player.UseItemCheck(5, 1, &count), ItemUseResult::Ok);
     EXPECT_EQ(player.UseItemCheck(5, 2, &count), ItemUseResult::NoHero);
 
-    player.UseItemResult(5, 1, 3);
+    player.UseItemResult(5, 1, 2);
     EXPECT_EQ(hero.GetLv(), 2);
-    EXPECT_EQ(hero.GetExp(), 20u); // the server pays 40 each
-    player.UseItemResult(5, 1, 3);
-    EXPECT_EQ(player.GetItemCount(5), 4);
+    EXPECT_EQ(hero.GetExp(), 60u); // 80 each, as the check counted
+    player.UseItemResult(5, 1, 1);
+    EXPECT_EQ(hero.GetExp(), 100u); // full, the rest of the last item lost
+    EXPECT_EQ(player.GetItemCount(5), 7);
     EXPECT_EQ(player.UseItemCheck(5, 1, &count), ItemUseResult::FullLevel);
+}
+
+TEST_F(Bag, GivesAHeroOfAnotherClanTheItemsPlainExperience)
+{
+    Hero& hero = recruit(1);
+    defineHero(1).clan = 3;
+    auto& potion = stock(5, 10, ItemKind::HeroExp, 40);
+    potion.favouredClan = 2;
+    potion.clanMultiplier = 2;
+    EXPECT_EQ(player.UseItemResult(5, 1, 2), ItemUseResult::Ok);
+    EXPECT_EQ(hero.GetExp(), 80u);
 }
 
 TEST_F(Bag, OpensLuckyBagsIntoWhatTheServerDrew)

@@ -1,4 +1,9 @@
+#include "data/hero/Hero.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/hero/growth/UIHeroLvUp.h"
+#include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUITeamLvUp.h"
 
 #include <gtest/gtest.h>
 
@@ -12,3 +17,65 @@ TEST(HeroLvUpList, SixHeroesFitTheFrameAndMoreGrowByLinesOfTwo)
     EXPECT_EQ(UIHeroLvUp::rowPosition(3, 910), engine::Vec2(305, 460));
     EXPECT_EQ(UIHeroLvUp::rowPosition(6, 910), engine::Vec2(25, 10));
 }
+
+namespace {
+
+class GrowthScreens : public PackedUi {
+protected:
+    GrowthScreens() { TABLES::CleanAllTables(); }
+
+    static Hero& own(int heroId)
+    {
+        PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+        heroes.AddHero(heroes.CreateHeroByHeroID(heroId));
+        return *heroes.GetHero(heroId);
+    }
+};
+
+TEST_F(GrowthScreens, ASubPropertyAtItsHighestLevelRefusesBothPayments)
+{
+    constexpr int kAldric = 1, kSecondSlotType = 8;
+    Hero& hero = own(kAldric);
+    hero.SetStepLv(7);
+    hero.setMinorResist2(kSecondSlotType);
+    hero.setMinorResist2Lv(3);
+    auto* screen = uicontroler::CUIHero_SubProperty::getInstance();
+    ASSERT_TRUE(screen->openUI(kAldric));
+    wait(0.5f);
+
+    for (const auto pay : {&uicontroler::CUIHero_SubProperty::oneClickHeroSubProp,
+                           &uicontroler::CUIHero_SubProperty::replaceHeroSubProp}) {
+        (screen->*pay)(kSecondSlotType);
+        frames(2);
+        EXPECT_TRUE(shown("This sub-property is at its highest level."));
+        wait(5);
+        ASSERT_FALSE(shown("This sub-property is at its highest level."));
+    }
+}
+
+TEST_F(GrowthScreens, TheTeamLevelUpShowsBothCapsAndTheHighestFeatureThatTheRiseUnlocks)
+{
+    // The sample levels raise the hero level cap by one from level 16 on, and hold 59 + the level in energy.
+    constexpr std::uint16_t kAtTheOldLevel = 92, kLower = 346, kHigher = 395;
+    TABLES::Exp::find(1);
+    tables.add<TABLES::Exp>(20).unlockWord = kAtTheOldLevel;
+    tables.add<TABLES::Exp>(21).unlockWord = kLower;
+    tables.add<TABLES::Exp>(22).unlockWord = kHigher;
+    tables.add<TABLES::Exp>(23).unlockWord = 0;
+
+    uicontroler::CUITeamLvUp::getInstance()->openUI(
+        {.oldLevel = 20, .newLevel = 23, .powerBefore = 7, .powerAfter = 9});
+    wait(0.5f);
+    const std::pair<const char*, std::string_view> texts[] = {
+        {"Word_2", "20"}, {"Word_3", "23"}, {"Word_5", "7"},   {"Word_6", "9"},
+        {"Word_8", "79"}, {"Word_9", "82"}, {"Word_11", "20"}, {"Word_12", "23"},
+    };
+    for (const auto& [name, text] : texts) {
+        ASSERT_TRUE(shown(name)) << name;
+        EXPECT_EQ(shown(name)->shownText(), text) << name;
+    }
+    ASSERT_TRUE(shown("Word_14"));
+    EXPECT_EQ(shown("Word_14")->shownText(), ToWordString(kHigher));
+}
+
+} // namespace

@@ -8,10 +8,14 @@
 #include "ui/widgets/UIHeroCard.h"
 #include "ui/widgets/UIItemCom.h"
 
+#include <optional>
+#include <ranges>
+
 namespace {
 
 enum class Word { Needs = 370, StarTitle = 385, StarLine = 386 };
 constexpr int kStepTitleWord = 358; // the steps' names follow it
+constexpr int kFirstNamedStep = 2, kLastNamedStep = 10;
 
 } // namespace
 
@@ -31,10 +35,12 @@ public:
         }
     }
 
-    void readTable(WordId title, std::string_view line, const Items& items)
+    /// Without a line the one shown stays.
+    void readTable(WordId title, const std::optional<std::string>& line, const Items& items)
     {
         setWord("Word_1", title);
-        setText("Word_2", line);
+        if (line)
+            setText("Word_2", *line);
         for (std::size_t i = 0; i < cells_.size(); ++i) {
             cells_[i]->setVisible(items[i] != 0);
             cells_[i]->setTag(items[i]);
@@ -64,16 +70,32 @@ engine::Node* CUIHeroInfo_StepList::makeView()
 
 void CUIHeroInfo_StepList::reloadUIData()
 {
+    if (heroId_ < 1)
+        return;
+    // The list ends at the first empty entry; the cells after it show nothing.
     UIHeroInfo_StepList::Items items{};
+    const auto listed = [&items](auto&& ids) {
+        std::ranges::copy(ids | std::views::take_while([](int id) { return id != 0; }) | std::views::take(items.size()),
+                          items.begin());
+    };
     if (type_ == EDetailType::Step) {
-        if (const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, listLevel_)))
-            std::ranges::copy(step->equipment, items.begin());
-        view()->readTable(kStepTitleWord, ToWordString(kStepTitleWord + listLevel_) + " " + ToWordString(Word::Needs),
-                          items);
+        const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, listLevel_));
+        if (!step)
+            return;
+        listed(step->equipment | std::views::transform([](auto id) { return int{id}; }));
+        // Only steps 2 to 10 have a name.
+        const bool named = listLevel_ >= kFirstNamedStep && listLevel_ <= kLastNamedStep;
+        view()->readTable(
+            kStepTitleWord,
+            named ? std::optional(ToWordString(kStepTitleWord + listLevel_) + " " + ToWordString(Word::Needs))
+                  : std::nullopt,
+            items);
         return;
     }
-    if (const auto* stars = TABLES::HeroStar::find(heroId_); stars && listLevel_ < std::ssize(stars->costs))
-        std::ranges::transform(stars->costs[listLevel_].items, items.begin(), &TABLES::ItemCost::item);
+    const auto* stars = TABLES::HeroStar::find(heroId_);
+    if (!stars || listLevel_ < 0 || listLevel_ >= std::ssize(stars->costs))
+        return;
+    listed(stars->costs[listLevel_].items | std::views::transform([](const auto& cost) { return int{cost.item}; }));
     view()->readTable(Word::StarTitle, ToWordString(Word::StarLine), items);
 }
 

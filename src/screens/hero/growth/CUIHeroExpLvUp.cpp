@@ -63,13 +63,7 @@ bool CUIHeroExpLvUp::EXPUseCheck(int heroId)
 
 bool CUIHeroExpLvUp::sendPending()
 {
-    int count = pendingUses_;
-    const ItemUseResult result = GameObjs::player().UseItemCheck(itemId_, heroId_, &count);
-    // Fewer suffice: the hero fills up before all of them are spent, so only those go.
-    if (result != ItemUseResult::Ok && result != ItemUseResult::FewerSuffice)
-        return false;
-    itemuses::send(itemId_, heroId_, count);
-    return true;
+    return itemuses::sendChecked(itemId_, heroId_, pendingUses_);
 }
 
 bool CUIHeroExpLvUp::touchUseBtnEvent(int itemId)

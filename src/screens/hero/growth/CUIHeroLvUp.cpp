@@ -152,22 +152,15 @@ bool CUIHeroLvUp::onUseItem(int heroId)
 
 void CUIHeroLvUp::sendBatch()
 {
-    int count = batch_.count;
-    const ItemUseResult result = GameObjs::player().UseItemCheck(itemId_, batch_.heroId, &count);
-    if (result == ItemUseResult::Ok || result == ItemUseResult::FewerSuffice)
-        itemuses::send(itemId_, batch_.heroId, count);
+    itemuses::sendChecked(itemId_, batch_.heroId, batch_.count);
 }
 
 void CUIHeroLvUp::notifyCloseUI()
 {
-    int count = batch_.count;
-    const ItemUseResult result = GameObjs::player().UseItemCheck(itemId_, batch_.heroId, &count);
     // A batch that the model refuses could never be sent; it goes with the screen.
     const HeroUses batch = std::exchange(batch_, {0, 0});
-    if (result != ItemUseResult::Ok && result != ItemUseResult::FewerSuffice)
-        return;
-    itemuses::send(itemId_, batch.heroId, count);
-    ScreenRegistry::instance().hooks().showWeekGift(kWeekGiftTrigger);
+    if (itemuses::sendChecked(itemId_, batch.heroId, batch.count))
+        ScreenRegistry::instance().hooks().showWeekGift(kWeekGiftTrigger);
 }
 
 } // namespace uicontroler

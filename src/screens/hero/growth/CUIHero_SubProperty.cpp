@@ -117,7 +117,9 @@ void CUIHero_SubProperty::ask(int type, std::uint8_t payment)
 
     std::string message;
     if (payment == ResistPayment::Crystals) {
-        const auto* price = TABLES::SubProperty::find(player.getMinorResistIndex(heroId, u8Type, u8Slot));
+        // The record shown: a type at its highest level shows that level's, which the check then refuses.
+        const auto* price = TABLES::SubProperty::find(view() ? view()->getSubPropertyIndex(type)
+                                                             : player.getMinorResistIndex(heroId, u8Type, u8Slot));
         if (!price)
             return;
         message = composeUIWord(raise || held == 0 ? kPayCrystals : kReplaceForCrystals, int{price->crystalPrice});

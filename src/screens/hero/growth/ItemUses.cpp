@@ -1,6 +1,8 @@
 #include "screens/hero/growth/ItemUses.h"
 
+#include "data/player/Player.h"
 #include "session/Commands.h"
+#include "session/GameObjs.h"
 #include "session/requests/ItemRequests.h"
 
 #include <deque>
@@ -34,6 +36,15 @@ void send(int itemId, int heroId, int count)
         held().push_back(batch);
     else
         sendNow(batch);
+}
+
+bool sendChecked(int itemId, int heroId, int count)
+{
+    const ItemUseResult result = GameObjs::player().UseItemCheck(itemId, heroId, &count);
+    if (result != ItemUseResult::Ok && result != ItemUseResult::FewerSuffice)
+        return false;
+    send(itemId, heroId, count);
+    return true;
 }
 
 void replied()

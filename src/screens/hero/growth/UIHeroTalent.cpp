@@ -80,9 +80,17 @@ std::string UIHeroTalent::describe(int skillId) const
 
 void UIHeroTalent::setHaveSkillInfo(int skillId)
 {
+    if (skillId == 0) {
+        // A hero without a talent shows none, rather than that of the hero shown before.
+        setText("Word_4", "");
+        setText("Word_5", "");
+        held_->setVisible(false);
+        return;
+    }
     const auto* skill = TABLES::SkillData::find(skillId);
     if (!skill)
         return;
+    held_->setVisible(true);
     setWord("Word_4", skill->nameWord);
     setText("Word_5", changeSkillString_.empty() ? describe(skillId) : changeSkillString_);
     held_->setSkillBySkillID(skillId);
