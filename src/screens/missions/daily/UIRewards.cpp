@@ -73,6 +73,10 @@ UIRewards::UIRewards(Handlers handlers)
     list_->setBounceEnabled(false);
     list_->setClippingEnabled(true);
     list_->setDirection(engine::ScrollView::Direction::Vertical);
+    list_->addEventListener([this](engine::ScrollView*, engine::ScrollView::Event event) {
+        if (event == engine::ScrollView::Event::Scrolling)
+            listTouchEvent();
+    });
     for (const char* strip : {"Frame_010_1", "Frame_010_2", "Frame_010_3"})
         setPicture(strip, "Frame_010.pkm");
     setWord("Word_2", WordId(Word::Rewards));
@@ -269,6 +273,19 @@ void UIRewards::updateRewardCom(int day)
     } else {
         setGray(false);
         setStatus(EComStatus::Normal);
+    }
+}
+
+void UIRewards::listTouchEvent()
+{
+    // Only the cells within the window are drawn while the calendar moves.
+    const int month = handlers_.month();
+    for (int day = 1; day <= built_; ++day) {
+        engine::Node* cell = list_->getChildByName(cellName(day));
+        if (!cell || !recordOf(month, day))
+            continue;
+        const engine::Vec2 corner = cell->getWorldPosition();
+        cell->setVisible(list_->hitTest(corner) || list_->hitTest(corner + engine::Vec2(0, kCellHeight)));
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void setRewardComPosition(engine::Widget* cell, int day);
     void countDays();
     void showDetail();
+    void listTouchEvent();
     void touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched);
 
     Handlers handlers_;
