@@ -9,6 +9,7 @@
 #include "screens/missions/daily/UIRewards.h"
 #include "screens/missions/daily/UITitle.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
 
 using uicontroler::CUIDaily;
@@ -185,4 +186,40 @@ TEST_F(Daily, ARewardWithoutItsVipDoubleSaysFromWhichLevelItComesTwiceAndOffersT
     EXPECT_EQ(daily->GetReward(), ePLAYERLOGINREWARD_RESULT::Taken);
     frames(5);
     EXPECT_NE(shown(composeUIWord(WordId(904), kDoublingLevel)), nullptr);
+}
+
+TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
+{
+    struct Case {
+        int levelNeeded, vipNeeded;
+        bool locked;
+        std::string notice;
+    };
+    // The player is at team level 5 and VIP 3; a VIP level, where one is named, decides over the team level.
+    const Case cases[] = {
+        {8, 0, true, composeUIWord(WordId(64), 8)},
+        {0, 5, true, composeUIWord(WordId(66), 5)},
+        {8, 2, false, ""},
+        {3, 0, false, ""},
+    };
+    for (const Case& each : cases) {
+        auto& record = mission(17, 1, 1);
+        record.levelNeeded = static_cast<u8>(each.levelNeeded);
+        record.vipLevelNeeded = static_cast<u8>(each.vipNeeded);
+        UIDailyMission::Handlers handlers = dailyHandlers([](int) { return false; });
+        handlers.teamLevel = [] { return 5; };
+        handlers.vipLevel = [] { return 3; };
+        auto* page = show(engine::make<UIDailyMission>(std::move(handlers)));
+        auto* row = rowOf(*page, "Mission17");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(shown("UI_000_091", row) != nullptr, each.locked) << each.levelNeeded << " " << each.vipNeeded;
+        EXPECT_EQ(shown("FrameBtn_054", row) == nullptr, each.locked);
+        if (each.locked) {
+            tap("UI_000_091");
+            EXPECT_NE(shown(each.notice), nullptr) << each.notice;
+            uicontroler::CUIShowMessage::getInstance()->close();
+        }
+        page->removeFromParent();
+        frames(2);
+    }
 }
