@@ -223,3 +223,39 @@ TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
         frames(2);
     }
 }
+
+TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
+{
+    EXPECT_EQ(UIRewards::scrollHeightFor(15), 740);
+    EXPECT_EQ(UIRewards::scrollHeightFor(16), 688);
+    EXPECT_EQ(UIRewards::scrollHeightFor(28), 1204);
+
+    constexpr int kMonth = 6;
+    tables.item(1087, TABLES::ItemKind::Crystals, 1);
+    tables.item(876, TABLES::ItemKind::HeroCard, 12);
+    for (int day = 1; day <= 16; ++day)
+        tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(kMonth, day)).reward = {day == 7 ? 876 : 1087,
+                                                                                               1};
+    auto* calendar =
+        show(engine::make<UIRewards>(UIRewards::Handlers{.month = [] { return kMonth; },
+                                                         .claimed = [] { return false; },
+                                                         .doubleClaimed = [] { return false; },
+                                                         .loginCount = [] { return 0; },
+                                                         .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }}));
+    wait(1);
+    // 16 days, one of them a hero card of four places: 19 places in five rows of 172.
+    const float height = UIRewards::scrollHeightFor(19);
+    ASSERT_EQ(height, 5 * 172);
+    const std::pair<int, engine::Vec2> places[] = {
+        {6, {142, height - 2 * 172}},          // the sixth day stands in the second row
+        {7, {2 * 142, height - 2 * 172 - 10}}, // the card takes four places, a little lower
+        {8, {2 * 142, height - 3 * 172}},      // and the next day goes on after them
+        {16, {2 * 142, height - 5 * 172}},
+    };
+    for (const auto& [day, place] : places) {
+        engine::Node* cell = rowOf(*calendar, fmt::format("RewardCom{}", day));
+        ASSERT_NE(cell, nullptr) << day;
+        EXPECT_EQ(cell->getPosition(), place) << "day " << day;
+    }
+    EXPECT_EQ(rowOf(*calendar, "RewardCom17"), nullptr) << "the calendar ends at the first day without a reward";
+}
