@@ -11,6 +11,7 @@
 #include "tests/ui/PackedUi.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
+#include "ui/dialogs/CUITeamLvUp.h"
 
 using uicontroler::CUIDaily;
 
@@ -258,4 +259,26 @@ TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
         EXPECT_EQ(cell->getPosition(), place) << "day " << day;
     }
     EXPECT_EQ(rowOf(*calendar, "RewardCom17"), nullptr) << "the calendar ends at the first day without a reward";
+}
+
+TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLevelUp)
+{
+    auto& record = mission(7, 1, 1);
+    record.rewards[0] = {.kind = 9, .value = 8, .amount = 100}; // team experience
+    tables.add<TABLES::Exp>(9).playerExp = 50;
+    tables.add<TABLES::Exp>(10).playerExp = 500;
+    Player& player = GameObjs::player();
+    player.SetLv(9);
+    player.SetGameCounter(7, 1);
+    player.SetGameFlag(7, true);
+
+    RespGetBonus(GetBonusReply{.result = 0, .missionId = 7});
+    frames(5);
+    EXPECT_EQ(player.GetLv(), 10);
+    ASSERT_NE(shown("X100"), nullptr) << "the reward list comes first";
+    EXPECT_FALSE(uicontroler::CUITeamLvUp::getInstance()->isVisible());
+    uicontroler::CUIShowReward::getInstance()->closeUI();
+    frames(5);
+    EXPECT_TRUE(uicontroler::CUITeamLvUp::getInstance()->isVisible()) << "and the level-up once it is closed";
+    uicontroler::CUITeamLvUp::getInstance()->closeUI();
 }
