@@ -259,6 +259,7 @@ TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
         EXPECT_EQ(cell->getPosition(), place) << "day " << day;
     }
     EXPECT_EQ(rowOf(*calendar, "RewardCom17"), nullptr) << "the calendar ends at the first day without a reward";
+    EXPECT_FALSE(calendar->timers().isScheduled("cells")) << "and stops looking for more after the month's 31 days";
 }
 
 TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLevelUp)
