@@ -9,7 +9,9 @@
 #include "screens/missions/daily/UIRewards.h"
 #include "screens/missions/daily/UITitle.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
+#include "ui/dialogs/CUITeamLvUp.h"
 
 using uicontroler::CUIDaily;
 
@@ -185,4 +187,99 @@ TEST_F(Daily, ARewardWithoutItsVipDoubleSaysFromWhichLevelItComesTwiceAndOffersT
     EXPECT_EQ(daily->GetReward(), ePLAYERLOGINREWARD_RESULT::Taken);
     frames(5);
     EXPECT_NE(shown(composeUIWord(WordId(904), kDoublingLevel)), nullptr);
+}
+
+TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
+{
+    struct Case {
+        int levelNeeded, vipNeeded;
+        bool locked;
+        std::string notice;
+    };
+    // The player is at team level 5 and VIP 3; a VIP level, where one is named, decides over the team level.
+    const Case cases[] = {
+        {8, 0, true, composeUIWord(WordId(64), 8)},
+        {0, 5, true, composeUIWord(WordId(66), 5)},
+        {8, 2, false, ""},
+        {3, 0, false, ""},
+    };
+    for (const Case& each : cases) {
+        auto& record = mission(17, 1, 1);
+        record.levelNeeded = static_cast<u8>(each.levelNeeded);
+        record.vipLevelNeeded = static_cast<u8>(each.vipNeeded);
+        UIDailyMission::Handlers handlers = dailyHandlers([](int) { return false; });
+        handlers.teamLevel = [] { return 5; };
+        handlers.vipLevel = [] { return 3; };
+        auto* page = show(engine::make<UIDailyMission>(std::move(handlers)));
+        auto* row = rowOf(*page, "Mission17");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(shown("UI_000_091", row) != nullptr, each.locked) << each.levelNeeded << " " << each.vipNeeded;
+        EXPECT_EQ(shown("FrameBtn_054", row) == nullptr, each.locked);
+        if (each.locked) {
+            tap("UI_000_091");
+            EXPECT_NE(shown(each.notice), nullptr) << each.notice;
+            uicontroler::CUIShowMessage::getInstance()->close();
+        }
+        page->removeFromParent();
+        frames(2);
+    }
+}
+
+TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
+{
+    EXPECT_EQ(UIRewards::scrollHeightFor(15), 740);
+    EXPECT_EQ(UIRewards::scrollHeightFor(16), 688);
+    EXPECT_EQ(UIRewards::scrollHeightFor(28), 1204);
+
+    constexpr int kMonth = 6;
+    tables.item(1087, TABLES::ItemKind::Crystals, 1);
+    tables.item(876, TABLES::ItemKind::HeroCard, 12);
+    for (int day = 1; day <= 16; ++day)
+        tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(kMonth, day)).reward = {day == 7 ? 876 : 1087,
+                                                                                               1};
+    auto* calendar =
+        show(engine::make<UIRewards>(UIRewards::Handlers{.month = [] { return kMonth; },
+                                                         .claimed = [] { return false; },
+                                                         .doubleClaimed = [] { return false; },
+                                                         .loginCount = [] { return 0; },
+                                                         .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }}));
+    wait(1);
+    // 16 days, one of them a hero card of four places: 19 places in five rows of 172.
+    const float height = UIRewards::scrollHeightFor(19);
+    ASSERT_EQ(height, 5 * 172);
+    const std::pair<int, engine::Vec2> places[] = {
+        {6, {142, height - 2 * 172}},          // the sixth day stands in the second row
+        {7, {2 * 142, height - 2 * 172 - 10}}, // the card takes four places, a little lower
+        {8, {2 * 142, height - 3 * 172}},      // and the next day goes on after them
+        {16, {2 * 142, height - 5 * 172}},
+    };
+    for (const auto& [day, place] : places) {
+        engine::Node* cell = rowOf(*calendar, fmt::format("RewardCom{}", day));
+        ASSERT_NE(cell, nullptr) << day;
+        EXPECT_EQ(cell->getPosition(), place) << "day " << day;
+    }
+    EXPECT_EQ(rowOf(*calendar, "RewardCom17"), nullptr) << "the calendar ends at the first day without a reward";
+    EXPECT_FALSE(calendar->timers().isScheduled("cells")) << "and stops looking for more after the month's 31 days";
+}
+
+TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLevelUp)
+{
+    auto& record = mission(7, 1, 1);
+    record.rewards[0] = {.kind = 9, .value = 8, .amount = 100}; // team experience
+    tables.add<TABLES::Exp>(9).playerExp = 50;
+    tables.add<TABLES::Exp>(10).playerExp = 500;
+    Player& player = GameObjs::player();
+    player.SetLv(9);
+    player.SetGameCounter(7, 1);
+    player.SetGameFlag(7, true);
+
+    RespGetBonus(GetBonusReply{.result = 0, .missionId = 7});
+    frames(5);
+    EXPECT_EQ(player.GetLv(), 10);
+    ASSERT_NE(shown("X100"), nullptr) << "the reward list comes first";
+    EXPECT_FALSE(uicontroler::CUITeamLvUp::getInstance()->isVisible());
+    uicontroler::CUIShowReward::getInstance()->closeUI();
+    frames(5);
+    EXPECT_TRUE(uicontroler::CUITeamLvUp::getInstance()->isVisible()) << "and the level-up once it is closed";
+    uicontroler::CUITeamLvUp::getInstance()->closeUI();
 }

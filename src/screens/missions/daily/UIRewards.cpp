@@ -1,11 +1,13 @@
 #include "screens/missions/daily/UIRewards.h"
 
+#include "data/hero/HeroRecords.h"
 #include "data/tables/Tables.h"
 #include "data/text/Words.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUIMessageBox.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/nodes/CommonUtility.h"
-#include "ui/screen/Toast.h"
+#include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemCom.h"
 
 #include <cmath>
@@ -42,6 +44,7 @@ constexpr int kFewestRowsToGrow = 15;
 constexpr float kBuildInterval = 0.01f;
 constexpr float kDetailSeconds = 0.5f;
 constexpr float kClickTolerance = 70;
+constexpr float kSkillNameShift = 150;
 constexpr int kFrame = 50;
 constexpr int kFrameOfStatus[] = {1, 6, 10};
 constexpr engine::Color kGrey{130, 130, 130};
@@ -70,6 +73,10 @@ UIRewards::UIRewards(Handlers handlers)
     list_->setBounceEnabled(false);
     list_->setClippingEnabled(true);
     list_->setDirection(engine::ScrollView::Direction::Vertical);
+    list_->addEventListener([this](engine::ScrollView*, engine::ScrollView::Event event) {
+        if (event == engine::ScrollView::Event::Scrolling)
+            listTouchEvent();
+    });
     for (const char* strip : {"Frame_010_1", "Frame_010_2", "Frame_010_3"})
         setPicture(strip, "Frame_010.pkm");
     setWord("Word_2", WordId(Word::Rewards));
@@ -77,7 +84,8 @@ UIRewards::UIRewards(Handlers handlers)
     countDays();
     timers().every("cells", kBuildInterval, [this] {
         createRewardCom();
-        if (built_ >= kDaysInCalendar)
+        // A month's days are tried 31 times in all, also when the calendar ended early at a day without a reward.
+        if (++runs_ >= kDaysInCalendar)
             timers().cancel("cells");
     });
 }
@@ -146,10 +154,14 @@ void UIRewards::createRewardCom()
     auto* touch = cell.find<engine::Widget>("Touch");
     onTouchPhase(touch, [this, day, touch](engine::TouchPhase phase) { touchCell(day, phase, *touch); });
     auto* slot = cell.find<engine::Widget>("ItemGrid");
-    auto* itemCell = UIItemCom::create();
-    itemCell->setScale(0.7f);
-    itemCell->setName("Item");
-    slot->addChild(itemCell);
+    if (heroCard) {
+        heads_[day] = UIHeadComEX::create(slot, EUIHeadComScaleKind::ZeroSeven, 1);
+    } else {
+        auto* itemCell = UIItemCom::create();
+        itemCell->setScale(0.7f);
+        itemCell->setName("Item");
+        slot->addChild(itemCell);
+    }
     ++built_;
     updateRewardCom(day);
 }
@@ -183,8 +195,15 @@ void UIRewards::updateRewardCom(int day)
     root->setTag(day);
     if (auto* itemCell = dynamic_cast<UIItemCom*>(cell.find<engine::Widget>("ItemGrid")->getChildByName("Item")))
         itemCell->setByItemID(record->reward.item);
+    UIHeadComEX* const head = heads_.contains(day) ? heads_.at(day) : nullptr;
     if (item->kind == ItemKind::HeroCard) {
         const auto* hero = TABLES::Hero::find(item->value);
+        if (head) {
+            // The hero as the card gives it: its first step and stars.
+            HeroProtocolTypes start{};
+            GetHeroInitData(item->value, start);
+            head->setHeadAndStepLvByHeroID(item->value, start.step, start.star);
+        }
         cell.setWord("Word_3", hero ? WordId(hero->nameWord) : WordId(item->nameWord));
         cell.setWord("Word_6", WordId(Word::HeroCardDay));
         cell.setWord("Word_7", WordId(Word::Skills));
@@ -197,7 +216,15 @@ void UIRewards::updateRewardCom(int day)
                 if (!skill)
                     continue;
                 cell.setPicture(icon, manager::EPicType::SkillIcon, skill->icon);
-                cell.onTap(icon, [name = skill->nameWord.get()] { showToast(ToWordString(WordId(name))); });
+                auto* picture = cell.find<engine::Widget>(icon);
+                onTouchPhase(picture, [name = WordId(skill->nameWord), picture](engine::TouchPhase phase) {
+                    auto* toast = uicontroler::CUIShowMessage::getInstance();
+                    if (phase == engine::TouchPhase::Began)
+                        toast->open(name, false, uicontroler::CUIShowMessage::ELayoutType::Centre,
+                                    picture->getWorldPosition() - engine::Vec2(kSkillNameShift, 0));
+                    else if (phase != engine::TouchPhase::Moved)
+                        toast->close();
+                });
             }
         }
     }
@@ -224,6 +251,11 @@ void UIRewards::updateRewardCom(int day)
             cell.find<engine::Node>(part)->setColor(grey ? kGrey : kWhite);
         cell.find<engine::Node>("Word_2")->setColor(grey ? kVipGrey : kVipColour);
         cell.setShown("UI_000_058", grey);
+        if (!head)
+            return;
+        head->setColor(grey ? kGrey : kWhite);
+        for (const char* part : {"Word_6", "Word_7", "UI_013", "Skill_1", "Skill_2", "Skill_3", "Skill_4"})
+            cell.find<engine::Node>(part)->setColor(grey ? kGrey : kWhite);
     };
     if (day < today_) {
         setStatus(EComStatus::Normal);
@@ -241,6 +273,19 @@ void UIRewards::updateRewardCom(int day)
     } else {
         setGray(false);
         setStatus(EComStatus::Normal);
+    }
+}
+
+void UIRewards::listTouchEvent()
+{
+    // Only the cells within the window are drawn while the calendar moves.
+    const int month = handlers_.month();
+    for (int day = 1; day <= built_; ++day) {
+        engine::Node* cell = list_->getChildByName(cellName(day));
+        if (!cell || !recordOf(month, day))
+            continue;
+        const engine::Vec2 corner = cell->getWorldPosition();
+        cell->setVisible(list_->hitTest(corner) || list_->hitTest(corner + engine::Vec2(0, kCellHeight)));
     }
 }
 

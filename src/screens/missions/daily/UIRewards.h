@@ -4,6 +4,10 @@
 #include "data/player/PlayerResults.h"
 #include "ui/screen/View.h"
 
+#include <map>
+
+class UIHeadComEX;
+
 class UIRewards final : public View {
 public:
     struct Handlers {
@@ -31,6 +35,7 @@ private:
     void setRewardComPosition(engine::Widget* cell, int day);
     void countDays();
     void showDetail();
+    void listTouchEvent();
     void touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched);
 
     Handlers handlers_;
@@ -41,7 +46,9 @@ private:
     int today_ = 1;
     int days_ = 0;
     int built_ = 0;
+    int runs_ = 0;
     std::vector<int> heroDays_;
+    std::map<int, UIHeadComEX*> heads_; // of the hero-card days
     int selected_ = 1;
     float height_ = 0;
 };
