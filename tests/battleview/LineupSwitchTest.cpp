@@ -3,7 +3,7 @@
 
 using namespace engine;
 
-class Wheel : public FieldTest {
+class LineupWheel : public FieldTest {
 protected:
     /// The leader and one member for each organize position from 1.
     LineupSwitch::Roles team(int members)
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Wheel, ShowsHowFarItIsTurnedAsATimeOfItsAnimation)
+TEST_F(LineupWheel, ShowsHowFarItIsTurnedAsATimeOfItsAnimation)
 {
     EXPECT_EQ(LineupSwitch::createWithType(ETurnTeamType::Three), nullptr);
     Handle<LineupSwitch> wheel = LineupSwitch::createWithType(ETurnTeamType::Five);
@@ -40,7 +40,7 @@ TEST_F(Wheel, ShowsHowFarItIsTurnedAsATimeOfItsAnimation)
     EXPECT_FLOAT_EQ(shown(*wheel, 1), 0);
 }
 
-TEST_F(Wheel, GivesThePlacesFromTheFrontMemberOn)
+TEST_F(LineupWheel, GivesThePlacesFromTheFrontMemberOn)
 {
     Handle<LineupSwitch> wheel = LineupSwitch::createWithType(ETurnTeamType::Five);
     const LineupSwitch::Roles roles = team(5);
@@ -55,7 +55,7 @@ TEST_F(Wheel, GivesThePlacesFromTheFrontMemberOn)
     }
 }
 
-TEST_F(Wheel, TurnsByItselfTheShorterWay)
+TEST_F(LineupWheel, TurnsByItselfTheShorterWay)
 {
     Handle<LineupSwitch> wheel = LineupSwitch::createWithType(ETurnTeamType::Four);
     scene->addChild(wheel);
