@@ -336,6 +336,10 @@ void UIAlmostTrue::setAMT(int chapter)
     mode_ = passed(levels.getLevelProgress(LevelType::Hell), chapter, record->stepNeeded)    ? Mode::All
             : passed(levels.getLevelProgress(LevelType::Elite), chapter, record->stepNeeded) ? Mode::Coloured
                                                                                              : Mode::Plain;
+    // A text left half laid out or half revealed must not run on into this one.
+    offset_ = 0;
+    pending_.clear();
+    typed_ = 0;
     place_ = {kLineStart, kFirstLine};
     colour_ = kDefault;
     animate_ = true;
