@@ -17,6 +17,7 @@
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <fmt/format.h>
@@ -106,6 +107,14 @@ std::size_t cutSegment(std::string_view segment, float x, float width)
            widthOf(bytesOfCharacters(segment, characters + 1)) <= room)
         ++characters;
     return bytesOfCharacters(segment, characters);
+}
+
+std::optional<float> scrollToShow(float inner, float shown, float top, float height)
+{
+    if (inner - 5 - top + height <= shown)
+        return std::nullopt;
+    // The inner container moves down by the widget's bottom, so that the bottom meets the view's.
+    return std::clamp(height - top, std::min(0.0f, shown - inner), 0.0f);
 }
 
 } // namespace almosttrue
@@ -497,12 +506,9 @@ void UIAlmostTrue::showSentence()
 
 void UIAlmostTrue::keepInView(const engine::Text& widget)
 {
-    const float inner = text_->getInnerContainerSize().height;
-    const float bottom = inner - 5 - widget.getPositionY() + widget.getContentSize().height;
-    const float shown = text_->getContentSize().height;
-    if (bottom > shown)
-        text_->setInnerContainerPosition(
-            {0, std::min(0.0f, shown - (widget.getPositionY() - widget.getContentSize().height))});
+    if (const auto position = scrollToShow(text_->getInnerContainerSize().height, text_->getContentSize().height,
+                                           widget.getPositionY(), widget.getContentSize().height))
+        text_->setInnerContainerPosition({0, *position});
 }
 
 void UIAlmostTrue::touchUI()
