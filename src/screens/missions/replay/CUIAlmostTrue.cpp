@@ -49,6 +49,8 @@ constexpr int kGuideFlag = 684;
 constexpr float kCoverFadeSeconds = 1.2f;
 constexpr float kWordsSeconds = 49.3f;
 constexpr float kCoverCloseSeconds = 3;
+constexpr float kWordsDelay = 1.2f;
+constexpr float kClosedSeconds = 3;
 
 /// How much of a chapter's text the player may read: more on the harder difficulties.
 enum class Mode { Plain = 1, Coloured = 2, All = 3 };
@@ -626,18 +628,21 @@ void UIAlmostTrue::playOpening()
     cover_->setOpacity(255);
     cover_->setVisible(true);
     AudioManager::getInstance()->playBGMbg012();
+    // The words come once the cover has lifted, and the replay ends a while after it has fallen again.
     runAction(engine::act::sequence({
         engine::act::call([this] { cover_->runAction(engine::act::fadeOut(kCoverFadeSeconds)); }),
+        engine::act::delay(kCoverFadeSeconds),
         engine::act::call([this] {
             if (openingWords_) {
                 openingWords_->setVisible(true);
                 openingWords_->setAnimation(0, openingWords_->getFirstAnimation(), false);
             }
         }),
-        engine::act::delay(kCoverFadeSeconds),
+        engine::act::delay(kWordsDelay),
         engine::act::delay(kWordsSeconds),
         engine::act::call([this] { cover_->runAction(engine::act::fadeIn(kCoverCloseSeconds)); }),
         engine::act::delay(kCoverCloseSeconds),
+        engine::act::delay(kClosedSeconds),
         engine::act::call([this] { touchSkipBtn(); }),
     }));
 }
