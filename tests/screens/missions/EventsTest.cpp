@@ -66,7 +66,7 @@ TEST_F(Events, ThePageListsTheRunningEventsByPriorityAndTheOthersAsBanners)
     ASSERT_TRUE(page->openUI());
     UIEvent* view = page->view();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->entries(), (std::vector<int>{kCodes, 10, 1}));
+    EXPECT_EQ(view->entries(), (std::vector<int>{kCodes, 10, 7, 1, 8, 12, 19}));
     EXPECT_EQ(view->banners(), (std::vector<int>{5, 3}));
     EXPECT_TRUE(view->isBuilding());
     page->closeUI();
@@ -118,4 +118,16 @@ TEST_F(Events, ALongSegmentBreaksAtASpaceAndAnUnbreakableOneByCharacters)
     EXPECT_EQ(cutSegment(wide, 6, 1000), 48u) << "at the start of a line it is cut between characters";
     EXPECT_EQ(cutSegment("\xC3\xA9\xC3\xA9\xC3\xA9", 6, 2000), 2u) << "at least one whole character";
     EXPECT_EQ(almosttrue::bytesOfCharacters("a\xC3\xA9z", 2), 3u);
+}
+
+TEST_F(Events, ATextRevealedBelowTheViewScrollsItsBottomToTheViewsBottom)
+{
+    using almosttrue::scrollToShow;
+    // A text area of 2500 points seen through 600: the first line's top is at 2495.
+    EXPECT_EQ(scrollToShow(2500, 600, 2495, 22), std::nullopt);
+    EXPECT_EQ(scrollToShow(2500, 600, 1925, 30), std::nullopt) << "its bottom is just in the first view";
+    const std::optional<float> lower = scrollToShow(2500, 600, 1800, 30);
+    ASSERT_TRUE(lower);
+    EXPECT_FLOAT_EQ(1800 - 30 + *lower, 0) << "the widget's bottom meets the view's bottom";
+    EXPECT_FLOAT_EQ(*scrollToShow(2500, 600, 10, 30), 0) << "never past the text's end";
 }

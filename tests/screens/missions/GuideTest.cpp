@@ -118,21 +118,26 @@ TEST_F(Guide, ShowsTheFirstWaveStepOfTheFirstBattleOnceUntilTheStartIsTriedAgain
     EXPECT_TRUE(guide::mayStart(14));
 }
 
-TEST_F(Guide, AChapterNoticeWaitsForTheChaptersLastStage)
+TEST_F(Guide, AChapterNoticeWaitsForItsEighteenthStageOrALaterChapter)
 {
-    const int last2 = findStageSet(LevelType::Normal, 2)->stepCount;
-    const int last3 = findStageSet(LevelType::Normal, 3)->stepCount;
+    // The story book's notice also needs the friends' lesson to be over.
+    player().SetGameFlag(681, true);
     const struct {
         int chapter, stage;
-        bool first, second;
-    } cases[] = {{2, last2 - 1, false, false}, {2, last2, true, false}, {3, 1, true, false},
-                 {3, last3 - 1, true, false},  {3, last3, true, true},  {0, 0, false, false}};
+        bool book, second, third;
+    } cases[] = {
+        {1, 17, false, false, false}, {1, 18, true, false, false}, {2, 5, true, false, false},
+        {2, 9, true, false, false},   {2, 17, true, false, false}, {2, 18, true, true, false},
+        {2, 19, true, false, false},  {3, 1, true, true, false},   {3, 18, true, true, true},
+        {0, 18, false, false, false},
+    };
     for (const auto& c : cases) {
         LevelProgressList progress{};
         progress[0] = {Le16(c.chapter), static_cast<u8>(c.stage)};
         player().levelInfo().setProgress(progress);
-        EXPECT_EQ(guide::mayStart(305), c.first) << c.chapter << '-' << c.stage;
-        EXPECT_EQ(guide::mayStart(308), c.second) << c.chapter << '-' << c.stage;
+        EXPECT_EQ(guide::mayStart(301), c.book) << c.chapter << '-' << c.stage;
+        EXPECT_EQ(guide::mayStart(305), c.second) << c.chapter << '-' << c.stage;
+        EXPECT_EQ(guide::mayStart(308), c.third) << c.chapter << '-' << c.stage;
     }
 }
 

@@ -37,14 +37,14 @@ LevelProgress progress(int levelType)
     return player().levelInfo().getLevelProgress(LevelType{levelType});
 }
 
-/// The progress chapter is past `chapter`, or it is that chapter with its last stage reached (the eighteenth in a
-/// full chapter). Chapter 0 never passes.
+/// The progress chapter is past `chapter`, or it is that chapter with the progress stage at exactly 18. Chapter 0
+/// never passes.
 bool reachedChapterEnd(int levelType, int chapter)
 {
+    constexpr int kNoticeStage = 18;
     const LevelProgress reached = progress(levelType);
     return reached.chapterId != 0 &&
-           (reached.chapterId > chapter ||
-            (reached.chapterId == chapter && CheckBattleIsFinalStep(LevelType{levelType}, chapter, reached.step)));
+           (reached.chapterId > chapter || (reached.chapterId == chapter && reached.step == kNoticeStage));
 }
 
 bool atProgress(int chapter, int stage)

@@ -17,6 +17,7 @@
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <fmt/format.h>
@@ -48,6 +49,8 @@ constexpr int kGuideFlag = 684;
 constexpr float kCoverFadeSeconds = 1.2f;
 constexpr float kWordsSeconds = 49.3f;
 constexpr float kCoverCloseSeconds = 3;
+constexpr float kWordsDelay = 1.2f;
+constexpr float kClosedSeconds = 3;
 
 /// How much of a chapter's text the player may read: more on the harder difficulties.
 enum class Mode { Plain = 1, Coloured = 2, All = 3 };
@@ -106,6 +109,14 @@ std::size_t cutSegment(std::string_view segment, float x, float width)
            widthOf(bytesOfCharacters(segment, characters + 1)) <= room)
         ++characters;
     return bytesOfCharacters(segment, characters);
+}
+
+std::optional<float> scrollToShow(float inner, float shown, float top, float height)
+{
+    if (inner - 5 - top + height <= shown)
+        return std::nullopt;
+    // The inner container moves down by the widget's bottom, so that the bottom meets the view's.
+    return std::clamp(height - top, std::min(0.0f, shown - inner), 0.0f);
 }
 
 } // namespace almosttrue
@@ -336,6 +347,10 @@ void UIAlmostTrue::setAMT(int chapter)
     mode_ = passed(levels.getLevelProgress(LevelType::Hell), chapter, record->stepNeeded)    ? Mode::All
             : passed(levels.getLevelProgress(LevelType::Elite), chapter, record->stepNeeded) ? Mode::Coloured
                                                                                              : Mode::Plain;
+    // A text left half laid out or half revealed must not run on into this one.
+    offset_ = 0;
+    pending_.clear();
+    typed_ = 0;
     place_ = {kLineStart, kFirstLine};
     colour_ = kDefault;
     animate_ = true;
@@ -493,12 +508,9 @@ void UIAlmostTrue::showSentence()
 
 void UIAlmostTrue::keepInView(const engine::Text& widget)
 {
-    const float inner = text_->getInnerContainerSize().height;
-    const float bottom = inner - 5 - widget.getPositionY() + widget.getContentSize().height;
-    const float shown = text_->getContentSize().height;
-    if (bottom > shown)
-        text_->setInnerContainerPosition(
-            {0, std::min(0.0f, shown - (widget.getPositionY() - widget.getContentSize().height))});
+    if (const auto position = scrollToShow(text_->getInnerContainerSize().height, text_->getContentSize().height,
+                                           widget.getPositionY(), widget.getContentSize().height))
+        text_->setInnerContainerPosition({0, *position});
 }
 
 void UIAlmostTrue::touchUI()
@@ -616,18 +628,21 @@ void UIAlmostTrue::playOpening()
     cover_->setOpacity(255);
     cover_->setVisible(true);
     AudioManager::getInstance()->playBGMbg012();
+    // The words come once the cover has lifted, and the replay ends a while after it has fallen again.
     runAction(engine::act::sequence({
         engine::act::call([this] { cover_->runAction(engine::act::fadeOut(kCoverFadeSeconds)); }),
+        engine::act::delay(kCoverFadeSeconds),
         engine::act::call([this] {
             if (openingWords_) {
                 openingWords_->setVisible(true);
                 openingWords_->setAnimation(0, openingWords_->getFirstAnimation(), false);
             }
         }),
-        engine::act::delay(kCoverFadeSeconds),
+        engine::act::delay(kWordsDelay),
         engine::act::delay(kWordsSeconds),
         engine::act::call([this] { cover_->runAction(engine::act::fadeIn(kCoverCloseSeconds)); }),
         engine::act::delay(kCoverCloseSeconds),
+        engine::act::delay(kClosedSeconds),
         engine::act::call([this] { touchSkipBtn(); }),
     }));
 }

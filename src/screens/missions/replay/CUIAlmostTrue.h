@@ -3,6 +3,7 @@
 
 #include "ui/screen/Screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ inline constexpr float kLineStart = 6;
 /// a part is estimated from its share of the bytes. At the start of a line a segment with no space or character
 /// boundary to cut at is cut between characters, so that every line takes at least one.
 std::size_t cutSegment(std::string_view segment, float x, float width);
+
+/// Where the text's inner container stands so that a widget whose top edge is at `top` ends at the view's bottom;
+/// nothing when the widget lies within the first view of the text.
+std::optional<float> scrollToShow(float inner, float shown, float top, float height);
 
 /// The bytes of the first n characters, counted in UTF-8.
 std::size_t bytesOfCharacters(std::string_view text, std::size_t characters);
