@@ -6,6 +6,7 @@
 #include "screens/social/mail/CUIMail.h"
 #include "screens/social/mail/UIMailCom.h"
 #include "screens/social/notice/UINotice.h"
+#include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
 
 using uicontroler::CUIMail;
@@ -162,4 +163,32 @@ TEST_F(Mail, WritesTheInvitationCodeInBaseThirtySix)
     EXPECT_EQ(invitationCode(36), word + "10");
     EXPECT_EQ(invitationCode(35), word + "Z");
     EXPECT_EQ(invitationCode(0), word);
+}
+
+TEST_F(Mail, ClaimingAllOverHeroItemsAloneSendsNothingAndLeavesTheListFree)
+{
+    receive(eMAILSEND_TYPE::Goods, {{1, kHeroCard}, {2, kHeroCard}});
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+    ASSERT_TRUE(shown("MailRow2"));
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
+
+    tap("Button_052");
+    wait(0.5f);
+    EXPECT_FALSE(mail().isRecvAllRunning());
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before);
+    EXPECT_TRUE(shown("MailRow1")) << "the rows are built again, hero items and all";
+    EXPECT_TRUE(shown("MailRow2"));
+    EXPECT_FALSE(shown("TouchMask")) << "the list takes touches again";
+}
+
+TEST_F(Mail, LookingAtTheGoodsTabClearsTheTownsPointWhileFriendshipMailsWait)
+{
+    receive(eMAILSEND_TYPE::FriendShip, {{1, kPlain}});
+    receive(eMAILSEND_TYPE::Goods, {{2, kPlain}});
+    ASSERT_TRUE(mail().needUpdate());
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+    EXPECT_FALSE(mail().needUpdate());
+    EXPECT_TRUE(shown("MailRow2"));
 }
