@@ -8,6 +8,7 @@
 #include "screens/social/notice/UINotice.h"
 #include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUITeamLvUp.h"
 
 using uicontroler::CUIMail;
 using Result = eTEST_ADD_ITEM_RESULT;
@@ -191,4 +192,21 @@ TEST_F(Mail, LookingAtTheGoodsTabClearsTheTownsPointWhileFriendshipMailsWait)
     wait(0.5f);
     EXPECT_FALSE(mail().needUpdate());
     EXPECT_TRUE(shown("MailRow2"));
+}
+
+TEST_F(Mail, ASingleTakeThatRaisesTheTeamLevelShowsTheRise)
+{
+    constexpr int kExpBook = 1904;
+    tables.item(kExpBook, TABLES::ItemKind::PlayerExp, 100000).nameWord = kGiftWord;
+    const int level = GameObjs::player().GetLv();
+    receive(eMAILSEND_TYPE::Goods, {{1, kExpBook}});
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+
+    tap("FrameBtn_054", 0.1f);
+    answerTake(eMAILSEND_TYPE::Goods, 1, Result::Ok);
+    wait(1);
+    ASSERT_GT(GameObjs::player().GetLv(), level);
+    EXPECT_TRUE(uicontroler::CUITeamLvUp::getInstance()->isVisible());
+    EXPECT_FALSE(shown("MailRow1"));
 }
