@@ -210,3 +210,24 @@ TEST_F(Mail, ASingleTakeThatRaisesTheTeamLevelShowsTheRise)
     EXPECT_TRUE(uicontroler::CUITeamLvUp::getInstance()->isVisible());
     EXPECT_FALSE(shown("MailRow1"));
 }
+
+TEST_F(Mail, ARowsButtonTakesOneTouchASecond)
+{
+    ASSERT_TRUE(mail().openUI()); // for the page's pictures
+    wait(0.5f);
+    engine::Node* list = engine::make<engine::Node>();
+    engine::director().runningScene()->addChild(list, 2000);
+    auto* row = engine::make<UIMailCom>(list);
+    row->setInfo("A gift.", "Goblet", kPlain, 1, GetLocalGameTimeT() + 3600);
+    row->setPosition({30, 300});
+    int touches = 0;
+    row->setTouchComEvent([&](int, int, UIMailCom::MailComType) { ++touches; }, 7);
+    frames(1);
+
+    tap("FrameBtn_054");
+    tap("FrameBtn_054");
+    EXPECT_EQ(touches, 1) << "within the same second";
+    engine::clock::advance(1000);
+    tap("FrameBtn_054");
+    EXPECT_EQ(touches, 2);
+}
