@@ -231,3 +231,23 @@ TEST_F(Mail, ARowsButtonTakesOneTouchASecond)
     tap("FrameBtn_054");
     EXPECT_EQ(touches, 2);
 }
+
+TEST_F(Mail, AMailArrivingDuringAClaimAllWaitsUnderTheMaskUntilTheRunEnds)
+{
+    receive(eMAILSEND_TYPE::Goods, {{1, kPlain}, {2, kPlain}});
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+    tap("Button_052");
+    wait(0.2f);
+    ASSERT_TRUE(mail().isRecvAllRunning());
+    receive(eMAILSEND_TYPE::Goods, {{3, kOther}});
+    wait(0.5f);
+    EXPECT_TRUE(shown("TouchMask")) << "its row would take a touch that the run would answer";
+    answerTake(eMAILSEND_TYPE::Goods, 1, Result::Ok);
+    answerTake(eMAILSEND_TYPE::Goods, 2, Result::Ok);
+    wait(0.5f);
+    EXPECT_FALSE(mail().isRecvAllRunning());
+    EXPECT_TRUE(shown("MailRow3"));
+    EXPECT_FALSE(shown("MailRow1"));
+    EXPECT_FALSE(shown("TouchMask"));
+}
