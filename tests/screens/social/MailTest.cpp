@@ -6,7 +6,9 @@
 #include "screens/social/mail/CUIMail.h"
 #include "screens/social/mail/UIMailCom.h"
 #include "screens/social/notice/UINotice.h"
+#include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUITeamLvUp.h"
 
 using uicontroler::CUIMail;
 using Result = eTEST_ADD_ITEM_RESULT;
@@ -162,4 +164,90 @@ TEST_F(Mail, WritesTheInvitationCodeInBaseThirtySix)
     EXPECT_EQ(invitationCode(36), word + "10");
     EXPECT_EQ(invitationCode(35), word + "Z");
     EXPECT_EQ(invitationCode(0), word);
+}
+
+TEST_F(Mail, ClaimingAllOverHeroItemsAloneSendsNothingAndLeavesTheListFree)
+{
+    receive(eMAILSEND_TYPE::Goods, {{1, kHeroCard}, {2, kHeroCard}});
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+    ASSERT_TRUE(shown("MailRow2"));
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
+
+    tap("Button_052");
+    wait(0.5f);
+    EXPECT_FALSE(mail().isRecvAllRunning());
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before);
+    EXPECT_TRUE(shown("MailRow1")) << "the rows are built again, hero items and all";
+    EXPECT_TRUE(shown("MailRow2"));
+    EXPECT_FALSE(shown("TouchMask")) << "the list takes touches again";
+}
+
+TEST_F(Mail, LookingAtTheGoodsTabClearsTheTownsPointWhileFriendshipMailsWait)
+{
+    receive(eMAILSEND_TYPE::FriendShip, {{1, kPlain}});
+    receive(eMAILSEND_TYPE::Goods, {{2, kPlain}});
+    ASSERT_TRUE(mail().needUpdate());
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+    EXPECT_FALSE(mail().needUpdate());
+    EXPECT_TRUE(shown("MailRow2"));
+}
+
+TEST_F(Mail, ASingleTakeThatRaisesTheTeamLevelShowsTheRise)
+{
+    constexpr int kExpBook = 1904;
+    tables.item(kExpBook, TABLES::ItemKind::PlayerExp, 100000).nameWord = kGiftWord;
+    const int level = GameObjs::player().GetLv();
+    receive(eMAILSEND_TYPE::Goods, {{1, kExpBook}});
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+
+    tap("FrameBtn_054", 0.1f);
+    answerTake(eMAILSEND_TYPE::Goods, 1, Result::Ok);
+    wait(1);
+    ASSERT_GT(GameObjs::player().GetLv(), level);
+    EXPECT_TRUE(uicontroler::CUITeamLvUp::getInstance()->isVisible());
+    EXPECT_FALSE(shown("MailRow1"));
+}
+
+TEST_F(Mail, ARowsButtonTakesOneTouchASecond)
+{
+    ASSERT_TRUE(mail().openUI()); // for the page's pictures
+    wait(0.5f);
+    engine::Node* list = engine::make<engine::Node>();
+    engine::director().runningScene()->addChild(list, 2000);
+    auto* row = engine::make<UIMailCom>(list);
+    row->setInfo("A gift.", "Goblet", kPlain, 1, GetLocalGameTimeT() + 3600);
+    row->setPosition({30, 300});
+    int touches = 0;
+    row->setTouchComEvent([&](int, int, UIMailCom::MailComType) { ++touches; }, 7);
+    frames(1);
+
+    tap("FrameBtn_054");
+    tap("FrameBtn_054");
+    EXPECT_EQ(touches, 1) << "within the same second";
+    engine::clock::advance(1000);
+    tap("FrameBtn_054");
+    EXPECT_EQ(touches, 2);
+}
+
+TEST_F(Mail, AMailArrivingDuringAClaimAllWaitsUnderTheMaskUntilTheRunEnds)
+{
+    receive(eMAILSEND_TYPE::Goods, {{1, kPlain}, {2, kPlain}});
+    ASSERT_TRUE(mail().openUI());
+    wait(0.5f);
+    tap("Button_052");
+    wait(0.2f);
+    ASSERT_TRUE(mail().isRecvAllRunning());
+    receive(eMAILSEND_TYPE::Goods, {{3, kOther}});
+    wait(0.5f);
+    EXPECT_TRUE(shown("TouchMask")) << "its row would take a touch that the run would answer";
+    answerTake(eMAILSEND_TYPE::Goods, 1, Result::Ok);
+    answerTake(eMAILSEND_TYPE::Goods, 2, Result::Ok);
+    wait(0.5f);
+    EXPECT_FALSE(mail().isRecvAllRunning());
+    EXPECT_TRUE(shown("MailRow3"));
+    EXPECT_FALSE(shown("MailRow1"));
+    EXPECT_FALSE(shown("TouchMask"));
 }

@@ -1,6 +1,7 @@
 // The popups that the town and the events open around the mail box: the community panel and the web page.
 #include "data/player/Player.h"
 #include "screens/social/community/CUICommunity.h"
+#include "screens/social/notice/CUINoticeInfo.h"
 #include "screens/social/web/CUIWebPage.h"
 #include "session/platform/PlatformHost.h"
 #include "tests/ui/PackedUi.h"
@@ -70,4 +71,20 @@ TEST_F(Panels, TheWebPageOpensInItsAreaAndClosesWithThePopup)
     wait(0.5f);
     EXPECT_EQ(host.opened.size(), 1u) << "no address, no web view";
     EXPECT_TRUE(shown("Frame_100"));
+}
+
+TEST_F(Panels, HidingTheAnnouncementsClosesTheirWebView)
+{
+    auto* notice = uicontroler::CUINoticeInfo::getInstance();
+    ASSERT_TRUE(notice->openUI());
+    wait(0.5f);
+    ASSERT_TRUE(shown("Button_038"));
+    const int closes = host.closes;
+    notice->view()->setVisible(false);
+    EXPECT_EQ(host.closes, closes + 1);
+    notice->view()->setVisible(true);
+    tap("Button_038");
+    wait(0.5f);
+    EXPECT_GT(host.closes, closes + 1);
+    EXPECT_FALSE(notice->view() && notice->view()->isVisible());
 }

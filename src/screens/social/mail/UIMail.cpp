@@ -200,12 +200,15 @@ void UIMail::setHint(const MailList& list, bool hint)
 
 void UIMail::setMask(bool on)
 {
+    // While a claim-all runs, only its end lifts the mask.
+    on = on || claimingAll_;
     mask_->setVisible(on);
     mask_->setTouchEnabled(on);
 }
 
 void UIMail::setYellowCircleOnOff(bool on)
 {
+    claimingAll_ = on;
     busy_.root()->setVisible(on);
     setMask(on);
 }
@@ -266,7 +269,7 @@ void UIMail::createMailCom(MailList& list)
         list.innerHeight += rowOf(row)->getComHeight();
     setComPositoin(list, false);
     setClaimBtn(checkClaimBtnOn());
-    busy_.root()->setVisible(false);
+    busy_.root()->setVisible(claimingAll_);
     list.list->setInertiaEnabled(true);
     setMask(false);
     timers().cancel(builderOf(list.kind));

@@ -36,7 +36,7 @@ public:
     void clearGoodsMailCom();
     void deleteGoodsMail(int mailIndex) { deleteRow(goods_, mailIndex); }
     void deleteFriendShip(int mailIndex) { deleteRow(friendShip_, mailIndex); }
-    /// The busy circle, and the mask over the list.
+    /// The busy circle, and the mask over the list. While they are on, mail that arrives is listed under the mask.
     void setYellowCircleOnOff(bool on);
 
     static constexpr int kGoodsTab = 0;
@@ -89,6 +89,7 @@ private:
     MailList friendShip_;
     int tab_ = kGoodsTab;
     bool loadMore_ = true;
+    bool claimingAll_ = false;
     engine::Widget* mask_;
     engine::Node* goodsDot_;
     engine::Node* friendShipDot_;
