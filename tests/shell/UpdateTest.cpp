@@ -273,6 +273,9 @@ TEST_F(Update, ADestroyedUpdaterSaysAndInstallsNothingMore)
 // The updater alone, in the child, so that most kills fall while it unpacks; the game's own start finishes its work.
 TEST_F(Update, AKilledUpdateIsFinishedByTheNextStart)
 {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "the thread sanitizer cannot follow a process with threads into a fork";
+#endif
     constexpr int kFiles = 40;
     const auto package = [](const std::string& what) {
         std::vector<std::pair<std::string, std::string>> entries;
