@@ -10,3 +10,10 @@ extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+// The thread sanitizer cannot see the atomic counts inside the drawing library that the packer's threads share, and
+// takes the reuse of its caches for races.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libcairo.so\n";
+}

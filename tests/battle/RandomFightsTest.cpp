@@ -2,6 +2,9 @@
 #include "engine/base/Random.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <cstdlib>
+#include <fstream>
+
 namespace {
 
 class RandomFights : public BattleFixture, public testing::WithParamInterface<int> {
@@ -186,5 +189,26 @@ TEST_P(RandomFights, RepeatExactlyWhateverWasFoughtBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomFights, testing::Range(0, 8));
+
+using TracedFights = RandomFights;
+
+// Another processor must fight these exactly as this one does: scripts/cross-check compares the two files.
+TEST_F(TracedFights, WriteWhatHappenedWhereAsked)
+{
+    constexpr int kFights = 40;
+    const char* file = std::getenv("VORNHALE_FIGHT_TRACE");
+    if (!file)
+        GTEST_SKIP() << "VORNHALE_FIGHT_TRACE names no file";
+    std::ofstream out(file);
+    for (int seed = 0; seed < kFights; ++seed) {
+        fight(seed);
+        out << fmt::format("fight {}: result {} at {} after {} rolls\n", seed, static_cast<int>(result), now,
+                           GetBattleRandCount());
+        for (const std::string& line : trace.lines)
+            out << line << '\n';
+    }
+    out.close();
+    ASSERT_TRUE(out) << file;
+}
 
 } // namespace

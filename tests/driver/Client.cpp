@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "session/GameLogic.h"
 #include "shell/GameApplication.h"
+#include "tests/driver/Home.h"
 #include "tests/driver/Phone.h"
 #include "tests/driver/Tree.h"
 #include "ui/core/UIGlobalManager.h"
@@ -66,6 +67,8 @@ Client::Client(ClientSetup setup) : setup_(std::move(setup)), phone_(std::make_u
     engine::setMissingObserver([this](auto kind, auto name) { missing_.push_back(fmt::format("{} {}", kind, name)); });
     engine::Audio::instance().setObserver([this](std::string_view file) { sounds.add(std::string(file)); });
 
+    if (!setup_.homeLimit.empty())
+        limitHome(setup_.home, setup_.homeLimit);
     engine::files::setResourceRoot(setup_.content);
     engine::files::setWritablePath(setup_.home);
     engine::setDeviceLanguage(setup_.language);

@@ -25,6 +25,7 @@ struct ClientSetup {
     bool verbose = false;
     bool preview = false;    // starts the battle preview instead of the game
     bool ownContent = false; // the content is this player's copy, which journeys may change
+    std::string homeLimit;   // "read-only" or "full" (tests/driver/Home.h), or "" for a home that takes all
 };
 
 /// Things that happened, as lines of text. Each can be expected once, and only after those expected before it.

@@ -23,6 +23,8 @@ std::span<const Journey::Verb> Journey::verbs()
         {"own content", "", "the next start reads a copy of the content, which \"table\" may change",
          &Journey::copyContent},
         {"file", "NAME TEXT...", "writes a file into the home folder", &Journey::writeFile},
+        {"home", "read-only|full|writable", "the home folder, from the next start, as the game finds it",
+         &Journey::limitHome},
         {"restart", "", "closes the game; the next step starts it on the same home folder", &Journey::restart},
         {"kill server", "", "kills the stand-in and starts it again on its database", &Journey::killServer},
         {"kill", "", "like restart, without letting the game end", &Journey::kill},
@@ -141,6 +143,14 @@ void Journey::writeFile(Step& step)
     const std::string path = player().setup.home + step.text();
     if (!engine::files::write(path, step.rest()))
         fail("cannot write {}", path);
+}
+
+void Journey::limitHome(Step& step)
+{
+    const std::string limit = step.word();
+    if (limit != "read-only" && limit != "full" && limit != "writable")
+        fail("a home folder is read-only, full or writable, not {}", limit);
+    player().setup.homeLimit = limit == "writable" ? "" : limit;
 }
 
 void Journey::restart(Step& step)

@@ -42,6 +42,7 @@ private:
     void openPreview(Step& step);
     void copyContent(Step& step);
     void writeFile(Step& step);
+    void limitHome(Step& step);
     void restart(Step& step);
     void kill(Step& step);
     void relogin(Step& step);

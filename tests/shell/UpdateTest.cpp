@@ -2,7 +2,9 @@
 #include "data/tables/Tables.h"
 #include "shell/update/AssetsManager.h"
 #include "tests/shell/ShellTest.h"
+#include "tests/support/KillRounds.h"
 
+#include <filesystem>
 #include <httplib.h>
 #include <zip.h>
 
@@ -266,4 +268,73 @@ TEST_F(Update, ADestroyedUpdaterSaysAndInstallsNothingMore)
     wait(1);
     EXPECT_THAT(calls, ElementsAre("1 packages"));
     EXPECT_EQ(textOfFile("p1/a.txt"), "no file");
+}
+
+// The updater alone, in the child, so that most kills fall while it unpacks; the game's own start finishes its work.
+TEST_F(Update, AKilledUpdateIsFinishedByTheNextStart)
+{
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "the thread sanitizer cannot follow a process with threads into a fork";
+#endif
+    constexpr int kFiles = 40;
+    const auto package = [](const std::string& what) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (int number = 0; number < kFiles; ++number)
+            entries.emplace_back(fmt::format("p1/Table/f{}.txt", number), fmt::format("{} {:04096}", what, number));
+        return zipOf(entries);
+    };
+    const auto hasEveryNewFile = [&] {
+        for (int number = 0; number < kFiles; ++number)
+            if (textOfFile(fmt::format("download/p1/Table/f{}.txt", number)) != fmt::format("new {:04096}", number))
+                return false;
+        return true;
+    };
+    serve("/p1.zip", package("old"));
+    list("1 3 p1.zip");
+    launch();
+    ASSERT_TRUE(updates());
+    game.reset();
+    const TempFolder before;
+    std::filesystem::copy(home.path(), before.path(), std::filesystem::copy_options::recursive);
+    const auto restore = [&] {
+        files::remove(home.path());
+        std::filesystem::copy(before.path(), home.path(), std::filesystem::copy_options::recursive);
+    };
+
+    serve("/p1.zip", package("new"));
+    list("1 5 p1.zip");
+    const auto updateAlone = [&] {
+        files::setWritablePath(home.path());
+        engine::userDefaults::reload();
+        AssetsManager updater("", addresses.updateServerURL + "android/VersionFile.txt", home.path() + "download");
+        updater.setDelegate(this);
+        updater.setDefaultVersion("0");
+        calls.clear();
+        updater.update();
+        runUntil([&] { return !calls.empty() && calls.back().starts_with("done"); });
+    };
+    const auto start = std::chrono::steady_clock::now();
+    updateAlone();
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_TRUE(hasEveryNewFile());
+    restore();
+
+    KillRounds::run(
+        whole * 3 / 2, [&](int) { updateAlone(); },
+        [&](const std::vector<int>&) {
+            files::setWritablePath(home.path());
+            engine::userDefaults::reload();
+            const std::string version = stored("current-version-code");
+            EXPECT_TRUE(version == "3" || version == "5") << version;
+            if (version == "5") {
+                EXPECT_TRUE(hasEveryNewFile()) << "the version is new before all of its files are";
+            }
+            launch();
+            ASSERT_TRUE(updates());
+            EXPECT_EQ(stored("current-version-code"), "5");
+            EXPECT_TRUE(hasEveryNewFile());
+            EXPECT_EQ(resource("f7.txt").substr(0, 3), "new");
+            game.reset();
+            restore();
+        });
 }
