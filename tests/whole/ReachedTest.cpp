@@ -19,17 +19,16 @@ const std::map<eUIName, std::string_view> kShownByScreenTests = {
     {eUIName::RankMainUI, "RankTest: rank-menu"},
     {eUIName::Guild_SetShop, "GuildManageTest: guild-shop-setting"},
     {eUIName::TouchBlock, "DialogTest: blocks the touches on a panel"},
+    {eUIName::Tip, "DialogTest: loading-tip"},
+    {eUIName::Rewards, "DailyTest: the calendar on its own"},
+    {eUIName::HeroTrialDifficulty, "CrusadeTest: the difficulty screens"},
+    {eUIName::TimeHoleDifficulty, "CrusadeTest: the difficulty screens"},
 };
 
-/// Screens that the game opens but no journey has photographed yet. The test fails when one of them is reached, so
-/// that the list only shrinks.
+/// Screens that no journey has photographed yet; the town's blurred backdrop is opened by nothing so far. The test
+/// fails when one of them is reached, so that the list only shrinks.
 const std::set<eUIName> kNotYetReached = {
     eUIName::MenuSceneUIBack,
-    eUIName::LoadingPage,
-    eUIName::Tip,
-    eUIName::Rewards,
-    eUIName::HeroTrialDifficulty,
-    eUIName::TimeHoleDifficulty,
     eUIName::HeroList_PropSummon,
     eUIName::GuildSet_Officer,
 };
