@@ -23,14 +23,13 @@ const std::map<eUIName, std::string_view> kShownByScreenTests = {
     {eUIName::Rewards, "DailyTest: the calendar on its own"},
     {eUIName::HeroTrialDifficulty, "CrusadeTest: the difficulty screens"},
     {eUIName::TimeHoleDifficulty, "CrusadeTest: the difficulty screens"},
+    {eUIName::GuildSet_Officer, "GuildManageTest: guild-officer-choice; the settings page keeps its buttons hidden"},
 };
 
-/// Screens that no journey has photographed yet; the town's blurred backdrop is opened by nothing so far. The test
+/// Screens that no journey has photographed yet: the town's blurred backdrop is opened by nothing so far. The test
 /// fails when one of them is reached, so that the list only shrinks.
 const std::set<eUIName> kNotYetReached = {
     eUIName::MenuSceneUIBack,
-    eUIName::HeroList_PropSummon,
-    eUIName::GuildSet_Officer,
 };
 
 /// The names of the screen numbers, as the header spells them.
