@@ -74,6 +74,28 @@ bool sendStranger(Account& account)
     return false;
 }
 
+/// A player answers another's call in the chat by lending the strongest of the heroes lent to friends, for some of
+/// the own power.
+FarWarWantAddHelpReply lendToCaller(Account& account, const FarWarWantAddHelpRequest& request)
+{
+    Player& lender = account.player();
+    if (const auto result = lender.checkFarWarWhantAddOutHelp(request.playerId); result != FarWarLendResult::Ok)
+        return {.result = code(result)};
+    Account* caller = findAccount(request.playerId);
+    int* awaited = caller ? awaitedHelpers.find(caller->id()) : nullptr;
+    if (!awaited || *awaited <= 0 || !caller->isOnline() || caller->player().getHaveFarWarHelpHero(account.id()))
+        return {.result = code(FarWarLendResult::BadAsker)};
+    const HiredHero hired{account.id(), lender.GetName(), lender.getMaxPowerHelpHero()->transferToHeroBaseDataType()};
+    const FarWarHireResult joined =
+        caller->player().handleFarWarJoinOutHelp(hired.lenderId, hired.lenderName.view(), hired.hero);
+    if (joined != FarWarHireResult::Ok)
+        return {.result = code(FarWarLendResult::NoHelpHero)};
+    --*awaited;
+    lender.handleFarWarWhantAddOutHelp();
+    caller->send(FarWarPlayerAddPush{.hired = hired});
+    return {};
+}
+
 /// A stranger comes each second. A second after the last, the call ends by itself.
 void answerCalls()
 {
@@ -86,8 +108,13 @@ void answerCalls()
     }
 }
 
-const Area area =
-    Area().answer(hireFriends).answer(callForHelp).answer(stopCalling).onSecond(answerCalls).onLogIn(endCall);
+const Area area = Area()
+                      .answer(hireFriends)
+                      .answer(callForHelp)
+                      .answer(stopCalling)
+                      .answer(lendToCaller)
+                      .onSecond(answerCalls)
+                      .onLogIn(endCall);
 
 } // namespace
 } // namespace standin

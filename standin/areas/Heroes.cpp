@@ -1,4 +1,4 @@
-// Summoning a hero with soul stones, and raising it by equipment, stars, steps and skill levels.
+// Summoning a hero with soul stones, and raising it by equipment, stars, steps, skill levels and waking.
 #include "data/hero/Hero.h"
 #include "session/frames/HeroFrames.h"
 #include "standin/core/Area.h"
@@ -63,7 +63,17 @@ HeroSkillLvUpReply raiseSkill(Account& account, const HeroSkillLvUpRequest& requ
     return {.result = code(result), .heroId = request.heroId, .slot = request.slot};
 }
 
-const Area area = Area().answer(summon).answer(dress).answer(raiseStar).answer(raiseStep).answer(raiseSkill);
+HeroWakeUpReply wakeUp(Account& account, const HeroWakeUpRequest& request)
+{
+    Hero* hero = account.hero(request.heroId);
+    HeroWakeupResult result = hero ? hero->IncWakeupLvCheck() : HeroWakeupResult::NoHero;
+    if (result == HeroWakeupResult::Ok)
+        result = hero->IncWakeupLvResult();
+    return {.result = code(result), .heroId = request.heroId};
+}
+
+const Area area =
+    Area().answer(summon).answer(dress).answer(raiseStar).answer(raiseStep).answer(raiseSkill).answer(wakeUp);
 
 } // namespace
 } // namespace standin

@@ -31,7 +31,19 @@ void help(Command& command)
         command.answer += fmt::format(" | {}{}{}", name, control.usage.starts_with(':') ? "" : " ", control.usage);
 }
 
-const Area area = Area().control("help", ": this list", help);
+/// Every request that some area answers, as "game:1005/9": the connection, the command and the frame's length.
+void listAnswers(Command& command)
+{
+    for (const auto& [key, handler] : registry().handlers) {
+        const auto& [connection, id] = key;
+        command.answer += fmt::format("{}{}:{}/{}", command.answer.empty() ? "" : " ",
+                                      connection == Connection::Chat ? "chat" : "game", id, handler.length);
+    }
+}
+
+const Area area = Area()
+                      .control("help", ": this list", help)
+                      .control("answers", ": the requests that are answered, as game:ID/LENGTH", listAnswers);
 
 } // namespace
 

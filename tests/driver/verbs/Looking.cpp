@@ -1,9 +1,15 @@
 // The verbs that show the journey's author what the game shows.
 
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Director.h"
 #include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
+#include "ui/core/ScreenTable.h"
+#include "ui/core/UIGlobalBaseNode.h"
+#include "ui/core/ViewOwner.h"
+
+#include <set>
 
 namespace drive {
 namespace {
@@ -37,12 +43,35 @@ void printModel(Client&, Step&)
         fmt::print("{} {}\n", name, value);
 }
 
+/// Beside NAME.png, NAME.screens names the screens in the picture, a number a line, so that a test can tell which
+/// screens the journeys have reached: the shown views that hang by their number, and the visible views of the
+/// controllers, also those inside another screen.
+void noteShownScreens(const std::string& picture)
+{
+    std::set<int> numbers;
+    for (const engine::Node* node : shownNodes()) {
+        if (const auto* views = dynamic_cast<const UIGlobalBaseNode*>(node->getParent())) {
+            for (const auto& [name, view] : views->views())
+                if (view == node)
+                    numbers.insert(int(name));
+        }
+    }
+    for (const ScreenRow& row : screenTable()) {
+        if (uicontroler::ViewOwner* owner = uicontroler::ViewOwner::of(row.name); owner && !owner->ishide())
+            numbers.insert(int(row.name));
+    }
+    const std::string lines = fmt::format("{}\n", fmt::join(numbers, "\n"));
+    const std::string path = picture.substr(0, picture.size() - 4) + ".screens";
+    if (!engine::files::write(path, lines))
+        fail("cannot write {}", path);
+}
+
 void shot(Client& client, Step& step)
 {
     // Long enough for a screen's opening animation.
     constexpr double kSettlingSeconds = 0.7;
     client.advance(step.take("now") ? 0 : kSettlingSeconds);
-    client.screenshot(step.text());
+    noteShownScreens(client.screenshot(step.text()));
 }
 
 const Verbs kVerbs{
