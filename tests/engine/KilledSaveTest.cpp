@@ -50,7 +50,8 @@ TEST(KilledSave, LeavesTheOldStateOrTheNewWhole)
         store::reload();
         const int saved = store::get("state").asInt();
         EXPECT_TRUE(saved == last || saved == last + 1) << "saved " << saved << " after " << last;
-        EXPECT_EQ(store::get("filler").asString(), contentOf(saved));
+        // Killed before its first save, the child leaves nothing at all.
+        EXPECT_EQ(store::get("filler").asString(), saved == 0 ? std::string() : contentOf(saved));
 
         const std::string notes = files::readText(home.path() + kNotes).value_or("");
         int state = 0;
