@@ -2,6 +2,7 @@
 
 #include "data/player/Player.h"
 #include "engine/render/SpriteFrame.h"
+#include "screens/social/ticker/UITalkMessage.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
@@ -84,6 +85,14 @@ UIMainButton1::UIMainButton1(std::function<void(MainButton)> act)
                     std::move(act))
 {
     find("PT_64")->addChild(MyParticleSystem::create(kEventSparkles));
+    // The events button hangs below the chat ticker's talk button, which keeps to the screen's top edge: the button
+    // does too, although the bar that holds it keeps to the bottom edge. On a short screen the talk button drops
+    // further than the room between them, and the events button moves down the rest of the way.
+    constexpr float kClearOfDroppedTalk = 20;
+    const float cut = uicommon::fitOffset().y;
+    const float drop = 2 * cut + (cut >= UITalkMessage::kShortScreenCut ? kClearOfDroppedTalk : 0);
+    for (engine::Node* node : std::initializer_list<engine::Node*>{getButton(Events), find("PT_64")})
+        node->setPositionY(node->getPositionY() - drop);
 }
 
 void UIMainButton1::setOnActive()

@@ -28,6 +28,7 @@ constexpr int kRowFrame = 50;
 constexpr int kMedals = 3;
 constexpr int kMarkZ = 10;
 constexpr float kMarkScale = 0.7f;
+/// From the middle of the head grid, whose head the emblem stands in for.
 constexpr engine::Vec2 kMarkPlace{-5, -8};
 
 /// The words of a contest row's level and data lines.
@@ -203,9 +204,11 @@ UIRank_com::UIRank_com(Hold hold) : View("GUI/UI_Rank/Rank_com.ExportJson"), hol
     head_->setTouchEnabled(true);
     head_->addTouchEventListener(touched);
     if ((mark_ = UIGuildMark::createWithParam(0, 0, 0))) {
-        find("HeadGrid")->addChild(mark_, kMarkZ);
+        engine::Node* grid = find("HeadGrid");
+        grid->addChild(mark_, kMarkZ);
         mark_->setScale(kMarkScale);
-        mark_->setPosition(kMarkPlace);
+        mark_->setAnchorPoint({0.5f, 0.5f});
+        mark_->setPosition(grid->getContentSize().centre() + kMarkPlace);
         mark_->setVisible(false);
     }
     setResetCom();

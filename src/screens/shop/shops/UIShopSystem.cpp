@@ -24,7 +24,7 @@ enum class Word {
     Currency = 768,
     Refresh = 772,
     RefreshQuestion = 765,
-    ShopTitle = 44511,
+    RefreshCaption = 44511,
 };
 
 constexpr int kMaxCells = kMaxShopSlots;
@@ -263,7 +263,7 @@ UIShopSystem::UIShopSystem(eSHOP_TYPE_ENUM type, Handlers handlers)
     blockTouches();
     setPicture("UI_026_033", "UI_026_033.pkm");
     setText("Word_1", shopName(type_));
-    setWord("Word_2", Word::ShopTitle);
+    setWord("Word_2", Word::RefreshCaption);
     setCountDownTime(0);
 
     seats_->setInnerContainerSize(kSeatArea);

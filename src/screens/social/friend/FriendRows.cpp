@@ -3,6 +3,7 @@
 #include "data/time/GameTime.h"
 #include "screens/social/friend/FriendTexts.h"
 #include "ui/common/UICommon.h"
+#include "ui/text/TextFitting.h"
 #include "ui/widgets/Pieces.h"
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr engine::Vec2 kBackgroundPlace{-6, -6};
 constexpr engine::Size kBackgroundSize{577, 172};
 constexpr float kBackgroundBorder = 60;
+/// Between the end of a name and the right edge of its plate.
+constexpr float kNameMargin = 12;
 
 } // namespace
 
@@ -29,9 +32,26 @@ PlayerRow::PlayerRow(const Places& places)
 void PlayerRow::showPlayer(const FriendInfoType& player)
 {
     head->setHeadAndStepLv(player.headIcon, uicommon::UICommon::FrameFlagIDtoPicID(player.headFrame), 0);
-    name->setText(player.name.view());
+    showName(player.name.view());
     level->setText(levelText(player.level));
     login->setText(lastLoginText(GetLocalGameTimeT() - player.lastLogin));
+}
+
+void PlayerRow::showName(std::string_view text)
+{
+    fullName_ = text;
+    fitName();
+}
+
+void PlayerRow::fitName()
+{
+    const float plateRight = frame->getPositionX() + frame->getContentSize().width * frame->getScaleX() / 2;
+    const float room = plateRight - name->getPositionX() - kNameMargin;
+    const TextRuler ruler(*name);
+    if (ruler.widthOf(fullName_) <= room)
+        name->setText(fullName_);
+    else
+        autoCutOffWord(name, fullName_, room - ruler.widthOf("..."));
 }
 
 engine::Text* PlayerRow::addText(const char* textName, const RowTextLook& look, engine::Vec2 place, int z)

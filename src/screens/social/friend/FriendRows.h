@@ -4,6 +4,8 @@
 #include "session/frames/FriendFrames.h"
 #include "ui/widgets/UIHeadCom.h"
 
+#include <string>
+
 /// A text of the rows: its font, size, colour and anchor.
 struct RowTextLook {
     const char* font;
@@ -35,8 +37,12 @@ public:
     PlayerRow();
     explicit PlayerRow(const Places& places);
 
-    /// Head, name, level and last log-in; the name is drawn as it stands.
+    /// Head, name, level and last log-in.
     void showPlayer(const FriendInfoType& player);
+    /// The name, cut short with "..." where it would run past the name plate.
+    void showName(std::string_view text);
+    /// Cuts the name again after the plate has moved or changed its width.
+    void fitName();
 
     engine::Text* addText(const char* name, const RowTextLook& look, engine::Vec2 place, int z);
     engine::Button* addButton(const char* name, std::string_view picture, engine::Vec2 place, int z, float scale = 1);
@@ -50,4 +56,7 @@ public:
     engine::Text* name;
     engine::Text* level;
     engine::Text* login;
+
+private:
+    std::string fullName_;
 };

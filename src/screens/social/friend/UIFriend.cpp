@@ -73,6 +73,7 @@ public:
         name->setPosition(at.name);
         level->setPosition(at.level);
         login->setPosition(at.login);
+        fitName();
     }
 
     engine::Button* heart;

@@ -156,7 +156,7 @@ void UIFriend::setBattleData(engine::Node* node, int index)
         if (const auto* npc = TABLES::NPC::find(npcId))
             row->head->setHeadAndStepLvByID(EHeadComType::Npc, npcId, npc->step, npc->star);
     }
-    row->name->setText(battle.ownerName.view());
+    row->showName(battle.ownerName.view());
     setBattleTime(index);
     setBattleMaxChallengeCount(index);
 }
