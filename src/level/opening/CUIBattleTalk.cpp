@@ -8,12 +8,17 @@
 
 namespace uicontroler {
 
+namespace {
+// Just above the battle's heads-up display, whose bars would otherwise cover the talk's words.
+constexpr int kTalkZ = BattleZ::Hud + 1;
+} // namespace
+
 void CUIBattleTalk::openUI(int talkId, std::function<void()> goOn)
 {
     talkId_ = talkId;
     setCallBack(std::move(goOn));
     if (showView())
-        UIGlobalManager::getInstance()->setNodeZorder(BattleZ::Hud);
+        UIGlobalManager::getInstance()->setNodeZorder(kTalkZ);
     else
         runCallBack();
 }
