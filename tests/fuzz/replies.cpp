@@ -28,13 +28,13 @@ const MsgHandlerEntry& entryAt(std::size_t place)
                                               : ChatMsgHandlerTable[place - GameMsgHandlerTable.size()];
 }
 
-void startAfresh()
+/// All that an input made goes with it, so that the next one starts afresh and the fuzzer sees no false leak.
+void releaseAll()
 {
     GameLogic::Release();
     NetMessage::Release();
     GameObjs::DelPlayerInfoMgr();
     AuthManager::destroyInstance();
-    AuthManager::getInstance().initAuthPlatform();
 }
 
 } // namespace
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    startAfresh();
+    AuthManager::getInstance().initAuthPlatform();
     std::vector<std::uint8_t> frame;
     for (std::size_t at = 0; at + 5 <= size;) {
         const MsgHandlerEntry& entry = entryAt(data[at] | data[at + 1] << 8);
@@ -70,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at += length;
         entry.handler(frame);
     }
+    releaseAll();
     return 0;
 }

@@ -14,10 +14,12 @@ template <class Table>
 void readWhole()
 {
     for (const auto& record : Table::all()) {
-        // Of two records with one id the later is found, so a found one has that id, cut to the key's width.
-        const auto* found = Table::find(record.id);
+        // Of two records with one id the later is found, so a found one has that id, cut to the key's width. A table
+        // that holds nothing but id 0 has no index.
         using Key = typename Table::Key;
-        if (!found || static_cast<Key>(found->id) != static_cast<Key>(record.id))
+        const Key id = static_cast<Key>(record.id);
+        const auto* found = Table::find(id);
+        if (id != 0 && (!found || static_cast<Key>(found->id) != id))
             __builtin_trap();
     }
     Table::find(-1);
