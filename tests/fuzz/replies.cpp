@@ -6,6 +6,7 @@
 // is made as the transport would give it, so every handler is reached whatever the bytes.
 #include "data/tables/Tables.h"
 #include "engine/base/Files.h"
+#include "engine/scene/Director.h"
 #include "replies/ReplyTables.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"
@@ -13,6 +14,7 @@
 #include "session/account/AuthManager.h"
 #include "tests/fuzz/Fuzz.h"
 #include "tests/support/TempFolder.h"
+#include "ui/core/UIGlobalManager.h"
 #include "ui/resources/I18NUtils.h"
 
 #include <vector>
@@ -31,6 +33,10 @@ const MsgHandlerEntry& entryAt(std::size_t place)
 /// All that an input made goes with it, so that the next one starts afresh and the fuzzer sees no false leak.
 void releaseAll()
 {
+    // The screens that the handlers opened, with their timers and queued tasks.
+    UIGlobalManager::destroyInstance();
+    engine::director().shutDown();
+    engine::framePool::drain();
     GameLogic::Release();
     NetMessage::Release();
     GameObjs::DelPlayerInfoMgr();
