@@ -25,6 +25,12 @@ else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+if(VORNHALE_FUZZ)
+    # Every floor is instrumented for coverage; only the fuzz targets link libFuzzer's own main. Warnings are the
+    # ordinary build's business.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 if(VORNHALE_SANITIZE)
     add_compile_options(-O1 -fsanitize=${VORNHALE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VORNHALE_SANITIZE})

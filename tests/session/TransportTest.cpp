@@ -68,6 +68,19 @@ TEST_F(Transport, APeerThatClosesLeavesTheCloseFrame)
     EXPECT_EQ(client.GetStatus(), INetClient::Status::Closed);
 }
 
+TEST_F(Transport, FramesSentJustBeforeTheCloseComeFirstAndAPieceLeftOverIsDropped)
+{
+    // A refusal that a server sends as it hangs up must still reach its handler.
+    peer.send(hex("0600 fa01 01 06  0500 0b00 01  0500 f303 01  0900 01"));
+    peer.close();
+    EXPECT_EQ(pick(), hex("0600 fa01 01 06"));
+    EXPECT_EQ(pick(), hex("0500 0b00 01"));
+    EXPECT_EQ(pick(), hex("0500 f303 01"));
+    EXPECT_EQ(pick(), hex("0400 0b00"));
+    EXPECT_EQ(client.GetStatus(), INetClient::Status::Closed);
+    EXPECT_FALSE(client.PickMsg());
+}
+
 TEST_F(Transport, SendingToAPeerThatHasGoneFailsWithoutASignal)
 {
     peer.close();

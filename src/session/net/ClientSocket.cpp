@@ -98,7 +98,11 @@ void CClientSocket::Process()
         Close();
     } else if (!held->empty()) {
         const int consumed = event_.OnRcvMsg(*held);
-        socket_->ClrPacket(consumed < 0 ? held->size() : static_cast<std::size_t>(consumed));
+        // After the end, a piece of a frame stays a piece for good.
+        if (consumed == IClientSocketEvent::kWaitForMore && socket_->hasEnded())
+            Close();
+        else
+            socket_->ClrPacket(consumed < 0 ? held->size() : static_cast<std::size_t>(consumed));
     }
 }
 

@@ -30,14 +30,17 @@ bool CSocket::Send(Bytes data)
 
 std::optional<Bytes> CSocket::Recv()
 {
-    if (held_ < buffer_.size()) {
+    if (!ended_ && held_ < buffer_.size()) {
         const ssize_t received = ::recv(fd_, buffer_.data() + held_, buffer_.size() - held_, 0);
-        if (received > 0) {
+        if (received > 0)
             held_ += static_cast<std::size_t>(received);
-        } else if (received == 0 || !isOnlyNothingYet(errno)) {
-            Close();
-            return std::nullopt;
-        }
+        else if (received == 0 || !isOnlyNothingYet(errno))
+            ended_ = true;
+    }
+    // The frames that came before the end are handed out first.
+    if (ended_ && held_ == 0) {
+        Close();
+        return std::nullopt;
     }
     return Bytes(buffer_).first(held_);
 }

@@ -23,8 +23,11 @@ public:
 
     /// Succeeds only when the system takes every byte at once; a failed attempt closes the socket.
     bool Send(Bytes data);
-    /// Reads once and returns everything held, or nothing when the connection has ended.
+    /// Reads once and returns everything held. Once the peer has ended the connection, what is held is still given
+    /// out until it is consumed; nothing is returned then.
     std::optional<Bytes> Recv();
+    /// The peer has ended the connection; no more bytes will come.
+    bool hasEnded() const { return ended_; }
     /// Drops the first `count` held bytes.
     void ClrPacket(std::size_t count);
     void Close();
@@ -32,6 +35,7 @@ public:
 private:
     int fd_;
     std::size_t held_ = 0;
+    bool ended_ = false;
     std::array<std::uint8_t, 8192> buffer_{};
 };
 

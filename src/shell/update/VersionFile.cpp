@@ -5,10 +5,10 @@
 
 namespace {
 
-/// The name becomes a folder, a file and a search path.
+/// The name becomes a folder, a file and a search path; "." would be the folder of every package.
 bool isPlainName(std::string_view name)
 {
-    return name.find_first_of(std::string_view("/\0", 2)) == name.npos && name.find("..") == name.npos;
+    return name.find_first_of(std::string_view("/\0", 2)) == name.npos && name.find("..") == name.npos && name != ".";
 }
 
 } // namespace
