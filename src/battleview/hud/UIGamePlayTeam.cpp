@@ -111,19 +111,27 @@ void UIGamePlay::flattenHeads()
     heads_->clear();
     for (int member = 0; member < kMembers; ++member)
         for (int index = 0; index < 2; ++index) {
+            UISoldierCom& head = *members_[member].copies[index].head;
+            head.setVisible(true);
+            head.setPosition({member * cell.width, index * cell.height});
+            heads_->render(head);
+            head.setPosition({0, 0});
+        }
+    const engine::Handle<engine::Texture> picture = engine::Texture::fromImage(heads_->readPixels());
+
+    for (int member = 0; member < kMembers; ++member)
+        for (int index = 0; index < 2; ++index) {
             HeadCopy& copy = members_[member].copies[index];
-            const engine::Vec2 corner{member * cell.width, index * cell.height};
-            copy.head->setVisible(true);
-            copy.head->setPosition(corner);
-            heads_->render(*copy.head);
-            copy.head->setPosition({0, 0});
+            // The picture's rows run from its top, where the second copies were drawn.
+            const engine::SpriteFrame frame{picture,
+                                            {member * cell.width, (1 - index) * cell.height, cell.width, cell.height}};
             if (!copy.flat) {
-                // The picture's rows run from its top, where the second copies were drawn.
-                const engine::Rect cellRect{corner.x, (1 - index) * cell.height, cell.width, cell.height};
-                copy.flat = engine::Sprite::createWithFrame({heads_->frame().texture, cellRect});
+                copy.flat = engine::Sprite::createWithFrame(frame);
                 copy.slot->addChild(copy.flat, 1);
                 const engine::Size slot = copy.slot->getContentSize();
                 copy.flat->setPosition({slot.width / 2, slot.height / 2});
+            } else {
+                copy.flat->setFrame(frame);
             }
         }
     showLiveHeads(false);
