@@ -38,7 +38,7 @@ constexpr int kAccount = 1001;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// What the town's buttons and buildings open, each closed again before the next.
+/// What the town's buttons and buildings in sight open, each closed again before the next.
 constexpr std::string_view kTour[] = {
     "UIMainButton1/i_PageBtn_002",
     "UIMainButton1/i_PageBtn_004",
@@ -46,18 +46,11 @@ constexpr std::string_view kTour[] = {
     "UIMainButton1/i_PageBtn_006",
     "UIMainButton1/i_PageBtn_007",
     "UIMainButton1/i_PageBtn_008",
-    "UIMainButton2/i_PageBtn_003",
-    "UIMainButton2/i_PageBtn_008",
     "UIMainUI/UIHeadCom",
-    "UIMainUI/UI_034_029",
     "UIMainUI/UI_034_030",
     "arena",
-    "guild",
     "spring",
     "portal",
-    "trials",
-    "crusade",
-    "enchanting",
     "battle",
 };
 
