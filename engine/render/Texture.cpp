@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Image.h"
 
 #include <algorithm>
 #include <cstring>
@@ -101,6 +102,15 @@ Handle<Texture> Texture::blank(Format format, int width, int height)
         for (std::size_t i = 0; i < texture->data_.size(); i += kCoverageBytes)
             texture->data_[i] = 255;
     }
+    return texture;
+}
+
+Handle<Texture> Texture::fromImage(const Image& image)
+{
+    static_assert(sizeof(Image::Pixel) == kTargetBytes);
+    Handle<Texture> texture = blank(Format::Target, image.width, image.height);
+    std::memcpy(texture->data_.data(), image.pixels.data(),
+                std::min(texture->data_.size(), image.pixels.size() * kTargetBytes));
     return texture;
 }
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct Image;
+
 class Texture final : public Counted {
 public:
     enum class Format {
@@ -27,6 +29,9 @@ public:
     static Handle<Texture> fromPkm(std::string_view bytes);
     /// A transparent Coverage or Target texture.
     static Handle<Texture> blank(Format format, int width, int height);
+    /// A Target texture holding what a target read back, but only ever drawn from: some drivers sample a texture
+    /// that has been drawn into far more slowly than one they were given.
+    static Handle<Texture> fromImage(const Image& image);
     ~Texture() override;
 
     Format format() const { return format_; }

@@ -1,5 +1,7 @@
 #include "battleview/hud/UIGamePlay.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "level/LevelTypes.h"
@@ -123,4 +125,43 @@ TEST_F(Hud, TheLeaderIsTappedOnlyOnceTheOpeningIsOver)
     wait(0.4f);
     tap(leader);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Hud, TheWheelsHeadsShowAsPicturesOfThemselvesDrawnAgainOnlyWhenOneChanges)
+{
+    hud->setTeamTurnType(ETurnTeamType::Six);
+    for (int member = 0; member < 6; ++member) {
+        hud->updateMemberHead(member, kOwn);
+        hud->updateMemberStarLv(member, 1 + member % 5);
+        hud->updateMemberHeadGird(member, 3);
+        hud->updateMemberMaxHP(member, 100, true);
+        hud->updateMemberNowHP(member, 100, true);
+    }
+    const Image flattened = takeScreenshot();
+    const int drawCallsWhileFlattening = Renderer::instance().statistics().drawCalls;
+    // In each slot the live head lies at z -1, its picture at 1 and the touch area above.
+    const auto showLive = [this](bool live) {
+        for (int copy = 1; copy <= 12; ++copy)
+            for (Node* child : named(fmt::format("HeadGrid_{}", copy))->getChildren())
+                child->setVisible(child->getLocalZOrder() != (live ? 1 : -1));
+    };
+    const auto& slot = named("HeadGrid_2")->getChildren();
+    ASSERT_EQ(slot.size(), 3);
+    EXPECT_FALSE(slot[0]->isVisible());
+    EXPECT_TRUE(slot[1]->isVisible());
+
+    // Nothing has changed, so this frame only draws the pictures; and they look as the live heads would.
+    const Image again = takeScreenshot();
+    EXPECT_LT(Renderer::instance().statistics().drawCalls, drawCallsWhileFlattening);
+    EXPECT_EQ(again.pixels, flattened.pixels);
+    showLive(true);
+    EXPECT_EQ(takeScreenshot().pixels, flattened.pixels);
+    showLive(false);
+
+    // A fall greys the member's picture as well.
+    hud->updateMemberNowHP(1, 0, true);
+    EXPECT_NE(takeScreenshot().pixels, flattened.pixels);
+    EXPECT_TRUE(headIsGrey(2));
+    hud->updateMemberNowHP(1, 100, true);
+    EXPECT_EQ(takeScreenshot().pixels, flattened.pixels);
 }

@@ -3,9 +3,9 @@
 
 using engine::Vec2;
 
-class Wheel : public Stage, private MemberWheel::Face {
+class HudWheel : public Stage, private MemberWheel::Face {
 protected:
-    Wheel()
+    HudWheel()
     {
         wheel.type = ETurnTeamType::Six;
         wheel.oneSeatOnly = false;
@@ -35,7 +35,7 @@ private:
     void onSettled(bool reported) override { settledReported += reported; }
 };
 
-TEST_F(Wheel, AFingerHeldStillTurnsItAfterAMomentAndLetsItSpringBack)
+TEST_F(HudWheel, AFingerHeldStillTurnsItAfterAMomentAndLetsItSpringBack)
 {
     wheel.touchBegan(kStart);
     wait(0.3f);
@@ -51,7 +51,7 @@ TEST_F(Wheel, AFingerHeldStillTurnsItAfterAMomentAndLetsItSpringBack)
     EXPECT_FALSE(wheel.isTurning());
 }
 
-TEST_F(Wheel, AFiftyPointDragTurnsItAtTheNextFrameAndItSettlesOnTheNearestMember)
+TEST_F(HudWheel, AFiftyPointDragTurnsItAtTheNextFrameAndItSettlesOnTheNearestMember)
 {
     const struct {
         float dx;
@@ -70,7 +70,7 @@ TEST_F(Wheel, AFiftyPointDragTurnsItAtTheNextFrameAndItSettlesOnTheNearestMember
     }
 }
 
-TEST_F(Wheel, ATapIsNoTurn)
+TEST_F(HudWheel, ATapIsNoTurn)
 {
     wheel.touchBegan(kStart);
     wheel.touchMoved(kStart + Vec2(-30, 0));
@@ -81,7 +81,7 @@ TEST_F(Wheel, ATapIsNoTurn)
     EXPECT_EQ(shownAt, 0);
 }
 
-TEST_F(Wheel, UnderTheTutorialsLockADragThatMissesTheMemberSpringsBack)
+TEST_F(HudWheel, UnderTheTutorialsLockADragThatMissesTheMemberSpringsBack)
 {
     wheel.requiredMember = 2;
     dragBy(-120);
@@ -96,7 +96,7 @@ TEST_F(Wheel, UnderTheTutorialsLockADragThatMissesTheMemberSpringsBack)
     EXPECT_EQ(wheel.front(), 2);
 }
 
-TEST_F(Wheel, WithOneSeatOnlyASwipeOfMoreThanFiftyPointsTurnsItByOne)
+TEST_F(HudWheel, WithOneSeatOnlyASwipeOfMoreThanFiftyPointsTurnsItByOne)
 {
     wheel.oneSeatOnly = true;
     wheel.type = ETurnTeamType::Four;

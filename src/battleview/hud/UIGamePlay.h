@@ -8,6 +8,10 @@
 #include <fmt/format.h>
 
 class UISoldierCom;
+namespace engine {
+class RenderTexture;
+class Sprite;
+} // namespace engine
 
 /// Members are numbered 0 to 5; any other number, and a negative value, is ignored. `atOnce` skips a bar's animation.
 class UIGamePlay final : public engine::Node, private MemberWheel::Face {
@@ -56,7 +60,8 @@ public:
     void updateLeaderNowSKP(int bar, float value, bool atOnce);
 
     void updateMemberHead(int member, int heroId);
-    void updateMemberHeadGird(int, int) {} // the wheel's heads have one frame for every step
+    /// Stores the step grade; one above 0 flattens the member's heads again.
+    void updateMemberHeadGird(int member, int step);
     void updateMemberStarLv(int member, int stars);
     void updateMemberMaxHP(int member, float value, bool);
     void updateMemberMaxSKP(int member, float value, bool);
@@ -123,6 +128,7 @@ public:
     void setBoostTypeEvent(std::function<void(EBoostType)> event);
 
     void update(float seconds) override;
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 
 private:
     static constexpr int kMembers = 6;
@@ -140,11 +146,14 @@ private:
         engine::LoadingBar* hpBar;
         engine::LoadingBar* skillBar;
         TMemberEffectData effect;
+        engine::Sprite* flat = nullptr; // the head as one picture, shown while the wheel stands still
     };
     struct Member {
         GaugeValue hp;
         GaugeValue skill;
         std::array<HeadCopy, 2> copies;
+        int step = 0;
+        bool greyed = false;
     };
 
     /// Through a copy, since the level may replace the function or drop the HUD in answer.
@@ -166,6 +175,10 @@ private:
     Member* memberAt(int member) { return member >= 0 && member < kMembers ? &members_[member] : nullptr; }
     void drawLeader();
     void drawMember(int member);
+    /// The heads are drawn again into their pictures before the next frame that shows them.
+    void headsChanged() { headsStale_ = true; }
+    void flattenHeads();
+    void showLiveHeads(bool live);
     void bindHeadTap(engine::Widget* area, std::optional<int> member, std::function<float()> travel, Event tapped);
 
     void initWheel();
@@ -186,6 +199,8 @@ private:
     Leader leader_;
     std::array<Member, kMembers> members_{};
     MemberWheel wheel_{*this, timers()};
+    engine::Handle<engine::RenderTexture> heads_; // every head copy's picture, side by side
+    bool headsStale_ = true;
 
     PlaySettings settings_;   // the player's own choices, which the arena and the tutorial overrule but never change
     int autoRefusalWord_ = 0; // 0 where auto battle is allowed

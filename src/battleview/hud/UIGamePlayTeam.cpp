@@ -4,6 +4,8 @@
 
 #include "battleview/hud/UISoldierCom.h"
 #include "data/tables/Tables.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/RenderTexture.h"
 #include "ui/resources/AudioManager.h"
 #include "ui/widgets/Pieces.h"
 
@@ -88,6 +90,63 @@ void UIGamePlay::update(float seconds)
             drawMember(member);
 }
 
+void UIGamePlay::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld)
+{
+    if (headsStale_ && !wheel_.isTurning())
+        flattenHeads();
+    Node::visit(renderer, parentToWorld);
+}
+
+// Twelve heads of a few pictures each would break the HUD's batch at every one; as cells of one picture they are drawn
+// together, and only again when one of them changes.
+void UIGamePlay::flattenHeads()
+{
+    headsStale_ = false;
+    const engine::Size cell = members_[0].copies[0].slot->getContentSize();
+    if (!heads_)
+        heads_ = engine::RenderTexture::create({cell.width * kMembers, cell.height * 2});
+    if (!heads_ || !engine::gl::requireContext())
+        return showLiveHeads(true);
+
+    heads_->clear();
+    for (int member = 0; member < kMembers; ++member)
+        for (int index = 0; index < 2; ++index) {
+            UISoldierCom& head = *members_[member].copies[index].head;
+            head.setVisible(true);
+            head.setPosition({member * cell.width, index * cell.height});
+            heads_->render(head);
+            head.setPosition({0, 0});
+        }
+    const engine::Handle<engine::Texture> picture = engine::Texture::fromImage(heads_->readPixels());
+
+    for (int member = 0; member < kMembers; ++member)
+        for (int index = 0; index < 2; ++index) {
+            HeadCopy& copy = members_[member].copies[index];
+            // The picture's rows run from its top, where the second copies were drawn.
+            const engine::SpriteFrame frame{picture,
+                                            {member * cell.width, (1 - index) * cell.height, cell.width, cell.height}};
+            if (!copy.flat) {
+                copy.flat = engine::Sprite::createWithFrame(frame);
+                copy.slot->addChild(copy.flat, 1);
+                const engine::Size slot = copy.slot->getContentSize();
+                copy.flat->setPosition({slot.width / 2, slot.height / 2});
+            } else {
+                copy.flat->setFrame(frame);
+            }
+        }
+    showLiveHeads(false);
+}
+
+void UIGamePlay::showLiveHeads(bool live)
+{
+    for (Member& member : members_)
+        for (HeadCopy& copy : member.copies) {
+            copy.head->setVisible(live);
+            if (copy.flat)
+                copy.flat->setVisible(!live);
+        }
+}
+
 void UIGamePlay::drawLeader()
 {
     const bool stands = leader_.hp.shown() > 0;
@@ -116,9 +175,14 @@ void UIGamePlay::drawMember(int index)
     Member& member = members_[index];
     const bool stands = member.hp.shown() > 0;
     const bool ready = stands && effectsAllowed_ && member.skill.isFull() && wheel_.isInFront(index);
+    if (member.greyed == stands) {
+        member.greyed = !stands;
+        for (HeadCopy& copy : member.copies)
+            copy.head->setIsGray(!stands);
+        headsChanged();
+    }
     bool lit = false;
     for (HeadCopy& copy : member.copies) {
-        copy.head->setIsGray(!stands);
         copy.hpBar->setPercent(member.hp.percent());
         copy.skillBar->setPercent(member.hp.current() > 0 ? member.skill.percent() : 0);
         lit = copy.effect.setOn(ready);
@@ -171,16 +235,29 @@ void UIGamePlay::updateLeaderNowSKP(int bar, float value, bool atOnce)
 
 void UIGamePlay::updateMemberHead(int member, int heroId)
 {
-    if (memberAt(member) && heroId > 0)
+    if (memberAt(member) && heroId > 0) {
         for (const HeadCopy& copy : members_[member].copies)
             copy.head->setHeadByHeroID(heroId);
+        headsChanged();
+    }
+}
+
+void UIGamePlay::updateMemberHeadGird(int member, int step)
+{
+    if (!memberAt(member))
+        return;
+    members_[member].step = step;
+    if (step > 0)
+        headsChanged();
 }
 
 void UIGamePlay::updateMemberStarLv(int member, int stars)
 {
-    if (memberAt(member))
+    if (memberAt(member)) {
         for (const HeadCopy& copy : members_[member].copies)
             copy.head->setStarCount(stars);
+        headsChanged();
+    }
 }
 
 void UIGamePlay::updateMemberMaxHP(int member, float value, bool)

@@ -94,6 +94,7 @@ void UIGamePlay::onTurnStarted(bool byHand)
             copy.head->setColor(engine::kWhite);
             copy.head->setGridShadow(false);
         }
+    showLiveHeads(true);
     arrow_.root()->setVisible(byHand);
     if (turnStarted_) {
         raise(turnStarted_);
@@ -117,6 +118,7 @@ void UIGamePlay::onSettled(bool reported)
             copy.head->setColor({grey, grey, grey});
         drawMember(member);
     }
+    headsChanged();
     if (!reported)
         return;
 

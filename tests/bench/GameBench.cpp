@@ -1,0 +1,294 @@
+// The whole game against the stand-in: frames of the town and of a battle, the opening of each screen, and what is left
+// over after many battles and tours of the screens. Prints one table; `VORNHALE_BENCH_ROUNDS` sets how many rounds.
+#include "engine/base/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "tests/bench/Bounds.h"
+#include "tests/driver/Client.h"
+#include "tests/driver/Tree.h"
+#include "tests/driver/Verb.h"
+#include "tests/support/TempFolder.h"
+#include "ui/core/ReturnBaseCUI.h"
+#include "ui/core/ScreenTable.h"
+#include "ui/core/ViewOwner.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <map>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 1136;
+constexpr int kMeasuredFrames = 135; // three seconds
+constexpr double kOpeningSeconds = 3;
+constexpr int kAccount = 1001;
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// What the town's buttons and buildings in sight open, each closed again before the next.
+constexpr std::string_view kTour[] = {
+    "UIMainButton1/i_PageBtn_002",
+    "UIMainButton1/i_PageBtn_004",
+    "UIMainButton1/i_PageBtn_005",
+    "UIMainButton1/i_PageBtn_006",
+    "UIMainButton1/i_PageBtn_007",
+    "UIMainButton1/i_PageBtn_008",
+    "UIMainUI/UIHeadCom",
+    "UIMainUI/UI_034_030",
+    "arena",
+    "spring",
+    "portal",
+    "battle",
+};
+
+template <class Number>
+double percentile(std::vector<Number> values, int p)
+{
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * p / 100)];
+}
+
+struct Frames {
+    std::vector<double> milliseconds;
+    std::vector<int> drawCalls;
+
+    double percentile(int p) const { return ::percentile(milliseconds, p); }
+};
+
+struct Leftovers {
+    int nodes;
+    std::size_t textures;
+    double heapMegabytes;
+};
+
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+Leftovers leftovers()
+{
+    framePool::drain();
+    TextureCache::instance().removeUnused();
+    return {Node::liveCount(), TextureCache::instance().count(), mallinfo2().uordblks / 1048576.0};
+}
+
+class Game {
+public:
+    explicit Game(const std::string& folder)
+        : standIn_(VORNHALE_STANDIN, VORNHALE_CONTENT, folder + "accounts.db"),
+          client_(drive::ClientSetup{.content = VORNHALE_CONTENT,
+                                     .home = folder + "home/",
+                                     .screenshots = folder + "screens",
+                                     .account = std::to_string(kAccount),
+                                     .servers = standIn_.addresses()})
+    {
+        client_.patience = 120;
+    }
+
+    void run(std::string_view line)
+    {
+        drive::Step step(line);
+        drive::Verbs::run(client_, step);
+    }
+
+    /// One frame as the window draws it, timed up to where the last batch goes to GL.
+    double frame(Frames* frames = nullptr)
+    {
+        owed_ += director().frameInterval() * 1000.0;
+        const auto step = static_cast<int>(owed_);
+        owed_ -= step;
+        clock::set(std::stoll(client_.controls().ask(fmt::format("step {}", step))));
+
+        Renderer& renderer = Renderer::instance();
+        if (!renderer.beginPass({screen_, kWidth, kHeight, {0, 0, kWidth, kHeight}}))
+            drive::fail("this system cannot draw");
+        const auto start = Clock::now();
+        if (director().isAnimating())
+            director().advance(director().frameInterval());
+        drawScreen(renderer);
+        const double spent = Milliseconds(Clock::now() - start).count();
+        renderer.endPass();
+        if (frames) {
+            frames->milliseconds.push_back(spent);
+            frames->drawCalls.push_back(renderer.statistics().drawCalls);
+        }
+        return spent;
+    }
+
+    Frames measure(int count)
+    {
+        Frames frames;
+        for (int i = 0; i < count; ++i)
+            frame(&frames);
+        return frames;
+    }
+
+    /// A tap on the path; the slowest frame from the finger's lift until a screen that was not shown before is,
+    /// and that screen, or "" when none came.
+    std::pair<std::string, double> open(std::string_view path)
+    {
+        const Vec2 point = drive::centreOf(drive::awaitTouchable(client_, std::string(path)));
+        const std::vector<std::string> before = drive::shownScreens();
+        input().touch(TouchPhase::Began, 0, point);
+        frame();
+        input().touch(TouchPhase::Ended, 0, point);
+        double slowest = 0;
+        for (double waited = 0; waited < kOpeningSeconds; waited += director().frameInterval()) {
+            slowest = std::max(slowest, frame());
+            for (const std::string& screen : drive::shownScreens())
+                if (std::ranges::find(before, screen) == before.end() && client_.busyWith().empty())
+                    return {screen, slowest};
+        }
+        return {"", slowest};
+    }
+
+    /// Closes every stacked screen, as the back key would one by one.
+    void closeAll()
+    {
+        for (const ScreenRow& row : screenTable())
+            if (auto* screen = dynamic_cast<uicontroler::ReturnBaseCUI*>(uicontroler::ViewOwner::of(row.name)))
+                if (!screen->ishide())
+                    screen->closeUI();
+        run("town");
+    }
+
+    drive::Client& client() { return client_; }
+
+private:
+    drive::StandInProcess standIn_;
+    drive::Client client_;
+    Handle<Texture> screen_ = Texture::blank(Texture::Format::Target, kWidth, kHeight);
+    double owed_ = 0;
+};
+
+struct Opening {
+    double first = 0;
+    double again = 0;
+    int times = 0;
+};
+
+void battleRoundTrip(Game& game, Frames* frames)
+{
+    game.run("fight stage 1 7 9");
+    game.run("expect fight 1");
+    if (frames) {
+        game.run("wait 2");
+        *frames = game.measure(kMeasuredFrames);
+    }
+    game.run("back");
+    game.run("tap FrameBtn_056_3");
+    game.run("town");
+}
+
+void tour(Game& game, std::map<std::string, Opening>& openings)
+{
+    for (const std::string_view path : kTour) {
+        try {
+            const auto [screen, milliseconds] = game.open(path);
+            if (!screen.empty()) {
+                Opening& opening = openings[screen];
+                if (opening.times++ == 0)
+                    opening.first = milliseconds;
+                else
+                    opening.again = std::max(opening.again, milliseconds);
+            }
+        } catch (const drive::Failure& failure) {
+            fmt::print(stderr, "tour: {}: {}\n", path, failure.what());
+        }
+        game.closeAll();
+    }
+}
+
+int rounds()
+{
+    const char* set = std::getenv("VORNHALE_BENCH_ROUNDS");
+    return set ? std::max(2, std::atoi(set)) : 50;
+}
+
+void TheWholeGame(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        const TempFolder folder;
+        const auto launched = Clock::now();
+        Game game(folder.path());
+        game.run("town");
+        const double toTown = Milliseconds(Clock::now() - launched).count();
+
+        const Frames town = game.measure(kMeasuredFrames);
+        Frames battle;
+        battleRoundTrip(game, &battle);
+        std::map<std::string, Opening> openings;
+        tour(game, openings);
+        const Leftovers afterOne = leftovers();
+        const double residentAfterOne = residentMegabytes();
+
+        const int count = rounds();
+        for (int round = 1; round < count; ++round) {
+            battleRoundTrip(game, nullptr);
+            tour(game, openings);
+        }
+        const Leftovers afterAll = leftovers();
+
+        fmt::print("\n{:<28} {:>10} {:>10}\n", "screen", "first ms", "again ms");
+        double slowestFirst = 0, slowestAgain = 0;
+        for (const auto& [screen, opening] : openings) {
+            fmt::print("{:<28} {:>10.1f} {:>10.1f}\n", screen, opening.first, opening.again);
+            slowestFirst = std::max(slowestFirst, opening.first);
+            slowestAgain = std::max(slowestAgain, opening.again);
+        }
+        fmt::print("\n{:<40} {:>10} {:>10}\n", "left over", "after 1", fmt::format("after {}", count));
+        fmt::print("{:<40} {:>10} {:>10}\n", "live nodes", afterOne.nodes, afterAll.nodes);
+        fmt::print("{:<40} {:>10} {:>10}\n", "cached textures", afterOne.textures, afterAll.textures);
+        fmt::print("{:<40} {:>10.1f} {:>10.1f}\n", "heap in use, MB", afterOne.heapMegabytes, afterAll.heapMegabytes);
+        fmt::print("{:<40} {:>10.1f} {:>10.1f}\n\n", "resident, MB", residentAfterOne, residentMegabytes());
+
+        state.counters["ms_launch_to_town"] = toTown;
+        state.counters["town_p50_ms"] = town.percentile(50);
+        state.counters["town_p99_ms"] = town.percentile(99);
+        state.counters["town_draw_calls_p50"] = percentile(town.drawCalls, 50);
+        state.counters["town_draw_calls_most"] = percentile(town.drawCalls, 100);
+        state.counters["battle_p50_ms"] = battle.percentile(50);
+        state.counters["battle_p99_ms"] = battle.percentile(99);
+        state.counters["battle_draw_calls_p50"] = percentile(battle.drawCalls, 50);
+        state.counters["battle_draw_calls_most"] = percentile(battle.drawCalls, 100);
+        state.counters["screens_opened"] = static_cast<double>(openings.size());
+        state.counters["slowest_first_open_ms"] = slowestFirst;
+        state.counters["slowest_reopen_ms"] = slowestAgain;
+        state.counters["extra_nodes"] = afterAll.nodes - afterOne.nodes;
+        state.counters["extra_textures"] = static_cast<double>(afterAll.textures) - afterOne.textures;
+        state.counters["extra_heap_MB"] = afterAll.heapMegabytes - afterOne.heapMegabytes;
+        state.counters["resident_MB"] = residentMegabytes();
+
+        // Far beyond what the game should need, since machines differ; counts are held closer.
+        bench::atMost(state, "the town's draw calls", percentile(town.drawCalls, 50), 80);
+        bench::atMost(state, "the battle's draw calls", percentile(battle.drawCalls, 50), 80);
+        bench::atMost(state, "the town's median frame, ms", town.percentile(50), 40);
+        bench::atMost(state, "the battle's median frame, ms", battle.percentile(50), 60);
+        bench::atMost(state, "the slowest reopening, ms", slowestAgain, 500);
+        bench::atMost(state, "nodes left over", afterAll.nodes - afterOne.nodes, 100);
+        bench::atMost(state, "textures left over", static_cast<double>(afterAll.textures) - afterOne.textures, 2);
+        bench::atMost(state, "heap left over, MB", afterAll.heapMegabytes - afterOne.heapMegabytes, 8);
+        bench::atMost(state, "resident memory, MB", residentMegabytes(), 700);
+    }
+}
+BENCHMARK(TheWholeGame)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
