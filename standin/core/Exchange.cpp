@@ -174,7 +174,10 @@ void withFaults(Link& link, u16 command, FrameBytes frame, const std::function<v
     const auto ordered = peer.faults.extract(command);
     inHand = {&link, ordered ? ordered.mapped() : peer.chance ? peer.chance->next(command) : Fault{}};
     World& world = World::current();
-    const Fault fault = inHand.fault;
+    Fault fault = inHand.fault;
+    // A broken line would also lose the replies held back for requests that have taken effect, which a resend would
+    // then carry out twice.
+    fault.hangsUp = fault.hangsUp && link.waiting.empty();
     bool refused = false;
     if (fault.refusal) {
         world.withoutEffect(handle);

@@ -33,9 +33,9 @@ constexpr double kSecondsAway = 1;
 constexpr std::array<std::string_view, 4> kTownScreens = {"UIMainButton1", "UIMainUI", "UIInfoBar", "UITalkMessage"};
 /// Where the back key does nothing, these close or leave what is in front: first those that say no, so that the way
 /// home does not end the game, then those that say yes.
-constexpr std::string_view kCloseButton = "Button_038";
+constexpr std::array<std::string_view, 2> kClosingPictures = {"Button_038", "PageBtn_003"}; // a cross, a way back
 constexpr std::array<std::string_view, 4> kWordsOfNo = {"cancel", "close", "no", "back"};
-constexpr std::array<std::string_view, 6> kWordsOfYes = {"ok", "confirm", "done", "leave", "quit", "exit"};
+constexpr std::array<std::string_view, 7> kWordsOfYes = {"ok", "confirm", "done", "leave", "quit", "exit", "continue"};
 
 /// The actions of this process so far, as journey lines, the last few of them.
 std::deque<std::string>& recentActions()
@@ -136,7 +136,8 @@ private:
     Vec2 anyListener(std::vector<Node*> nodes)
     {
         const engine::Rect screen = engine::viewport().visibleRect();
-        std::erase_if(nodes, [&](Node* node) { return node->listeners().empty() || !screen.contains(centreOf(*node)); });
+        std::erase_if(nodes,
+                      [&](Node* node) { return node->listeners().empty() || !screen.contains(centreOf(*node)); });
         if (nodes.empty())
             return anywhere();
         const float depth = dice_.unit() * dice_.unit();
@@ -147,8 +148,10 @@ private:
     Vec2 closerOfFront()
     {
         std::vector<Node*> shown = shownNodes();
+        // The town's own screens, the chat ticker above all, are never what is in the way.
         const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [](Node* node) {
-            return node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode";
+            return node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode" &&
+                   std::ranges::find(kTownScreens, classOf(*node)) == kTownScreens.end();
         });
         if (front != shown.rend())
             std::erase_if(shown, [&](Node* node) {
@@ -157,12 +160,19 @@ private:
                         return false;
                 return true;
             });
-        for (const auto& isCloser : {std::function([](const Node& node) {
-                 return node.getName() == kCloseButton || says(node, kWordsOfNo);
-             }),
-             std::function([](const Node& node) { return says(node, kWordsOfYes); })}) {
+        for (const auto& isCloser :
+             {std::function([](const Node& node) {
+                  return says(node, kWordsOfNo) || std::ranges::any_of(kClosingPictures, [&](std::string_view picture) {
+                             return node.getName() == picture || pictureOf(node).starts_with(picture);
+                         });
+              }),
+              std::function([](const Node& node) { return says(node, kWordsOfYes); })}) {
             std::vector<Node*> closers = shown;
-            std::erase_if(closers, [&](Node* node) { return !isCloser(*node) || !whyUntouchable(*node).empty(); });
+            // A button's word lies over it, so a word counts where a touch on it would reach something.
+            std::erase_if(closers, [&](Node* node) {
+                const std::string why = whyUntouchable(*node);
+                return !isCloser(*node) || !(why.empty() || why.starts_with("is covered"));
+            });
             if (!closers.empty())
                 return centreOf(*closers[dice_.below(int(closers.size()))]);
         }
