@@ -246,8 +246,8 @@ TEST_F(StandIn, FaultsByChanceLeaveTheLogInAloneAndChangeNothingUntold)
         ++seen[isLate ? "late" : "refused"];
         granted += results[0].result == 0;
     }
-    EXPECT_THAT(seen, ElementsAre(Pair("hung up", Gt(0)), Pair("late", Gt(0)), Pair("lost", Gt(0)),
-                                  Pair("refused", Gt(0))));
+    EXPECT_THAT(seen,
+                ElementsAre(Pair("hung up", Gt(0)), Pair("late", Gt(0)), Pair("lost", Gt(0)), Pair("refused", Gt(0))));
     // The time's reply has no result to refuse it with, so a refusal lets it through.
     for (int i = 0; i < 10; ++i) {
         game = enter(kAccount);

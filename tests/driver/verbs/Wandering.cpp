@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -96,8 +97,8 @@ public:
         else
             visitBackground();
         // A player's pause: mostly short, now and then a long look.
-        const double pause = dice_.unit() * dice_.unit();
-        note(fmt::format("wait {:.3f}", pause));
+        const double pause = std::round(dice_.unit() * dice_.unit() * 1000) / 1000; // as the journey line says
+        note(fmt::format("wait {}", pause));
         client_.advance(pause);
     }
 
@@ -112,6 +113,7 @@ public:
         } else if (!backDidNothing_) {
             const std::vector<std::string> before = shownScreens();
             back();
+            note(fmt::format("wait {}", kSecondsAway));
             client_.advance(kSecondsAway);
             backDidNothing_ = shownScreens() == before;
             return;
