@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/TextInput.h"
 #include "engine/scene/Director.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/Button.h"
 #include "session/GameLogic.h"
 #include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, 4> kTownScreens = {"UIMainButton1", "UIMa
 /// home does not end the game, then those that say yes.
 constexpr std::array<std::string_view, 2> kClosingPictures = {"Button_038", "PageBtn_003"}; // a cross, a way back
 constexpr std::array<std::string_view, 4> kWordsOfNo = {"cancel", "close", "no", "back"};
-constexpr std::array<std::string_view, 7> kWordsOfYes = {"ok", "confirm", "done", "leave", "quit", "exit", "continue"};
+constexpr std::array<std::string_view, 9> kWordsOfYes = {"ok",   "confirm",  "done",    "leave", "quit",
+                                                         "exit", "continue", "take it", "skip"};
 
 /// The actions of this process so far, as journey lines, the last few of them.
 std::deque<std::string>& recentActions()
@@ -102,27 +103,26 @@ public:
         client_.advance(pause);
     }
 
-    /// One step towards the town: out of the fly-over, the back key, or a tap on what closes the front screen.
+    /// One step towards the town: out of the fly-over, or else the back key, a tap on what closes the front screen or
+    /// a drag within it, whichever has last changed what is shown.
     void stepHome()
     {
         const GameStage stage = GameLogic::Instance().GetGameStage();
-        if (stage == GameStage::TownFlyOver) {
+        const std::vector<std::string> before = shownScreens();
+        if (stage == GameStage::TownFlyOver)
             tap(engine::viewport().visibleRect().centre());
-        } else if (!Client::busyWith().empty()) {
-            // The client's own time-outs and resends are to end this.
-        } else if (!backDidNothing_) {
-            const std::vector<std::string> before = shownScreens();
+        else if (!Client::busyWith().empty())
+            ; // the client's own time-outs and resends are to end this
+        else if (way_ == Way::Back)
             back();
-            note(fmt::format("wait {}", kSecondsAway));
-            client_.advance(kSecondsAway);
-            backDidNothing_ = shownScreens() == before;
-            return;
-        } else {
+        else if (way_ == Way::Closer)
             tap(closerOfFront());
-            backDidNothing_ = false;
-        }
-        note("wait 1");
-        client_.advance(1);
+        else
+            drag(anyListener(frontNodes()), anyCentre(frontNodes()));
+        note(fmt::format("wait {}", kSecondsAway));
+        client_.advance(kSecondsAway);
+        if (shownScreens() == before)
+            way_ = Way((int(way_) + 1) % kWays);
     }
 
 private:
@@ -146,11 +146,10 @@ private:
         return centreOf(**(nodes.rbegin() + static_cast<int>(depth * float(nodes.size()))));
     }
 
-    /// What closes the frontmost screen, or else anything of it that listens.
-    Vec2 closerOfFront()
+    /// The nodes of the frontmost screen that is not the town's own, the chat ticker above all; all for none.
+    static std::vector<Node*> frontNodes()
     {
         std::vector<Node*> shown = shownNodes();
-        // The town's own screens, the chat ticker above all, are never what is in the way.
         const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [](Node* node) {
             return node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode" &&
                    std::ranges::find(kTownScreens, classOf(*node)) == kTownScreens.end();
@@ -162,6 +161,18 @@ private:
                         return false;
                 return true;
             });
+        return shown;
+    }
+
+    Vec2 anyCentre(const std::vector<Node*>& nodes)
+    {
+        return nodes.empty() ? anywhere() : centreOf(*nodes[dice_.below(int(nodes.size()))]);
+    }
+
+    /// What closes the frontmost screen, or else a button of it, or else anything of it that listens.
+    Vec2 closerOfFront()
+    {
+        const std::vector<Node*> shown = frontNodes();
         for (const auto& isCloser :
              {std::function([](const Node& node) {
                   return says(node, kWordsOfNo) || std::ranges::any_of(kClosingPictures, [&](std::string_view picture) {
@@ -178,7 +189,13 @@ private:
             if (!closers.empty())
                 return centreOf(*closers[dice_.below(int(closers.size()))]);
         }
-        return anyListener(shown);
+        // Else any button of it, all alike, which the words of a button lying over it do not hide.
+        std::vector<Node*> buttons = shown;
+        std::erase_if(buttons, [](Node* node) {
+            const std::string why = whyUntouchable(*node);
+            return !dynamic_cast<engine::Button*>(node) || !(why.empty() || why.starts_with("is covered by"));
+        });
+        return buttons.empty() ? anyListener(shown) : anyCentre(buttons);
     }
 
     void tap(Vec2 where)
@@ -214,7 +231,9 @@ private:
 
     Client& client_;
     engine::Random dice_;
-    bool backDidNothing_ = false;
+    enum class Way { Back, Closer, Drag };
+    static constexpr int kWays = 3;
+    Way way_ = Way::Back;
 };
 
 std::uint32_t seedOf(std::uint32_t seed, std::uint32_t firstAction)
