@@ -27,7 +27,8 @@ using engine::Vec2;
 using GameConst::GameStage;
 
 constexpr std::size_t kActionsRemembered = 40;
-constexpr int kStepsHome = 60; // each a second of game time at least
+constexpr int kStepsHome = 60;        // each a second of game time at least
+constexpr int kStepsOfFighting = 300; // a fight under way may take its time, which the steps home do not count
 constexpr double kDragSeconds = 0.2;
 constexpr double kSecondsAway = 1;
 /// What the quiet town shows, the chat ticker included, and nothing else.
@@ -244,12 +245,14 @@ std::uint32_t seedOf(std::uint32_t seed, std::uint32_t firstAction)
 /// Back keys, closing taps and the client's own reconnection, for a bounded number of steps.
 void returnToTown(Hands& hands)
 {
-    for (int step = 0; step < kStepsHome; ++step) {
+    for (int step = 0, fighting = 0; step < kStepsHome && fighting < kStepsOfFighting;) {
         if (engine::director().isEnding() || isInQuietTown())
             return;
+        ++(GameLogic::Instance().GetState() == E_GameState::BattleScene ? fighting : step);
         hands.stepHome();
     }
-    fail("the town was not reached again in {} steps; the screens are {}", kStepsHome, fmt::join(shownScreens(), " "));
+    fail("the town was not reached again in {} steps, not counting those of a fight; the screens are {}", kStepsHome,
+         fmt::join(shownScreens(), " "));
 }
 
 void wander(Client& client, Step& step)
