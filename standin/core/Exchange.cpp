@@ -16,12 +16,42 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 
+// Faults by chance. A refusal carries this result, which no reply takes for success. A late reply still comes before
+// the client's own resend, so that no request is carried out twice.
+constexpr int kChanceRefusal = 1;
+constexpr i64 kShortestDelayMs = 500;
+constexpr i64 kLongestDelayMs = 8000;
+
 /// What is to go wrong with the next request of one command.
 struct Fault {
     std::optional<int> refusal;
     i64 delayMs = 0;
     bool withholdsReply = false;
     bool losesRequest = false;
+    bool hangsUp = false; // after losing the request, as a broken line would
+    bool byChance = false;
+};
+
+/// Now and then a request of the account goes wrong in one of the ways that the controls can order.
+struct FaultsByChance {
+    std::mt19937 dice;
+    int percent = 0;
+
+    Fault next(u16 command)
+    {
+        // The log-in is left alone: a refused one is the server's last word, which is no accident.
+        if (command == kCommandOf<LoginServerValidateRequest> || command == kCommandOf<GameServerLoginRequest> ||
+            std::uniform_int_distribution(0, 99)(dice) >= percent)
+            return {};
+        Fault fault{.byChance = true};
+        switch (std::uniform_int_distribution(0, 3)(dice)) {
+        case 0: fault.refusal = kChanceRefusal; break;
+        case 1: fault.delayMs = std::uniform_int_distribution(kShortestDelayMs, kLongestDelayMs)(dice); break;
+        case 2: fault.losesRequest = true; break;
+        default: fault.losesRequest = fault.hangsUp = true; break;
+        }
+        return fault;
+    }
 };
 
 /// The side of an account that does not outlive the process.
@@ -29,6 +59,7 @@ struct Peer {
     std::array<std::weak_ptr<Link>, kConnectionCount> links;
     std::optional<CheckOutText> ticket;
     std::map<i64, Fault> faults;
+    std::optional<FaultsByChance> chance;
     bool splitsFrames = false;
     std::string frameLog;
 };
@@ -139,17 +170,39 @@ void dispatch(Link& link, u16 command, FrameBytes frame)
 void withFaults(Link& link, u16 command, FrameBytes frame, const std::function<void()>& handle)
 {
     logFrame(link, '>', frame);
-    const auto ordered = peers[link.accountId].faults.extract(command);
-    inHand = {&link, ordered ? ordered.mapped() : Fault{}};
+    Peer& peer = peers[link.accountId];
+    const auto ordered = peer.faults.extract(command);
+    inHand = {&link, ordered ? ordered.mapped() : peer.chance ? peer.chance->next(command) : Fault{}};
     World& world = World::current();
-    if (inHand.fault.refusal) {
+    Fault fault = inHand.fault;
+    // A broken line would also lose the replies held back for requests that have taken effect, which a resend would
+    // then carry out twice.
+    fault.hangsUp = fault.hangsUp && link.waiting.empty();
+    bool refused = false;
+    if (fault.refusal) {
         world.withoutEffect(handle);
-        if (!inHand.wasRefused)
+        refused = inHand.wasRefused;
+        if (!refused && !fault.byChance)
             world.complain(fmt::format("the reply to request {} has no result to refuse it with", command));
-    } else if (!inHand.fault.losesRequest) {
+    }
+    if (!fault.refusal && !fault.losesRequest) {
+        handle();
+        world.markChanged();
+    } else if (fault.refusal && fault.byChance && !refused) {
+        // A reply without a result cannot be refused, so chance lets such a request through.
+        inHand.fault = {};
         handle();
         world.markChanged();
     }
+    if (fault.byChance)
+        engine::log("stand-in: by chance, request {} is {}", command,
+                    refused              ? "refused"
+                    : fault.refusal      ? "let through, as its reply has no result"
+                    : fault.hangsUp      ? "lost and the line broken"
+                    : fault.losesRequest ? "lost"
+                                         : fmt::format("answered {} ms late", fault.delayMs));
+    if (fault.hangsUp)
+        hangUp(link, "a request lost by chance");
     inHand = {};
 }
 
@@ -225,6 +278,15 @@ void push(Command& command)
     post(link, frame, false);
 }
 
+void orderFaultsByChance(Command& command)
+{
+    std::optional<FaultsByChance>& chance = peers[command.accountId()].chance;
+    if (command.accept("off"))
+        return chance.reset();
+    const auto seed = static_cast<std::uint32_t>(command.number());
+    chance = FaultsByChance{.dice = std::mt19937(seed), .percent = static_cast<int>(command.numberOr(5))};
+}
+
 void showFrames(Command& command)
 {
     const std::string& log = peers[command.accountId()].frameLog;
@@ -244,7 +306,9 @@ const Area area =
         .control("drop", "game|chat: closes that connection",
                  [](Command& command) { connectedLink(command).isClosed = true; })
         .control("push", "[chat] HEX: sends these bytes", push)
-        .control("frames", ": all frames so far, '>' from the client and '<' to it", showFrames);
+        .control("frames", ": all frames so far, '>' from the client and '<' to it", showFrames)
+        .control("faults", "SEED [PERCENT]|off: refuses, delays or loses that many requests in a hundred (5) by chance",
+                 orderFaultsByChance);
 
 } // namespace
 

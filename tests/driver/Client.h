@@ -77,6 +77,7 @@ public:
     std::vector<std::string> toleratedMissing;
     std::size_t framesExpected = 0; // how far into the frame log the journey has looked
     Model marked;
+    std::string reply; // what a verb has to tell the journey, after "ok"
 
 private:
     ClientSetup setup_;

@@ -1,5 +1,6 @@
 #include "tests/driver/ClientProcess.h"
 
+#include "engine/scene/Director.h"
 #include "tests/driver/Verb.h"
 
 #include <csignal>
@@ -35,11 +36,13 @@ std::string obey(Client& client, Step step)
     if (step.take("!model"))
         for (const auto& [name, value] : readModel())
             answer += fmt::format("{} {} ", name, value);
+    else if (step.take("!ended"))
+        answer += engine::director().isEnding() ? "1" : "0";
     else if (step.take("!controls"))
         client.reconnectControls(step.integer());
     else
         Verbs::run(client, step);
-    return answer;
+    return answer + std::exchange(client.reply, {});
 }
 
 void leaveEvidence(Client& client, const std::string& failureShot)

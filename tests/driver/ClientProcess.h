@@ -13,8 +13,11 @@ public:
     /// Kills it, unless it has quit.
     ~ClientProcess();
 
-    void run(std::string_view line) { ask(line); }
+    /// Returns what the verb has to tell.
+    std::string run(std::string_view line) { return ask(line); }
     Model model();
+    /// The player has closed the game.
+    bool hasEnded() { return ask("!ended") == "1"; }
     void reconnectControls(int port) { ask(fmt::format("!controls {}", port)); }
     /// Tears the game down as closing it does; fails if that goes wrong.
     void quit();

@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <utility>
 
 namespace drive {
 namespace {
 
 constexpr int kAccountBeforeTheFirst = 1000;
+/// Random play goes back to the town this often, to show that it still can.
+constexpr int kActionsBetweenVisits = 200;
+constexpr int kActionsBetweenReports = 5000;
 
 } // namespace
 
@@ -32,6 +38,10 @@ std::span<const Journey::Verb> Journey::verbs()
         {"server", "WORDS...", "works the stand-in's controls; \"server help\" lists them", &Journey::tellServer},
         {"include", "FILE", "plays a file beside this one", &Journey::include},
         {"repeat", "COUNT STEP", "", &Journey::repeat},
+        {"random", "SEED COUNT",
+         "taps, drags, back keys and visits to the background, back to the town every 200; a closed game is opened "
+         "again",
+         &Journey::playAtRandom},
     };
     return kVerbs;
 }
@@ -217,6 +227,37 @@ void Journey::repeat(Step& step)
 {
     for (int count = step.integer(); count > 0; --count)
         run(step);
+}
+
+void Journey::playAtRandom(Step& step)
+{
+    const int seed = step.integer();
+    const int count = step.integer();
+    fmt::print("random play of seed {}, {} actions\n", seed, count);
+    std::set<std::string> seen;
+    for (int done = 0; done < count;) {
+        const int actions = std::min(kActionsBetweenVisits, count - done);
+        int taken = 0;
+        try {
+            std::istringstream told(game().run(fmt::format("wander {} {} {}", seed, done, actions)));
+            told >> taken;
+            std::copy(std::istream_iterator<std::string>(told), {}, std::inserter(seen, seen.end()));
+            if (game().hasEnded()) {
+                // The player has closed the game, and opens it again.
+                fmt::print("the game was closed after action {}, and is opened again\n", done + taken);
+                restart(step);
+                game().run("town");
+            }
+        } catch (const Failure& failure) {
+            fail("{}\n  seed {}, actions {} to {}: vornhale-drive --random {} --actions {}", failure.what(), seed,
+                 done + 1, done + actions, seed, done + actions);
+        }
+        done += std::max(taken, 1);
+        if (done / kActionsBetweenReports != (done - std::max(taken, 1)) / kActionsBetweenReports || done == count)
+            fmt::print("{} actions, {} screens seen\n", done, seen.size());
+        std::fflush(stdout);
+    }
+    fmt::print("screens seen: {}\n", fmt::join(seen, " "));
 }
 
 } // namespace drive

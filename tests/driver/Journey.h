@@ -50,6 +50,7 @@ private:
     void killServer(Step& step);
     void include(Step& step);
     void repeat(Step& step);
+    void playAtRandom(Step& step);
 
     std::string name_;
     std::string standInProgram_;

@@ -219,6 +219,47 @@ TEST_F(StandIn, DelaysSplitsPushesAndLogsFrames)
         EXPECT_THROW(server(line), drive::Failure) << line;
 }
 
+TEST_F(StandIn, FaultsByChanceLeaveTheLogInAloneAndChangeNothingUntold)
+{
+    constexpr int kLongestDelayMs = 8000;
+    const int before = countIn(logIn(), kExpPotion);
+    server("faults 3 100");
+    game = enter(kAccount);
+
+    int granted = 0;
+    std::map<std::string, int> seen;
+    for (int i = 0; i < 40; ++i) {
+        Frames reply = ask(AddItemRequest{.itemId = kExpPotion, .count = 1});
+        if (game->isClosed()) {
+            ++seen["hung up"];
+            game = enter(kAccount);
+            continue;
+        }
+        const bool isLate = reply.empty();
+        if (isLate)
+            reply = step(*game, kLongestDelayMs);
+        const auto results = reply.all<AddItemReply>();
+        if (results.empty()) {
+            ++seen["lost"];
+            continue;
+        }
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].result, isLate ? 0 : 1);
+        ++seen[isLate ? "late" : "refused"];
+        granted += results[0].result == 0;
+    }
+    EXPECT_THAT(seen,
+                ElementsAre(Pair("hung up", Gt(0)), Pair("late", Gt(0)), Pair("lost", Gt(0)), Pair("refused", Gt(0))));
+    // The time's reply has no result to refuse it with, so a refusal lets it through.
+    for (int i = 0; i < 10; ++i) {
+        game = enter(kAccount);
+        ask(ServerTimeRequest{});
+        EXPECT_THAT(step(*game, kLongestDelayMs).commands(), AnyOf(IsEmpty(), ElementsAre(2911)));
+    }
+    server("faults off");
+    EXPECT_EQ(countIn(logIn(), kExpPotion), before + granted);
+}
+
 TEST_F(StandIn, FailsOneStepForARequestWithoutAHandler)
 {
     logIn();

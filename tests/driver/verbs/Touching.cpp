@@ -1,6 +1,5 @@
 // The verbs that do what a player's hands do.
 
-#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/TextInput.h"
 #include "engine/scene/Director.h"
@@ -111,40 +110,6 @@ void erase(Client& client, Step& step)
         focusedField(client).deleteBackward();
 }
 
-void playAtRandom(Client& client, Step& step)
-{
-    engine::Random dice(static_cast<std::uint32_t>(step.integer()));
-    const engine::Rect screen = engine::viewport().visibleRect();
-    const auto anywhere = [&] { return screen.origin + Vec2{dice.unit(), dice.unit()} * screen.size.asVec2(); };
-    const auto anyWidget = [&] {
-        std::vector<engine::Node*> nodes = shownNodes();
-        std::erase_if(
-            nodes, [&](engine::Node* node) { return node->listeners().empty() || !screen.contains(centreOf(*node)); });
-        // Those in front are the likeliest to be within reach.
-        const float depth = dice.unit() * dice.unit();
-        return nodes.empty() ? anywhere()
-                             : centreOf(**(nodes.rbegin() + static_cast<int>(depth * float(nodes.size()))));
-    };
-
-    for (int count = step.integer(); count > 0; --count) {
-        const int choice = dice.below(100);
-        const Vec2 point = choice < 60 ? anyWidget() : anywhere();
-        if (choice < 80) {
-            client.tapAt(point);
-        } else if (choice < 92) {
-            client.drag(point, anywhere(), 0.2);
-        } else if (choice < 99) {
-            engine::textInput().dismiss();
-            input().releaseKey(engine::Key::Back);
-        } else {
-            client.application().didEnterBackground();
-            client.advance(1);
-            client.application().willEnterForeground();
-        }
-        client.advance(dice.unit() * dice.unit());
-    }
-}
-
 const Verbs kVerbs{
     {"tap", "PATH", "a real touch at its centre, once nothing hides or covers it", tap},
     {"tap at", "X Y", "a touch at a point of the 640 by 1136 design",
@@ -180,7 +145,6 @@ const Verbs kVerbs{
     {"background", "", "the app leaves the screen",
      [](Client& client, Step&) { client.application().didEnterBackground(); }},
     {"foreground", "", "and comes back", [](Client& client, Step&) { client.application().willEnterForeground(); }},
-    {"random", "SEED COUNT", "taps, drags, back keys and visits to the background", playAtRandom},
 };
 
 } // namespace

@@ -208,6 +208,8 @@ void CUIShopSystem::reloadUIData()
 
 void CUIShopSystem::closeUI()
 {
+    // The purchase popup is not on the stack of screens, so the shop takes it along.
+    UIShopInfo::destroyInstance();
     FundLayerCUI::closeUI();
     timers().cancel(kTick);
 }
