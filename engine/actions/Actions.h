@@ -37,7 +37,7 @@ Action* rotateBy(float seconds, float degrees);
 Action* fadeTo(float seconds, std::uint8_t opacity);
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
-Action* tintTo(float seconds, Color color);
+Action* tintTo(float seconds, Color to);
 
 /// Hands the progress, 0 to 1, to a function in every frame.
 Action* tween(float seconds, std::function<void(float)> apply);

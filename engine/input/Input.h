@@ -40,7 +40,7 @@ private:
     std::vector<Handle<Listener>> listenersInOrder() const;
     void begin(int id, Vec2 position);
     template <class Callback, class... Arguments>
-    void broadcast(Callback Listener::*callback, Arguments... arguments);
+    void broadcast(Callback Listener::*member, Arguments... arguments);
 
     std::vector<Handle<Listener>> fixed_;
     std::vector<Finger> fingers_;

@@ -114,7 +114,7 @@ void ParticleSystem::emit(float seconds)
     if (std::exchange(burstPending_, false))
         add(recipe_.burst);
 
-    due_ = std::fmax(0.0f, std::fmin(due_ + seconds * recipe_.rate, kMostParticles));
+    due_ = std::fmax(0.0f, std::fmin(due_ + seconds * recipe_.rate, static_cast<float>(kMostParticles)));
     const int count = static_cast<int>(due_);
     due_ -= static_cast<float>(count);
     if (!std::exchange(skipsBurst_, false))

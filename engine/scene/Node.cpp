@@ -13,8 +13,9 @@ constexpr std::string_view kUpdateTimer = "Node::update";
 int nodesAlive = 0;
 std::uint64_t arrivals = 0;
 
-/// Calls a function, which may change the tree, for each child that is still there when its turn comes.
-void forEachChild(Node& parent, std::vector<Handle<Node>> children, auto function)
+/// Calls a function, which may change the tree, for each child that is still there when its turn comes. The children
+/// are a copy, taken before the first call.
+void forEachChild(Node& parent, std::vector<Handle<Node>> children, auto function) // NOLINT(performance-unnecessary-*)
 {
     for (Node* child : children)
         if (child->getParent() == &parent)

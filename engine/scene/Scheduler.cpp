@@ -66,7 +66,8 @@ void Scheduler::add(std::shared_ptr<Timers::Timer> timer)
     (timer->timing.early ? earlyTimers_ : timers_).push_back(std::move(timer));
 }
 
-void Scheduler::step(ActionRun entry, float realSeconds)
+// A copy, since running the action may add entries and so move the one that it came from.
+void Scheduler::step(ActionRun entry, float realSeconds) // NOLINT(performance-unnecessary-value-param)
 {
     Action* action = entry.action;
     if (entry.isOver() || !action->target()->isActive())

@@ -97,8 +97,8 @@ private:
     static bool isTrack(int track) { return track >= 0 && track < kTracks; }
     float mixBetween(const SkeletonAnimation* from, const SkeletonAnimation* to) const;
     bool end(int track);
-    void begin(int track, const Playing& next);
-    void advance(int track, float seconds);
+    void begin(int index, const Playing& next);
+    void advance(int index, float seconds);
     bool playEvents(int track);
     void updatePose();
     const Attachment* findAttachment(std::size_t slot) const;

@@ -52,7 +52,8 @@ public:
     void insertText(std::string_view text) override;
     void deleteBackward() override;
     void submit() override;
-    void setContentSize(Size size) override { Widget::setContentSize(size); }
+    // The text stays on one line and scrolls within the box, so the box's size is no wrapping area.
+    void setContentSize(Size size) override { Widget::setContentSize(size); } // NOLINT(bugprone-parent-virtual-call)
     std::string_view kind() const override { return "editBox"; }
     void draw(Renderer& renderer, const Transform& world) override;
 

@@ -283,7 +283,7 @@ private:
     void GiveSp(Unit& unit, int amount, bool show);
     bool IsInSuperRegion(const Unit* unit) const;
 
-    Unit* Enlist(std::unique_ptr<Unit> unit, BattleCamp camp, UnitList& list);
+    Unit* Enlist(std::unique_ptr<Unit> owned, BattleCamp camp, UnitList& list);
     void RetireMercenaries();
     int BestRotation(BattleCamp camp, int current, Score score) const;
     void StartSwitch(BattleCamp camp, int start);

@@ -1,6 +1,5 @@
 #include "level/LevelScreens.h"
 
-#include "engine/base/NotBuilt.h"
 #include "level/LevelManager.h"
 
 LevelScreens::LevelScreens()

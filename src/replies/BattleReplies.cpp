@@ -4,7 +4,6 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "level/CourseLog.h"
 #include "level/LevelManager.h"
 #include "level/LevelScreens.h"

@@ -4,7 +4,6 @@
 #include "data/player/Player.h"
 #include "data/rules/GuildBossRules.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "level/LevelManager.h"
 #include "level/StageRewards.h"
 #include "screens/campaign/formation/CUIFormation.h"

@@ -4,7 +4,6 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/hero/growth/CUIHeroExpLvUp.h"
 #include "screens/hero/growth/ItemUses.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"

@@ -5,7 +5,6 @@
 #include "data/text/Words.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/social/chat/CUIChat.h"
 #include "session/GameLogic.h"
 #include "session/GameObjs.h"

@@ -3,7 +3,6 @@
 
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/missions/character/Opening.h"
 #include "screens/missions/codes/CUIEnterEventCode.h"

@@ -6,7 +6,6 @@
 #include "data/rules/CommonValue.h"
 #include "data/rules/ShopRules.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/market/CUIMarket.h"

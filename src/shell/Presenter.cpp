@@ -1,6 +1,5 @@
 #include "shell/Presenter.h"
 
-#include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
 #include "level/scenes/BattleScenes.h"
 #include "screens/social/chat/CUIChat.h"

@@ -24,7 +24,7 @@ public:
     void showToast(const std::string& text) override;
     void showMessageBox(const std::string& title, const std::string& text, const std::string& button,
                         Answer answer) override;
-    void openNotice(Notice notice, Answer answer) override;
+    void openNotice(Notice kind, Answer answer) override;
     void closeNotice() override;
     void openNoticeInfo() override;
     void closeNoticeInfo() override;

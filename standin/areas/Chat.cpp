@@ -3,6 +3,8 @@
 #include "session/frames/ChatFrames.h"
 #include "standin/core/Area.h"
 
+#include <set>
+
 namespace standin {
 namespace {
 

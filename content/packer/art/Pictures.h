@@ -47,7 +47,7 @@ public:
     void pack();
 
     // For fonts and skeletons, which keep their pictures to themselves.
-    Picture fromRecipe(const Place& place, std::string name, std::string_view recipe) const;
+    Picture fromRecipe(const Place& place, std::string name, std::string_view text) const;
 
     // Packs pictures into one texture and answers their cells, in the same order.
     std::vector<Cell> packTexture(const Place& place, const std::string& path, const std::vector<Picture>& pictures);

@@ -30,7 +30,7 @@ public:
     bool hasPose(const std::string& name) const { return poses_.contains(name); }
 
     // From a bone's space into the skeleton's, both with y pointing down as on a canvas.
-    cairo_matrix_t canvasMatrix(const Place& place, const std::string& bone, const std::string& pose = {}) const;
+    cairo_matrix_t canvasMatrix(const Place& place, const std::string& name, const std::string& pose = {}) const;
 
     void pack(Packer& packer, Pictures& pictures, const Place& place, const std::string& path) const;
 

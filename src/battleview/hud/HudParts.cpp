@@ -2,6 +2,8 @@
 
 #include "ui/nodes/MyParticleSystem.h"
 
+#include <fmt/format.h>
+
 bool GaugeValue::set(float value, bool atOnce)
 {
     if (value < 0 || (value == current_ && !atOnce))

@@ -3,6 +3,8 @@
 
 #include "ui/screen/View.h"
 
+#include <fmt/format.h>
+
 class UIHeadCom;
 class UILvUpCom;
 

@@ -3,6 +3,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 // Each hint's text is the word after its title.

@@ -90,7 +90,7 @@ CustomSpAnim* CustomSpAnim::createWithData(std::shared_ptr<const SkeletonData> d
     return data ? keepForFrame(new CustomSpAnim({std::move(data), nullptr})) : nullptr;
 }
 
-CustomSpAnim::CustomSpAnim(Source source)
+CustomSpAnim::CustomSpAnim(const Source& source)
     : SkeletonNode(source.data), holder_(source.holder), usingFallback_(source.isFallback)
 {
     onEvent = [this](int track, const SkeletonEvent& event) { EVENT_DISPATCH(track, event); };

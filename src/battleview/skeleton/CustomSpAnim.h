@@ -39,7 +39,7 @@ public:
     bool isPlayingAnimation(std::string_view animation, int track) const;
     float getEventTime(std::string_view event) const { return data().eventTime(event); }
     /// In the skeleton's own space; `scaled` multiplies that by this node's scale and its parent's.
-    engine::Vec2 getBonePosition(std::string_view bone, bool scaled = false) const;
+    engine::Vec2 getBonePosition(std::string_view name, bool scaled = false) const;
 
     void setAnimationActionCB(int track, std::string_view name, bool loop) { setAnimation(track, name, loop); }
     void hideSlotAttachment(std::string_view slot) { setAttachment(slot, {}); }
@@ -90,7 +90,7 @@ protected:
     static Source load(std::string_view skeletonFile, std::string_view atlasFile, float scale,
                        EReplacement replacement);
 
-    explicit CustomSpAnim(Source source);
+    explicit CustomSpAnim(const Source& source);
     ~CustomSpAnim() override;
 
     void onTrackChange(engine::TrackChange change, int track, const engine::SkeletonEvent* event,

@@ -6,6 +6,8 @@
 #include "battleview/skills/SkillMode.h"
 #include "battleview/units/Script.h"
 
+#include <optional>
+
 /// It lives only while its routine builds the sequences. Their steps pass over a target that has left the field.
 class Performance {
 public:

@@ -5,6 +5,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Random.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -212,7 +213,7 @@ bool Player::BuyGameMoneyResult(BuyGameMoneyRecord& outcome)
     const float units = static_cast<float>(exchange->crystalPrice) / kCrystalsPerExchangeUnit;
     const float amount = perUnit * units * static_cast<float>(multiplier);
     // The answer carries what was granted, which the client adds as it stands.
-    const auto granted = saturate<uint32_t>(static_cast<int64_t>(amount + 0.5f));
+    const auto granted = saturate<uint32_t>(std::llround(amount));
     AddGameMoney(granted, log);
 
     outcome.crystals = exchange->crystalPrice;

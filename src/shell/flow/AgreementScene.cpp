@@ -8,6 +8,8 @@
 #include "session/platform/PlatformImpl.h"
 #include "shell/flow/SceneParts.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

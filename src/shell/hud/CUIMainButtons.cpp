@@ -1,6 +1,5 @@
 #include "shell/hud/CUIMainButtons.h"
 
-#include "engine/base/NotBuilt.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/daily/CUIDaily.h"

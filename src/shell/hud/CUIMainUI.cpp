@@ -4,7 +4,6 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
-#include "engine/base/NotBuilt.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Viewport.h"
 #include "screens/guild/boss/CUIGuildBoss.h"

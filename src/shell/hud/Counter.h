@@ -3,6 +3,8 @@
 
 #include "engine/widgets/Text.h"
 
+#include <fmt/format.h>
+
 class Counter {
 public:
     explicit Counter(engine::Text* text) : text_(text) {}

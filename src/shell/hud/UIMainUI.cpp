@@ -6,6 +6,10 @@
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace {
 
 constexpr WordId kGuildBuffWord = 41123;

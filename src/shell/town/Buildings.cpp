@@ -3,7 +3,6 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/map/CUIStagePage.h"
 #include "screens/campaign/special/CUISpecialChapters.h"

@@ -5,6 +5,8 @@
 #include "ui/screen/Controls.h"
 #include "ui/widgets/Pieces.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 namespace act = engine::act;

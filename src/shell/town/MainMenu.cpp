@@ -3,7 +3,6 @@
 #include "battleview/skeleton/CustomSpAnim.h"
 #include "battleview/skeleton/SkeletonCaches.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "engine/scene/Director.h"
 #include "screens/guild/hall/CUIGuild_Main.h"
 #include "screens/shop/mine/CUIMagicMine.h"

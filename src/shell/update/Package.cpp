@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include <memory>
 #include <zip.h>
 
 namespace {

@@ -8,6 +8,7 @@
 #include "level/scenes/BasicFightScene.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 class Button;

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/Spinner.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kPatienceSeconds = 0.1f;

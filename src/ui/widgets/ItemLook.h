@@ -3,6 +3,8 @@
 
 #include "engine/widgets/Widgets.h"
 
+#include <fmt/format.h>
+
 enum class EItemComGridType { Fragment = 0, Whole = 1 };
 enum class EItemComDetailType { HeroHead = 0, ItemIcon = 1, SkillIcon = 2 };
 enum class EItemComPazzleKind { None = 0, SoulStone = 1, Part = 2 };

@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "ui/resources/MyPicManager.h"
 
+#include <fmt/format.h>
+
 engine::Node* makeSpinner()
 {
     constexpr int kFrames = 8;

@@ -3,6 +3,8 @@
 
 #include "ui/screen/View.h"
 
+#include <fmt/format.h>
+
 class UIHeroCard final : public View {
 public:
     UIHeroCard(int heroId, std::function<void()> tapped);

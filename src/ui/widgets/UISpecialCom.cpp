@@ -1,5 +1,7 @@
 #include "ui/widgets/UISpecialCom.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/missions/event/UIEvent.h"
 #include "screens/shop/shops/CUIShopSystem.h"
 #include "session/GameObjs.h"

@@ -28,7 +28,7 @@ public:
 
     void setRewardBox(bool opened, CRUSADE_BOX_TYPE box);
     void setRewardBoxLight(bool on);
-    void setBoxCrystal(bool hidden);
+    void setBoxCrystal(bool hide);
     void setBoxAndPowerVisible(bool visible);
     void setPower(int power);
     void setFloor(int floor);

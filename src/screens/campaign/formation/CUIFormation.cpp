@@ -5,7 +5,6 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Log.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/campaign/formation/CUIBuffInfo.h"
 #include "screens/campaign/formation/UIFormation.h"
 #include "screens/guild/arena/CUIPVP.h"

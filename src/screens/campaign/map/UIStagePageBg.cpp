@@ -2,7 +2,6 @@
 
 #include "data/rules/StageRules.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/campaign/Tabs.h"
 #include "screens/campaign/map/Chapters.h"
 #include "screens/campaign/map/UIStagePage.h"

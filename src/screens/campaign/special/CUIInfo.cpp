@@ -1,6 +1,7 @@
 #include "screens/campaign/special/CUIInfo.h"
 
 #include "data/tables/Tables.h"
+#include "data/text/ResistWords.h"
 #include "ui/common/UICommon.h"
 #include "ui/text/TextManager.h"
 #include "ui/widgets/Pieces.h"
@@ -33,16 +34,12 @@ constexpr float kMostHeight = 745;
 constexpr float kDescriptionWidth = 440;
 constexpr float kHeadGap = 10;
 
+/// Kinds 6 to 13 are a major resistance kind + 5, as a battle's hero limit counts them.
 std::string targetText(int kind)
 {
-    switch (kind) {
-    case 6: return ToWordString(374);
-    case 7: return ToWordString(372);
-    case 8: return ToWordString(373);
-    case 11: return ToWordString(375);
-    case 13: return ToWordString(376);
-    default: return {};
-    }
+    constexpr int kResistKindOffset = 5;
+    const WordId word = resistWord(kind - kResistKindOffset);
+    return word.value() != 0 ? ToWordString(word) : std::string();
 }
 
 std::string valueText(const Buff_Ability& ability)

@@ -151,7 +151,7 @@ private:
     void setInvestButtonEnable(bool enabled) { setAvailable(invest_, enabled); }
 
     /// A touch steps once when it ends; held, it steps every 0.3 seconds until then.
-    void holdToStep(engine::Button* button, std::string name, std::function<void()> step)
+    void holdToStep(engine::Button* button, const std::string& name, std::function<void()> step)
     {
         ::onTouchPhase(button, [this, name, step](engine::TouchPhase phase) {
             switch (phase) {

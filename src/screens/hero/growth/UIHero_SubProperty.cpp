@@ -2,6 +2,7 @@
 
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
+#include "data/text/ResistWords.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIItemComEX.h"
@@ -61,8 +62,7 @@ void paintChosen(engine::Node* button, bool chosen)
 
 WordId UIHero_SubProperty::getPropertyUIWord(int type)
 {
-    constexpr WordId kNames[] = {374, 372, 373, 0, 0, 375, 0, 376};
-    return type >= 1 && type <= 8 ? kNames[type - 1] : WordId(0);
+    return resistWord(type);
 }
 
 UIHero_SubProperty::SlotHeld UIHero_SubProperty::heldFor(int type) const

@@ -3,7 +3,6 @@
 #include "data/hero/HeroGrowth.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/hero/growth/CUIHeroTalent.h"

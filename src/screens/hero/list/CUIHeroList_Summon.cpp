@@ -4,6 +4,7 @@
 #include "battleview/units/Role.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
+#include "data/text/ResistWords.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/hero/list/HeroListCells.h"
@@ -24,8 +25,8 @@ constexpr float kRowHeight = 160;
 
 std::string elementName(int element)
 {
-    static const std::map<int, int> kWords = {{1, 374}, {2, 372}, {3, 373}, {6, 375}, {8, 376}};
-    return kWords.contains(element) ? ToWordString(kWords.at(element)) : "Wrong Property";
+    const WordId word = resistWord(element);
+    return word.value() != 0 ? ToWordString(word) : "Wrong Property";
 }
 
 } // namespace

@@ -131,7 +131,7 @@ public:
     }
 
 private:
-    void setContent(std::string title, std::string body)
+    void setContent(const std::string& title, const std::string& body)
     {
         engine::Node* panel = find("ScrollView_2");
         panel->stopActionsByTag(kContentTag);

@@ -65,7 +65,7 @@ public:
     };
     using ESummonType = uicontroler::CUIHeroSummonBox::ESummonType;
 
-    explicit UIHeroSummonBox(Handlers handlers) : View("GUI/UI_HeroSummon/HeroSummon_Box1.ExportJson")
+    explicit UIHeroSummonBox(const Handlers& handlers) : View("GUI/UI_HeroSummon/HeroSummon_Box1.ExportJson")
     {
         blockTouches();
         second_ = Panel::load("GUI/UI_HeroSummon/HeroSummon_Box2.ExportJson", this);

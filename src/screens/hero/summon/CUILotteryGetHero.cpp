@@ -62,7 +62,7 @@ public:
                 if (n > 0)
                     steps.push_back(engine::act::delay(kNextStarDelay));
                 steps.push_back(engine::act::call([pair = pairs_[row - 1][n]] {
-                    for (engine::Weak<MyParticleSystem> system : pair)
+                    for (const engine::Weak<MyParticleSystem>& system : pair)
                         if (system)
                             system->startSystem();
                 }));
@@ -77,7 +77,7 @@ public:
     {
         for (const auto& row : pairs_)
             for (const auto& pair : row)
-                for (engine::Weak<MyParticleSystem> system : pair)
+                for (const engine::Weak<MyParticleSystem>& system : pair)
                     if (system)
                         system->stopEmitting();
         animation("Get_Page_Bg_Loop")->stop();

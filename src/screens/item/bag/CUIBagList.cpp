@@ -3,7 +3,6 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/hero/growth/CUIHeroLvUp.h"
 #include "screens/item/Recipes.h"
 #include "screens/item/bag/CUIItemSell.h"

@@ -15,7 +15,8 @@ constexpr float kScrollReference = 160;
 
 } // namespace
 
-UIItemSearch_com::UIItemSearch_com(const Stage& stage, Go go) : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson")
+UIItemSearch_com::UIItemSearch_com(const Stage& stage, const Go& go)
+    : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson")
 {
     setTouchEnabled(true);
     loadPictures({"UI_009_038", "UI_000_091", "Frame_037_1"});

@@ -17,7 +17,7 @@ public:
     };
     using Go = std::function<void(const SelectBattleType& battle)>;
 
-    UIItemSearch_com(const Stage& stage, Go go);
+    UIItemSearch_com(const Stage& stage, const Go& go);
 
 private:
     void readTable(const Stage& stage);

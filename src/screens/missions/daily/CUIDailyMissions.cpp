@@ -22,7 +22,6 @@
 #include "ui/dialogs/CUIShowReward.h"
 #include "ui/screen/Toast.h"
 
-#include "engine/base/NotBuilt.h"
 #include "screens/guild/explore/CUIGuild_Explore.h"
 
 using Reward = UIShowReward::RewardDataBase;

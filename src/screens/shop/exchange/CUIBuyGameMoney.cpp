@@ -103,7 +103,7 @@ public:
         std::function<void()> close;
     };
 
-    explicit UIBuyGameMoney(Handlers handlers) : View("GUI/UI_BuyCoin/BuyCoin.ExportJson")
+    explicit UIBuyGameMoney(const Handlers& handlers) : View("GUI/UI_BuyCoin/BuyCoin.ExportJson")
     {
         blockTouches();
         loadPictures({"UI_000_049_0", "Frame_100", "Frame/Frame_101", "Frame/ScrollView/UI_036_001",
@@ -226,7 +226,7 @@ public:
         std::function<void()> close;
     };
 
-    explicit UIBuyGameMoneyOtherInfo(Handlers handlers)
+    explicit UIBuyGameMoneyOtherInfo(const Handlers& handlers)
         : levelUp_(Panel::load("GUI/UI_BuyCoin/BuyCoin_Info1.ExportJson", this)),
           noneLeft_(Panel::load("GUI/UI_BuyCoin/BuyCoin_Info2.ExportJson", this))
     {

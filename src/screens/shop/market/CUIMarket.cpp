@@ -129,7 +129,7 @@ void CUIMarket::buyShopItem(int catalogId)
     const auto* entry = entryOf(catalogId);
     if (!entry || entry->storeOnly != 0)
         return;
-    market::AppearMarks{};
+    market::AppearMarks{}; // NOLINT(bugprone-unused-raii): reads the market file again, and makes it if it is gone
     buying_ = catalogId;
     const Player& player = GameObjs::player();
     if (isKind(*entry, EShopItemType::HeroGift) && entry->giftHero == market::kWhiteHero &&

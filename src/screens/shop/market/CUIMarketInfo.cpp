@@ -76,7 +76,7 @@ public:
         engine::Text* text;
     };
 
-    UIMarketInfo(int catalogId, Handlers handlers) : View("GUI/UI_ShopMall/Info_Daily.ExportJson")
+    UIMarketInfo(int catalogId, const Handlers& handlers) : View("GUI/UI_ShopMall/Info_Daily.ExportJson")
     {
         blockTouches();
         setCaptions(kCaptions);
@@ -242,7 +242,7 @@ private:
     }
 
     /// The frame and the text of a new row, cloned from the list's templates.
-    MarketItemDetail addDetail(std::string text)
+    MarketItemDetail addDetail(const std::string& text)
     {
         const int number = static_cast<int>(rows_.size());
         auto* frame = dynamic_cast<engine::ImageView*>(frameTemplate_->clone());

@@ -268,7 +268,7 @@ UIMarket::ListKind UIMarket::listOf(int kind)
     }
 }
 
-void UIMarket::setAllShopItem(std::vector<ShopItem> items)
+void UIMarket::setAllShopItem(const std::vector<ShopItem>& items)
 {
     std::vector<int> oldKeys;
     for (const ShopItem& item : lists_[kLimited].items)

@@ -58,7 +58,7 @@ public:
     ~UIMarket() override;
 
     void setPage(int page) { page_ = page; }
-    void setAllShopItem(std::vector<ShopItem> items);
+    void setAllShopItem(const std::vector<ShopItem>& items);
     void doPage(int page);
     void setOnActive();
     void scrollToSpecialItem(int catalogId);

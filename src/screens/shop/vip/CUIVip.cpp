@@ -4,7 +4,6 @@
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Log.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/vip/VipLevels.h"

@@ -2,7 +2,6 @@
 
 #include "data/tables/Tables.h"
 #include "engine/base/Log.h"
-#include "engine/base/NotBuilt.h"
 #include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/shop/market/CUIMarketInfo.h"
 #include "screens/shop/vip/VipLevels.h"

@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace uicontroler {
 namespace {
 
@@ -173,7 +175,7 @@ void CUIChat::createChatDay8ConsumGemEventMessage(int)
         }
     }
     const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(rate) * spentUnsigned);
-    const int bonus = static_cast<int>(static_cast<float>(product) / 100.0f + 0.5f);
+    const int bonus = static_cast<int>(std::lround(static_cast<float>(product) / 100.0f));
     createSystemMessage(EChatSystemMessageType::ConsumGemEvent, {spent, rate, bonus, remaining, nextRate});
 }
 

@@ -39,7 +39,7 @@ public:
     int page() const { return page_; }
     void setVisible(bool visible) override;
     void startUpdate();
-    void update(float seconds);
+    void update(float seconds) override;
     void setVipLv(int vipLevel);
     void setFriendMedalCount(int points);
     void setBattleHint(bool shown) { setShown("UI_000_045_2", shown); }
@@ -89,7 +89,7 @@ private:
     bool someHeartLeft() const;
 
     engine::Node* makeBattleRowNode(int index);
-    void setBattleData(engine::Node* row, int index);
+    void setBattleData(engine::Node* node, int index);
     void touchBattleBtn(i64 ownerId);
     void updateBattleIcon();
 

@@ -22,7 +22,7 @@ public:
         std::function<void()> guildInfo; // stays empty: the card shows no guild button
     };
 
-    explicit UIPlayerInfomation(Handlers handlers) : View("GUI/UI_TalkPage/AddFriend.ExportJson")
+    explicit UIPlayerInfomation(const Handlers& handlers) : View("GUI/UI_TalkPage/AddFriend.ExportJson")
     {
         setAnchorPoint({0, 0});
         root()->setTouchEnabled(false);
