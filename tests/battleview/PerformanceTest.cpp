@@ -247,8 +247,9 @@ TEST_F(Performances, AMonsterSpeaksOnceForEachShareThatItLoses)
     };
     EXPECT_EQ(linesAt(50), 0); // a share of 0
     npcRecord().talkParameter = 30;
-    EXPECT_THAT((std::array{linesAt(70), linesAt(65), linesAt(65), linesAt(5), linesAt(5), linesAt(0)}),
-                testing::ElementsAre(0, 1, 1, 2, 3, 3));
+    // The fourth share would end at -20 %: there is none, however low the bar goes.
+    EXPECT_THAT((std::array{linesAt(70), linesAt(65), linesAt(65), linesAt(5), linesAt(5), linesAt(0), linesAt(-50)}),
+                testing::ElementsAre(0, 1, 1, 2, 3, 3, 3));
     EXPECT_NE(monster->getChildByTag(Role::BubbleTag), nullptr);
 }
 

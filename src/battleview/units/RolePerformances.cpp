@@ -73,11 +73,17 @@ bool hasSomethingToSay(const Role& role, EGameTalkKind occasion, int condition, 
     const auto isBelow = [bar = role.getHpBar()](int percent) {
         return bar && std::int64_t{bar->getNowHP()} * 100 < std::int64_t{percent} * bar->getMaxHP();
     };
+    // A line for each share lost: the next one is due below 100 - (said + 1) shares, and none is due at 0 or less,
+    // however far below that the HP has gone. A share of 0 would never reach it.
+    const auto nextShareLost = [&] {
+        const int threshold = 100 - (said + 1) * share;
+        return share > 0 && said >= 0 && threshold > 0 && isBelow(threshold);
+    };
     using enum EGameTalkKind;
     switch (condition) {
     case OnEntering: return occasion == OnScreen;
     case OnDeath: return occasion == Death;
-    case EveryShareLost: return occasion == Hit && share > 0 && said >= 0 && isBelow(100 - (said + 1) * share);
+    case EveryShareLost: return occasion == Hit && nextShareLost();
     case BelowShare: return occasion == Hit && said == 0 && isBelow(share);
     case WithSuper: return occasion == SuperRound && said == 0;
     case WithSkill1: return occasion == Skill1Round && said == 0;
