@@ -80,6 +80,7 @@ TEST_F(Skeleton, IgnoresEventsThatAreMalformedOrUnwanted)
     send("SpawnEffect|60000|hit|a|b", 2);
     node->addSkipEventFx(kOwn);
     send("SpawnEffect|60000|hit|a|b");
+    send("SpawnEffect|125536|hit|a|b"); // the same id in 16 bits
     node->clearSkipEventFx();
     node->setStopEvent(true);
     send("SpawnEffect|60000|hit|a|b");

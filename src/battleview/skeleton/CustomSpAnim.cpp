@@ -277,8 +277,10 @@ void CustomSpAnim::EPlaySpawnEffect(int, const SkeletonEvent& event)
     const auto fields = fieldsOf(event, Count);
     if (fields.empty())
         return;
-    int id = 0;
-    std::from_chars(fields[Id].data(), fields[Id].data() + fields[Id].size(), id);
+    long number = 0;
+    std::from_chars(fields[Id].data(), fields[Id].data() + fields[Id].size(), number);
+    // Effect ids are 16 bits wide, here as in the table, the skip list and the log.
+    const auto id = static_cast<std::uint16_t>(number);
 
     const auto* record = TABLES::EffectData::find(id);
     if (!record || std::ranges::count(skipEventFx_, id) > 0 || (record->loop && inLoopFxLists(id, fields[Bone])))
@@ -306,7 +308,7 @@ void CustomSpAnim::EPlaySound(int, const SkeletonEvent& event)
         AudioManager::getInstance()->playEff(fields[Name]);
 }
 
-void CustomSpAnim::addSkipEventFx(int effectId)
+void CustomSpAnim::addSkipEventFx(std::uint16_t effectId)
 {
     if (std::ranges::count(skipEventFx_, effectId) == 0)
         skipEventFx_.push_back(effectId);

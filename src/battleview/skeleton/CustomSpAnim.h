@@ -65,7 +65,7 @@ public:
     void EPlaySound(int track, const engine::SkeletonEvent& event);
 
     /// Keeps events from spawning that effect.
-    void addSkipEventFx(int effectId);
+    void addSkipEventFx(std::uint16_t effectId);
     void clearSkipEventFx() { skipEventFx_.clear(); }
     virtual bool inLoopFxLists(int effectId, std::string_view bone) const;
     void setStopEvent(bool stopped) { stopEvent_ = stopped; }
@@ -114,7 +114,7 @@ private:
     engine::Handle<spAtlasHolder> holder_;
     std::vector<AttachInfo> attachments_;
     std::vector<loopFxLog> loopFxLogs_;
-    std::vector<int> skipEventFx_;
+    std::vector<std::uint16_t> skipEventFx_;
     std::optional<float> savedTimeScale_; // while the subtree is paused
     bool animFreeze_ = false;
     bool stopEvent_ = false;
