@@ -235,6 +235,55 @@ TEST_F(Performances, TheDeadFallFadeOrFlee)
     EXPECT_THAT(monster->getPosition(), IsAt(500 + 520, 400));
 }
 
+TEST_F(Performances, ABossEntersAndChangesItsFormAtItsDeathSpeed)
+{
+    npcRecord().deathSpeed = 500;
+    auto& phase = tables.add<TABLES::NextPhase>(kOwn);
+    phase = {.id = phase.id, .npc = kOwn, .nextNpc = kOwn, .animation = "phase"}; // 1.6 s
+    monster->setVisible(false);
+    monster->performBossEnter();
+    EXPECT_TRUE(monster->isVisible());
+    wait(3.7f);
+    EXPECT_EQ(playing(monster) + std::to_string(static_cast<int>(monster->getState())), "enter6");
+    wait(0.2f);
+    EXPECT_EQ(monster->getState(), State::Idle);
+
+    monster->performNextPhase(kOwn);
+    EXPECT_FLOAT_EQ(monster->getSpineAnim()->getTimeScale(), 0.5f);
+    wait(3.1f);
+    EXPECT_EQ(playing(monster), "phase");
+    wait(0.2f);
+    EXPECT_EQ(playing(monster), "idle");
+
+    std::vector<std::string> logged;
+    const auto sink = engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    monster->performNextPhase(kOwn + 1);
+    engine::setLogSink(sink);
+    EXPECT_THAT(logged, testing::ElementsAre("Data Error: nextPhase id(60001) is wrong!"));
+    EXPECT_EQ(playing(monster), "idle");
+}
+
+TEST_F(Performances, AnInterruptedUnitHopsHomeOrDropsBackwards)
+{
+    monster->setPosition({560, 450});
+    monster->performInterrupted(EInterruptKind::KnockedBack);
+    wait(0.2f);
+    EXPECT_EQ(playing(monster), "hit");
+    wait(0.45f); // two hops of 0.3 s
+    EXPECT_THAT(monster->getPosition(), IsAt(500, 400));
+    EXPECT_EQ(playing(monster), "idle");
+
+    for (Role* unit : {hero, monster}) {
+        unit->setGroundDist(50);
+        unit->setPositionY(450);
+        unit->performInterrupted(EInterruptKind::Dropped);
+    }
+    wait(0.25f);
+    EXPECT_THAT(hero->getPosition(), IsAt(100 - 120, 400));
+    EXPECT_THAT(monster->getPosition(), IsAt(500 + 120, 400));
+    EXPECT_EQ(monster->getGroundDist(), 0);
+}
+
 TEST_F(Performances, AMonsterSpeaksOnceForEachShareThatItLoses)
 {
     npcRecord().talkText = TABLES::StoryWord::all().front().id;
