@@ -47,6 +47,16 @@ TEST_F(Unit, StandsInForWhatIsMissing)
     onAScreen->setHp(5, 10);
     onAScreen->performHPChange(-1, AgainstResistance::None, false);
     EXPECT_EQ(onAScreen->getHpBar(), nullptr);
+
+    // Without a bar there is no share of HP lost to speak of.
+    npcRecord().talkText = TABLES::StoryWord::all().front().id;
+    npcRecord().talkParameter = 30;
+    onAScreen->setTalkCounter(0);
+    for (const std::uint8_t condition : {3, 4}) {
+        npcRecord().talkCondition = condition;
+        onAScreen->performGameTalk(EGameTalkKind::Hit);
+    }
+    EXPECT_EQ(onAScreen->getTalkCounter(), 0);
 }
 
 TEST_F(Unit, ReservesWaitOffTheirOwnSide)
