@@ -71,6 +71,30 @@ TEST_F(Skeleton, SpawnsALoopingEffectOnceForEachAnimationAndCarriesIt)
     EXPECT_THAT(childrenOf(scene), IsEmpty());
 }
 
+TEST_F(Skeleton, AFrozenOneHoldsItsPoseAndWhatItCarriesButLetsItsEventEffectsGo)
+{
+    effectRecord().loop = 1;
+    send("SpawnEffect|60000|top_dum|DummyRot|x");
+    const Weak<Effect> spawned = childrenOf(scene).at(0);
+    Node* carried = make<Node>();
+    node->attachToBone(carried, "top_dum", CustomSpAnim::EAttachmentRot::FreeRot);
+    wait(0.3f);
+
+    node->setAnimFreeze(true);
+    const float time = node->trackTime(Role::BodyTrack);
+    const Vec2 at = carried->getPosition();
+    monster->setPositionX(300);
+    wait(0.9f);
+    EXPECT_TRUE(spawned && spawned->getOpacity() < 60); // fading out over a second
+    wait(0.2f);
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(node->trackTime(Role::BodyTrack), time);
+    EXPECT_THAT(carried->getPosition(), IsAt(at.x, at.y));
+
+    send("SpawnEffect|60000|top_dum|DummyRot|x");
+    EXPECT_THAT(childrenOf(scene), SizeIs(1));
+}
+
 TEST_F(Skeleton, IgnoresEventsThatAreMalformedOrUnwanted)
 {
     effectRecord();
