@@ -1,4 +1,5 @@
 #include "battleview/skeleton/CustomStreak.h"
+#include "engine/audio/Audio.h"
 #include "tests/battleview/FieldTest.h"
 
 using namespace engine;
@@ -113,6 +114,22 @@ TEST_F(Skeleton, IgnoresEventsThatAreMalformedOrUnwanted)
     node->setStopEvent(false);
     send("SpawnEffect|60000|hit|a|");
     EXPECT_THAT(childrenOf(scene), SizeIs(1));
+}
+
+TEST_F(Skeleton, SoundsOnlyWhileItAndItsUnitAreShown)
+{
+    std::vector<std::string> played;
+    engine::Audio::instance().setObserver([&](std::string_view file) { played.emplace_back(file); });
+    send("playsound|sound_blast");
+    send("PlaySound|sound_hit_2|x");
+    send("PlaySound|sound_hit_3", 2);
+    monster->setVisible(false);
+    send("PlaySound|sound_hit_4");
+    monster->setVisible(true);
+    node->setVisible(false);
+    send("PlaySound|sound_hit_5");
+    engine::Audio::instance().setObserver({});
+    EXPECT_THAT(played, testing::ElementsAre("sound_blast.ogg"));
 }
 
 TEST_F(Skeleton, ASecondPauseDoesNotFreezeItForGood)
