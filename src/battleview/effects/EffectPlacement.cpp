@@ -159,10 +159,12 @@ void Effect::behCampSinglePoint(int id, Effect* effect, Node* parent, ECamp camp
 void Effect::behRectSpawnInterval(int id, float seconds, Role* unit, ECamp camp)
 {
     const auto* record = TABLES::EffectData::find(id);
-    if (!record || !unit || !unit->getParent() || seconds <= 0 || seconds > kLongestSpawnSeconds)
+    if (!record || !unit || !unit->getParent() || seconds > kLongestSpawnSeconds)
         return;
     if (record->numbers[FixedInterval] == 0)
         engine::random().seed(static_cast<std::uint32_t>(engine::clock::seconds()));
+    if (seconds <= 0)
+        return;
 
     std::vector<Action*> steps;
     for (float time = 0; time < seconds; time += steps.back()->duration()) {
