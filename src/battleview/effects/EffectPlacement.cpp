@@ -79,8 +79,9 @@ float nextSpawnInterval(const TEffectDataType& record)
     if (record.numbers[FixedInterval] != 0)
         return kFixedSpawnInterval;
     const int longest = record.numbers[LongestInterval];
+    const int drawn = engine::random().below(longest ? longest : kDefaultLongestInterval);
     // Below 1 ms there is only 0, with which time would never pass.
-    return field::thousandths(longest == 1 ? 1 : engine::random().below(longest ? longest : kDefaultLongestInterval));
+    return field::thousandths(longest == 1 ? 1 : drawn);
 }
 
 } // namespace
