@@ -281,12 +281,19 @@ TEST_F(Effects, RainFallsWithinItsRectangle)
 
 TEST_F(Effects, AFanSpreadsAboutTheCampsMiddle)
 {
-    effectRecord().numbers = {1, 0, 3, 0, 10};
+    effectRecord().numbers = {2, 400, 3, 100, 10}; // two waves of three, 0.1 s apart, with 0.4 s between the waves
     monster->setPositionY(500);
     Effect::behBigHorn(kOwn, monster, ECamp::Player);
     wait(kFrame);
+    EXPECT_THAT(childrenOf(scene), SizeIs(1));
+    wait(0.2f);
+    EXPECT_THAT(childrenOf(scene), SizeIs(3));
+    wait(0.34f);
+    EXPECT_THAT(childrenOf(scene), SizeIs(3));
+    wait(0.08f);
+    // The second wave sweeps on from where the first ended.
     const auto shots = childrenOf(scene);
-    ASSERT_THAT(shots, SizeIs(3));
+    ASSERT_THAT(shots, SizeIs(4));
     for (std::size_t i = 0; i < shots.size(); ++i)
         EXPECT_NEAR(shots[i]->getRotation(), 10 - 10 * static_cast<float>(i), 0.01f);
 }

@@ -79,8 +79,9 @@ float nextSpawnInterval(const TEffectDataType& record)
     if (record.numbers[FixedInterval] != 0)
         return kFixedSpawnInterval;
     const int longest = record.numbers[LongestInterval];
+    const int drawn = engine::random().below(longest ? longest : kDefaultLongestInterval);
     // Below 1 ms there is only 0, with which time would never pass.
-    return field::thousandths(longest == 1 ? 1 : engine::random().below(longest ? longest : kDefaultLongestInterval));
+    return field::thousandths(longest == 1 ? 1 : drawn);
 }
 
 } // namespace
@@ -159,10 +160,12 @@ void Effect::behCampSinglePoint(int id, Effect* effect, Node* parent, ECamp camp
 void Effect::behRectSpawnInterval(int id, float seconds, Role* unit, ECamp camp)
 {
     const auto* record = TABLES::EffectData::find(id);
-    if (!record || !unit || !unit->getParent() || seconds <= 0 || seconds > kLongestSpawnSeconds)
+    if (!record || !unit || !unit->getParent() || seconds > kLongestSpawnSeconds)
         return;
     if (record->numbers[FixedInterval] == 0)
         engine::random().seed(static_cast<std::uint32_t>(engine::clock::seconds()));
+    if (seconds <= 0)
+        return;
 
     std::vector<Action*> steps;
     for (float time = 0; time < seconds; time += steps.back()->duration()) {

@@ -32,6 +32,7 @@ UIBattleTalk::UIBattleTalk(std::string playerName, bool male)
     backdrop_->setScaleY(40);
     backdrop_->setColor(engine::kBlack);
     backdrop_->setOpacity(155);
+    richLine_->setName("richLine");
     addAt(root(), richLine_, find("Word_3")->getPosition(), 8);
     loadPictures({"UI_018_003"});
     setPicture("Frame_070_0", "Frame_070.pkm");
@@ -51,7 +52,8 @@ bool UIBattleTalk::readTable(int talkId)
     if (!name || !line)
         return false;
 
-    setText("Word_1", *name);
+    if (talk->speaker != kNobody) // nobody leaves the plate as the layout has it
+        setText("Word_1", *name);
     showPortrait(*talk);
     showLine(*talk, *line);
     if (talk->shakeCount != 0)
@@ -76,6 +78,8 @@ void UIBattleTalk::showPortrait(const Talk& talk)
 
     if (!portrait->loadTexture(cast_.cardOf(talk.speaker), engine::PictureSource::File))
         return;
+    // The cards' top row is not part of the picture.
+    portrait->setTextureRect({{0, 1}, portrait->getPictureSize()});
     scaleToWidth(portrait, 512 * portrait->getScale() * field::thousandths(talk.pose.scale));
     portrait->setScaleX(-portrait->getScaleX());
     portrait->setPosition(portrait->getPosition() + engine::Vec2(talk.pose.offsetX(), talk.pose.offsetY()));
@@ -95,5 +99,6 @@ void UIBattleTalk::showLine(const Talk& talk, const std::string& line)
     const engine::Size area(std::trunc(plain->getTextAreaSize().width * plain->getScaleX()), field::kHeight);
     TextManager::setTextByRule2(richLine_, line, area,
                                 talk.textColour == 0 ? engine::kWhite : engine::Color{121, 205, 179}, talk.fontSize,
-                                kTextFont, {.red = {255, 0, 0}, .white = engine::kWhite});
+                                kTextFont, {.red = {255, 0, 0}, .white = engine::kWhite},
+                                {.hidesUnknownLetters = true, .skipsOpeningBreak = true});
 }

@@ -52,9 +52,12 @@ BasicFightScene::BasicFightScene(BattleLevelType type) : levelType_(type), groun
 
 BasicFightScene::~BasicFightScene()
 {
+    teammates_.clear();
+    enemies_.clear();
     LayoutCache::destroyInstance();
     DropItemsManager::getInstance()->purge(false);
     DropItemsManager::destroyInstance();
+    unscheduleUpdate();
 }
 
 void BasicFightScene::addFightUI()

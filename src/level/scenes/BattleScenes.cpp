@@ -7,8 +7,7 @@
 #include "level/opening/DemoManager.h"
 #include "session/GameLogic.h"
 #include "ui/core/GuidePort.h"
-
-#include <utility>
+#include "ui/core/UIGlobalManager.h"
 
 using namespace engine;
 using uicontroler::StoryType;
@@ -23,6 +22,13 @@ Layer* makeLevelLayer(void (LevelManager::*entry)(Node*))
     return LevelManager::getInstance()->runsOn(layer) ? layer : nullptr;
 }
 
+/// The scene's views go before the level or the opening battle lets go of what it built.
+void purgeViews(Node* layer)
+{
+    if (UIGlobalManager* registry = UIGlobalManager::existing())
+        registry->PurgeUISceneNode(layer);
+}
+
 } // namespace
 
 LevelScene::LevelScene()
@@ -32,6 +38,7 @@ LevelScene::LevelScene()
 
 LevelScene::~LevelScene()
 {
+    purgeViews(this);
     if (LevelManager* level = LevelManager::existing())
         level->ClearSceneObjects(this, true);
 }
@@ -95,12 +102,12 @@ void PVEBattleScene::update(float seconds)
     LevelManager* running = level();
     if (!running || storyPause_)
         return;
-    switch (std::exchange(pendingStory_, StoryType::None)) {
-    case StoryType::Given:
+    switch (pendingStory_) {
     case StoryType::None: return running->Update(seconds);
     case StoryType::Opening:
-    case StoryType::BeforeLastWave: return running->RunLevelPVE_button();
-    case StoryType::AfterVictory: return running->ShowResult();
+    case StoryType::BeforeLastWave: pendingStory_ = StoryType::None; return running->RunLevelPVE_button();
+    case StoryType::AfterVictory: pendingStory_ = StoryType::None; return running->ShowResult();
+    case StoryType::Given: return; // not a battle's story, so nothing here ends it
     }
 }
 
@@ -165,6 +172,7 @@ OPBattleScene* OPBattleScene::create()
 
 OPBattleScene::~OPBattleScene()
 {
+    purgeViews(this);
     if (DemoManager::runningOn(this))
         DemoManager::destroyInstance();
 }

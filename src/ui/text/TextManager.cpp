@@ -30,16 +30,19 @@ struct Pen {
 
 class CodedText {
 public:
-    CodedText(Pen pen, float width, const CodeColors& codes) : pen_(pen), width_(width), codes_(codes) {}
+    CodedText(Pen pen, float width, const CodeColors& codes, CodeReading reading)
+        : pen_(pen), width_(width), codes_(codes), reading_(reading)
+    {}
 
     float depth() const { return -pen_.position.y; }
 
     /// Both return how many bytes they have used.
-    std::size_t obey(std::string_view code)
+    std::size_t obey(std::string_view code, bool opensText)
     {
         const char letter = code.size() > 1 ? code[1] : '\0';
         if (letter == 'n') {
-            breakLine();
+            if (!(opensText && reading_.skipsOpeningBreak))
+                breakLine();
             return 2;
         }
         if (letter == 's') {
@@ -53,7 +56,7 @@ public:
                 pen_.color = color;
                 return 2;
             }
-        return 1;
+        return reading_.hidesUnknownLetters ? std::min<std::size_t>(2, code.size()) : 1;
     }
 
     std::size_t show(std::string_view text)
@@ -102,6 +105,7 @@ private:
     Pen pen_;
     float width_;
     CodeColors codes_;
+    CodeReading reading_;
     std::vector<Text*> line_;
 };
 
@@ -139,16 +143,17 @@ void TextManager::setTextByRule1(Node* container, std::string_view text, float w
 }
 
 std::string TextManager::setTextByRule2(Node* container, std::string_view text, Size area, Color color, float fontSize,
-                                        std::string_view font, const CodeColors& codes)
+                                        std::string_view font, const CodeColors& codes, CodeReading reading)
 {
     if (!container || area.width <= 0 || area.height <= 0)
         return std::string(text);
 
-    CodedText page({container, color, fontSize, font}, area.width, codes);
+    CodedText page({container, color, fontSize, font}, area.width, codes, reading);
+    const char* const start = text.data();
     while (!text.empty()) {
         const bool isCode = text.front() == '\\';
         const std::string_view rest =
-            text.substr(isCode ? page.obey(text) : page.show(text.substr(0, text.find('\\'))));
+            text.substr(isCode ? page.obey(text, text.data() == start) : page.show(text.substr(0, text.find('\\'))));
         if (page.depth() > area.height)
             // A page too low for two lines would otherwise stop at the same line break every time.
             return std::string(isCode && area.height >= kLinePitch ? text : rest);

@@ -11,6 +11,14 @@ struct CodeColors {
     engine::Color white{199, 199, 199};
 };
 
+/// Where a caller reads the codes otherwise.
+struct CodeReading {
+    /// A backslash before a letter that is no code hides the letter too, rather than showing it.
+    bool hidesUnknownLetters = false;
+    /// A line break that opens the text leaves the pen where it is.
+    bool skipsOpeningBreak = false;
+};
+
 class TextManager {
 public:
     /// Items begin with "1. ", "2. "... and hang behind their numbers. The container takes the list's size and is
@@ -22,5 +30,5 @@ public:
     /// and w choose a colour, n breaks the line, and s with two digits sets the size.
     static std::string setTextByRule2(engine::Node* container, std::string_view text, engine::Size area,
                                       engine::Color color, float fontSize, std::string_view font,
-                                      const CodeColors& codes = {});
+                                      const CodeColors& codes = {}, CodeReading reading = {});
 };
