@@ -124,6 +124,47 @@ TEST_F(Tasks, PreloadingBuildsIntoTheTownBeforeItShows)
     EXPECT_EQ(HeroList::getInstance()->view()->getParent()->getParent(), town);
 }
 
+// A new account's road: the update scene builds the list into the town while the fly-over waits, and every later
+// change hands the same view back, which is the one shown.
+TEST_F(Tasks, AListBuiltAheadIsTheOneShownAfterEveryChangeOfScene)
+{
+    ScreenRegistry::instance().add<HeroList>();
+    ScreenRegistry::instance().hooks().preloadHeroInfo = [](int) {};
+    tables.add<TABLES::Hero>(7);
+    registry().CreateUISceneNode();
+    registry().changeScene(SceneLayer::sceneWith(engine::make<SceneLayer>(), SceneTag::Update), 0, false, {});
+    wait(1.1f);
+    engine::Scene* flyOver = SceneLayer::sceneWith(engine::make<SceneLayer>(), SceneTag::TownFlyOver);
+    registry().setPreloadScene(GameStage::TownFlyOver, flyOver);
+    town = engine::make<TestTown>();
+    registry().setPreloadScene(GameStage::HomeTown, SceneLayer::sceneWith(town, SceneTag::HomeTown));
+    registry().preLoadUI({}, {});
+    frames(2);
+    auto& list = *HeroList::getInstance();
+    const engine::Weak<Node> built = list.view();
+    ASSERT_NE(built, nullptr);
+
+    registry().cleanTasklets();
+    registry().cleanCurrentNodeUIPointer();
+    registry().preloadNextNodeUIPointer(registry().getPreloadScene(GameStage::TownFlyOver));
+    registry().changeScene(flyOver, 0, false, GameStage::TownFlyOver);
+    wait(1.1f);
+    EXPECT_EQ(list.view(), built.get()); // it waits in the town, not in a scene that has gone
+
+    for (const int mode : {0, 3}) { // from the fly-over, then from a battle
+        enterTown(mode);
+        list.openUI();
+        wait(2);
+        ASSERT_EQ(list.view(), built.get());
+        EXPECT_TRUE(built->isVisible());
+        EXPECT_EQ(UIGlobalBaseNode::in(town)->view(eUIName::HeroList), built.get());
+        enterBattle();
+        EXPECT_EQ(list.view(), nullptr);
+    }
+    EXPECT_EQ(list.builds, 1);
+    EXPECT_EQ(UIGlobalBaseNode::in(town)->getChildren().size(), 1U); // no second list beside it
+}
+
 TEST_F(Tasks, TheCompletionMayFlushTheQueueAndATaskMayGrowIt)
 {
     const engine::Handle<Node> owner = engine::make<Node>();
