@@ -8,6 +8,7 @@
 #include "ui/core/ReturnBaseCUI.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace drive {
 namespace {
@@ -22,16 +23,43 @@ void awaitStage(Client& client, GameStage wanted)
     });
 }
 
+/// Waits as `Client::waitFor` does, but whenever the game's commands have moved on, the patience starts afresh: each
+/// lost request is sent again only after the game's own time-out, so a few of them in a row outlast any one patience
+/// while the game is far from stuck.
+void waitWhileAnswered(Client& client, const Client::Obstacle& obstacle)
+{
+    const auto queue = [] {
+        const GameLogic& session = GameLogic::Instance();
+        return std::pair(session.pendingCommandCount(), session.firstPendingName());
+    };
+    for (auto seen = queue();;) {
+        bool moved = false;
+        try {
+            client.waitFor([&] {
+                if (auto now = queue(); now != seen) {
+                    seen = std::move(now);
+                    moved = true;
+                }
+                return obstacle();
+            });
+            return;
+        } catch (const Failure&) {
+            if (!moved)
+                throw;
+        }
+    }
+}
+
 void reachTownWithEvents(Client& client, Step&)
 {
-    client.waitFor([&]() -> std::string {
+    waitWhileAnswered(client, [&]() -> std::string {
         const GameStage stage = GameLogic::Instance().GetGameStage();
         if (stage == GameStage::TownFlyOver)
             client.tapAt({320, 568});
         return stage == GameStage::HomeTown ? Client::busyWith() : fmt::format("the stage is {}", int(stage));
     });
     client.advance(1);
-    client.waitFor(Client::busyWith);
+    waitWhileAnswered(client, Client::busyWith);
 }
 
 /// The events page that opens by itself at the first arrival in town is closed, so that the town can be touched.
