@@ -199,7 +199,9 @@ void mark(Client& client, Step&)
 }
 
 const Verbs kVerbs{
-    {"town", "", "waits through log-in or a battle's end until the home town is quiet, and closes the events page",
+    {"town", "",
+     "waits through log-in or a battle's end until the home town is quiet, afresh while commands move on, and closes "
+     "the events page",
      reachTown},
     {"town with events", "", "the same, but leaves the events page that the first arrival opens", reachTownWithEvents},
     {"idle", "", "waits until no fade, command or UI task is under way",
