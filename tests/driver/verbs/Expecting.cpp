@@ -25,14 +25,16 @@ void awaitStage(Client& client, GameStage wanted)
 
 /// Waits as `Client::waitFor` does, but whenever the game's commands have moved on, the patience starts afresh: each
 /// lost request is sent again only after the game's own time-out, so a few of them in a row outlast any one patience
-/// while the game is far from stuck.
+/// while the game is far from stuck. A screen that asks again and again does not keep the wait going for ever.
 void waitWhileAnswered(Client& client, const Client::Obstacle& obstacle)
 {
+    constexpr int kPatiences = 5;
     const auto queue = [] {
         const GameLogic& session = GameLogic::Instance();
         return std::pair(session.pendingCommandCount(), session.firstPendingName());
     };
-    for (auto seen = queue();;) {
+    auto seen = queue();
+    for (int round = 1;; ++round) {
         bool moved = false;
         try {
             client.waitFor([&] {
@@ -44,7 +46,7 @@ void waitWhileAnswered(Client& client, const Client::Obstacle& obstacle)
             });
             return;
         } catch (const Failure&) {
-            if (!moved)
+            if (!moved || round == kPatiences)
                 throw;
         }
     }
