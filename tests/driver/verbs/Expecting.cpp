@@ -8,6 +8,7 @@
 #include "ui/core/ReturnBaseCUI.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace drive {
 namespace {
@@ -22,16 +23,45 @@ void awaitStage(Client& client, GameStage wanted)
     });
 }
 
+/// Waits as `Client::waitFor` does, but whenever the game's commands have moved on, the patience starts afresh: each
+/// lost request is sent again only after the game's own time-out, so a few of them in a row outlast any one patience
+/// while the game is far from stuck. A screen that asks again and again does not keep the wait going for ever.
+void waitWhileAnswered(Client& client, const Client::Obstacle& obstacle)
+{
+    constexpr int kPatiences = 5;
+    const auto queue = [] {
+        const GameLogic& session = GameLogic::Instance();
+        return std::pair(session.pendingCommandCount(), session.firstPendingName());
+    };
+    auto seen = queue();
+    for (int round = 1;; ++round) {
+        bool moved = false;
+        try {
+            client.waitFor([&] {
+                if (auto now = queue(); now != seen) {
+                    seen = std::move(now);
+                    moved = true;
+                }
+                return obstacle();
+            });
+            return;
+        } catch (const Failure&) {
+            if (!moved || round == kPatiences)
+                throw;
+        }
+    }
+}
+
 void reachTownWithEvents(Client& client, Step&)
 {
-    client.waitFor([&]() -> std::string {
+    waitWhileAnswered(client, [&]() -> std::string {
         const GameStage stage = GameLogic::Instance().GetGameStage();
         if (stage == GameStage::TownFlyOver)
             client.tapAt({320, 568});
         return stage == GameStage::HomeTown ? Client::busyWith() : fmt::format("the stage is {}", int(stage));
     });
     client.advance(1);
-    client.waitFor(Client::busyWith);
+    waitWhileAnswered(client, Client::busyWith);
 }
 
 /// The events page that opens by itself at the first arrival in town is closed, so that the town can be touched.
@@ -171,7 +201,9 @@ void mark(Client& client, Step&)
 }
 
 const Verbs kVerbs{
-    {"town", "", "waits through log-in or a battle's end until the home town is quiet, and closes the events page",
+    {"town", "",
+     "waits through log-in or a battle's end until the home town is quiet, afresh while commands move on, and closes "
+     "the events page",
      reachTown},
     {"town with events", "", "the same, but leaves the events page that the first arrival opens", reachTownWithEvents},
     {"idle", "", "waits until no fade, command or UI task is under way",

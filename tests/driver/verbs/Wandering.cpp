@@ -1,5 +1,6 @@
 // The verbs of random play: a player's hands at random, and the way back to the town from wherever they led.
 
+#include "battle/BattleManager.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/TextInput.h"
@@ -32,6 +33,8 @@ constexpr int kStepsOfFighting = 300; // a fight under way may take its time, wh
 constexpr double kDragSeconds = 0.2;
 constexpr double kSecondsAway = 1;
 /// What the quiet town shows, the chat ticker included, and nothing else.
+constexpr std::array kBattleStages = {GameStage::ArenaBattle, GameStage::CrusadeBattle, GameStage::CampaignBattle,
+                                      GameStage::RaidBattle};
 constexpr std::array<std::string_view, 4> kTownScreens = {"UIMainButton1", "UIMainUI", "UIInfoBar", "UITalkMessage"};
 /// Where the back key does nothing, these close or leave what is in front: first those that say no, so that the way
 /// home does not end the game, then those that say yes.
@@ -242,13 +245,23 @@ std::uint32_t seedOf(std::uint32_t seed, std::uint32_t firstAction)
     return seed * 2654435761u + firstAction;
 }
 
+/// In a battle's scene, between its waves, or in the middle of a fight. A command sent during the fight, and a
+/// reconnection above all, takes the session out of the battle scene's state while the fight goes on.
+bool isFighting()
+{
+    if (GameLogic::Instance().GetState() == E_GameState::BattleScene)
+        return true;
+    const GameStage stage = GameLogic::Instance().GetGameStage();
+    return std::ranges::find(kBattleStages, stage) != kBattleStages.end() && BattleManager::GetInstance()->IsRunning();
+}
+
 /// Back keys, closing taps and the client's own reconnection, for a bounded number of steps.
 void returnToTown(Hands& hands)
 {
     for (int step = 0, fighting = 0; step < kStepsHome && fighting < kStepsOfFighting;) {
         if (engine::director().isEnding() || isInQuietTown())
             return;
-        ++(GameLogic::Instance().GetState() == E_GameState::BattleScene ? fighting : step);
+        ++(isFighting() ? fighting : step);
         hands.stepHome();
     }
     fail("the town was not reached again in {} steps, not counting those of a fight; the screens are {}", kStepsHome,
