@@ -87,12 +87,17 @@ UIMainButton1::UIMainButton1(std::function<void(MainButton)> act)
     find("PT_64")->addChild(MyParticleSystem::create(kEventSparkles));
     // The events button hangs below the chat ticker's talk button, which keeps to the screen's top edge: the button
     // does too, although the bar that holds it keeps to the bottom edge. On a short screen the talk button drops
-    // further than the room between them, and the events button moves down the rest of the way.
-    constexpr float kClearOfDroppedTalk = 20;
+    // into the room between them, and below it the events button would stand on the time hole: it stands beside the
+    // talk button instead, right of the soul-stone shop's island.
+    constexpr float kBelowTalk = 170;  // from the talk button's middle to the events button's, on the design screen
+    constexpr float kBesideTalk = 150; // the same, across, on a short screen
     const float cut = uicommon::fitOffset().y;
-    const float drop = 2 * cut + (cut >= UITalkMessage::kShortScreenCut ? kClearOfDroppedTalk : 0);
+    const bool beside = cut >= UITalkMessage::kShortScreenCut;
+    const engine::Vec2 shift =
+        beside ? engine::Vec2(kBesideTalk, -(2 * cut + UITalkMessage::kShortScreenDrop - kBelowTalk))
+               : engine::Vec2(0, -2 * cut);
     for (engine::Node* node : std::initializer_list<engine::Node*>{getButton(Events), find("PT_64")})
-        node->setPositionY(node->getPositionY() - drop);
+        node->setPosition(node->getPosition() + shift);
 }
 
 void UIMainButton1::setOnActive()

@@ -278,8 +278,9 @@ void UIStageInfo::setCost()
 void UIStageInfo::setOpenRaidBtn()
 {
     const bool open = sweepAllowed_ && stars_ >= kFullStars && tickets_ != 0 && sweepCount_ != 0;
+    // A grey tint alone leaves a green button green: the buttons lose their colour too.
     for (const char* sweepButton : {"FrameBtn_052_1", "FrameBtn_052_2"})
-        dropsPage_.find(sweepButton)->setTouchEnabled(open);
+        setAvailable(dropsPage_.find(sweepButton), open);
     for (const char* part : {"FrameBtn_052_1", "FrameBtn_052_2", "Word_4", "Word_5", "Word_6"})
         dropsPage_.find(part)->setColor(open ? kWhite : kUnavailable);
 }

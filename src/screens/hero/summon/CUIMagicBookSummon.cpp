@@ -45,6 +45,7 @@ constexpr float kBurstSeconds = 1.0f, kDropGap = 0.4f, kOpenGap = 0.3f;
 constexpr float kSnapSeconds = 0.05f, kReturnSpeed = 2000, kTeachFade = 0.3f;
 constexpr float kHeldBookScale = 0.9f;
 constexpr int kTeachStep = 642;
+constexpr const char* kDragHint = "Word_Drag"; // says what to do with the book
 
 enum class Page { Single = 0, Ten = 1, Six = 2 };
 
@@ -210,6 +211,7 @@ public:
     void playEnterAnimation(EHeroBoxType kind, bool teach)
     {
         book_->setTouchEnabled(false);
+        setShown(kDragHint, true);
         AudioManager::getInstance()->playEffsound_card_build();
         entering_ = playAnimation("EnterAnimation", [this, teach] {
             if (teach)
@@ -348,7 +350,7 @@ private:
     void closeSummonResultAction()
     {
         skip_.setShown(false);
-        setShown({"Bomb", "Page_1", "Page_2", "Page_3", "Page_Bg"}, false);
+        setShown({"Bomb", "Page_1", "Page_2", "Page_3", "Page_Bg", kDragHint}, false);
         setShown({"Page_1/UI_036_002", "Page_1/Word_2", "Page_1/Frame_037_2", "Page_1/FrameBtn_054_2", "Page_1/Word_3",
                   "Page_1/Word_4"},
                  true);
@@ -440,6 +442,7 @@ private:
         book_->setTouchEnabled(false);
         if (overTarget(book_->getWorldPosition())) {
             skip_.setShown(false);
+            setShown(kDragHint, false);
             const Vec2 target = book_->getParent()->worldToLocal(find("UI_026_023")->getWorldPosition());
             moveBookBy(target - book_->getPosition(), kSnapSeconds, call([this] {
                            endTeachAnimation();
