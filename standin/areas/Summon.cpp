@@ -8,12 +8,13 @@
 namespace standin {
 namespace {
 
-// The draws that the guide teaches give these heroes, so that a new player meets two at once.
+// The draws that the guide teaches give these heroes, so that a new player meets two at once; the gold book's is one
+// of the rarer heroes that it features.
 constexpr struct {
     int step;
     EHeroBoxType box;
     u16 card;
-} kGuidedDraws[] = {{642, EHeroBoxType::BronzeFreeOne, 871}, {643, EHeroBoxType::GoldenFreeOne, 873}};
+} kGuidedDraws[] = {{642, EHeroBoxType::BronzeFreeOne, 871}, {643, EHeroBoxType::GoldenFreeOne, 906}};
 
 constexpr int kDrawsPerGuaranteeValue = 78;
 constexpr int kFreeDrawMission = 12;

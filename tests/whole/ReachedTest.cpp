@@ -24,13 +24,12 @@ const std::map<eUIName, std::string_view> kShownByScreenTests = {
     {eUIName::HeroTrialDifficulty, "CrusadeTest: the difficulty screens"},
     {eUIName::TimeHoleDifficulty, "CrusadeTest: the difficulty screens"},
     {eUIName::GuildSet_Officer, "GuildManageTest: guild-officer-choice; the settings page keeps its buttons hidden"},
+    {eUIName::MenuSceneUIBack, "BackdropTest: town-backdrop"},
 };
 
-/// Screens that no journey has photographed yet: the town's blurred backdrop is opened by nothing so far. The test
-/// fails when one of them is reached, so that the list only shrinks.
-const std::set<eUIName> kNotYetReached = {
-    eUIName::MenuSceneUIBack,
-};
+/// Screens that no journey has photographed yet. The test fails when one of them is reached, so that the list only
+/// shrinks.
+const std::set<eUIName> kNotYetReached = {};
 
 /// The names of the screen numbers, as the header spells them.
 std::map<int, std::string> screenNames()

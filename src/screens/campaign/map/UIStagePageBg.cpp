@@ -2,6 +2,7 @@
 
 #include "data/rules/StageRules.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Viewport.h"
 #include "screens/campaign/Tabs.h"
 #include "screens/campaign/map/Chapters.h"
 #include "screens/campaign/map/UIStagePage.h"
@@ -58,8 +59,36 @@ UIStagePageBg::UIStagePageBg(Handlers handlers)
     bob(onTap(previous_, handlers_.previousChapter), -5);
     bob(onTap(next_, handlers_.nextChapter), 5);
 
-    mask_->setContentSize({640, 750});
-    addAt(this, mask_, {0, 225}, 100);
+    mask_->setContentSize(maps_->getContentSize());
+    addAt(this, mask_, {0, maps_->getPositionY()}, 100);
+    standBetweenTheBars();
+}
+
+/// On a screen shorter than the design the top and button bars stand over the page's edges: the tabs come down and
+/// the chapter's name, dots and book come up with them, and the map between them gives way.
+void UIStagePageBg::standBetweenTheBars()
+{
+    using uicommon::EFixUIPosition;
+    const float cut = viewport().cutOff();
+    if (cut <= 0)
+        return;
+    for (const LevelType type : kLevelTypes) {
+        uicommon::fitToScreen(tab(type), EFixUIPosition::Top);
+        fit(fmt::format("Word_{}", static_cast<int>(type)), EFixUIPosition::Top);
+    }
+    fit("UI_000_045", EFixUIPosition::Top);
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter)
+        fit(fmt::format("UI_009_026_{}", chapter), EFixUIPosition::Bottom);
+    for (const Part part : {Part("Frame_071"), Part("Word_4"), Part(book_)})
+        fit(part, EFixUIPosition::Bottom);
+    const auto shorten = [cut](Node* node) {
+        node->setContentSize({node->getContentSize().width, node->getContentSize().height - 2 * cut});
+    };
+    shorten(find("Frame_113")); // anchored at its middle
+    for (Node* corner : std::initializer_list<Node*>{maps_, mask_}) {
+        shorten(corner);
+        corner->setPositionY(corner->getPositionY() + cut);
+    }
 }
 
 Button* UIStagePageBg::tab(LevelType type) const

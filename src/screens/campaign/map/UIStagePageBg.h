@@ -32,6 +32,7 @@ public:
 
 private:
     void onEnter() override;
+    void standBetweenTheBars();
     void chooseLevelType(LevelType type);
     engine::Button* tab(LevelType type) const;
     engine::Widget* land(int chapter) const;
