@@ -83,10 +83,10 @@ TEST_F(BattleTalks, NameTheSpeakerAndShowItsCardTurnedToTheText)
         const auto* card = view->find<ImageView>("UI_019_001_1");
         EXPECT_TRUE(card->isVisible());
         EXPECT_EQ(card->shownPicture(), c.card);
-        // Half the width of a 512-point card, turned round, and moved by (30, -20) from (440, 560).
+        // Half the width of a 512-point card, turned round, and moved by (30, -20) from the layout's (400, 600).
         EXPECT_NEAR(card->getScaleX() * card->getContentSize().width, -256, 0.5f);
         EXPECT_NEAR(card->getScaleY() * card->getContentSize().width, 256, 0.5f);
-        EXPECT_THAT(card->getPosition(), IsAt(470, 540));
+        EXPECT_THAT(card->getPosition(), IsAt(430, 580));
         scene->removeAllChildren();
     }
 
