@@ -23,7 +23,7 @@ bool CUIAlmostTrue::createUI()
     if (!showView())
         return false;
     view()->setPage1Com(getChapterCnt());
-    view()->setType(1);
+    view()->setType(almosttrue::kChapterList);
     view()->setOnActive();
     return true;
 }

@@ -20,6 +20,7 @@ namespace {
 
 enum class Word { Skip = 59, Chapter = 400, Truth = 421, Replay = 422, Opening = 423, OpeningNote = 424 };
 
+constexpr int kOpeningRow = 0; // the opening story, above chapter 1
 constexpr engine::Color kLocked{150, 150, 150};
 constexpr int kGuideType = 302;
 constexpr int kGuideFlag = 684;
@@ -82,14 +83,14 @@ UIAlmostTrue::UIAlmostTrue(std::function<void()> close)
     label->setPosition({60, 40});
     skip_->addChild(label);
     addChild(hidden(skip_), 31);
-    setType(1);
+    setType(kChapterList);
 }
 
 void UIAlmostTrue::setType(int pageType)
 {
     pageType_ = pageType;
-    setShown("Page_1", pageType == 1);
-    setShown("Page_2", pageType == 0);
+    setShown("Page_1", pageType == kChapterList);
+    setShown("Page_2", pageType == kChapterText);
 }
 
 void UIAlmostTrue::setPage1Com(int chapters)
@@ -124,7 +125,7 @@ void UIAlmostTrue::setPage1Com(int chapters)
         }
         line.setPicture("Frame_050", "Frame_050_1.pkm");
         line.image("Frame_037_1");
-        if (row == 0) {
+        if (row == kOpeningRow) {
             line.setWord("Word_1", Word::OpeningNote);
             line.setWord("Word_2", Word::Replay);
             line.setShown({replay, "Word_3"}, false);
@@ -154,18 +155,18 @@ void UIAlmostTrue::setPage1Com(int chapters)
 
 void UIAlmostTrue::touchAlmostTrue(int row)
 {
-    if (row == 0)
+    if (row == kOpeningRow)
         playOpening();
     else {
-        setType(0);
+        setType(kChapterText);
         setAMT(row);
     }
 }
 
 void UIAlmostTrue::touchCloseBtn()
 {
-    if (pageType_ == 0)
-        setType(1);
+    if (pageType_ == kChapterText)
+        setType(kChapterList);
     else if (close_)
         close_();
 }

@@ -13,6 +13,10 @@ class CustomSpAnim;
 
 namespace almosttrue {
 
+/// The page types of `UIAlmostTrue::setType`: the list of chapters, or one chapter's text.
+inline constexpr int kChapterList = 1;
+inline constexpr int kChapterText = 0;
+
 inline constexpr float kTextHeight = 2500;
 inline constexpr float kFirstLine = kTextHeight - 5;
 inline constexpr engine::Color kDefault{255, 164, 103};
@@ -54,7 +58,7 @@ private:
     bool allows(engine::Color colour) const;
 
     std::function<void()> close_;
-    int pageType_ = 1;
+    int pageType_ = almosttrue::kChapterList;
     Panel list_ = panel("Page_1");
     Panel page_ = panel("Page_2");
     engine::ScrollView* rows_ = list_.find<engine::ScrollView>("ScrollView");

@@ -1,7 +1,8 @@
-// What the chat window's frame and its rows share: the font, the sticker pictures and placing a node.
+// What the chat window's frame and its rows share: the font, the pages, the sticker pictures and placing a node.
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "screens/social/chat/UIChat.h"
 
 #include <string>
 
@@ -10,6 +11,12 @@
 namespace chatlook {
 
 inline constexpr const char* kFont = "DroidSans";
+
+inline constexpr int kNormalPage = static_cast<int>(UIChat::EUIChannelPageType::Normal);
+inline constexpr int kGuildPage = static_cast<int>(UIChat::EUIChannelPageType::Guild);
+inline constexpr int kWhisperPage = static_cast<int>(UIChat::EUIChannelPageType::Whisper);
+inline constexpr int kBlacklistPage = static_cast<int>(UIChat::EUIChannelPageType::Blacklist);
+inline constexpr int kPages = kBlacklistPage + 1;
 
 inline std::string stickerPicture(int id)
 {

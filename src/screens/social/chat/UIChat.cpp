@@ -97,7 +97,7 @@ void UIChat::initTopBar()
         if (UIGlobalManager* manager = UIGlobalManager::existing())
             manager->dispatchRedPointEvent(ERedPointEvent::Action);
     });
-    for (int page = 0; page < 4; ++page)
+    for (int page = 0; page < kPages; ++page)
         onTap(fmt::format("PageBtn_009_{}", page + 1), [this, page] {
             if (handlers_.page)
                 handlers_.page(page);
@@ -205,7 +205,7 @@ void UIChat::initTalkMemo()
         pose(memo, {0, 0}, {25, 190});
         memo->setContentSize({590, 795});
         memo->setMaxRows(kRowsKept);
-        memo->setVisible(page == 0);
+        memo->setVisible(page == kNormalPage);
         root()->addChild(memo, 4);
         memos_[page] = memo;
     }
@@ -287,9 +287,9 @@ void UIChat::onSearchInput(const std::string& text)
 
 void UIChat::setChannleType(int page)
 {
-    if (page < 0 || page > 3)
+    if (page < 0 || page >= kPages)
         return;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kPages; ++i) {
         engine::Button* tab = find<engine::Button>(fmt::format("PageBtn_009_{}", i + 1));
         const bool chosen = i == page;
         ::setPicture(tab, chosen ? "PageBtn_009_2.pkm" : "PageBtn_009_1.pkm");
@@ -298,15 +298,15 @@ void UIChat::setChannleType(int page)
     }
     for (int i = 0; i < kTalkPages; ++i)
         memos_[i]->setVisible(i == page);
-    setShown(blacklist_, page == 3);
-    setShown("TalkFrame_1", page == 0 || page == 1);
-    setShown("TalkFrame_2", page == 2);
-    setShown({"UI_041_008", "UI_005_003"}, page != 3);
+    setShown(blacklist_, page == kBlacklistPage);
+    setShown("TalkFrame_1", page == kNormalPage || page == kGuildPage);
+    setShown("TalkFrame_2", page == kWhisperPage);
+    setShown({"UI_041_008", "UI_005_003"}, page != kBlacklistPage);
 }
 
 void UIChat::setChatTypeUnreadMessageCount(int page, int count)
 {
-    if (page < 0 || page > 3)
+    if (page < 0 || page >= kPages)
         return;
     Panel badge = panel(fmt::format("UI_000_165_{}", page + 1));
     setShown(badge.root(), count >= 1);

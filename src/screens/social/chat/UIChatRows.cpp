@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kHeaderSize = 20, kIdSize = 16, kMessageSize = 22, kTimeSize = 18;
 constexpr float kRowWidth = 580, kWrapWidth = 385;
-constexpr int kRowTag = 1; // the memo treats tag 0 as a row break
+constexpr int kRowTag = 1;       // the memo treats tag 0 as a row break
+constexpr float kHeadSize = 140; // a head's frame, before its scale
 constexpr float kHeadScale = 0.8f;
 
 constexpr Color kRowColours[] = {{255, 255, 255}, {140, 234, 255}, {255, 223, 120}, {217, 133, 133}};
@@ -72,7 +73,7 @@ engine::Text* UIChat::messageText(std::string_view text, float width)
 
 engine::Node* UIChat::rowHeader(engine::Node* row, const Sender& sender, int page, Color colour, float& height)
 {
-    const bool whisper = page == 2;
+    const bool whisper = page == kWhisperPage;
     std::string first, middle, last;
     if (sender.isMe) {
         middle = whisper ? composeUIWord(ChatWord::YouWhisperTo, "[" + sender.name + "]") : ToWordString(ChatWord::Me);
@@ -122,7 +123,7 @@ int UIChat::insertRow(int page, bool isMe, engine::Node* row)
 int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& sender, std::string_view text, int textLink,
                        std::string_view timeText)
 {
-    if (page < 0 || page > 2)
+    if (page < 0 || page >= kTalkPages)
         return 0;
     const int kind = std::clamp(static_cast<int>(colourKind), 0, 3);
     const Color colour = kRowColours[kind];
@@ -148,8 +149,8 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
     engine::Text* time = makeText(timeText, kTimeSize, colour);
 
     const engine::Size bubbleSize = bubble->getContentSize();
-    const float headHeight = 140 * kHeadScale;
-    const float headWidth = 140 * kHeadScale;
+    const float headHeight = kHeadSize * kHeadScale;
+    const float headWidth = kHeadSize * kHeadScale;
     // The time stands beside the bubble's lower end, or under it when a wide bubble leaves no room.
     const float bubbleEdge =
         sender.isMe ? kRowWidth - headWidth - 4 - bubbleSize.width : headWidth - 6 + bubbleSize.width;
@@ -185,7 +186,7 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
 int UIChat::addStickerMessage(int page, EUIChatColorType colourKind, const Sender& sender, int stickerId,
                               std::string_view timeText)
 {
-    if (page < 0 || page > 2)
+    if (page < 0 || page >= kTalkPages)
         return 0;
     const Color colour = kRowColours[std::clamp(static_cast<int>(colourKind), 0, 3)];
     engine::Node* row = engine::make<engine::Node>();
@@ -196,7 +197,7 @@ int UIChat::addStickerMessage(int page, EUIChatColorType colourKind, const Sende
     engine::ImageView* sticker = makeImage(stickerPicture(stickerId));
     engine::Text* time = makeText(timeText, kTimeSize, colour);
     const engine::Size pictureSize = sticker->getContentSize();
-    const float headWidth = 140 * kHeadScale;
+    const float headWidth = kHeadSize * kHeadScale;
     const float height = std::max(headerHeight + pictureSize.height + 10, headWidth - 25);
     row->setContentSize({kRowWidth, height});
     if (sender.isMe) {
@@ -218,7 +219,7 @@ int UIChat::addStickerMessage(int page, EUIChatColorType colourKind, const Sende
 int UIChat::addSystemMessage(int page, EUIChatColorType, std::string_view name, std::string_view text,
                              std::string_view timeText)
 {
-    if (page < 0 || page > 2)
+    if (page < 0 || page >= kTalkPages)
         return 0;
     const Color colour = kRowColours[static_cast<int>(EUIChatColorType::Yellow)];
     engine::Node* row = engine::make<engine::Node>();
@@ -247,7 +248,7 @@ int UIChat::addSystemMessage(int page, EUIChatColorType, std::string_view name, 
 int UIChat::addEgg(int page, bool isMe, EUIEggStatusType state, int eggId, std::string_view name, int nameLink,
                    std::string_view text)
 {
-    if (page < 0 || page > 2)
+    if (page < 0 || page >= kTalkPages)
         return 0;
     const Color colour = kRowColours[static_cast<int>(EUIChatColorType::Blue)];
     engine::Node* row = engine::make<engine::Node>();
