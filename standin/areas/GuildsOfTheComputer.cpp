@@ -1,7 +1,10 @@
-// The computer's guilds: four of its players each, founded at the first start, whose leaders let in whoever asks.
+// The four guilds of the computer's players, ten to a guild, founded at the first start; their leaders let in whoever
+// asks and still fits.
 #include "standin/areas/GuildHall.h"
 #include "standin/core/Area.h"
 #include "standin/people/People.h"
+
+#include <iterator>
 
 namespace standin {
 
@@ -17,7 +20,7 @@ void foundComputerGuilds()
         return;
     static constexpr const char* kNames[] = {"Iron Wolves", "Silver Dawn", "Ember Court", "Moonwardens"};
     const std::vector<Account*> players = computerPlayers();
-    for (int index = 0; index < 4; ++index) {
+    for (int index = 0; index < std::ssize(kNames); ++index) {
         const u32 guildId = static_cast<u32>(kFirstGuildId + index);
         Guild& guild = (*guilds)[guildId];
         guild.record.guildId = guildId;
