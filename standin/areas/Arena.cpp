@@ -230,11 +230,11 @@ PVPBattleResult sideOf(Account& account, const std::vector<Hero*>& team, bool is
     return side;
 }
 
-template <std::uint16_t Command>
+template <class SideFrame>
 void sendSides(Account& account, const Fight& fight, bool replay)
 {
     for (const PVPBattleResult* side : {&fight.own, &fight.enemy}) {
-        ArenaSideFrame<Command> frame{.playerId = account.id(), .side = *side};
+        SideFrame frame{.playerId = account.id(), .side = *side};
         frame.side.isOwnSide = side == &fight.own;
         if (!replay)
             frame.side.replayValue = 0;
@@ -270,7 +270,7 @@ void challenge(Account& account, const PVPBattleRequest& request)
         side->seed1 = seed1;
     }
     fights[account.id()] = fight;
-    sendSides<2507>(account, fight, false);
+    sendSides<PVPBattleReply>(account, fight, false);
 }
 
 void record(i64 playerId, const Record& entry)
@@ -362,7 +362,7 @@ void playRecord(Account& account, const PlayPVPRecordRequest& request)
     const auto found = replays->find(request.recordId);
     if (!listed || found == replays->end())
         return account.send(PlayPVPRecordReply{.result = NoSuchRecord});
-    sendSides<2513>(account, found->second, true);
+    sendSides<PlayPVPRecordReply>(account, found->second, true);
 }
 
 GetPVPRewardReply collect(Account& account, const GetPVPRewardRequest&)
