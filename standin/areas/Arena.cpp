@@ -1,12 +1,11 @@
 // The arena: one ladder of every player, the computer's too. A fight won against a better rank takes that rank, and
 // every rank earns its bracket's reward each hour. The fights themselves are the client's to work out.
+#include "standin/areas/Arena.h"
 #include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/RuleChecks.h"
 #include "session/frames/ArenaFrames.h"
-#include "session/frames/RankFrames.h"
-#include "standin/areas/GuildContests.h"
 #include "standin/areas/LogIn.h"
 #include "standin/core/Area.h"
 #include "standin/people/People.h"
@@ -18,7 +17,6 @@ namespace {
 
 enum Result { Ok = 0, NoSuchOpponent = 1, NoTokens = 2, NoSuchRecord = 3, NoLeader = 4 };
 
-constexpr int kArenaId = 1;
 constexpr int kOpponentCount = 3;
 constexpr int kReachAbove = 10; // how far up the ladder opponents are drawn from
 constexpr std::size_t kRecordsKept = 10;
@@ -101,6 +99,8 @@ std::vector<Hero*> defenceOf(Account& account)
     return team;
 }
 
+} // namespace
+
 PVPProtocolType cardOf(Account& account)
 {
     ArenaState& state = stateOf(account);
@@ -128,6 +128,13 @@ PVPProtocolType cardOf(Account& account)
     card.headFrame = player.GetHeadFrame();
     return card;
 }
+
+const std::vector<i64>& arenaLadder()
+{
+    return *ladder;
+}
+
+namespace {
 
 /// The rewards of the hours that have passed since the last count, at the rank held now.
 void payHours(Account& account, ArenaState& state)
@@ -223,11 +230,11 @@ PVPBattleResult sideOf(Account& account, const std::vector<Hero*>& team, bool is
     return side;
 }
 
-template <std::uint16_t Command>
+template <class SideFrame>
 void sendSides(Account& account, const Fight& fight, bool replay)
 {
     for (const PVPBattleResult* side : {&fight.own, &fight.enemy}) {
-        ArenaSideFrame<Command> frame{.playerId = account.id(), .side = *side};
+        SideFrame frame{.playerId = account.id(), .side = *side};
         frame.side.isOwnSide = side == &fight.own;
         if (!replay)
             frame.side.replayValue = 0;
@@ -263,7 +270,7 @@ void challenge(Account& account, const PVPBattleRequest& request)
         side->seed1 = seed1;
     }
     fights[account.id()] = fight;
-    sendSides<2507>(account, fight, false);
+    sendSides<PVPBattleReply>(account, fight, false);
 }
 
 void record(i64 playerId, const Record& entry)
@@ -355,7 +362,7 @@ void playRecord(Account& account, const PlayPVPRecordRequest& request)
     const auto found = replays->find(request.recordId);
     if (!listed || found == replays->end())
         return account.send(PlayPVPRecordReply{.result = NoSuchRecord});
-    sendSides<2513>(account, found->second, true);
+    sendSides<PlayPVPRecordReply>(account, found->second, true);
 }
 
 GetPVPRewardReply collect(Account& account, const GetPVPRewardRequest&)
@@ -367,124 +374,6 @@ GetPVPRewardReply collect(Account& account, const GetPVPRewardRequest&)
     player.AddPVPMoney(gains.pvpMoney);
     player.AddRealMoney(gains.crystals);
     return {.gains = gains};
-}
-
-// ---- The ranking board: one arena, whose ladder every list shows.
-
-constexpr std::size_t kRowsShown = 21;
-constexpr int kContestNotEnded = 19;
-
-constexpr i32 kSoloRace = 5;
-constexpr int kRewardTaken = 5;
-constexpr int kPointsPerPower = 10;
-constexpr int kFirstSoloTier = 501;
-
-SavedEach<i64> soloRewardWeek("rank.soloRewardWeek"); // the game week whose reward was taken
-
-i64 weekNow()
-{
-    return GetLocalGameTimeT() / (7 * kSecondsPerDay);
-}
-
-int soloRewardOf(int rank)
-{
-    return contestRewardOf(kFirstSoloTier, rank);
-}
-
-/// The solo race counts the power of the arena team, so its ranks are the ladder's.
-GuildRankInfoPush soloStanding(Account& account)
-{
-    const PVPProtocolType own = cardOf(account);
-    const bool taken = soloRewardWeek[account.id()] == weekNow();
-    return {.contest = kSoloRace,
-            .rewardId = static_cast<u16>(soloRewardOf(own.rank)),
-            .subType = eGuildContestSubType::Players,
-            .rewardTaken = taken,
-            .rewardAvailable = 1,
-            .standing = {.points = own.battlePt / kPointsPerPower, .rank = own.rank, .bestRank = own.bestRank}};
-}
-
-void openRank(Account& account, const OpenRankRequest& request)
-{
-    stateOf(account);
-    const PVPProtocolType own = cardOf(account);
-    OpenRankReply reply{.list = request.list,
-                        .arenaId = kArenaId,
-                        .rank0 = own.rank,
-                        .bestRank0 = own.bestRank,
-                        .power = own.battlePt,
-                        .rank1 = own.rank,
-                        .rank2 = own.rank,
-                        .bestRank1 = own.bestRank,
-                        .bestRank2 = own.bestRank,
-                        .arenaCount = 1};
-    if (Account* best = ladder->empty() ? nullptr : findAccount(ladder->front()))
-        reply.bestPlayers[0] = best->player().GetName();
-    account.send(reply);
-    sendGuildContestStandings(account);
-    account.send(soloStanding(account));
-}
-
-std::vector<Account*> ladderTop()
-{
-    std::vector<Account*> top;
-    for (std::size_t place = 0; place < ladder->size() && place < kRowsShown; ++place)
-        if (Account* player = findAccount((*ladder)[place]))
-            top.push_back(player);
-    return top;
-}
-
-void rankList(Account& account, const RankListRequest& request)
-{
-    std::vector<PVPProtocolType> rows;
-    for (Account* player : ladderTop())
-        rows.push_back(cardOf(*player));
-    account.sendPages(RankListReply{.list = request.list}, &RankListReply::rows, rows);
-}
-
-/// The solo race is the ladder's; the other contests are the guilds'.
-void guildRank(Account& account, const GuildRankRequest& request)
-{
-    std::vector<GuildContestRow> rows = guildContestRows(account, request.contest, request.subType);
-    if (request.contest == kSoloRace && request.subType == eGuildContestSubType::Players) {
-        for (Account* player : ladderTop()) {
-            const PVPProtocolType card = cardOf(*player);
-            GuildContestRow row;
-            row.player = {.name = card.name.view(),
-                          .playerId = card.playerId,
-                          .rank = card.rank,
-                          .points = card.battlePt / kPointsPerPower,
-                          .level = card.level,
-                          .headIcon = card.headIcon,
-                          .headFrame = card.headFrame};
-            rows.push_back(row);
-        }
-    }
-    account.sendPages(GuildRankListReply{.contest = request.contest, .subType = request.subType},
-                      &GuildRankListReply::rows, rows);
-    if (request.contest == kSoloRace)
-        account.send(soloStanding(account));
-    else if (isGuildContestList(request.contest, request.subType))
-        account.send(guildContestStanding(account, request.contest, request.subType));
-}
-
-/// The week's reward of the solo race, once.
-GetRankRewardReply rankReward(Account& account, const GetRankRewardRequest& request)
-{
-    if (request.contest != kSoloRace || request.subType != eGuildContestSubType::Players)
-        return {.result = kContestNotEnded};
-    if (soloRewardWeek[account.id()] == weekNow())
-        return {.result = kRewardTaken};
-    const auto* reward = TABLES::Reward::find(soloRewardOf(cardOf(account).rank));
-    if (!reward)
-        return {.result = kContestNotEnded};
-    for (const auto& stack : reward->items)
-        if (stack.item != 0)
-            account.player().AddItem(stack.item, stack.count);
-    soloRewardWeek[account.id()] = weekNow();
-    pushModel(account); // the reply itself carries no items
-    account.send(soloStanding(account));
-    return {};
 }
 
 void fillLadder()
@@ -505,10 +394,6 @@ const Area area = Area()
                       .answer(recordList)
                       .answer(playRecord)
                       .answer(collect)
-                      .answer(openRank)
-                      .answer(rankList)
-                      .answer(guildRank)
-                      .answer(rankReward)
                       .onStart(fillLadder);
 
 } // namespace

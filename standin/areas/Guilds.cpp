@@ -7,6 +7,7 @@
 #include "data/tables/Tables.h"
 #include "session/frames/GuildFrames.h"
 #include "session/frames/PlayerFrames.h"
+#include "standin/areas/GuildHall.h"
 #include "standin/core/Area.h"
 #include "standin/core/Command.h"
 #include "standin/people/People.h"
@@ -15,6 +16,9 @@
 #include <cctype>
 
 namespace standin {
+
+using namespace guildhall;
+
 namespace {
 
 enum Result {
@@ -36,28 +40,18 @@ constexpr int kPriceValue = 89;
 constexpr int kFoundingValue = 551;
 constexpr int kDonationItem = 1189;
 constexpr int kExpPerItem = 100;
-constexpr int kFirstGuildId = 1001;
-constexpr int kMembersOfComputerGuild = 10;
 constexpr std::size_t kOfficers = 5;
 constexpr std::size_t kMostFound = 14;
 
-struct Guild {
-    GuildFullData record{};
-    std::vector<i64> members; // the leader first
-    std::vector<i64> applicants;
+} // namespace
 
-    void transfer(Archive& archive) { archive(record, members, applicants); }
-};
-
-struct Membership {
-    u32 guildId = 0;
-    i32 contribution = 0;
-    eGUILD_CLASS_TYPE memberClass = eGUILD_CLASS_TYPE::None;
-};
-
-Saved<std::map<i64, Guild>> guilds("guild.guilds");
+Saved<std::map<i64, Guild>> guildhall::guilds("guild.guilds");
+namespace {
 Saved<i64> lastGuildId("guild.lastId"); // a broken-up guild's number is never given again: its boss and teams keep it
-SavedEach<Membership> memberships("guild.member");
+} // namespace
+SavedEach<Membership> guildhall::memberships("guild.member");
+
+namespace {
 
 Guild* guildOf(u32 guildId)
 {
@@ -65,14 +59,15 @@ Guild* guildOf(u32 guildId)
     return found == guilds->end() ? nullptr : &found->second;
 }
 
-Membership* membershipOf(const Account& account)
+} // namespace
+
+Membership* guildhall::membershipOf(const Account& account)
 {
     Membership* member = memberships.find(account.id());
     return member && member->guildId != 0 && guildOf(member->guildId) ? member : nullptr;
 }
 
-/// The player record names the guild too; a connected client gets the record again.
-void setGuildId(Account& account, u32 guildId)
+void guildhall::setGuildId(Account& account, u32 guildId)
 {
     Player& player = account.player();
     if (player.GetOrgID() == guildId)
@@ -82,11 +77,13 @@ void setGuildId(Account& account, u32 guildId)
         account.send(RoleInfoPush{.isNewPlayer = account.model().isNewPlayer(), .player = player.toProtocolRecord()});
 }
 
-int memberLimit(const GuildFullData& record)
+int guildhall::memberLimit(const GuildFullData& record)
 {
     const auto* stats = TABLES::GuildStats::find(record.level & 0xff);
     return stats ? stats->maxMembers : 0;
 }
+
+namespace {
 
 GuildPlayerData memberRecord(const Account& account)
 {
@@ -159,7 +156,9 @@ void tell(Account& account)
     account.send(data);
 }
 
-void admit(Guild& guild, Account& account, eGUILD_CLASS_TYPE rank = eGUILD_CLASS_TYPE::Member)
+} // namespace
+
+void guildhall::admit(Guild& guild, Account& account, eGUILD_CLASS_TYPE rank)
 {
     std::erase(guild.applicants, account.id());
     guild.members.push_back(account.id());
@@ -168,6 +167,8 @@ void admit(Guild& guild, Account& account, eGUILD_CLASS_TYPE rank = eGUILD_CLASS
     if (!account.isComputer())
         tell(account);
 }
+
+namespace {
 
 /// `told`: the member's client learns it from the reply it asked for, so it gets no guild data; others do.
 void dropMember(Guild& guild, i64 id, bool told = false)
@@ -208,65 +209,6 @@ std::string lower(std::string_view text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
 }
-
-// ---- The computer's guilds.
-
-void foundComputerGuilds()
-{
-    if (!guilds->empty())
-        return;
-    static constexpr const char* kNames[] = {"Iron Wolves", "Silver Dawn", "Ember Court", "Moonwardens"};
-    const std::vector<Account*> players = computerPlayers();
-    for (int index = 0; index < 4; ++index) {
-        const u32 guildId = static_cast<u32>(kFirstGuildId + index);
-        Guild& guild = (*guilds)[guildId];
-        guild.record.guildId = guildId;
-        guild.record.name = kNames[index];
-        guild.record.level = static_cast<u16>(5 - index);
-        guild.record.exp = static_cast<u32>((4 - index) * (4 - index) * 1000);
-        guild.record.emblem = {.symbol = static_cast<u8>(index * 2 + 1),
-                               .frame = static_cast<u8>(index + 1),
-                               .background = static_cast<u8>(4 - index)};
-        guild.record.conditions = {.fromHour = static_cast<u8>(18 + index),
-                                   .toHour = 23,
-                                   .level = static_cast<EGuildLevel>(index == 3 ? 4 : 1),
-                                   .activity = static_cast<EGuildActive>(1 + index % 3),
-                                   .joinType = index % 2 == 0 ? eGUILD_JOIN_TYPE::Last : eGUILD_JOIN_TYPE::First};
-        guild.record.leaderWords = "Welcome! We raid every evening.";
-        for (int seat = 0; seat < kMembersOfComputerGuild; ++seat) {
-            const std::size_t at = static_cast<std::size_t>(index * kMembersOfComputerGuild + seat);
-            if (at >= players.size())
-                break;
-            const i64 id = players[at]->id();
-            guild.members.push_back(id);
-            setGuildId(*players[at], guildId);
-            memberships[id] = {.guildId = guildId,
-                               .contribution = (kMembersOfComputerGuild - seat) * 250,
-                               .memberClass = seat == 0   ? eGUILD_CLASS_TYPE::Leader
-                                              : seat == 1 ? eGUILD_CLASS_TYPE::Deputy
-                                                          : eGUILD_CLASS_TYPE::Member};
-        }
-    }
-}
-
-/// The computer's leaders let in whoever asked and still fits.
-void answerApplicants()
-{
-    for (auto& [id, guild] : *guilds) {
-        const Account* leader = guild.members.empty() ? nullptr : findAccount(guild.members.front());
-        if (!leader || !leader->isComputer())
-            continue;
-        for (const i64 applicantId : std::vector<i64>(guild.applicants)) {
-            Account* applicant = findAccount(applicantId);
-            std::erase(guild.applicants, applicantId);
-            if (applicant && !membershipOf(*applicant) &&
-                static_cast<int>(guild.members.size()) < memberLimit(guild.record))
-                admit(guild, *applicant);
-        }
-    }
-}
-
-// ---- Answers.
 
 BaseGuildDataReply ownGuild(Account& account, const BaseGuildDataRequest&)
 {
@@ -556,8 +498,6 @@ const Area area = Area()
                       .answer(kick)
                       .answer(leave)
                       .answer(breakUp)
-                      .onStart(foundComputerGuilds)
-                      .onSecond(answerApplicants)
                       .onLogIn(openGuilds)
                       .control("guild join", "ID: the player becomes a member of that guild", joinGuild);
 

@@ -58,8 +58,6 @@ protected:
     void setRedPointMask(RedPointMask mask) { redPointMask_ = mask; }
     /// Whether that part of the model has changed since this was last asked about it.
     bool takeChange(PlayerDataKind kind);
-    /// The versions of the model that `takeChange` has seen.
-    DataVersions& seenVersions() { return seen_; }
 
     /// These run whether or not there is a view, and end with the controller.
     engine::Timers& timers() { return timers_; }

@@ -203,7 +203,6 @@ void RichTextUI::placeRows()
 
 void RichTextUI::labelClicked(RichItem* item)
 {
-    lastLink_ = item->link;
     if (const LinkHandler handler = linkHandler_)
         handler(item, RichTextEventType::LinkTouched);
 }

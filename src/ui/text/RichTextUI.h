@@ -73,7 +73,6 @@ public:
     void showItemByTag(int tag);
 
     void addEventListenerRichText(LinkHandler handler) { linkHandler_ = std::move(handler); }
-    const std::string& lastLink() const { return lastLink_; }
 
     /// Happens by itself within a frame of a change.
     void layOut();
@@ -96,5 +95,4 @@ private:
     int tagFilter_ = 0;
     float freeWidth_ = 0;
     LinkHandler linkHandler_;
-    std::string lastLink_;
 };

@@ -17,7 +17,6 @@ public:
     static UICrusade_com* create(int floor);
 
     int getFloor() const { return floor_; }
-    CRUSADE_COM_TYPE getType() const { return type_; }
     int getHeroID() const { return heroId_; }
 
     void setCom(int heroId, int power, int floor, bool rewardOpened, CRUSADE_BOX_TYPE box);

@@ -197,7 +197,6 @@ void UISpecialChapterCell::setItems(int listA, int listB)
     for (std::size_t slot = 0; slot < items_.size(); ++slot) {
         UIItemCom* cell = items_[slot];
         const int itemId = ids[slot];
-        shownItems_[slot] = itemId;
         cell->setTouchEnabled(itemId != 0);
         if (itemId == 0) {
             cell->setVisible(false);

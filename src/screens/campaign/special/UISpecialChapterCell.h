@@ -21,11 +21,6 @@ public:
     void setStageLayoutID(int chapterId) { chapterId_ = chapterId; }
     LevelType getLevelType() const { return type_; }
     void updateCharactorDoor();
-    /// The figure's key: an NPC id, or a hero's id with its stars and step above.
-    int figureKey() const { return figureKey_; }
-    bool hasFigure() const { return figure_ != nullptr; }
-    /// The items of the reward row, 0 where a cell is hidden.
-    std::array<int, 5> shownItems() const { return shownItems_; }
 
 protected:
     UISpecialChapterCell(std::string_view layout, bool heroTrial, int chapterId, LevelType type, Enter enter,
@@ -50,7 +45,6 @@ private:
     Enter enter_;
     Hint hint_;
     std::array<UIItemCom*, 5> items_{};
-    std::array<int, 5> shownItems_{};
     CustomSpAnim* figure_ = nullptr;
     int figureKey_ = 0;
     engine::Widget* holder_ = find("Hero");

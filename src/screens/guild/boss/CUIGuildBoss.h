@@ -29,8 +29,6 @@ public:
     void setGuildBossPlayerInfo(const GuildBossPlayerInfo& own) { own_ = own; }
     void updateUI();
     int eventId() const { return eventId_; }
-    const GuildBossInfo& guildBossInfo() const { return boss_; }
-    const GuildBossPlayerInfo& guildBossPlayerInfo() const { return own_; }
 
     /// Seconds until the event's current run ends; 0 or negative once it has.
     static std::int64_t getGuildBossCountdownTime(int eventId);

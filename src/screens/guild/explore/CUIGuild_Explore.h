@@ -50,7 +50,6 @@ public:
     int extraSlotPrice() const;
 
     const std::vector<GuildExploreData>& slotList() const { return slots_; }
-    const std::vector<GuildExploreData>& finishedList() const { return finished_; }
     const std::vector<GuildExploreData>& shownSlots() const { return shownSlots_; }
     const std::vector<GuildExploreData>& shownFinished() const { return shownFinished_; }
 

@@ -64,7 +64,6 @@ public:
     int chosenHero() const { return hero_; }
     int pointCount() const { return static_cast<int>(maps_[0].points.size()); }
     int heroCount() const { return heroCount_; }
-    bool isClick() const { return isClick_; }
     bool isMove() const { return isMove_; }
     bool heroFrameShown() const;
     engine::ScrollView* map(EGuildExploreMapIndex index) const { return maps_[static_cast<std::size_t>(index)].view; }

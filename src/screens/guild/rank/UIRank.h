@@ -48,7 +48,6 @@ public:
     void sendPageRequest();
     void closeAllDownList();
 
-    RankType currentTab() const { return tab_; }
     eGuildContestSubType chosenSubType() const { return subTypeOf(tab_); }
     /// None on the arena's tab.
     std::optional<EContestKind> currentContest() const;

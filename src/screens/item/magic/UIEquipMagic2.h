@@ -46,9 +46,7 @@ public:
     static int passedExp(int quality, int level);
 
     const Selection& selection() const { return selection_; }
-    int previewLevel() const { return previewLevel_; }
     bool isTop() const { return top_; }
-    int crystalCost() const { return crystalCost_; }
 
 private:
     bool AddMaterial(int itemId);

@@ -31,7 +31,6 @@ public:
     bool createUI() override;
     void reloadUIData() override;
 
-    const RuneStoneSlots& workingSlots() const { return slots_; }
     const RuneStoneBag& workingBag() const { return bag_; }
 
 private:

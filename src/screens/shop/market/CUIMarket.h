@@ -38,7 +38,6 @@ public:
 
 private:
     engine::Node* makeView() override;
-    void showPage();
     void logFirstVisit();
     void showVipInfo();
     void popUp(int catalogId, market::AppearMarks& marks);

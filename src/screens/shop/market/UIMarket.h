@@ -24,7 +24,6 @@ public:
     void setResetTime();
     void setLeftTopLabel(int label);
     engine::Widget* getBackgroundObject() const { return background_; }
-    int entryKind() const { return kind_; }
 
 private:
     void placeBeside(engine::Node* icon, engine::Text* text, float gap, float rise);

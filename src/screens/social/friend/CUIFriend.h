@@ -57,7 +57,6 @@ public:
     // ---- For tests.
 
     std::span<const FriendInfoType> friendCache() const { return friends_; }
-    std::span<const FriendBattleMsgType> battleCache() const { return battles_; }
 
 private:
     engine::Node* makeView() override;

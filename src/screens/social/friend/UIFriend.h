@@ -53,9 +53,7 @@ public:
     void addFriend(std::span<const FriendBaseDataType> bases, std::span<const FriendInfoType> infos, int count);
     void delFriend(i64 playerId);
     void delFriendByIndex(int index);
-    int friendLimit() const { return friendLimit_; }
     const std::vector<FriendInfoType>& friendsShown() const { return friendInfos_; }
-    bool editMode() const { return editMode_; }
 
     // ---- The friend battle page.
 
