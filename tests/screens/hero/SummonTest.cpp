@@ -67,6 +67,17 @@ protected:
     }
 };
 
+TEST_F(Summon, TheTownShowsTheHallsRedPointThatTheHeartbeatSets)
+{
+    registerSummonScreens();
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    EXPECT_FALSE(registry.hasNews(eUIName::HeroSummon));
+    registry.hooks().showSummonMark(true);
+    EXPECT_TRUE(registry.hasNews(eUIName::HeroSummon));
+    registry.hooks().showSummonMark(false);
+    EXPECT_FALSE(registry.hasNews(eUIName::HeroSummon));
+}
+
 TEST_F(Summon, FreeDrawsTurnTheWheelOnlyOnceTheGuideIsOver)
 {
     RespHeroBox(reply(EHeroBoxType::GoldenFreeOne, {{1077, 1}}));

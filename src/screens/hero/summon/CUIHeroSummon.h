@@ -18,9 +18,10 @@ public:
     void stopUIActions() override;
     void setOnActive() override;
 
-    /// Whether the town shows the hall's red point.
+    /// Whether the town shows the hall's red point; the town asks through `needUpdate`.
     void setMainSceneRedPointVisible(bool visible) { redPointShown_ = visible; }
     bool isMainSceneRedPointVisible() const { return redPointShown_; }
+    bool needUpdate() override { return redPointShown_; }
 
 private:
     engine::Node* makeView() override;
