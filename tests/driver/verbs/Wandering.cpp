@@ -155,13 +155,16 @@ private:
             return node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode" &&
                    std::ranges::find(kTownScreens, classOf(*node)) == kTownScreens.end();
         });
-        if (front != shown.rend())
-            std::erase_if(shown, [&](Node* node) {
-                for (const Node* above = node; above; above = above->getParent())
-                    if (above == *front)
-                        return false;
-                return true;
-            });
+        if (front == shown.rend())
+            return shown;
+        // Held apart from the list, which the erasing below shifts under any iterator into it.
+        const Node* screen = *front;
+        std::erase_if(shown, [screen](Node* node) {
+            for (const Node* above = node; above; above = above->getParent())
+                if (above == screen)
+                    return false;
+            return true;
+        });
         return shown;
     }
 
