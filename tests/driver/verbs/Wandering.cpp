@@ -5,6 +5,7 @@
 #include "engine/platform/TextInput.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Widget.h"
 #include "session/GameLogic.h"
 #include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
@@ -147,24 +148,34 @@ private:
         return centreOf(**(nodes.rbegin() + static_cast<int>(depth * float(nodes.size()))));
     }
 
-    /// The nodes of the frontmost screen that is not the town's own, the chat ticker above all; all for none.
+    static bool isWithin(const Node* node, const Node* screen)
+    {
+        for (const Node* above = node; above; above = above->getParent())
+            if (above == screen)
+                return true;
+        return false;
+    }
+
+    /// The nodes of the frontmost screen that is not the town's own, the chat ticker above all, and that takes a
+    /// touch: a toast that lets touches through to the box below it is not what a player tries to close. All for none.
     static std::vector<Node*> frontNodes()
     {
         std::vector<Node*> shown = shownNodes();
-        const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [](Node* node) {
+        const auto takesTouches = [&](const Node* screen) {
+            return std::ranges::any_of(shown, [screen](const Node* node) {
+                const auto* widget = dynamic_cast<const engine::Widget*>(node);
+                return widget && widget->isTouchEnabled() && widget->isListening() && isWithin(node, screen);
+            });
+        };
+        const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](Node* node) {
             return node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode" &&
-                   std::ranges::find(kTownScreens, classOf(*node)) == kTownScreens.end();
+                   std::ranges::find(kTownScreens, classOf(*node)) == kTownScreens.end() && takesTouches(node);
         });
         if (front == shown.rend())
             return shown;
         // Held apart from the list, which the erasing below shifts under any iterator into it.
         const Node* screen = *front;
-        std::erase_if(shown, [screen](Node* node) {
-            for (const Node* above = node; above; above = above->getParent())
-                if (above == screen)
-                    return false;
-            return true;
-        });
+        std::erase_if(shown, [screen](const Node* node) { return !isWithin(node, screen); });
         return shown;
     }
 
