@@ -38,8 +38,8 @@ constexpr std::array<std::string_view, 4> kTownScreens = {"UIMainButton1", "UIMa
 /// home does not end the game, then those that say yes.
 constexpr std::array<std::string_view, 2> kClosingPictures = {"Button_038", "PageBtn_003"}; // a cross, a way back
 constexpr std::array<std::string_view, 4> kWordsOfNo = {"cancel", "close", "no", "back"};
-constexpr std::array<std::string_view, 9> kWordsOfYes = {"ok",   "confirm",  "done",    "leave", "quit",
-                                                         "exit", "continue", "take it", "skip"};
+constexpr std::array<std::string_view, 10> kWordsOfYes = {"ok",      "confirm", "done",     "leave",   "quit",
+                                                          "retreat", "exit",    "continue", "take it", "skip"};
 
 /// The actions of this process so far, as journey lines, the last few of them.
 std::deque<std::string>& recentActions()
@@ -70,6 +70,18 @@ bool isInQuietTown()
     return std::ranges::all_of(shownScreens(), [](const std::string& screen) {
         return std::ranges::find(kTownScreens, screen) != kTownScreens.end();
     });
+}
+
+/// By the stage, not the session's state, which a request answered during the fight turns to ready.
+bool isInFight()
+{
+    switch (GameLogic::Instance().GetGameStage()) {
+    case GameStage::ArenaBattle:
+    case GameStage::CrusadeBattle:
+    case GameStage::CampaignBattle:
+    case GameStage::RaidBattle: return true;
+    default: return false;
+    }
 }
 
 template <std::size_t N>
@@ -262,7 +274,7 @@ void returnToTown(Hands& hands)
     for (int step = 0, fighting = 0; step < kStepsHome && fighting < kStepsOfFighting;) {
         if (engine::director().isEnding() || isInQuietTown())
             return;
-        ++(GameLogic::Instance().GetState() == E_GameState::BattleScene ? fighting : step);
+        ++(isInFight() ? fighting : step);
         hands.stepHome();
     }
     fail("the town was not reached again in {} steps, not counting those of a fight; the screens are {}", kStepsHome,
