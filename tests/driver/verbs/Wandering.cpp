@@ -1,11 +1,11 @@
 // The verbs of random play: a player's hands at random, and the way back to the town from wherever they led.
 
-#include "battle/BattleManager.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/TextInput.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Widget.h"
 #include "session/GameLogic.h"
 #include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
@@ -40,8 +40,8 @@ constexpr std::array<std::string_view, 4> kTownScreens = {"UIMainButton1", "UIMa
 /// home does not end the game, then those that say yes.
 constexpr std::array<std::string_view, 2> kClosingPictures = {"Button_038", "PageBtn_003"}; // a cross, a way back
 constexpr std::array<std::string_view, 4> kWordsOfNo = {"cancel", "close", "no", "back"};
-constexpr std::array<std::string_view, 9> kWordsOfYes = {"ok",   "confirm",  "done",    "leave", "quit",
-                                                         "exit", "continue", "take it", "skip"};
+constexpr std::array<std::string_view, 10> kWordsOfYes = {"ok",      "confirm", "done",     "leave",   "quit",
+                                                          "retreat", "exit",    "continue", "take it", "skip"};
 
 /// The actions of this process so far, as journey lines, the last few of them.
 std::deque<std::string>& recentActions()
@@ -74,6 +74,7 @@ bool isInQuietTown()
     });
 }
 
+/// By the stage, not the session's state, which a request answered during the fight turns to ready.
 template <std::size_t N>
 bool says(const Node& node, const std::array<std::string_view, N>& words)
 {
@@ -150,21 +151,34 @@ private:
         return centreOf(**(nodes.rbegin() + static_cast<int>(depth * float(nodes.size()))));
     }
 
-    /// The nodes of the frontmost screen that is not the town's own, the chat ticker above all; all for none.
+    static bool isWithin(const Node* node, const Node* screen)
+    {
+        for (const Node* above = node; above; above = above->getParent())
+            if (above == screen)
+                return true;
+        return false;
+    }
+
+    /// The nodes of the frontmost screen that is not the town's own, the chat ticker above all, and that takes a
+    /// touch: a toast that lets touches through to the box below it is not what a player tries to close. All for none.
     static std::vector<Node*> frontNodes()
     {
         std::vector<Node*> shown = shownNodes();
-        const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [](Node* node) {
-            return node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode" &&
-                   std::ranges::find(kTownScreens, classOf(*node)) == kTownScreens.end();
-        });
-        if (front != shown.rend())
-            std::erase_if(shown, [&](Node* node) {
-                for (const Node* above = node; above; above = above->getParent())
-                    if (above == *front)
-                        return false;
-                return true;
+        const auto takesTouches = [&](const Node* screen) {
+            return std::ranges::any_of(shown, [screen](const Node* node) {
+                const auto* widget = dynamic_cast<const engine::Widget*>(node);
+                return widget && widget->isTouchEnabled() && widget->isListening() && isWithin(node, screen);
             });
+        };
+        const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](Node* node) {
+            return node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode" &&
+                   std::ranges::find(kTownScreens, classOf(*node)) == kTownScreens.end() && takesTouches(node);
+        });
+        if (front == shown.rend())
+            return shown;
+        // Held apart from the list, which the erasing below shifts under any iterator into it.
+        const Node* screen = *front;
+        std::erase_if(shown, [screen](const Node* node) { return !isWithin(node, screen); });
         return shown;
     }
 
@@ -245,14 +259,14 @@ std::uint32_t seedOf(std::uint32_t seed, std::uint32_t firstAction)
     return seed * 2654435761u + firstAction;
 }
 
-/// In a battle's scene, between its waves, or in the middle of a fight. A command sent during the fight, and a
-/// reconnection above all, takes the session out of the battle scene's state while the fight goes on.
+/// In a battle's scene, between its waves, or in a fight, running or paused. A command sent during the fight, and a
+/// reconnection above all, takes the session out of the battle scene's state while the fight goes on, so the game's
+/// stage tells too.
 bool isFighting()
 {
     if (GameLogic::Instance().GetState() == E_GameState::BattleScene)
         return true;
-    const GameStage stage = GameLogic::Instance().GetGameStage();
-    return std::ranges::find(kBattleStages, stage) != kBattleStages.end() && BattleManager::GetInstance()->IsRunning();
+    return std::ranges::find(kBattleStages, GameLogic::Instance().GetGameStage()) != kBattleStages.end();
 }
 
 /// Back keys, closing taps and the client's own reconnection, for a bounded number of steps.

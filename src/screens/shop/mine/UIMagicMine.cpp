@@ -95,6 +95,7 @@ void UIMagicMine::onTouchMagicMineImage(engine::TouchPhase phase)
         timers().once(kLongTouch, kLongTouchSeconds, [this] { longTouchMagicMineImage(); });
         break;
     case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Cancelled: // a finger that slid off lifts all the same
         if (tooltipOpen_) {
             uicontroler::CUIShowMessage::getInstance()->close();
             tooltipOpen_ = false;
