@@ -103,10 +103,25 @@ private:
         Program* stencilProgram = nullptr; // replaces every program while a stencil with a threshold is drawn
     };
 
+    /// What one draw call will draw. Batches wait until the clipping changes or a pass begins or ends, so that a piece
+    /// can join an earlier batch of its material when nothing collected after that batch overlaps it.
+    struct Batch {
+        Material material;
+        Handle<Texture> texture; // the material's, or plain white; kept until it has been drawn
+        Bounds bounds;           // around all its pieces
+        std::vector<Bounds> pieces;
+        std::vector<Vertex> vertices; // in the world
+        std::vector<std::uint16_t> indices;
+
+        bool overlaps(const Bounds& piece) const;
+    };
+
     Renderer();
-    /// Makes room in the batch and returns where the vertices go; `indices` count from there.
-    Vertex* append(const Material& material, std::size_t vertexCount, std::span<const std::uint16_t> indices);
-    void applyMaterial();
+    /// Puts a piece whose vertices are already in the world into the batch that its place in the order allows.
+    void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+             const Bounds& bounds);
+    Batch& batchFor(const Material& material, const Bounds& bounds, std::size_t vertexCount, std::size_t indexCount);
+    void applyMaterial(const Batch& batch);
     void applyPass();
     void applyScissor();
     void applyStencil();
@@ -115,12 +130,9 @@ private:
     std::vector<Bounds> enclosingViews_;
     Handle<Texture> white_;
 
-    Material material_;
-    Handle<Texture> batchTexture_; // keeps the material's texture until it has been drawn
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
-    std::size_t vertexCount_ = 0;
-    std::size_t indexCount_ = 0;
+    std::vector<Batch> batches_; // the first `batchCount_` are waiting; the others keep their room for later
+    std::size_t batchCount_ = 0;
+    std::vector<Vertex> scratch_;
     Statistics statistics_;
 };
 

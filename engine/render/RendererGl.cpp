@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -65,11 +66,6 @@ void Renderer::applyPass()
     glEnable(GL_SCISSOR_TEST);
     applyScissor();
     applyStencil();
-
-    const Vertex& first = vertices_.front();
-    glVertexAttribPointer(gl::Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-    glVertexAttribPointer(gl::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
-    glVertexAttribPointer(gl::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
     for (const GLuint attribute : {gl::Position, gl::TexCoord, gl::VertexColor})
         glEnableVertexAttribArray(attribute);
 }
@@ -163,16 +159,16 @@ void Renderer::applyStencil()
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-void Renderer::applyMaterial()
+void Renderer::applyMaterial(const Batch& batch)
 {
     const Pass& pass = passes_.back();
-    Texture& texture = *batchTexture_;
+    Texture& texture = *batch.texture;
     texture.bind();
 
     const auto suited = [&texture](Program* program) {
         return program && program->twin_ && program->isEtc1() != texture.isEtc1() ? program->twin_ : program;
     };
-    Program* program = suited(pass.stencilProgram ? pass.stencilProgram : material_.program);
+    Program* program = suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
     if (!program || !program->build()) {
         program = suited(&ProgramCache::instance().ordinary());
         program->build();
@@ -180,22 +176,31 @@ void Renderer::applyMaterial()
     program->use(projectionOf(pass.canvas), texture);
 
     // Alpha accumulates as coverage, which leaves a target premultiplied; added light covers nothing.
-    if (material_.blend == BlendMode::Additive)
+    if (batch.material.blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Vertex& first = batch.vertices.front();
+    glVertexAttribPointer(gl::Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(gl::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
+    glVertexAttribPointer(gl::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
 }
 
 void Renderer::flush()
 {
-    if (indexCount_ > 0) {
-        applyMaterial();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_SHORT, indices_.data());
-        ++statistics_.drawCalls;
-        statistics_.triangles += static_cast<int>(indexCount_ / 3);
+    const std::size_t count = std::exchange(batchCount_, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        Batch& batch = batches_[i];
+        if (!batch.indices.empty()) {
+            applyMaterial(batch);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                           batch.indices.data());
+            ++statistics_.drawCalls;
+            statistics_.triangles += static_cast<int>(batch.indices.size() / 3);
+        }
+        batch.texture = nullptr;
     }
-    vertexCount_ = indexCount_ = 0;
-    batchTexture_ = nullptr;
 }
 
 } // namespace engine

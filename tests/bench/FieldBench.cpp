@@ -43,6 +43,8 @@ void measureFrames(benchmark::State& state, bool withHud)
             hud->show(static_cast<int>(times.size()));
         director().advance(director().frameInterval());
         field->visit(renderer, {});
+        // Batches wait for the end of the frame, as the window's frame ends with its clipping.
+        renderer.flush();
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.SetIterationTime(times.back());
         renderer.readPixels();
