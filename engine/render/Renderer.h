@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// Spent in the calls that hand the work to GL, which may wait there for the driver.
+        double glMilliseconds = 0;
     };
 
     static Renderer& instance();
@@ -116,6 +119,20 @@ private:
         bool overlaps(const Bounds& piece) const;
     };
 
+    /// Adds the time until its end to the statistics, unless an enclosing one already counts it.
+    class GlTime {
+    public:
+        explicit GlTime(Renderer& renderer);
+        ~GlTime();
+        GlTime(const GlTime&) = delete;
+        GlTime& operator=(const GlTime&) = delete;
+
+    private:
+        Renderer& renderer_;
+        bool outermost_;
+        std::chrono::steady_clock::time_point start_;
+    };
+
     Renderer();
     /// Puts a piece whose vertices are already in the world into the batch that its place in the order allows.
     void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
@@ -134,6 +151,7 @@ private:
     std::size_t batchCount_ = 0;
     std::vector<Vertex> scratch_;
     Statistics statistics_;
+    int glDepth_ = 0;
 };
 
 } // namespace engine

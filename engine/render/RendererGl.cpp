@@ -26,8 +26,21 @@ std::array<float, 4> projectionOf(const Canvas& canvas)
 
 } // namespace
 
+Renderer::GlTime::GlTime(Renderer& renderer)
+    : renderer_(renderer), outermost_(renderer.glDepth_++ == 0), start_(std::chrono::steady_clock::now())
+{}
+
+Renderer::GlTime::~GlTime()
+{
+    --renderer_.glDepth_;
+    if (outermost_)
+        renderer_.statistics_.glMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
 bool Renderer::beginPass(const Canvas& canvas)
 {
+    const GlTime timed(*this);
     if (canvas.width <= 0 || canvas.height <= 0 || !gl::requireContext())
         return false;
     flush();
@@ -48,6 +61,7 @@ bool Renderer::beginPass(const Canvas& canvas)
 
 void Renderer::endPass()
 {
+    const GlTime timed(*this);
     flush();
     glDeleteFramebuffers(1, &passes_.back().framebuffer);
     glDeleteRenderbuffers(1, &passes_.back().stencilBuffer);
@@ -72,6 +86,7 @@ void Renderer::applyPass()
 
 void Renderer::clear(Color color)
 {
+    const GlTime timed(*this);
     flush();
     const float alpha = color.a / 255.0f;
     glClearColor(color.r / 255.0f * alpha, color.g / 255.0f * alpha, color.b / 255.0f * alpha, alpha);
@@ -80,6 +95,7 @@ void Renderer::clear(Color color)
 
 Image Renderer::readPixels()
 {
+    const GlTime timed(*this);
     flush();
     const Canvas& canvas = passes_.back().canvas;
     Image image{canvas.width, canvas.height, {}};
@@ -96,6 +112,7 @@ Image Renderer::readPixels()
 
 void Renderer::applyScissor()
 {
+    const GlTime timed(*this);
     const Pass& pass = passes_.back();
     const auto [scaleX, scaleY, offsetX, offsetY] = projectionOf(pass.canvas);
     const auto pixel = [](float clip, int side) { return static_cast<int>(std::lround((clip + 1) / 2 * side)); };
@@ -109,6 +126,7 @@ void Renderer::applyScissor()
 
 void Renderer::beginStencil(bool inverted, float alphaThreshold)
 {
+    const GlTime timed(*this);
     flush();
     Pass& pass = passes_.back();
     if (pass.framebuffer && !pass.stencilBuffer) {
@@ -148,6 +166,7 @@ void Renderer::endStencil()
 
 void Renderer::applyStencil()
 {
+    const GlTime timed(*this);
     const int depth = std::min(passes_.back().stencilDepth, kStencilBits);
     if (depth == 0) {
         glDisable(GL_STENCIL_TEST);
@@ -189,6 +208,7 @@ void Renderer::applyMaterial(const Batch& batch)
 
 void Renderer::flush()
 {
+    const GlTime timed(*this);
     const std::size_t count = std::exchange(batchCount_, 0);
     for (std::size_t i = 0; i < count; ++i) {
         Batch& batch = batches_[i];
