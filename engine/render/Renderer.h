@@ -23,7 +23,7 @@ struct Vertex {
     Color color;   // not premultiplied
 };
 
-/// Neighbours in the drawing order that share a material are one draw call.
+/// Pieces that share a material are one draw call, unless something drawn between them overlaps the later one.
 struct Material {
     Texture* texture = nullptr; // null is plain white
     Program* program = nullptr; // null is the ordinary one; its ETC1 twin is picked to suit the texture
