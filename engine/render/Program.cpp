@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -141,6 +142,9 @@ bool Program::build()
         return !broken_;
 
     handle_ = glCreateProgram();
+    applied_ = {};
+    for (Uniform& uniform : uniforms_)
+        uniform.applied = false;
     attachShader(handle_, GL_VERTEX_SHADER, isEtc1() ? "#define ETC1\n" : "", kVertexSource);
     attachShader(handle_, GL_FRAGMENT_SHADER, "", fragmentSource_.c_str());
     glBindAttribLocation(handle_, gl::Position, "a_position");
@@ -166,24 +170,39 @@ bool Program::build()
 void Program::use(const std::array<float, 4>& projection, const Texture& texture)
 {
     glUseProgram(handle_);
-    glUniform4fv(projectionLocation_, 1, projection.data());
-    glUniform1f(halfRowLocation_, texture.texCoord({0, 0.5f}).y);
-    glUniform1i(premultipliedLocation_, texture.format() == Texture::Format::Target);
-    for (const Uniform& uniform : uniforms_)
-        glUniform2fv(glGetUniformLocation(handle_, uniform.name.c_str()), 1, uniform.value.data());
+    if (projection != applied_.projection) {
+        applied_.projection = projection;
+        glUniform4fv(projectionLocation_, 1, projection.data());
+    }
+    if (const float halfRow = texture.texCoord({0, 0.5f}).y; halfRow != applied_.halfRow) {
+        applied_.halfRow = halfRow;
+        glUniform1f(halfRowLocation_, halfRow);
+    }
+    if (const int premultiplied = texture.format() == Texture::Format::Target;
+        premultiplied != applied_.premultiplied) {
+        applied_.premultiplied = premultiplied;
+        glUniform1i(premultipliedLocation_, premultiplied);
+    }
+    for (Uniform& uniform : uniforms_)
+        if (!std::exchange(uniform.applied, true))
+            glUniform2fv(glGetUniformLocation(handle_, uniform.name.c_str()), 1, uniform.value.data());
 }
 
 void Program::setUniform(std::string_view name, float x, float y)
 {
-    Renderer::instance().flush();
     for (Program* program : {this, twin_}) {
         if (!program)
             continue;
+        const std::array value{x, y};
         const auto known = std::ranges::find(program->uniforms_, name, &Uniform::name);
+        if (known != program->uniforms_.end() && known->value == value)
+            continue;
+        // What is waiting to be drawn with the program keeps the value it was drawn with.
+        Renderer::instance().flush();
         if (known != program->uniforms_.end())
-            known->value = {x, y};
+            *known = {known->name, value};
         else
-            program->uniforms_.push_back({std::string(name), {x, y}});
+            program->uniforms_.push_back({std::string(name), value});
     }
 }
 

@@ -34,6 +34,14 @@ private:
     struct Uniform {
         std::string name;
         std::array<float, 2> value;
+        bool applied = false; // whether the linked program holds the value
+    };
+
+    /// What the linked program was last given, so that a batch sets only what differs from the one before.
+    struct Applied {
+        std::array<float, 4> projection{};
+        float halfRow = -1;
+        int premultiplied = -1;
     };
 
     Program(VertexShader vertexShader, std::string fragmentSource);
@@ -48,6 +56,7 @@ private:
     int projectionLocation_ = -1;
     int halfRowLocation_ = -1;
     int premultipliedLocation_ = -1;
+    Applied applied_;
     bool broken_ = false;
 };
 

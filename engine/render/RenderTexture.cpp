@@ -32,9 +32,16 @@ void RenderTexture::clear(Color color)
 
 void RenderTexture::render(Node& node)
 {
+    Node* const nodes[] = {&node};
+    render(nodes);
+}
+
+void RenderTexture::render(std::span<Node* const> nodes)
+{
     if (!beginPass())
         return;
-    node.visit(Renderer::instance(), {});
+    for (Node* node : nodes)
+        node->visit(Renderer::instance(), {});
     Renderer::instance().endPass();
 }
 

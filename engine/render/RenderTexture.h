@@ -3,6 +3,8 @@
 
 #include "engine/render/Sprite.h"
 
+#include <span>
+
 namespace engine {
 
 /// It is itself the sprite of its picture, the right way up. Drawing into it happens at once, also with no window.
@@ -15,6 +17,8 @@ public:
     /// Draws the node and its subtree over what is there, as if the picture's bottom-left corner were its parent's
     /// origin.
     void render(Node& node);
+    /// Draws the nodes in turn, in one pass: what lies apart and shares a material is drawn together.
+    void render(std::span<Node* const> nodes);
     /// Colours come premultiplied by their alpha. Empty on a system that cannot draw.
     Image readPixels();
 

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kBatchVertices = 65536; // all that 16-bit indices can name
 constexpr std::size_t kBatchIndices = kBatchVertices / 4 * 6;
+// How many batches back a piece may look for one of its material: enough for a row of fighters, each with a shadow,
+// a figure, a bar and an effect, and few enough that looking stays cheap.
+constexpr std::size_t kLookBack = 48;
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
 
 // Counter-clockwise from the rectangle's origin.
@@ -35,6 +39,12 @@ bool Renderer::Bounds::overlaps(const Bounds& other) const
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
 }
 
+bool Renderer::Batch::overlaps(const Bounds& piece) const
+{
+    return bounds.overlaps(piece) &&
+           std::ranges::any_of(pieces, [&piece](const Bounds& mine) { return mine.overlaps(piece); });
+}
+
 Renderer& Renderer::instance()
 {
     static Renderer renderer;
@@ -45,42 +55,74 @@ Renderer::Renderer() : white_(Texture::blank(Texture::Format::Coverage, 1, 1))
 {
     constexpr std::uint8_t kOpaque[] = {255};
     white_->write(0, 0, 1, kOpaque);
-    vertices_.resize(kBatchVertices);
-    indices_.resize(kBatchIndices);
 }
 
-Vertex* Renderer::append(const Material& material, std::size_t vertexCount, std::span<const std::uint16_t> indices)
+// A piece may be drawn before what was collected after some batch, and so join that batch, when none of it overlaps
+// the piece: where things overlap, the order stays as they were drawn. The earliest such batch is taken, so that the
+// layers of things alike (the backs of bars, then their fills) each become one batch.
+Renderer::Batch& Renderer::batchFor(const Material& material, const Bounds& bounds, std::size_t vertexCount,
+                                    std::size_t indexCount)
 {
-    const bool full = vertexCount_ + vertexCount > kBatchVertices || indexCount_ + indices.size() > kBatchIndices;
-    if (full || material != material_ || !batchTexture_) {
-        flush();
-        material_ = material;
-        batchTexture_ = material.texture ? material.texture : white_.get();
-    }
-    for (const std::uint16_t index : indices)
-        indices_[indexCount_++] = static_cast<std::uint16_t>(vertexCount_ + index);
+    const auto fits = [&](const Batch& batch) {
+        return batch.material == material && batch.vertices.size() + vertexCount <= kBatchVertices &&
+               batch.indices.size() + indexCount <= kBatchIndices;
+    };
+    if (batchCount_ > 0 && fits(batches_[batchCount_ - 1]))
+        return batches_[batchCount_ - 1];
 
-    Vertex* first = &vertices_[vertexCount_];
-    vertexCount_ += vertexCount;
-    return first;
+    std::optional<std::size_t> joined;
+    const std::size_t oldest = batchCount_ > kLookBack ? batchCount_ - kLookBack : 0;
+    for (std::size_t i = batchCount_; i > oldest; --i) {
+        const Batch& batch = batches_[i - 1];
+        if (fits(batch))
+            joined = i - 1;
+        if (batch.overlaps(bounds))
+            break;
+    }
+    if (joined)
+        return batches_[*joined];
+
+    if (batchCount_ == batches_.size())
+        batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.material = material;
+    batch.texture = material.texture ? material.texture : white_.get();
+    batch.bounds = bounds;
+    batch.pieces.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
+}
+
+void Renderer::add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                   const Bounds& bounds)
+{
+    Batch& batch = batchFor(material, bounds, vertices.size(), indices.size());
+    const std::size_t first = batch.vertices.size();
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    for (const std::uint16_t index : indices)
+        batch.indices.push_back(static_cast<std::uint16_t>(first + index));
+    batch.pieces.push_back(bounds);
+    batch.bounds = {{std::min(batch.bounds.min.x, bounds.min.x), std::min(batch.bounds.min.y, bounds.min.y)},
+                    {std::max(batch.bounds.max.x, bounds.max.x), std::max(batch.bounds.max.y, bounds.max.y)}};
 }
 
 void Renderer::drawRect(const Material& material, const Transform& world, const Rect& rect, const Rect& source,
                         Color color)
 {
     const auto corners = cornersOf(world, rect);
-    if (!Bounds::of(corners).overlaps(passes_.back().view))
+    const Bounds bounds = Bounds::of(corners);
+    if (!bounds.overlaps(passes_.back().view))
         return;
 
     const Texture& texture = material.texture ? *material.texture : *white_;
     const Vec2 topLeft = texture.texCoord(source.origin);
     const Vec2 bottomRight = texture.texCoord(source.origin + source.size.asVec2());
-
-    Vertex* quad = append(material, 4, kQuadIndices);
-    quad[0] = {corners[0], {topLeft.x, bottomRight.y}, color};
-    quad[1] = {corners[1], bottomRight, color};
-    quad[2] = {corners[2], {bottomRight.x, topLeft.y}, color};
-    quad[3] = {corners[3], topLeft, color};
+    const Vertex quad[] = {{corners[0], {topLeft.x, bottomRight.y}, color},
+                           {corners[1], bottomRight, color},
+                           {corners[2], {bottomRight.x, topLeft.y}, color},
+                           {corners[3], topLeft, color}};
+    add(material, quad, kQuadIndices, bounds);
 }
 
 void Renderer::drawQuads(const Material& material, const Transform& world, std::span<const Vertex> vertices)
@@ -94,9 +136,17 @@ void Renderer::drawTriangles(const Material& material, const Transform& world, s
 {
     if (vertices.empty() || vertices.size() > kBatchVertices || indices.size() > kBatchIndices)
         return;
-    Vertex* next = append(material, vertices.size(), indices);
-    for (const Vertex& vertex : vertices)
-        *next++ = {world.apply(vertex.position), vertex.texCoord, vertex.color};
+    scratch_.clear();
+    Bounds bounds{world.apply(vertices.front().position), world.apply(vertices.front().position)};
+    for (const Vertex& vertex : vertices) {
+        const Vec2 position = world.apply(vertex.position);
+        bounds.min = {std::min(bounds.min.x, position.x), std::min(bounds.min.y, position.y)};
+        bounds.max = {std::max(bounds.max.x, position.x), std::max(bounds.max.y, position.y)};
+        scratch_.push_back({position, vertex.texCoord, vertex.color});
+    }
+    // A piece that lies wholly outside the view, or has no area, shows nothing.
+    if (bounds.overlaps(passes_.back().view))
+        add(material, scratch_, indices, bounds);
 }
 
 void Renderer::fillRect(const Transform& world, const Rect& rect, Color color)

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,7 +23,7 @@ struct Vertex {
     Color color;   // not premultiplied
 };
 
-/// Neighbours in the drawing order that share a material are one draw call.
+/// Pieces that share a material are one draw call, unless something drawn between them overlaps the later one.
 struct Material {
     Texture* texture = nullptr; // null is plain white
     Program* program = nullptr; // null is the ordinary one; its ETC1 twin is picked to suit the texture
@@ -44,6 +45,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// Spent in the calls that hand the work to GL, which may wait there for the driver.
+        double glMilliseconds = 0;
     };
 
     static Renderer& instance();
@@ -103,10 +106,39 @@ private:
         Program* stencilProgram = nullptr; // replaces every program while a stencil with a threshold is drawn
     };
 
+    /// What one draw call will draw. Batches wait until the clipping changes or a pass begins or ends, so that a piece
+    /// can join an earlier batch of its material when nothing collected after that batch overlaps it.
+    struct Batch {
+        Material material;
+        Handle<Texture> texture; // the material's, or plain white; kept until it has been drawn
+        Bounds bounds;           // around all its pieces
+        std::vector<Bounds> pieces;
+        std::vector<Vertex> vertices; // in the world
+        std::vector<std::uint16_t> indices;
+
+        bool overlaps(const Bounds& piece) const;
+    };
+
+    /// Adds the time until its end to the statistics, unless an enclosing one already counts it.
+    class GlTime {
+    public:
+        explicit GlTime(Renderer& renderer);
+        ~GlTime();
+        GlTime(const GlTime&) = delete;
+        GlTime& operator=(const GlTime&) = delete;
+
+    private:
+        Renderer& renderer_;
+        bool outermost_;
+        std::chrono::steady_clock::time_point start_;
+    };
+
     Renderer();
-    /// Makes room in the batch and returns where the vertices go; `indices` count from there.
-    Vertex* append(const Material& material, std::size_t vertexCount, std::span<const std::uint16_t> indices);
-    void applyMaterial();
+    /// Puts a piece whose vertices are already in the world into the batch that its place in the order allows.
+    void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+             const Bounds& bounds);
+    Batch& batchFor(const Material& material, const Bounds& bounds, std::size_t vertexCount, std::size_t indexCount);
+    void applyMaterial(const Batch& batch);
     void applyPass();
     void applyScissor();
     void applyStencil();
@@ -115,13 +147,11 @@ private:
     std::vector<Bounds> enclosingViews_;
     Handle<Texture> white_;
 
-    Material material_;
-    Handle<Texture> batchTexture_; // keeps the material's texture until it has been drawn
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
-    std::size_t vertexCount_ = 0;
-    std::size_t indexCount_ = 0;
+    std::vector<Batch> batches_; // the first `batchCount_` are waiting; the others keep their room for later
+    std::size_t batchCount_ = 0;
+    std::vector<Vertex> scratch_;
     Statistics statistics_;
+    int glDepth_ = 0;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -25,8 +26,21 @@ std::array<float, 4> projectionOf(const Canvas& canvas)
 
 } // namespace
 
+Renderer::GlTime::GlTime(Renderer& renderer)
+    : renderer_(renderer), outermost_(renderer.glDepth_++ == 0), start_(std::chrono::steady_clock::now())
+{}
+
+Renderer::GlTime::~GlTime()
+{
+    --renderer_.glDepth_;
+    if (outermost_)
+        renderer_.statistics_.glMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
 bool Renderer::beginPass(const Canvas& canvas)
 {
+    const GlTime timed(*this);
     if (canvas.width <= 0 || canvas.height <= 0 || !gl::requireContext())
         return false;
     flush();
@@ -47,6 +61,7 @@ bool Renderer::beginPass(const Canvas& canvas)
 
 void Renderer::endPass()
 {
+    const GlTime timed(*this);
     flush();
     glDeleteFramebuffers(1, &passes_.back().framebuffer);
     glDeleteRenderbuffers(1, &passes_.back().stencilBuffer);
@@ -65,17 +80,13 @@ void Renderer::applyPass()
     glEnable(GL_SCISSOR_TEST);
     applyScissor();
     applyStencil();
-
-    const Vertex& first = vertices_.front();
-    glVertexAttribPointer(gl::Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-    glVertexAttribPointer(gl::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
-    glVertexAttribPointer(gl::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
     for (const GLuint attribute : {gl::Position, gl::TexCoord, gl::VertexColor})
         glEnableVertexAttribArray(attribute);
 }
 
 void Renderer::clear(Color color)
 {
+    const GlTime timed(*this);
     flush();
     const float alpha = color.a / 255.0f;
     glClearColor(color.r / 255.0f * alpha, color.g / 255.0f * alpha, color.b / 255.0f * alpha, alpha);
@@ -84,6 +95,7 @@ void Renderer::clear(Color color)
 
 Image Renderer::readPixels()
 {
+    const GlTime timed(*this);
     flush();
     const Canvas& canvas = passes_.back().canvas;
     Image image{canvas.width, canvas.height, {}};
@@ -100,6 +112,7 @@ Image Renderer::readPixels()
 
 void Renderer::applyScissor()
 {
+    const GlTime timed(*this);
     const Pass& pass = passes_.back();
     const auto [scaleX, scaleY, offsetX, offsetY] = projectionOf(pass.canvas);
     const auto pixel = [](float clip, int side) { return static_cast<int>(std::lround((clip + 1) / 2 * side)); };
@@ -113,6 +126,7 @@ void Renderer::applyScissor()
 
 void Renderer::beginStencil(bool inverted, float alphaThreshold)
 {
+    const GlTime timed(*this);
     flush();
     Pass& pass = passes_.back();
     if (pass.framebuffer && !pass.stencilBuffer) {
@@ -152,6 +166,7 @@ void Renderer::endStencil()
 
 void Renderer::applyStencil()
 {
+    const GlTime timed(*this);
     const int depth = std::min(passes_.back().stencilDepth, kStencilBits);
     if (depth == 0) {
         glDisable(GL_STENCIL_TEST);
@@ -163,16 +178,16 @@ void Renderer::applyStencil()
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-void Renderer::applyMaterial()
+void Renderer::applyMaterial(const Batch& batch)
 {
     const Pass& pass = passes_.back();
-    Texture& texture = *batchTexture_;
+    Texture& texture = *batch.texture;
     texture.bind();
 
     const auto suited = [&texture](Program* program) {
         return program && program->twin_ && program->isEtc1() != texture.isEtc1() ? program->twin_ : program;
     };
-    Program* program = suited(pass.stencilProgram ? pass.stencilProgram : material_.program);
+    Program* program = suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
     if (!program || !program->build()) {
         program = suited(&ProgramCache::instance().ordinary());
         program->build();
@@ -180,22 +195,32 @@ void Renderer::applyMaterial()
     program->use(projectionOf(pass.canvas), texture);
 
     // Alpha accumulates as coverage, which leaves a target premultiplied; added light covers nothing.
-    if (material_.blend == BlendMode::Additive)
+    if (batch.material.blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Vertex& first = batch.vertices.front();
+    glVertexAttribPointer(gl::Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(gl::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
+    glVertexAttribPointer(gl::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
 }
 
 void Renderer::flush()
 {
-    if (indexCount_ > 0) {
-        applyMaterial();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_SHORT, indices_.data());
-        ++statistics_.drawCalls;
-        statistics_.triangles += static_cast<int>(indexCount_ / 3);
+    const GlTime timed(*this);
+    const std::size_t count = std::exchange(batchCount_, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        Batch& batch = batches_[i];
+        if (!batch.indices.empty()) {
+            applyMaterial(batch);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                           batch.indices.data());
+            ++statistics_.drawCalls;
+            statistics_.triangles += static_cast<int>(batch.indices.size() / 3);
+        }
+        batch.texture = nullptr;
     }
-    vertexCount_ = indexCount_ = 0;
-    batchTexture_ = nullptr;
 }
 
 } // namespace engine

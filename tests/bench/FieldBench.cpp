@@ -1,4 +1,5 @@
-// Frames of two full teams at war, with and without the HUD, timed up to where the batch goes to GL.
+// Frames of two full teams at war, with and without the HUD, timed through handing the batches to GL and also without
+// the time inside the GL calls.
 #include "engine/render/Renderer.h"
 #include "tests/bench/Bounds.h"
 #include "tests/bench/Fight.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 1136;
 
-// Up to where the batch goes to GL, without the fight's rules.
+// Through handing the batches to GL, without the fight's rules.
 void measureFrames(benchmark::State& state, bool withHud)
 {
     const TempFolder home;
@@ -33,26 +34,34 @@ void measureFrames(benchmark::State& state, bool withHud)
     const Handle<Texture> screen = Texture::blank(Texture::Format::Target, kWidth, kHeight);
     Renderer& renderer = Renderer::instance();
     std::vector<double> times;
+    std::vector<double> beforeGl; // the same frames without the time inside the GL calls, in ms
     std::vector<int> drawCalls;
     for ([[maybe_unused]] auto iteration : state) {
         if (!renderer.beginPass({screen, kWidth, kHeight, {0, 0, kWidth, kHeight}}))
             return state.SkipWithError("this system cannot draw");
+        const double glBefore = renderer.statistics().glMilliseconds;
         const auto start = std::chrono::steady_clock::now();
         melee.play(static_cast<int>(times.size()));
         if (hud)
             hud->show(static_cast<int>(times.size()));
         director().advance(director().frameInterval());
         field->visit(renderer, {});
+        // Batches wait for the end of the frame, as the window's frame ends with its clipping.
+        renderer.flush();
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.SetIterationTime(times.back());
+        beforeGl.push_back(1000 * times.back() - (renderer.statistics().glMilliseconds - glBefore));
         renderer.readPixels();
         renderer.endPass();
         drawCalls.push_back(renderer.statistics().drawCalls);
     }
     std::ranges::sort(times);
     std::ranges::sort(drawCalls);
+    std::ranges::sort(beforeGl);
     state.counters["p50_ms"] = 1000 * times[times.size() / 2];
     state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100];
+    state.counters["before_gl_p50_ms"] = beforeGl[beforeGl.size() / 2];
+    state.counters["before_gl_p99_ms"] = beforeGl[beforeGl.size() * 99 / 100];
     // The most include a frame that draws the HUD's heads into their picture.
     state.counters["drawCalls_p50"] = drawCalls[drawCalls.size() / 2];
     state.counters["drawCalls_most"] = drawCalls.back();

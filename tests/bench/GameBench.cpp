@@ -63,6 +63,7 @@ double percentile(std::vector<Number> values, int p)
 
 struct Frames {
     std::vector<double> milliseconds;
+    std::vector<double> beforeGl; // the same frames without the time inside the GL calls
     std::vector<int> drawCalls;
 
     double percentile(int p) const { return ::percentile(milliseconds, p); }
@@ -120,14 +121,17 @@ public:
         Renderer& renderer = Renderer::instance();
         if (!renderer.beginPass({screen_, kWidth, kHeight, {0, 0, kWidth, kHeight}}))
             drive::fail("this system cannot draw");
+        const double glBefore = renderer.statistics().glMilliseconds;
         const auto start = Clock::now();
         if (director().isAnimating())
             director().advance(director().frameInterval());
         drawScreen(renderer);
         const double spent = Milliseconds(Clock::now() - start).count();
+        const double inGl = renderer.statistics().glMilliseconds - glBefore;
         renderer.endPass();
         if (frames) {
             frames->milliseconds.push_back(spent);
+            frames->beforeGl.push_back(spent - inGl);
             frames->drawCalls.push_back(renderer.statistics().drawCalls);
         }
         return spent;
@@ -263,10 +267,14 @@ void TheWholeGame(benchmark::State& state)
         state.counters["ms_launch_to_town"] = toTown;
         state.counters["town_p50_ms"] = town.percentile(50);
         state.counters["town_p99_ms"] = town.percentile(99);
+        state.counters["town_before_gl_p50_ms"] = percentile(town.beforeGl, 50);
+        state.counters["town_before_gl_p99_ms"] = percentile(town.beforeGl, 99);
         state.counters["town_draw_calls_p50"] = percentile(town.drawCalls, 50);
         state.counters["town_draw_calls_most"] = percentile(town.drawCalls, 100);
         state.counters["battle_p50_ms"] = battle.percentile(50);
         state.counters["battle_p99_ms"] = battle.percentile(99);
+        state.counters["battle_before_gl_p50_ms"] = percentile(battle.beforeGl, 50);
+        state.counters["battle_before_gl_p99_ms"] = percentile(battle.beforeGl, 99);
         state.counters["battle_draw_calls_p50"] = percentile(battle.drawCalls, 50);
         state.counters["battle_draw_calls_most"] = percentile(battle.drawCalls, 100);
         state.counters["screens_opened"] = static_cast<double>(openings.size());

@@ -106,6 +106,49 @@ TEST_F(Render, NeighboursOfOneMaterialAreOneDrawCall)
     EXPECT_EQ(Renderer::instance().statistics().drawCalls, 1) << "what is out of view splits no batch";
 }
 
+TEST_F(Render, WhatLiesApartJoinsABatchOfItsMaterialAndWhatOverlapsKeepsItsOrder)
+{
+    const SpriteFrame red = spriteOfBlocks(1, {kRed})->frame();
+    const SpriteFrame blue = spriteOfBlocks(1, {kBlue})->frame();
+    int drawCalls = 0;
+    const auto row = [&](std::initializer_list<std::pair<const SpriteFrame*, float>> sprites) {
+        Node* root = make<Node>();
+        for (const auto& [frame, x] : sprites) {
+            Sprite* sprite = Sprite::createWithFrame(*frame);
+            sprite->setAnchorPoint({0, 0});
+            sprite->setPosition({x, 0});
+            root->addChild(sprite, static_cast<int>(root->getChildren().size()));
+        }
+        RenderTexture* picture = RenderTexture::create({24, 4});
+        picture->render(*root);
+        drawCalls = Renderer::instance().statistics().drawCalls;
+        return picture->readPixels();
+    };
+    const auto colourAt = [](const Image& image, int x) { return image.at(x, 1); };
+
+    // Bars side by side, each a back and a fill over it: the backs are one batch, the fills another.
+    Image image = row({{&red, 0}, {&blue, 1}, {&red, 8}, {&blue, 9}, {&red, 16}, {&blue, 17}});
+    EXPECT_EQ(drawCalls, 2);
+    for (const int x : {0, 8, 16})
+        EXPECT_THAT(colourAt(image, x), Shows(kRed)) << x;
+    for (const int x : {1, 4, 9, 12, 17, 20})
+        EXPECT_THAT(colourAt(image, x), Shows(kBlue)) << x;
+
+    // Each over the one before: no piece may pass another.
+    image = row({{&blue, 0}, {&red, 2}, {&blue, 4}, {&red, 6}});
+    EXPECT_EQ(drawCalls, 4);
+    EXPECT_THAT(colourAt(image, 1), Shows(kBlue));
+    EXPECT_THAT(colourAt(image, 3), Shows(kRed));
+    EXPECT_THAT(colourAt(image, 5), Shows(kBlue));
+    EXPECT_THAT(colourAt(image, 7), Shows(kRed));
+
+    // A piece that overlaps an earlier batch of its own material, with another between, stays after the other.
+    image = row({{&red, 0}, {&blue, 2}, {&red, 3}});
+    EXPECT_EQ(drawCalls, 3);
+    EXPECT_THAT(colourAt(image, 2), Shows(kBlue));
+    EXPECT_THAT(colourAt(image, 4), Shows(kRed));
+}
+
 TEST_F(Render, MoreQuadsThanOneBatchHoldsAreAllDrawn)
 {
     Node* root = make<Node>();

@@ -9,6 +9,8 @@
 #include "ui/resources/AudioManager.h"
 #include "ui/widgets/Pieces.h"
 
+#include <array>
+
 using engine::LoadingBar;
 using engine::TouchPhase;
 
@@ -109,14 +111,17 @@ void UIGamePlay::flattenHeads()
         return showLiveHeads(true);
 
     heads_->clear();
+    std::array<engine::Node*, kMembers * 2> heads{};
     for (int member = 0; member < kMembers; ++member)
         for (int index = 0; index < 2; ++index) {
-            UISoldierCom& head = *members_[member].copies[index].head;
-            head.setVisible(true);
-            head.setPosition({member * cell.width, index * cell.height});
-            heads_->render(head);
-            head.setPosition({0, 0});
+            UISoldierCom* head = members_[member].copies[index].head;
+            head->setVisible(true);
+            head->setPosition({member * cell.width, index * cell.height});
+            heads[member * 2 + index] = head;
         }
+    heads_->render(heads);
+    for (engine::Node* head : heads)
+        head->setPosition({0, 0});
     const engine::Handle<engine::Texture> picture = engine::Texture::fromImage(heads_->readPixels());
 
     for (int member = 0; member < kMembers; ++member)
