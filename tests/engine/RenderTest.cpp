@@ -89,9 +89,7 @@ TEST_F(Render, ABlockOfTwoColoursAndFourModifiersShowsEachTexelExactly)
 {
     // Differential mode, split into an upper and a lower half: bases (165, 82, 255) and (140, 99, 222), modifier
     // tables 2 (9, 29) and 5 (24, 80). The texel at (x, y) takes modifier (x + y) % 4: +a, +b, -a, -b.
-    std::string file = "PKM 10";
-    for (const int number : {0, 4, 8, 4, 8})
-        file += {static_cast<char>(number >> 8), static_cast<char>(number)};
+    std::string file = pkmHeader(4, 8);
     std::uint32_t indices = 0;
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {
