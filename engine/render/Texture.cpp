@@ -6,7 +6,10 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Image.h"
 
+#include <android/ETC1/etc1.h>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -31,7 +34,8 @@ constexpr int kBlockSide = 4;
 constexpr int kBlockBytes = 8;
 constexpr int kCoverageBytes = 2; // luminance, alpha
 constexpr int kTargetBytes = 4;
-constexpr GLenum kEtc2Rgb = 0x9274;
+constexpr int kRgbBytes = 3;
+constexpr int kBandRows = 32; // a multiple of the block's side
 
 Handle<Texture> owned(Texture* fresh)
 {
@@ -49,15 +53,35 @@ bool isSound(const PkmHeader& header)
            fits(header.usedWidth, header.storedWidth) && fits(header.usedHeight, header.storedHeight);
 }
 
-// ETC2 reads ETC1 blocks unchanged. Desktop drivers often know only the newer name, and those that know both unpack it
-// once instead of at every sample.
-GLenum etcFormat()
+// Hands the blocks to GL as RGBA, a band of rows at a time. Desktop GPUs cannot sample ETC1: their drivers unpack it at
+// every sample or, under its ETC2 name, once at upload, and then keep the packed copy as well. Unpacked here, the
+// pixels are the same and only they are kept. (A GPU that samples ETC1 itself would hold it in an eighth of the room.)
+void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks)
 {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
-    std::vector<GLint> formats(count);
-    glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
-    return std::ranges::count(formats, kEtc2Rgb) ? kEtc2Rgb : GL_ETC1_RGB8_OES;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int blocksAcross = width / kBlockSide;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * kBandRows * kTargetBytes);
+    std::array<std::uint8_t, kBlockSide * kBlockSide * kRgbBytes> block{};
+    for (int top = 0; top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
+        for (int blockTop = 0; blockTop < rows; blockTop += kBlockSide)
+            for (int column = 0; column < blocksAcross; ++column) {
+                const std::size_t index =
+                    static_cast<std::size_t>((top + blockTop) / kBlockSide) * blocksAcross + column;
+                etc1_decode_block(&blocks[index * kBlockBytes], block.data());
+                for (int y = 0; y < kBlockSide; ++y)
+                    for (int x = 0; x < kBlockSide; ++x) {
+                        const std::uint8_t* rgb = &block[(y * kBlockSide + x) * kRgbBytes];
+                        std::uint8_t* rgba =
+                            &band[((blockTop + y) * width + column * kBlockSide + x) * std::size_t{kTargetBytes}];
+                        rgba[0] = rgb[0];
+                        rgba[1] = rgb[1];
+                        rgba[2] = rgb[2];
+                        rgba[3] = 255;
+                    }
+            }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
 }
 
 } // namespace
@@ -149,9 +173,7 @@ void Texture::upload()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     if (format_ == Format::Etc1) {
-        static const GLenum compressed = etcFormat();
-        glCompressedTexImage2D(GL_TEXTURE_2D, 0, compressed, storedWidth_, storedHeight_, 0,
-                               static_cast<GLsizei>(data_.size()), data_.data());
+        uploadEtc1(storedWidth_, storedHeight_, data_);
     } else {
         const GLenum layout = format_ == Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, layout, storedWidth_, storedHeight_, 0, layout, GL_UNSIGNED_BYTE, data_.data());

@@ -66,8 +66,13 @@ void Director::beginChange()
 
 void Director::finishChange()
 {
-    if (const Handle<Scene> left = std::move(leaving_); left && left != shown_)
-        retire(left);
+    Handle<Scene> left = std::move(leaving_);
+    if (!left || left == shown_)
+        return;
+    retire(left);
+    left = nullptr;
+    if (afterSceneLeft_ && !shuttingDown_)
+        afterSceneLeft_();
 }
 
 void Director::retire(Scene* scene)

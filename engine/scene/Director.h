@@ -5,6 +5,8 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Viewport.h"
 
+#include <functional>
+
 namespace engine {
 
 /// A change of the stack shows in runningScene() at once; the new scene enters when the next frame begins.
@@ -38,6 +40,9 @@ public:
     void end() { ending_ = true; }
     bool isEnding() const { return ending_; }
 
+    /// Called once a scene has been left and let go, when what only it showed can be freed.
+    void setAfterSceneLeft(std::function<void()> callback) { afterSceneLeft_ = std::move(callback); }
+
     /// One frame, short of drawing: scene changes, actions and timers, then the release of unheld objects.
     void advance(float seconds);
 
@@ -58,6 +63,7 @@ private:
     Handle<Scene> shown_;
     Handle<Scene> leaving_;
     Handle<Node> notificationNode_;
+    std::function<void()> afterSceneLeft_;
     float nextFadeSeconds_ = 0;
     float fadeSeconds_ = 0;
     float fadeElapsed_ = 0;

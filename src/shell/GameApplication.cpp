@@ -7,6 +7,7 @@
 #include "data/tables/Tables.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "level/BattleSceneManager.h"
 #include "level/LevelManager.h"
@@ -57,6 +58,11 @@ void InitGameSystem(StartScene start)
     manager::MyPicManager::initDictionaryByPath();
     uicommon::UICommon::getInstance();
     CustomShaders::loadCustomShaders();
+    // A scene that comes on sweeps the caches too, but while it fades in the one it replaces still holds its own.
+    engine::director().setAfterSceneLeft([] {
+        AtlasCache::getInstance()->removeUnusedAtlasCache();
+        engine::TextureCache::instance().removeUnused();
+    });
     AudioManager::getInstance()->prepareAllEffect();
     GameSettings::getInstance()->readFile();
     if (start == StartScene::BattlePreview)

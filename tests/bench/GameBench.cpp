@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -75,6 +76,14 @@ struct Leftovers {
     double heapMegabytes;
 };
 
+/// What the program has allocated: from its heaps and, for the larger blocks, straight from the system. The
+/// allocator's threshold between the two moves with what was freed before, so neither alone can be compared.
+double heapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
+}
+
 double residentMegabytes()
 {
     std::ifstream status("/proc/self/status");
@@ -88,7 +97,7 @@ Leftovers leftovers()
 {
     framePool::drain();
     TextureCache::instance().removeUnused();
-    return {Node::liveCount(), TextureCache::instance().count(), mallinfo2().uordblks / 1048576.0};
+    return {Node::liveCount(), TextureCache::instance().count(), heapMegabytes()};
 }
 
 class Game {
@@ -129,6 +138,9 @@ public:
         const double spent = Milliseconds(Clock::now() - start).count();
         const double inGl = renderer.statistics().glMilliseconds - glBefore;
         renderer.endPass();
+        // As the window's swap does: a driver that draws on the processor otherwise keeps every frame's batches
+        // until its queue is full, and then draws them within some later frame's time.
+        glFinish();
         if (frames) {
             frames->milliseconds.push_back(spent);
             frames->beforeGl.push_back(spent - inGl);

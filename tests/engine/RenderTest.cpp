@@ -64,6 +64,63 @@ TEST_F(Render, ASpriteIsUprightAndTakesItsAlphaFromTheLowerHalf)
     EXPECT_THAT(pictureOf(*sprite, {8, 8}).at(7, 7), Shows(kRed));
 }
 
+TEST_F(Render, APictureOfManyBlocksAndRowsKeepsEachBlockInItsPlace)
+{
+    std::vector<Color> blocks;
+    for (int i = 0; i < 30; ++i) // 40 rows of colour and 40 of alpha, in more than one band
+        blocks.push_back({std::uint8_t(i % 3 * 119), std::uint8_t(i % 5 * 51), std::uint8_t(i % 16 * 17),
+                          std::uint8_t(i % 4 == 3 ? 102 : 255)});
+    Sprite* sprite = spriteOfBlocks(3, blocks);
+    ASSERT_EQ(sprite->getContentSize(), Size(12, 40));
+
+    const Image image = pictureOf(*sprite, {12, 40});
+    for (int i = 0; i < 30; ++i) {
+        const Color color = blocks[i];
+        const auto premultiplied = [&color](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(channel * color.a / 255);
+        };
+        EXPECT_THAT(image.at(i % 3 * 4 + 2, i / 3 * 4 + 1),
+                    Shows(Color{premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), color.a}))
+            << "block " << i;
+    }
+}
+
+TEST_F(Render, ABlockOfTwoColoursAndFourModifiersShowsEachTexelExactly)
+{
+    // Differential mode, split into an upper and a lower half: bases (165, 82, 255) and (140, 99, 222), modifier
+    // tables 2 (9, 29) and 5 (24, 80). The texel at (x, y) takes modifier (x + y) % 4: +a, +b, -a, -b.
+    std::string file = pkmHeader(4, 8);
+    std::uint32_t indices = 0;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            const int modifier = (x + y) % 4;
+            indices |= std::uint32_t(modifier >> 1) << (16 + x * 4 + y) | std::uint32_t(modifier & 1) << (x * 4 + y);
+        }
+    file += {char(20 << 3 | 0b101), char(10 << 3 | 0b010), char(31 << 3 | 0b100), char(2 << 5 | 5 << 2 | 0b11)};
+    for (const int shift : {24, 16, 8, 0})
+        file += static_cast<char>(indices >> shift);
+    file += {'\xFF', '\xFF', '\xFF', '\0', '\0', '\0', '\0', '\0'}; // opaque throughout
+    const auto texture = Texture::fromPkm(file);
+    ASSERT_TRUE(texture);
+    Sprite* sprite = Sprite::createWithFrame(SpriteFrame::whole(*texture));
+    sprite->setAnchorPoint({0, 0});
+
+    const Image image = pictureOf(*sprite, {4, 4});
+    const struct {
+        int x, y;
+        Image::Pixel shown;
+    } texels[] = {
+        {0, 0, {174, 91, 255, 255}},  {1, 0, {194, 111, 255, 255}}, {2, 1, {136, 53, 226, 255}},
+        {3, 1, {174, 91, 255, 255}},  {0, 2, {116, 75, 198, 255}},  {1, 2, {60, 19, 142, 255}},
+        {3, 2, {220, 179, 255, 255}}, {0, 3, {60, 19, 142, 255}},   {3, 3, {116, 75, 198, 255}},
+    };
+    for (const auto& [x, y, shown] : texels) {
+        const Image::Pixel pixel = image.at(x, y);
+        EXPECT_EQ(std::tie(pixel.r, pixel.g, pixel.b, pixel.a), std::tie(shown.r, shown.g, shown.b, shown.a))
+            << "at " << x << ", " << y;
+    }
+}
+
 TEST_F(Render, AStretchedPictureDoesNotBleedAcrossTheSeamOfItsHalves)
 {
     Sprite* sprite = spriteOfBlocks(1, {kBlue});

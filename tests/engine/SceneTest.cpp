@@ -230,6 +230,27 @@ TEST_F(Scenes, ACoveredSceneRunsThroughTheFadeThenSleepsUntilThePop)
     EXPECT_EQ(Node::liveCount(), nodes);
 }
 
+TEST_F(Scenes, TheCallAfterASceneIsLeftComesOnceTheFadeIsOverAndTheSceneIsGone)
+{
+    Weak<Scene> left = make<Scene>();
+    director().replaceScene(left);
+    frames(1);
+    director().setAfterSceneLeft([&] { trace += left ? 'k' : 'g'; });
+
+    const Weak<Scene> next = make<Scene>();
+    director().replaceScene(next, 1);
+    frames(3);
+    EXPECT_EQ(trace, "");
+    frames(2);
+    EXPECT_EQ(trace, "g");
+
+    left = next; // covered, it stays on the stack, and the call still comes
+    director().pushScene(make<Scene>(), 1);
+    frames(6);
+    EXPECT_EQ(trace, "gk");
+    director().setAfterSceneLeft({});
+}
+
 TEST_F(Touches, GoFromFrontToBackUntilOneIsSwallowed)
 {
     Node* parent = add();

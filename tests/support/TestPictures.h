@@ -16,14 +16,19 @@ inline void PrintTo(const Image::Pixel& pixel, std::ostream* out)
 
 } // namespace engine
 
-/// A picture of flat 4 by 4 blocks, `columns` to a row and top row first. Channels should be multiples of 17.
-inline std::string pkmOfBlocks(int columns, const std::vector<engine::Color>& blocks)
+/// The header of a ".pkm" file whose blocks fill `width` by `height`, the alpha half included.
+inline std::string pkmHeader(int width, int height)
 {
-    const int width = 4 * columns;
-    const int height = 2 * 4 * static_cast<int>(blocks.size()) / columns;
     std::string file = "PKM 10";
     for (const int number : {0, width, height, width, height})
         file += {static_cast<char>(number >> 8), static_cast<char>(number)};
+    return file;
+}
+
+/// A picture of flat 4 by 4 blocks, `columns` to a row and top row first. Channels should be multiples of 17.
+inline std::string pkmOfBlocks(int columns, const std::vector<engine::Color>& blocks)
+{
+    std::string file = pkmHeader(4 * columns, 2 * 4 * static_cast<int>(blocks.size()) / columns);
 
     // ETC1 has no zero modifier: this is the smallest, +2, or -2 for a block that must come out black.
     const auto addBlock = [&file](int r, int g, int b) {
