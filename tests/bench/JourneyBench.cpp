@@ -1,7 +1,7 @@
 // Every journey played by the driver with each screen's opening timed, so that every screen a journey reaches is
 // measured: the slowest frame from the finger's lift until the screen shows and nothing awaits a reply, the first time
-// in its process and at any later time. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds that text, and
-// VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
+// in its process and at any later time. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts,
+// which commas part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
 #include "tests/bench/Bounds.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,10 +43,17 @@ struct Screen {
 
 std::vector<std::filesystem::path> journeys()
 {
-    const char* only = std::getenv("VORNHALE_BENCH_JOURNEYS");
+    std::vector<std::string> wanted;
+    if (const char* only = std::getenv("VORNHALE_BENCH_JOURNEYS"))
+        for (std::istringstream texts(only); std::getline(texts, wanted.emplace_back(), ',');) {
+        }
+    std::erase(wanted, "");
+    const auto isWanted = [&](const std::string& path) {
+        return wanted.empty() || std::ranges::any_of(wanted, [&](auto& text) { return path.find(text) != path.npos; });
+    };
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VORNHALE_JOURNEYS))
-        if (entry.path().extension() == ".journey" && (!only || entry.path().string().find(only) != std::string::npos))
+        if (entry.path().extension() == ".journey" && isWanted(entry.path().string()))
             found.push_back(entry.path());
     std::ranges::sort(found);
     return found;
