@@ -70,11 +70,13 @@ struct Slowest {
     double milliseconds = 0;
     double threadMilliseconds = 0;
 
-    void add(const drive::FrameTime& frame)
+    void add(double wall, double thread)
     {
-        milliseconds = std::max(milliseconds, frame.milliseconds);
-        threadMilliseconds = std::max(threadMilliseconds, frame.threadMilliseconds);
+        milliseconds = std::max(milliseconds, wall);
+        threadMilliseconds = std::max(threadMilliseconds, thread);
     }
+    void add(const drive::FrameTime& frame) { add(frame.milliseconds, frame.threadMilliseconds); }
+    void add(const Slowest& other) { add(other.milliseconds, other.threadMilliseconds); }
 };
 
 struct Leftovers {
@@ -204,9 +206,7 @@ void tour(Game& game, std::map<std::string, Opening>& openings)
                 if (opening.times++ == 0) {
                     opening.first = slowest;
                 } else {
-                    opening.again.milliseconds = std::max(opening.again.milliseconds, slowest.milliseconds);
-                    opening.again.threadMilliseconds =
-                        std::max(opening.again.threadMilliseconds, slowest.threadMilliseconds);
+                    opening.again.add(slowest);
                 }
             }
         } catch (const drive::Failure& failure) {
@@ -256,12 +256,8 @@ void TheWholeGame(benchmark::State& state)
         for (const auto& [screen, opening] : openings) {
             fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>14.1f} {:>14.1f}\n", screen, opening.first.milliseconds,
                        opening.again.milliseconds, opening.first.threadMilliseconds, opening.again.threadMilliseconds);
-            slowestFirst.milliseconds = std::max(slowestFirst.milliseconds, opening.first.milliseconds);
-            slowestFirst.threadMilliseconds =
-                std::max(slowestFirst.threadMilliseconds, opening.first.threadMilliseconds);
-            slowestAgain.milliseconds = std::max(slowestAgain.milliseconds, opening.again.milliseconds);
-            slowestAgain.threadMilliseconds =
-                std::max(slowestAgain.threadMilliseconds, opening.again.threadMilliseconds);
+            slowestFirst.add(opening.first);
+            slowestAgain.add(opening.again);
         }
         fmt::print("\n{:<40} {:>10} {:>10}\n", "left over", "after 1", fmt::format("after {}", count));
         fmt::print("{:<40} {:>10} {:>10}\n", "live nodes", afterOne.nodes, afterAll.nodes);
