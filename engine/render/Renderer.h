@@ -86,6 +86,8 @@ public:
 
     /// Hands what has been collected to GL.
     void flush();
+    /// Waits until GL has drawn all that it was handed, as a window's swap does.
+    void finish();
     /// Since the outermost pass began.
     const Statistics& statistics() const { return statistics_; }
 

@@ -70,6 +70,12 @@ void Renderer::endPass()
         applyPass();
 }
 
+void Renderer::finish()
+{
+    flush();
+    glFinish();
+}
+
 void Renderer::applyPass()
 {
     const Pass& pass = passes_.back();

@@ -1,10 +1,6 @@
 // The whole game against the stand-in: frames of the town and of a battle, the opening of each screen, and what is left
 // over after many battles and tours of the screens. Prints one table; `VORNHALE_BENCH_ROUNDS` sets how many rounds.
-#include "engine/base/Clock.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Gl.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -30,8 +26,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 1136;
 constexpr int kMeasuredFrames = 135; // three seconds
 constexpr double kOpeningSeconds = 3;
 constexpr int kAccount = 1001;
@@ -65,9 +59,25 @@ double percentile(std::vector<Number> values, int p)
 struct Frames {
     std::vector<double> milliseconds;
     std::vector<double> beforeGl; // the same frames without the time inside the GL calls
+    std::vector<double> threadMilliseconds;
     std::vector<int> drawCalls;
 
     double percentile(int p) const { return ::percentile(milliseconds, p); }
+    double threadPercentile(int p) const { return ::percentile(threadMilliseconds, p); }
+};
+
+/// The slowest frame of an opening, by the wall clock and on the main thread.
+struct Slowest {
+    double milliseconds = 0;
+    double threadMilliseconds = 0;
+
+    void add(double wall, double thread)
+    {
+        milliseconds = std::max(milliseconds, wall);
+        threadMilliseconds = std::max(threadMilliseconds, thread);
+    }
+    void add(const drive::FrameTime& frame) { add(frame.milliseconds, frame.threadMilliseconds); }
+    void add(const Slowest& other) { add(other.milliseconds, other.threadMilliseconds); }
 };
 
 struct Leftovers {
@@ -111,6 +121,7 @@ public:
                                      .servers = standIn_.addresses()})
     {
         client_.patience = 120;
+        client_.drawEveryFrame();
     }
 
     void run(std::string_view line)
@@ -120,33 +131,17 @@ public:
     }
 
     /// One frame as the window draws it, timed up to where the last batch goes to GL.
-    double frame(Frames* frames = nullptr)
+    const drive::FrameTime& frame(Frames* frames = nullptr)
     {
-        owed_ += director().frameInterval() * 1000.0;
-        const auto step = static_cast<int>(owed_);
-        owed_ -= step;
-        clock::set(std::stoll(client_.controls().ask(fmt::format("step {}", step))));
-
-        Renderer& renderer = Renderer::instance();
-        if (!renderer.beginPass({screen_, kWidth, kHeight, {0, 0, kWidth, kHeight}}))
-            drive::fail("this system cannot draw");
-        const double glBefore = renderer.statistics().glMilliseconds;
-        const auto start = Clock::now();
-        if (director().isAnimating())
-            director().advance(director().frameInterval());
-        drawScreen(renderer);
-        const double spent = Milliseconds(Clock::now() - start).count();
-        const double inGl = renderer.statistics().glMilliseconds - glBefore;
-        renderer.endPass();
-        // As the window's swap does: a driver that draws on the processor otherwise keeps every frame's batches
-        // until its queue is full, and then draws them within some later frame's time.
-        glFinish();
+        client_.frame();
+        const drive::FrameTime& time = client_.lastFrame();
         if (frames) {
-            frames->milliseconds.push_back(spent);
-            frames->beforeGl.push_back(spent - inGl);
-            frames->drawCalls.push_back(renderer.statistics().drawCalls);
+            frames->milliseconds.push_back(time.milliseconds);
+            frames->threadMilliseconds.push_back(time.threadMilliseconds);
+            frames->beforeGl.push_back(time.beforeGlMilliseconds);
+            frames->drawCalls.push_back(time.drawCalls);
         }
-        return spent;
+        return time;
     }
 
     Frames measure(int count)
@@ -159,16 +154,16 @@ public:
 
     /// A tap on the path; the slowest frame from the finger's lift until a screen that was not shown before is,
     /// and that screen, or "" when none came.
-    std::pair<std::string, double> open(std::string_view path)
+    std::pair<std::string, Slowest> open(std::string_view path)
     {
         const Vec2 point = drive::centreOf(drive::awaitTouchable(client_, std::string(path)));
         const std::vector<std::string> before = drive::shownScreens();
         input().touch(TouchPhase::Began, 0, point);
         frame();
         input().touch(TouchPhase::Ended, 0, point);
-        double slowest = 0;
+        Slowest slowest;
         for (double waited = 0; waited < kOpeningSeconds; waited += director().frameInterval()) {
-            slowest = std::max(slowest, frame());
+            slowest.add(frame());
             for (const std::string& screen : drive::shownScreens())
                 if (std::ranges::find(before, screen) == before.end() && client_.busyWith().empty())
                     return {screen, slowest};
@@ -191,13 +186,10 @@ public:
 private:
     drive::StandInProcess standIn_;
     drive::Client client_;
-    Handle<Texture> screen_ = Texture::blank(Texture::Format::Target, kWidth, kHeight);
-    double owed_ = 0;
 };
 
 struct Opening {
-    double first = 0;
-    double again = 0;
+    Slowest first, again;
     int times = 0;
 };
 
@@ -218,13 +210,14 @@ void tour(Game& game, std::map<std::string, Opening>& openings)
 {
     for (const std::string_view path : kTour) {
         try {
-            const auto [screen, milliseconds] = game.open(path);
+            const auto [screen, slowest] = game.open(path);
             if (!screen.empty()) {
                 Opening& opening = openings[screen];
-                if (opening.times++ == 0)
-                    opening.first = milliseconds;
-                else
-                    opening.again = std::max(opening.again, milliseconds);
+                if (opening.times++ == 0) {
+                    opening.first = slowest;
+                } else {
+                    opening.again.add(slowest);
+                }
             }
         } catch (const drive::Failure& failure) {
             fmt::print(stderr, "tour: {}: {}\n", path, failure.what());
@@ -247,6 +240,7 @@ void TheWholeGame(benchmark::State& state)
         Game game(folder.path());
         game.run("town");
         const double toTown = Milliseconds(Clock::now() - launched).count();
+        const drive::FrameTime townOpening = game.client().takeSlowest();
 
         const Frames town = game.measure(kMeasuredFrames);
         Frames battle;
@@ -258,17 +252,22 @@ void TheWholeGame(benchmark::State& state)
 
         const int count = rounds();
         for (int round = 1; round < count; ++round) {
+            // Only the openings are timed now, so the fights go as fast as the journeys'.
+            game.client().drawEveryFrame(false);
             battleRoundTrip(game, nullptr);
+            game.client().drawEveryFrame();
             tour(game, openings);
         }
         const Leftovers afterAll = leftovers();
 
-        fmt::print("\n{:<28} {:>10} {:>10}\n", "screen", "first ms", "again ms");
-        double slowestFirst = 0, slowestAgain = 0;
+        fmt::print("\n{:<28} {:>10} {:>10} {:>14} {:>14}\n", "screen", "first ms", "again ms", "thread first",
+                   "thread again");
+        Slowest slowestFirst, slowestAgain;
         for (const auto& [screen, opening] : openings) {
-            fmt::print("{:<28} {:>10.1f} {:>10.1f}\n", screen, opening.first, opening.again);
-            slowestFirst = std::max(slowestFirst, opening.first);
-            slowestAgain = std::max(slowestAgain, opening.again);
+            fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>14.1f} {:>14.1f}\n", screen, opening.first.milliseconds,
+                       opening.again.milliseconds, opening.first.threadMilliseconds, opening.again.threadMilliseconds);
+            slowestFirst.add(opening.first);
+            slowestAgain.add(opening.again);
         }
         fmt::print("\n{:<40} {:>10} {:>10}\n", "left over", "after 1", fmt::format("after {}", count));
         fmt::print("{:<40} {:>10} {:>10}\n", "live nodes", afterOne.nodes, afterAll.nodes);
@@ -277,32 +276,41 @@ void TheWholeGame(benchmark::State& state)
         fmt::print("{:<40} {:>10.1f} {:>10.1f}\n\n", "resident, MB", residentAfterOne, residentMegabytes());
 
         state.counters["ms_launch_to_town"] = toTown;
+        state.counters["launch_to_town_slowest_frame_ms"] = townOpening.milliseconds;
+        state.counters["launch_to_town_slowest_frame_thread_ms"] = townOpening.threadMilliseconds;
         state.counters["town_p50_ms"] = town.percentile(50);
         state.counters["town_p99_ms"] = town.percentile(99);
         state.counters["town_before_gl_p50_ms"] = percentile(town.beforeGl, 50);
         state.counters["town_before_gl_p99_ms"] = percentile(town.beforeGl, 99);
+        state.counters["town_thread_p50_ms"] = town.threadPercentile(50);
+        state.counters["town_thread_p99_ms"] = town.threadPercentile(99);
         state.counters["town_draw_calls_p50"] = percentile(town.drawCalls, 50);
         state.counters["town_draw_calls_most"] = percentile(town.drawCalls, 100);
         state.counters["battle_p50_ms"] = battle.percentile(50);
         state.counters["battle_p99_ms"] = battle.percentile(99);
         state.counters["battle_before_gl_p50_ms"] = percentile(battle.beforeGl, 50);
         state.counters["battle_before_gl_p99_ms"] = percentile(battle.beforeGl, 99);
+        state.counters["battle_thread_p50_ms"] = battle.threadPercentile(50);
+        state.counters["battle_thread_p99_ms"] = battle.threadPercentile(99);
         state.counters["battle_draw_calls_p50"] = percentile(battle.drawCalls, 50);
         state.counters["battle_draw_calls_most"] = percentile(battle.drawCalls, 100);
         state.counters["screens_opened"] = static_cast<double>(openings.size());
-        state.counters["slowest_first_open_ms"] = slowestFirst;
-        state.counters["slowest_reopen_ms"] = slowestAgain;
+        state.counters["slowest_first_open_ms"] = slowestFirst.milliseconds;
+        state.counters["slowest_reopen_ms"] = slowestAgain.milliseconds;
+        state.counters["slowest_first_open_thread_ms"] = slowestFirst.threadMilliseconds;
+        state.counters["slowest_reopen_thread_ms"] = slowestAgain.threadMilliseconds;
         state.counters["extra_nodes"] = afterAll.nodes - afterOne.nodes;
         state.counters["extra_textures"] = static_cast<double>(afterAll.textures) - afterOne.textures;
         state.counters["extra_heap_MB"] = afterAll.heapMegabytes - afterOne.heapMegabytes;
         state.counters["resident_MB"] = residentMegabytes();
 
-        // Far beyond what the game should need, since machines differ; counts are held closer.
+        // Far beyond what the game should need, since machines differ; counts are held closer. Times are the main
+        // thread's own, since by the wall clock a loaded machine's software renderer makes it wait many times longer.
         bench::atMost(state, "the town's draw calls", percentile(town.drawCalls, 50), 80);
         bench::atMost(state, "the battle's draw calls", percentile(battle.drawCalls, 50), 80);
-        bench::atMost(state, "the town's median frame, ms", town.percentile(50), 40);
-        bench::atMost(state, "the battle's median frame, ms", battle.percentile(50), 60);
-        bench::atMost(state, "the slowest reopening, ms", slowestAgain, 500);
+        bench::atMost(state, "the town's median frame, ms", town.threadPercentile(50), 40);
+        bench::atMost(state, "the battle's median frame, ms", battle.threadPercentile(50), 60);
+        bench::atMost(state, "the slowest reopening, ms", slowestAgain.threadMilliseconds, 500);
         bench::atMost(state, "nodes left over", afterAll.nodes - afterOne.nodes, 100);
         bench::atMost(state, "textures left over", static_cast<double>(afterAll.textures) - afterOne.textures, 2);
         bench::atMost(state, "heap left over, MB", afterAll.heapMegabytes - afterOne.heapMegabytes, 8);

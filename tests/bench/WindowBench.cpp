@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 #include "shell/GameApplication.h"
 #include "tests/bench/Fight.h"
+#include "tests/driver/Client.h"
+#include "tests/driver/Verb.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace bench;
 
@@ -167,17 +170,90 @@ private:
     int drawnInBackground_ = 0;
 };
 
+/// The veteran's quiet town in the real window and main loop for a few seconds: frames a second and main-thread time.
+/// The driver brings the game there against the stand-in, drawing each frame as the window would.
+class WindowedTown final : public Application {
+public:
+    static constexpr double kSeconds = 3;
+    static constexpr int kAccount = 1001;
+
+    explicit WindowedTown(WindowedFight::Phase& seen) : seen_(seen) {}
+
+    bool didFinishLaunching() override
+    {
+        standIn_.emplace(VORNHALE_STANDIN, VORNHALE_CONTENT, home_.path() + "accounts.db");
+        client_.emplace(drive::ClientSetup{.content = VORNHALE_CONTENT,
+                                           .home = home_.path() + "home/",
+                                           .screenshots = home_.path() + "screens",
+                                           .account = std::to_string(kAccount),
+                                           .servers = standIn_->addresses()});
+        client_->patience = 120;
+        client_->drawEveryFrame();
+        drive::Step step("town");
+        drive::Verbs::run(*client_, step);
+        client_->drawEveryFrame(false);
+        director().runningScene()->addChild(make<Counter>(*this), 100000);
+        started_ = std::chrono::steady_clock::now();
+        cpuAtStart_ = threadSeconds();
+        return true;
+    }
+    void didEnterBackground() override { client_->application().didEnterBackground(); }
+    void willEnterForeground() override { client_->application().willEnterForeground(); }
+
+private:
+    struct Counter final : Node {
+        explicit Counter(WindowedTown& owner) : owner(owner) {}
+        void draw(Renderer&, const Transform&) override { owner.drawn(); }
+        WindowedTown& owner;
+    };
+
+    void drawn()
+    {
+        ++frames_;
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        if (elapsed < kSeconds || director().isEnding())
+            return;
+        seen_ = {frames_, elapsed, threadSeconds() - cpuAtStart_};
+        director().end();
+    }
+
+    WindowedFight::Phase& seen_;
+    TempFolder home_;
+    std::optional<drive::StandInProcess> standIn_;
+    std::optional<drive::Client> client_;
+    std::chrono::steady_clock::time_point started_;
+    double cpuAtStart_ = 0;
+    int frames_ = 0;
+};
+
+/// The one window that a process may open, made by whichever benchmark needs it first.
+Window* theWindow(std::string& error)
+{
+    static std::optional<Window> window;
+    static std::string failure;
+    static bool tried = false;
+    if (!std::exchange(tried, true)) {
+        if (!haveDisplay()) {
+            failure = "no display, and no Xvfb to make one";
+        } else {
+            viewport().setFrameSize({kWidth, kHeight});
+            window = Window::open("Vornhale", {kWidth, kHeight}, failure);
+            failure = window ? "" : "cannot open a window: " + failure;
+        }
+    }
+    error = failure;
+    return window ? &*window : nullptr;
+}
+
 // On the software renderer unless the display has another.
 void AFullTeamFightInTheWindow(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
-        if (!haveDisplay())
-            return state.SkipWithError("no display, and no Xvfb to make one");
         std::string error;
-        viewport().setFrameSize({kWidth, kHeight});
-        auto window = Window::open("Vornhale", {kWidth, kHeight}, error);
+        Window* window = theWindow(error);
         if (!window)
-            return state.SkipWithError(("cannot open a window: " + error).c_str());
+            return state.SkipWithError(error.c_str());
+        viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Result seen;
         window->run(std::make_unique<WindowedFight>(seen));
         state.counters["frames_per_second"] = seen.foreground.frames / seen.foreground.seconds;
@@ -187,8 +263,26 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
     }
 }
 
-// Registered before the others, since the window must come before any drawing; on the software renderer unless the
-// display has another.
+// On the software renderer unless the display has another.
+void TheTownInTheWindow(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        std::string error;
+        Window* window = theWindow(error);
+        if (!window)
+            return state.SkipWithError(error.c_str());
+        viewport().setFrameSize({kWidth, kHeight});
+        WindowedFight::Phase seen;
+        window->run(std::make_unique<WindowedTown>(seen));
+        if (seen.seconds <= 0)
+            return state.SkipWithError("the town was not shown for long enough");
+        state.counters["frames_per_second"] = seen.frames / seen.seconds;
+        state.counters["main_thread_busy_percent"] = 100 * seen.cpuSeconds / seen.seconds;
+    }
+}
+
+// Registered before the others, since the window must come before any drawing.
 BENCHMARK(AFullTeamFightInTheWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(TheTownInTheWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "session/GameLogic.h"
 #include "shell/GameApplication.h"
@@ -18,7 +19,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace drive {
@@ -29,6 +34,18 @@ using engine::TouchPhase;
 // Downloads and foreign servers take real time, however fast the game's own runs.
 constexpr std::chrono::seconds kRealPatience{3};
 constexpr std::size_t kLinesShown = 8;
+// A screen that comes later than this after the tap was not opened by it.
+constexpr double kOpeningSeconds = 3;
+
+using WallClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 std::mutex happeningsMutex; // the updater's thread logs too
 
@@ -84,6 +101,10 @@ Client::Client(ClientSetup setup) : setup_(std::move(setup)), phone_(std::make_u
     application_ = createApplication(setup_.preview ? StartScene::BattlePreview : StartScene::Game);
     if (!application_ || !application_->didFinishLaunching())
         fail("the game did not start");
+    if (const char* log = std::getenv("VORNHALE_OPENINGS"); log && *log) {
+        openingsLog_ = log;
+        drawEveryFrame();
+    }
 }
 
 Client::~Client()
@@ -120,14 +141,94 @@ void Client::frame()
     else
         engine::clock::advance(milliseconds);
 
-    if (engine::director().isAnimating())
+    if (canvas_ && engine::director().isAnimating())
+        drawTimed();
+    else if (engine::director().isAnimating())
         engine::director().advance(seconds);
+    if (!openingsLog_.empty())
+        timeOpenings();
 
     std::erase_if(missing_, [this](const std::string& what) {
         return std::ranges::any_of(toleratedMissing, [&](auto& text) { return what.find(text) != std::string::npos; });
     });
     if (!missing_.empty())
         fail("missing {}", fmt::join(std::exchange(missing_, {}), ", "));
+}
+
+void Client::drawEveryFrame(bool on)
+{
+    if (!on) {
+        canvas_ = nullptr;
+        return;
+    }
+    const engine::Size frame = setup_.screen;
+    canvas_ = engine::Texture::blank(engine::Texture::Format::Target, static_cast<int>(frame.width),
+                                     static_cast<int>(frame.height));
+}
+
+void Client::drawTimed()
+{
+    engine::Renderer& renderer = engine::Renderer::instance();
+    const engine::Size size = canvas_->size();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    if (!renderer.beginPass({canvas_, width, height, {0, 0, size.width, size.height}}))
+        fail("this system cannot draw");
+    const double glBefore = renderer.statistics().glMilliseconds;
+    const auto start = WallClock::now();
+    const double threadStart = threadMilliseconds();
+    engine::director().advance(engine::director().frameInterval());
+    engine::drawScreen(renderer);
+    const double spent = Milliseconds(WallClock::now() - start).count();
+    lastFrame_ = {spent, threadMilliseconds() - threadStart, renderer.statistics().drawCalls,
+                  spent - (renderer.statistics().glMilliseconds - glBefore)};
+    renderer.endPass();
+    // As the window's swap does: a driver that draws on the processor otherwise keeps every frame's batches until its
+    // queue is full, and then draws them within some later frame's time.
+    renderer.finish();
+    slowest_ = {std::max(slowest_.milliseconds, lastFrame_.milliseconds),
+                std::max(slowest_.threadMilliseconds, lastFrame_.threadMilliseconds),
+                std::max(slowest_.drawCalls, lastFrame_.drawCalls),
+                std::max(slowest_.beforeGlMilliseconds, lastFrame_.beforeGlMilliseconds)};
+}
+
+void Client::lifted()
+{
+    if (openingsLog_.empty())
+        return;
+    // A journey may go on as soon as what it wants is there, before the replies that the last tap awaited.
+    if (sinceLift_ >= 0)
+        noteOpenings();
+    sinceLift_ = 0;
+    slowestSinceLift_ = slowestThreadSinceLift_ = 0;
+    shownAtLift_ = shownScreens();
+}
+
+void Client::timeOpenings()
+{
+    if (sinceLift_ < 0)
+        return;
+    slowestSinceLift_ = std::max(slowestSinceLift_, lastFrame_.milliseconds);
+    slowestThreadSinceLift_ = std::max(slowestThreadSinceLift_, lastFrame_.threadMilliseconds);
+    sinceLift_ += engine::director().frameInterval();
+    if (sinceLift_ > kOpeningSeconds)
+        sinceLift_ = -1;
+    else if (busyWith().empty())
+        noteOpenings();
+}
+
+void Client::noteOpenings()
+{
+    static std::set<std::string> openedBefore; // in this process, whose caches they filled
+    std::ofstream log(openingsLog_, std::ios::app);
+    for (const std::string& screen : shownScreens()) {
+        if (std::ranges::find(shownAtLift_, screen) != shownAtLift_.end())
+            continue;
+        const bool first = openedBefore.insert(screen).second;
+        log << fmt::format("{} {} {:.2f} {:.2f}\n", screen, first ? "first" : "again", slowestSinceLift_,
+                           slowestThreadSinceLift_);
+        shownAtLift_.push_back(screen);
+    }
 }
 
 void Client::advance(double seconds)
@@ -164,6 +265,7 @@ void Client::tapAt(engine::Vec2 point)
     engine::input().touch(TouchPhase::Began, 0, point);
     frame();
     engine::input().touch(TouchPhase::Ended, 0, point);
+    lifted();
     frame();
 }
 
@@ -177,6 +279,7 @@ void Client::drag(engine::Vec2 from, engine::Vec2 to, double seconds)
             engine::input().touch(TouchPhase::Moved, 0, from + (to - from) * (float(i) / float(frames)));
     }
     engine::input().touch(TouchPhase::Ended, 0, to);
+    lifted();
     frame();
 }
 

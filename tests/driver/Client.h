@@ -3,12 +3,14 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Texture.h"
 #include "tests/driver/Model.h"
 #include "tests/driver/StandIn.h"
 #include "tests/driver/Step.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class PlatformHost;
 
@@ -42,6 +44,14 @@ private:
     std::size_t taken_ = 0;
 };
 
+/// A frame on the main thread, from its start through the walk of the tree that hands each batch to GL.
+struct FrameTime {
+    double milliseconds = 0;       // by the wall clock
+    double threadMilliseconds = 0; // that the main thread ran
+    int drawCalls = 0;
+    double beforeGlMilliseconds = 0; // by the wall clock, without the time inside the renderer's GL calls
+};
+
 class Client {
 public:
     /// What is still in the way, or "" for nothing.
@@ -63,6 +73,16 @@ public:
     void waitFor(const Obstacle& obstacle);
     /// No fade, no command under way and no queued UI task.
     static std::string busyWith();
+
+    /// From now on every frame is also drawn off screen, as the window would draw it, and timed; or no longer.
+    void drawEveryFrame(bool on = true);
+    /// Of the last frame drawn by `drawEveryFrame`.
+    const FrameTime& lastFrame() const { return lastFrame_; }
+    /// The most that one frame has taken, by either clock and in draw calls, since the last call.
+    FrameTime takeSlowest() { return std::exchange(slowest_, {}); }
+    /// A finger has left the glass: the screens that show within a few seconds, once nothing awaits a reply, have
+    /// opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is added to it.
+    void lifted();
 
     /// A finger down for one frame.
     void tapAt(engine::Vec2 point);
@@ -86,6 +106,19 @@ private:
     std::unique_ptr<engine::Application> application_;
     std::vector<std::string> missing_;
     double owedMilliseconds_ = 0;
+
+    void drawTimed();
+    void timeOpenings();
+    void noteOpenings();
+
+    engine::Handle<engine::Texture> canvas_;
+    FrameTime lastFrame_;
+    FrameTime slowest_;
+    std::string openingsLog_; // the file that openings are added to
+    double sinceLift_ = -1;   // seconds of game time, or negative when no opening is awaited
+    double slowestSinceLift_ = 0;
+    double slowestThreadSinceLift_ = 0;
+    std::vector<std::string> shownAtLift_; // and those that have opened since
 };
 
 } // namespace drive

@@ -38,6 +38,7 @@ void tap(Client& client, Step& step)
         fail("nothing at {} takes a touch", path);
     client.frame();
     input().touch(TouchPhase::Ended, 0, point);
+    client.lifted();
     client.frame();
 }
 

@@ -1,0 +1,153 @@
+// Every journey played by the driver with each screen's opening timed, so that every screen a journey reaches is
+// measured: the slowest frame from the finger's lift until the screen shows and nothing awaits a reply, the first time
+// in its process and at any later time. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts,
+// which commas part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
+#include "tests/bench/Bounds.h"
+#include "tests/support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr double kFirstLimit = 100;
+constexpr double kAgainLimit = 22; // one frame
+
+struct Slowest {
+    double milliseconds = 0;
+    double threadMilliseconds = 0;
+    int times = 0;
+
+    void add(double wall, double thread)
+    {
+        milliseconds = std::max(milliseconds, wall);
+        threadMilliseconds = std::max(threadMilliseconds, thread);
+        ++times;
+    }
+};
+
+struct Screen {
+    Slowest first, again;
+};
+
+std::vector<std::filesystem::path> journeys()
+{
+    std::vector<std::string> wanted;
+    if (const char* only = std::getenv("VORNHALE_BENCH_JOURNEYS"))
+        for (std::istringstream texts(only); std::getline(texts, wanted.emplace_back(), ',');) {
+        }
+    std::erase(wanted, "");
+    const auto isWanted = [&](const std::string& path) {
+        return wanted.empty() || std::ranges::any_of(wanted, [&](auto& text) { return path.find(text) != path.npos; });
+    };
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VORNHALE_JOURNEYS))
+        if (entry.path().extension() == ".journey" && isWanted(entry.path().string()))
+            found.push_back(entry.path());
+    std::ranges::sort(found);
+    return found;
+}
+
+int atOnce()
+{
+    const char* set = std::getenv("VORNHALE_BENCH_AT_ONCE");
+    return set ? std::clamp(std::atoi(set), 1, 8) : 1;
+}
+
+/// The driver on one journey, with its openings added to `log` and its output to `output`.
+pid_t play(const std::filesystem::path& journey, const std::string& log, const std::string& screens,
+           const std::string& output)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    setenv("VORNHALE_OPENINGS", log.c_str(), 1);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out >= 0) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+    }
+    execl(VORNHALE_DRIVE, VORNHALE_DRIVE, "--screens", screens.c_str(), journey.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+void TheJourneysOpenings(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        const TempFolder folder;
+        const std::vector<std::filesystem::path> all = journeys();
+        std::map<pid_t, std::size_t> running;
+        std::vector<std::string> failed;
+        const auto logOf = [&](std::size_t index) { return fmt::format("{}openings-{}.txt", folder.path(), index); };
+        const auto finishOne = [&] {
+            int status = 0;
+            const pid_t ended = wait(&status);
+            if (const auto slot = running.find(ended); slot != running.end()) {
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                    failed.push_back(all[slot->second].string());
+                running.erase(slot);
+            }
+        };
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            while (static_cast<int>(running.size()) >= atOnce())
+                finishOne();
+            const std::string output = fmt::format("{}output-{}.txt", folder.path(), index);
+            running[play(all[index], logOf(index), folder.path() + "screens", output)] = index;
+        }
+        while (!running.empty())
+            finishOne();
+
+        std::map<std::string, Screen> screens;
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            std::ifstream log(logOf(index));
+            for (std::string line; std::getline(log, line);) {
+                std::istringstream fields(line);
+                std::string screen, when;
+                double wall = 0, thread = 0;
+                if (fields >> screen >> when >> wall >> thread)
+                    (when == "first" ? screens[screen].first : screens[screen].again).add(wall, thread);
+            }
+        }
+
+        fmt::print("\n{:<28} {:>10} {:>10} {:>14} {:>14} {:>6}\n", "screen", "first ms", "again ms", "thread first",
+                   "thread again", "times");
+        Slowest first, again;
+        int overFirst = 0, overAgain = 0;
+        for (const auto& [name, screen] : screens) {
+            fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>14.1f} {:>14.1f} {:>6}\n", name, screen.first.milliseconds,
+                       screen.again.milliseconds, screen.first.threadMilliseconds, screen.again.threadMilliseconds,
+                       screen.first.times + screen.again.times);
+            first.add(screen.first.milliseconds, screen.first.threadMilliseconds);
+            again.add(screen.again.milliseconds, screen.again.threadMilliseconds);
+            overFirst += screen.first.milliseconds > kFirstLimit;
+            overAgain += screen.again.milliseconds > kAgainLimit;
+        }
+        for (const std::string& journey : failed)
+            fmt::print(stderr, "journey failed: {}\n", journey);
+
+        state.counters["journeys"] = static_cast<double>(all.size());
+        state.counters["journeys_failed"] = static_cast<double>(failed.size());
+        state.counters["screens_opened"] = static_cast<double>(screens.size());
+        state.counters["slowest_first_open_ms"] = first.milliseconds;
+        state.counters["slowest_reopen_ms"] = again.milliseconds;
+        state.counters["slowest_first_open_thread_ms"] = first.threadMilliseconds;
+        state.counters["slowest_reopen_thread_ms"] = again.threadMilliseconds;
+        state.counters["first_openings_over_100_ms"] = overFirst;
+        state.counters["reopenings_over_22_ms"] = overAgain;
+        bench::atMost(state, "failed journeys", static_cast<double>(failed.size()), 0);
+    }
+}
+BENCHMARK(TheJourneysOpenings)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
