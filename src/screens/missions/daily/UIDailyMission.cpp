@@ -118,9 +118,8 @@ void UIDailyMission::readTable()
             missions_.entries.push_back(
                 {mission, handlers_.counter(mission), record->target, isLocked(mission), false});
         }
-        std::ranges::stable_partition(missions_.entries, [](const MissionInfo& entry) {
-            return entry.progress >= entry.target && !entry.locked;
-        });
+        std::stable_partition(missions_.entries.begin(), missions_.entries.end(),
+                              [](const MissionInfo& entry) { return entry.progress >= entry.target && !entry.locked; });
         for (std::size_t i = 0; i < missions_.entries.size(); ++i)
             queueTask(this, [this] { addRow(); });
     });
