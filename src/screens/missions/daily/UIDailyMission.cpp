@@ -13,7 +13,6 @@ namespace {
 
 enum class Word { BoxesTitle = 156, Take = 158, ResetIn = 170, Go = 172, TeamLevelNeeded = 64, VipNeeded = 66 };
 
-constexpr int kFirstBox = 1;
 constexpr int kFirstMission = 11;
 constexpr int kLastMission = 29;
 using daily::kRowHeight;
