@@ -45,7 +45,7 @@ protected:
     }
 
     /// The sum of the parts' durations is rounded, and no part may be left a hair short of its end.
-    double settled(double seconds) const { return isCompleteAt(seconds) ? double{kEndless} : seconds; }
+    double settled(double seconds) const { return isCompleteAt(seconds) ? static_cast<double>(kEndless) : seconds; }
 
     std::vector<Action*> mapParts(Action* (Action::*function)() const) const
     {

@@ -19,7 +19,7 @@ std::string replyNameOf(std::string_view name)
 }
 
 /// Takes a copy, since an encoder may queue or end commands and so move or destroy its own entry.
-void encode(GameLogic::Encoder encoder)
+void encode(GameLogic::Encoder encoder) // NOLINT(performance-unnecessary-value-param): the copy is meant
 {
     encoder();
 }

@@ -56,12 +56,15 @@ public:
 
     // Messages.
     virtual void showToast(const std::string& /*text*/) {}
+    // A presenter keeps the answers and tasks that it is given, so they come by value; this one drops them.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     /// A message box with a single button.
     virtual void showMessageBox(const std::string& /*title*/, const std::string& /*text*/,
                                 const std::string& /*button*/, Answer)
     {}
     /// The maintenance or update page (`CUINotice`).
     virtual void openNotice(Notice, Answer) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual void closeNotice() {}
     /// The page of announcements (`CUINoticeInfo`).
     virtual void openNoticeInfo() {}
@@ -77,7 +80,7 @@ public:
 
     // The application and its view.
     /// Runs the task once after the delay, in place of one that this call scheduled earlier and that still waits.
-    virtual void scheduleOnce(float /*seconds*/, std::function<void()>) {}
+    virtual void scheduleOnce(float /*seconds*/, std::function<void()>) {} // NOLINT(performance-unnecessary-*)
     virtual void endApplication() {}
     virtual ScreenFit screenFit() { return {}; }
 

@@ -47,7 +47,7 @@ asio::awaitable<void> answerLines(tcp::socket socket)
     }
 }
 
-void rethrow(std::exception_ptr fault)
+void rethrow(const std::exception_ptr& fault)
 {
     if (fault)
         std::rethrow_exception(fault);

@@ -7,7 +7,6 @@
 
 using namespace engine;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 /// Counts what the collected loot adds to the level's totals.
 class Loot : public FieldTest {

@@ -17,7 +17,8 @@ std::string linesOf(std::string_view text, float width)
     layout.arrange(text, {{width, 0}}, 20, [](char32_t) { return 10.0f; });
     std::vector<std::string> lines(layout.lineCount);
     for (const auto& [code, topLeft] : layout.characters)
-        lines.at((layout.size.height - topLeft.y) / 20) += code < 128 ? static_cast<char>(code) : '#';
+        lines.at(static_cast<std::size_t>((layout.size.height - topLeft.y) / 20)) +=
+            code < 128 ? static_cast<char>(code) : '#';
     return fmt::format("{}", fmt::join(lines, "|"));
 }
 

@@ -41,8 +41,8 @@ public:
         blockTouches();
         box_.setCaptions({{"Word_1", Word::SellTitle}, {"Word_11", Word::Sell}});
         box_.loadPictures({"Frame_100", "Frame_101"});
-        box_.onTap(box_.button("Button_038"), handlers.close);
-        box_.onTap("FrameBtn_052", [this, sell = handlers.sell] { sell(count_); });
+        box_.onTap(box_.button("Button_038"), std::move(handlers.close));
+        box_.onTap("FrameBtn_052", [this, sell = std::move(handlers.sell)] { sell(count_); });
         onTap(plus_, [this] { choose(count_ + 1); });
     }
 

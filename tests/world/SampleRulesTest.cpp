@@ -14,7 +14,7 @@ using testing::Ne;
 
 namespace {
 
-std::vector<int> range(int first, int last, std::set<int> except = {})
+std::vector<int> range(int first, int last, const std::set<int>& except = {})
 {
     std::vector<int> numbers;
     for (int number = first; number <= last; ++number)
@@ -131,7 +131,9 @@ TEST_F(SampleRules, ItemsDropWhereTheyAreSaidTo)
         SCOPED_TRACE(int{item.id});
         const auto isFilled = [](const ItemSource& source) { return source.battle != 0; };
         EXPECT_TRUE(std::ranges::is_partitioned(item.sources, isFilled));
-        for (const ItemSource& source : item.sources | std::views::filter(isFilled)) {
+        for (const ItemSource& source : item.sources) {
+            if (!isFilled(source))
+                continue;
             EXPECT_TRUE(drops(source.battle, item.id)) << int{source.battle};
             const auto difficulty = Difficulty((source.stageSet - 1) % 3);
             EXPECT_EQ(stageSetOf(source.chapter, difficulty), source.stageSet);

@@ -66,7 +66,8 @@ public:
         if (!skeleton || skeleton->getDuration(record_.endName) == 0)
             return;
         const auto play = [skeleton](std::string name, bool loop) {
-            return act::call([=] { skeleton->setAnimationActionCB(0, name, loop); });
+            return act::call(
+                [skeleton, name = std::move(name), loop] { skeleton->setAnimationActionCB(0, name, loop); });
         };
         effect_->runAction(act::sequence({play(record_.animation.str(), true), act::delay(time(EndAnimationStart)),
                                           play(record_.endName.str(), false)}));

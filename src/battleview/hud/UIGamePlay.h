@@ -174,7 +174,7 @@ private:
     void initMember(int member);
     Member* memberAt(int member) { return member >= 0 && member < kMembers ? &members_[member] : nullptr; }
     void drawLeader();
-    void drawMember(int member);
+    void drawMember(int index);
     /// The heads are drawn again into their pictures before the next frame that shows them.
     void headsChanged() { headsStale_ = true; }
     void flattenHeads();

@@ -66,7 +66,7 @@ void UIGamePlay::initMember(int member)
 void UIGamePlay::bindHeadTap(engine::Widget* area, std::optional<int> member, std::function<float()> travel,
                              Event tapped)
 {
-    onTouchPhase(area, [this, member, travel, tapped](TouchPhase phase) {
+    onTouchPhase(area, [this, member, travel = std::move(travel), tapped = std::move(tapped)](TouchPhase phase) {
         if (member && member == cuedMember_ && phase == TouchPhase::Ended)
             takeCue();
         else if (!active_ || isScripted() || wheel_.isTurning())

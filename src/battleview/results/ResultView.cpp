@@ -53,7 +53,8 @@ ResultButtons::ResultButtons(std::string_view layout) : View(layout)
     setCaptions({{"BtnReplay/Word", Word::Replay}, {"BtnNext/Word", Word::Next}});
 }
 
-void ResultButtons::raise(std::function<void()> event)
+// A copy, since the handler may close the view that holds it.
+void ResultButtons::raise(std::function<void()> event) // NOLINT(performance-unnecessary-value-param)
 {
     if (event)
         event();

@@ -44,7 +44,7 @@ protected:
     explicit ResultView(std::string_view layout);
 
     /// Plays an animation, and `then` once it has run its length.
-    void playThen(std::string_view animation, std::function<void()> then);
+    void playThen(std::string_view name, std::function<void()> then);
     void revealLoot();
 
 private:

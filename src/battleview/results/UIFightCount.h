@@ -11,7 +11,7 @@ public:
     static UIFightCount* create() { return engine::make<UIFightCount>(); }
 
     /// A side's eighth is ignored.
-    void addMemberData(EUIFightCountMemberType side, int heroId, int step, int stars, int damage);
+    void addMemberData(EUIFightCountMemberType type, int heroId, int step, int stars, int damage);
     void playStartAction();
 
     void setCloseEvent(std::function<void()> close) { close_ = std::move(close); }

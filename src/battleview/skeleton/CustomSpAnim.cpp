@@ -90,8 +90,8 @@ CustomSpAnim* CustomSpAnim::createWithData(std::shared_ptr<const SkeletonData> d
     return data ? keepForFrame(new CustomSpAnim({std::move(data), nullptr})) : nullptr;
 }
 
-CustomSpAnim::CustomSpAnim(const Source& source)
-    : SkeletonNode(source.data), holder_(source.holder), usingFallback_(source.isFallback)
+CustomSpAnim::CustomSpAnim(Source source)
+    : SkeletonNode(std::move(source.data)), holder_(std::move(source.holder)), usingFallback_(source.isFallback)
 {
     onEvent = [this](int track, const SkeletonEvent& event) { EVENT_DISPATCH(track, event); };
 }

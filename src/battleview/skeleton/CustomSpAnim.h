@@ -90,7 +90,7 @@ protected:
     static Source load(std::string_view skeletonFile, std::string_view atlasFile, float scale,
                        EReplacement replacement);
 
-    explicit CustomSpAnim(const Source& source);
+    explicit CustomSpAnim(Source source);
     ~CustomSpAnim() override;
 
     void onTrackChange(engine::TrackChange change, int track, const engine::SkeletonEvent* event,

@@ -66,7 +66,7 @@ void LevelScene::update(float seconds)
 
 void LevelScene::listenForBackKey(std::function<bool()> isHeard)
 {
-    addListener()->onKeyReleased = [this, isHeard](Key key) {
+    addListener()->onKeyReleased = [this, isHeard = std::move(isHeard)](Key key) {
         if (key == Key::Back && level() && isHeard())
             level()->backFunc();
     };

@@ -9,11 +9,10 @@
 
 namespace {
 
-const TABLES::TItemType* firstMadeOf(int partId, auto items)
+const TABLES::TItemType* firstMadeOf(int partId, auto begin, auto end)
 {
-    const auto found =
-        std::ranges::find_if(items, [partId](const auto& item) { return item.recipe[0].item == partId; });
-    return found == items.end() ? nullptr : &*found;
+    const auto found = std::find_if(begin, end, [partId](const auto& item) { return item.recipe[0].item == partId; });
+    return found == end ? nullptr : &*found;
 }
 
 /// `making` holds the items above this one, so that a recipe which leads back to one of them fails.
@@ -39,12 +38,14 @@ bool canMake(int itemId, std::int64_t count, bool useBag, std::vector<int> makin
 
 const TABLES::TItemType* searchTargetItem(int partId)
 {
-    return firstMadeOf(partId, TABLES::Item::all());
+    const auto items = TABLES::Item::all();
+    return firstMadeOf(partId, items.begin(), items.end());
 }
 
 const TABLES::TItemType* searchLastTargetItem(int partId)
 {
-    return firstMadeOf(partId, TABLES::Item::all() | std::views::reverse);
+    const auto items = TABLES::Item::all();
+    return firstMadeOf(partId, items.rbegin(), items.rend());
 }
 
 bool checkEquipCanMix(int itemId, int count, bool useBag)

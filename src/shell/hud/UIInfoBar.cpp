@@ -47,7 +47,7 @@ UIInfoBar::UIInfoBar(std::function<Values()> values)
     home_ = root()->getPosition();
 }
 
-void UIInfoBar::bindCounter(const char* iconPath, const char* textPath, std::function<void()> released)
+void UIInfoBar::bindCounter(const char* iconPath, const char* textPath, const std::function<void()>& released)
 {
     for (const char* path : {iconPath, textPath})
         onTouchPhase(path, [icon = find(iconPath), released](engine::TouchPhase phase) {

@@ -28,8 +28,8 @@ public:
         list_->setClippingEnabled(true);
         swallowTouches("Frame_008");
         onTap("UI_000_049", cancelled);
-        onTap("FrameBtn_053_1", cancelled);
-        onTap("FrameBtn_053_2", [this, agreed] {
+        onTap("FrameBtn_053_1", std::move(cancelled));
+        onTap("FrameBtn_053_2", [this, agreed = std::move(agreed)] {
             if (selected_.empty())
                 showToast(Word::NothingChosen);
             else

@@ -32,8 +32,8 @@ public:
         loadPictures({"Frame_100", "Frame_101"});
         setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::InUse}, {"Word_3", Word::Confirm}});
         onTap(image("UI_000_049"), closed);
-        onTap(button("Button_038"), closed);
-        onTap(button("FrameBtn_054"), [this, confirmed] { confirmed(chosen_); });
+        onTap(button("Button_038"), std::move(closed));
+        onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] { confirmed(chosen_); });
         for (const auto& option : kOptions) {
             image(option.marker);
             onTap(option.picture, [this, &option] {

@@ -190,7 +190,7 @@ void UIGameSet::initVolume(int number, float percent, std::function<void(float p
         bar->setPercent(volume);
     };
     show(percent);
-    onTouchPhase(knob, [knob, show, changed](TouchPhase phase) {
+    onTouchPhase(knob, [knob, show, changed = std::move(changed)](TouchPhase phase) {
         if (phase != TouchPhase::Moved && phase != TouchPhase::Ended)
             return;
         const engine::Vec2 finger =

@@ -154,7 +154,7 @@ void AssetsManager::downloadPackage()
     packageUrl_ = package.baseAddress + package.name;
     const std::string file = folderOf(package) + kTemporarySuffix;
     worker_ = std::jthread([this, address = packageUrl_, file](std::stop_token stop) {
-        if (const auto error = downLoad(address, file, stop)) {
+        if (const auto error = downLoad(address, file, std::move(stop))) {
             std::remove(file.c_str());
             post([this, error] { giveUp(*error); });
         } else {

@@ -146,7 +146,7 @@ private:
     /// Fills the role page's pop-up list next to `anchor` (at x `left` when given).
     void openList(const std::vector<std::string>& values, std::string_view picture, float entryHeight, float width,
                   const engine::Node& anchor, std::optional<float> left,
-                  std::function<void(engine::Widget*, engine::TouchPhase)> handler);
+                  const std::function<void(engine::Widget*, engine::TouchPhase)>& handler);
     void closeList(engine::ListView* list, bool empty);
 
     GreyPause pause_{GreyPause::Style::Opening};

@@ -128,7 +128,7 @@ void BattlePosPreview::addRolePage()
 
 void BattlePosPreview::openList(const std::vector<std::string>& values, std::string_view picture, float entryHeight,
                                 float width, const Node& anchor, std::optional<float> left,
-                                std::function<void(Widget*, TouchPhase)> handler)
+                                const std::function<void(Widget*, TouchPhase)>& handler)
 {
     for (const std::string& value : values)
         addEntry(rolePageSelector, picture, value, ITEM_COLOR, handler);

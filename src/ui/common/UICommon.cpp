@@ -109,7 +109,7 @@ std::string UICommon::NewBieTypeToListenerName(int displayId)
 void UICommon::registerNewBieEvent(const std::string& name, GuideHandler onBegin, GuideHandler onEnd,
                                    GuideHandler onMove, GuideHandler onCancel)
 {
-    const std::array handlers{onBegin, onEnd, onMove, onCancel};
+    const std::array handlers{std::move(onBegin), std::move(onEnd), std::move(onMove), std::move(onCancel)};
     for (std::size_t i = 0; i < handlers.size(); ++i)
         if (handlers[i])
             engine::events().subscribe(name + kGuideEventSuffixes[i],

@@ -24,7 +24,7 @@ UISelectCountPage::UISelectCountPage(std::function<void(int count)> confirm, std
 
     onTap(button("Button_038"), std::move(exit));
     onTap(button("FrameBtn_065"), [this] { setCount(upper_); });
-    onTap(button("FrameBtn_052"), [this, confirm] { confirm(count_); });
+    onTap(button("FrameBtn_052"), [this, confirm = std::move(confirm)] { confirm(count_); });
     repeatWhileHeld("FrameBtn_066_2", &UISelectCountPage::addNumber);
     repeatWhileHeld("FrameBtn_066_1", &UISelectCountPage::minusNumber);
 }

@@ -56,10 +56,11 @@ void UIHeroCard::setBackGroundOpacity(int opacity)
 
 void UIHeroCard::setTouchEvent(std::function<void()> tapped)
 {
-    onTap(touchLayer_, [layer = touchLayer_, tapped] {
+    const bool enabled = tapped != nullptr;
+    onTap(touchLayer_, [layer = touchLayer_, tapped = std::move(tapped)] {
         if (CommonUtility::checkTwoPosCanClick(layer->getTouchBeganPosition(), layer->getTouchEndPosition(),
                                                kLongestTap))
             tapped();
     });
-    touchLayer_->setTouchEnabled(tapped != nullptr);
+    touchLayer_->setTouchEnabled(enabled);
 }

@@ -77,7 +77,7 @@ void UIItemCom::setBtnAndWordVisible(bool button, bool word)
 
 void UIItemCom::setTouchBtnEvent(std::function<void(int itemId)> tapped)
 {
-    onTap(button_, [this, tapped] {
+    onTap(button_, [this, tapped = std::move(tapped)] {
         if (tapped)
             tapped(itemId_);
     });

@@ -89,7 +89,7 @@ void expectOfNode(Client& client, const std::string& path, const std::string& wa
 
 auto nodeExpectation(std::function<std::string(engine::Node&)> read)
 {
-    return [read](Client& client, Step& step) {
+    return [read = std::move(read)](Client& client, Step& step) {
         const std::string path = step.word();
         expectOfNode(client, path, step.text(), read);
     };

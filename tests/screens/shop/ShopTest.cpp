@@ -14,7 +14,6 @@
 #include "ui/resources/AccountFile.h"
 
 using testing::ElementsAre;
-using testing::Field;
 using uicontroler::CUIBuyGameMoney;
 using uicontroler::CUIBuyGameMoneyOtherInfo;
 using uicontroler::CUIMarket;

@@ -30,9 +30,9 @@ public:
     void updateStatus(bool animated);
 
     /// The small stages from this step to the next big one appear.
-    void playStepStartAction(int step);
+    void playStepStartAction(int first);
     /// This step has just been cleared.
-    void playStepEndAction(int step);
+    void playStepEndAction(int cleared);
 
     /// Serves the newbie guide's step, if one waits for this map.
     void setOnActive();
@@ -60,9 +60,9 @@ private:
     void showStage(int step, bool open, bool now);
     void lockRun(int from);
     void openAllStage();
-    void openProgressStage(int step, bool animated);
+    void openProgressStage(int last, bool animated);
     void openOneStage(int step);
-    void updateSpecialHint(int step);
+    void updateSpecialHint(int reached);
     void cloudAtlasAction();
 
     /// The light for a big stage, the swords for a small one.

@@ -19,7 +19,7 @@ public:
     explicit UIStagePageBg(Handlers handlers);
 
     void updateChapter(int chapter, LevelType type);
-    void setLevelTypePage(LevelType type);
+    void setLevelTypePage(LevelType chosen);
     /// While on, no touch reaches the map.
     void setMaskTouch(bool blocks) { mask_->setTouchEnabled(blocks); }
 

@@ -75,7 +75,7 @@ UIInfo::UIInfo(std::function<void()> close) : View("GUI/UI_SpecialStage/Info.Exp
 {
     swallowTouches("Frame_100");
     onTap("UI_000_049", close);
-    onTap(button("Button_038"), close);
+    onTap(button("Button_038"), std::move(close));
     setWord("Word", Word::Title);
     loadPictures({"UI_000_049", "Frame_100", "Frame_101"});
     content_->setTouchEnabled(true);

@@ -23,7 +23,7 @@ UIStar_Info::UIStar_Info(std::function<void()> close) : View("GUI/UI_SpecialStag
 {
     swallowTouches("Frame_100");
     onTap("UI_000_049", close);
-    onTap(button("Button_038"), close);
+    onTap(button("Button_038"), std::move(close));
     setCaptions(
         {{"Word_1", Word::Title}, {"Word_2", Word::ForAStar}, {"Word_4", Word::ForAStar}, {"Word_6", Word::ForAStar}});
     for (int star = 1; star <= 3; ++star)

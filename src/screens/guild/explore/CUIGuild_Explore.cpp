@@ -73,14 +73,13 @@ bool CUIGuild_Explore::openUI()
 
 engine::Node* CUIGuild_Explore::makeView()
 {
-    auto* view = engine::make<UIGuild_Explore>(
-        player().GetGID(), UIGuild_Explore::Handlers{
-                               .createTeam = [this](int slot) { createTeamEvent(slot); },
-                               .joinTeam = [this](const GuildExploreData& team) { joinTeamEvent(team); },
-                               .completed = [this] { exploreCompletedEvent(); },
-                               .getReward = [this](const GuildExploreData& team) { getRewardEvent(team); },
-                               .info = [this] { touchInfoBtn(); },
-                           });
+    auto* view = engine::make<UIGuild_Explore>(UIGuild_Explore::Handlers{
+        .createTeam = [this](int slot) { createTeamEvent(slot); },
+        .joinTeam = [this](const GuildExploreData& team) { joinTeamEvent(team); },
+        .completed = [this] { exploreCompletedEvent(); },
+        .getReward = [this](const GuildExploreData& team) { getRewardEvent(team); },
+        .info = [this] { touchInfoBtn(); },
+    });
     return view;
 }
 

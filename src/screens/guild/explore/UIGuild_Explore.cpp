@@ -197,8 +197,8 @@ float UIGuild_Explore::modelScale(float topBoneY)
     return topBoneY > 0 ? kModelHeight / topBoneY : 1.f;
 }
 
-UIGuild_Explore::UIGuild_Explore(i64 playerId, Handlers handlers)
-    : View("GUI/UI_Guild/Guild_Explore.ExportJson"), playerId_(playerId), handlers_(std::move(handlers))
+UIGuild_Explore::UIGuild_Explore(Handlers handlers)
+    : View("GUI/UI_Guild/Guild_Explore.ExportJson"), handlers_(std::move(handlers))
 {
     blockTouches();
     info_ = button("Button_055");

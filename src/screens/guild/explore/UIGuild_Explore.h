@@ -73,19 +73,19 @@ public:
     /// 0 to 100; a point without a time counts as done.
     static float progress(std::int64_t endTime, std::int64_t now, int minutes);
 
-    UIGuild_Explore(i64 playerId, Handlers handlers);
+    explicit UIGuild_Explore(Handlers handlers);
     ~UIGuild_Explore() override;
 
     void startUpdate();
-    void openPageByIndex(EGuildExplorePageIndex page);
+    void openPageByIndex(EGuildExplorePageIndex index);
     EGuildExplorePageIndex currentPage() const { return page_; }
-    void clearVecByIndex(EGuildExplorePageIndex page);
-    void addIcon(EGuildExplorePageIndex page, const std::vector<GuildExploreData>& records);
+    void clearVecByIndex(EGuildExplorePageIndex index);
+    void addIcon(EGuildExplorePageIndex index, const std::vector<GuildExploreData>& records);
     /// 0 or 1 while that page still has cards to build, -1 when both are done.
     int isAddIconCompleted() const;
-    int cardCount(EGuildExplorePageIndex page) const;
+    int cardCount(EGuildExplorePageIndex index) const;
     /// Null past the built cards.
-    const Icon* card(EGuildExplorePageIndex page, int index) const;
+    const Icon* card(EGuildExplorePageIndex index, int i) const;
     /// The scale that makes a figure's top bone stand this high; 1 for a figure without it.
     static float modelScale(float topBoneY);
 
@@ -106,8 +106,8 @@ private:
     void setIcon();
     Icon makeIcon(Page& page, int index);
     void setModel(const Icon& icon, const GuildExploreData& record, float n);
-    void setData(EGuildExplorePageIndex page, int index);
-    void deleteIcon(EGuildExplorePageIndex page, int index);
+    void setData(EGuildExplorePageIndex index, int i);
+    void deleteIcon(EGuildExplorePageIndex index, int i);
     void modifyIcon();
     void addLine();
     void touchAddBtn(int slot);
@@ -116,7 +116,6 @@ private:
     void touchHeadCom(engine::TouchPhase phase, const std::string& name);
     void initInfoPanel();
 
-    i64 playerId_;
     Handlers handlers_;
     std::array<Page, 2> pages_{};
     EGuildExplorePageIndex page_ = EGuildExplorePageIndex::Teams;

@@ -57,7 +57,7 @@ public:
     void setInfoPanelData(int index, engine::Vec2 position);
     void appearAnimation();
     void disappearAnimation();
-    void moveToButton(EGuildExploreMapIndex map);
+    void moveToButton(EGuildExploreMapIndex index);
     void setHeroHeadCom(const std::vector<Choice>& heroes);
 
     int chosenPoint() const { return point_; }

@@ -153,7 +153,7 @@ private:
     /// A touch steps once when it ends; held, it steps every 0.3 seconds until then.
     void holdToStep(engine::Button* button, const std::string& name, std::function<void()> step)
     {
-        ::onTouchPhase(button, [this, name, step](engine::TouchPhase phase) {
+        ::onTouchPhase(button, [this, name, step = std::move(step)](engine::TouchPhase phase) {
             switch (phase) {
             case engine::TouchPhase::Began: timers().every(name, kRepeat, step); break;
             case engine::TouchPhase::Cancelled: timers().cancel(name); break;

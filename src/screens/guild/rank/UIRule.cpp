@@ -46,7 +46,7 @@ UIRule::UIRule(std::function<void()> onClose, std::function<void()> onClaim)
     blockTouches();
     swallowTouches(image("Frame_100"));
     onTap(image("UI_000_049"), onClose);
-    onTap(button("Button_038"), onClose);
+    onTap(button("Button_038"), std::move(onClose));
     onTap(claim_, std::move(onClaim));
     for (ScrollView* area : {items_, tierArea_}) {
         area->setTouchEnabled(true);

@@ -9,7 +9,6 @@
 #include "ui/widgets/UIItemCom.h"
 
 #include <optional>
-#include <ranges>
 
 namespace {
 
@@ -23,7 +22,7 @@ class UIHeroInfo_StepList final : public View {
 public:
     using Items = std::array<int, 6>;
 
-    UIHeroInfo_StepList(std::function<void(int itemId)> tapped, std::function<void()> closed)
+    UIHeroInfo_StepList(const std::function<void(int itemId)>& tapped, std::function<void()> closed)
         : View("GUI/UI_HeroList/LVUpItemsList.ExportJson")
     {
         blockTouches();
@@ -74,15 +73,15 @@ void CUIHeroInfo_StepList::reloadUIData()
         return;
     // The list ends at the first empty entry; the cells after it show nothing.
     UIHeroInfo_StepList::Items items{};
-    const auto listed = [&items](auto&& ids) {
-        std::ranges::copy(ids | std::views::take_while([](int id) { return id != 0; }) | std::views::take(items.size()),
-                          items.begin());
+    const auto listed = [&items](const auto& entries, auto idOf) {
+        for (std::size_t i = 0; i < items.size() && i < entries.size() && idOf(entries[i]) != 0; ++i)
+            items[i] = idOf(entries[i]);
     };
     if (type_ == EDetailType::Step) {
         const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, listLevel_));
         if (!step)
             return;
-        listed(step->equipment | std::views::transform([](auto id) { return int{id}; }));
+        listed(step->equipment, [](auto id) { return int{id}; });
         // Only steps 2 to 10 have a name.
         const bool named = listLevel_ >= kFirstNamedStep && listLevel_ <= kLastNamedStep;
         view()->readTable(
@@ -95,7 +94,7 @@ void CUIHeroInfo_StepList::reloadUIData()
     const auto* stars = TABLES::HeroStar::find(heroId_);
     if (!stars || listLevel_ < 0 || listLevel_ >= std::ssize(stars->costs))
         return;
-    listed(stars->costs[listLevel_].items | std::views::transform([](const auto& cost) { return int{cost.item}; }));
+    listed(stars->costs[listLevel_].items, [](const auto& cost) { return int{cost.item}; });
     view()->readTable(Word::StarTitle, ToWordString(Word::StarLine), items);
 }
 

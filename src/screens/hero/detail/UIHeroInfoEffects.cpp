@@ -72,7 +72,7 @@ void UIHeroInfo::playUpgrade(const char* effectFile, Event showPanel)
     playTextPlusAnimation(beforeChange_);
 
     // The buttons stay live meanwhile, so the player may have left, or gone on to another hero.
-    timers().once("showPanel", 1.1f, [this, heroId = heroId_, showPanel] {
+    timers().once("showPanel", 1.1f, [this, heroId = heroId_, showPanel = std::move(showPanel)] {
         unLockUI();
         closeUpgradePanel();
         if (isVisible() && heroId == heroId_)

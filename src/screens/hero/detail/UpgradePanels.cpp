@@ -35,7 +35,7 @@ UpgradePanel::UpgradePanel(std::string_view layoutFile, eUIName screen, std::fun
     blockTouches();
     setPicture("Frame_009", "Frame_100.pkm");
     onTap(image("UI_000_049"), closed);
-    onTap(button("Button_038"), closed);
+    onTap(button("Button_038"), std::move(closed));
     playAnimation("Arrow");
 
     const Panel light = Panel::load("GUI/UI_TeamLvUp/Light.ExportJson", find("Light"));

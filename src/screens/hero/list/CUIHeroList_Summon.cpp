@@ -46,7 +46,7 @@ public:
         loadPictures({"Frame_100", "Frame_101_1", "Frame_101_2"});
         setCaptions({{"Word_1", Word::ChoiceTitle}, {"Word_2", Word::ChoiceHint}});
         onTap(image("UI_000_049"), closed);
-        onTap(button("Button_038"), closed);
+        onTap(button("Button_038"), std::move(closed));
     }
 
     void resetData(const std::vector<int>& heroIds)

@@ -38,11 +38,11 @@ public:
 
         swallowTouches(box_.image("Frame_100"));
         onTap(box_.image("UI_000_049_1"), closed);
-        onTap(box_.button("Button_038"), closed);
+        onTap(box_.button("Button_038"), std::move(closed));
         onTap(minus_, [this] { choose(count_ - 1); });
         onTap(plus_, [this] { choose(count_ + 1); });
         onTap(most_, [this] { choose(held_); });
-        onTap(confirm_, [this, confirmed] { confirmed(count_); });
+        onTap(confirm_, [this, confirmed = std::move(confirmed)] { confirmed(count_); });
     }
 
     void ResetItemInfo(const TABLES::TItemType& item, int held)

@@ -175,14 +175,16 @@ bool UIBagList::isReady(int partId) const
 // Parts that are ready come first, the other parts stand by their ids, and nothing else moves.
 void UIBagList::sortItemList()
 {
-    for (const std::vector<int> before = items_; const int part : before | std::views::reverse) {
+    const std::vector<int> before = items_;
+    for (auto last = before.rbegin(); last != before.rend(); ++last) {
+        const int part = *last;
         if (!isPart(part))
             continue;
         std::erase(items_, part);
         const auto smaller = std::find_if(items_.rbegin(), items_.rend(), [part](int id) { return id < part; });
         items_.insert(isReady(part) ? items_.begin() : smaller.base(), part);
     }
-    std::ranges::stable_partition(items_, [this](int id) { return isPart(id) && isReady(id); });
+    std::stable_partition(items_.begin(), items_.end(), [this](int id) { return isPart(id) && isReady(id); });
 }
 
 void UIBagList::rePermutate()

@@ -56,7 +56,7 @@ public:
         loadPictures({"Frame_101"});
         swallowTouches(image("Frame_100"));
         onTap(image("UI_000_049"), back);
-        onTap(button("Button_038"), back);
+        onTap(button("Button_038"), std::move(back));
         onTap(action_, std::move(action));
 
         setWord("Word_2", Word::Owned);

@@ -4,7 +4,7 @@
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIItemCom.h"
 
-ItemsMix_Btn::ItemsMix_Btn(const ItemMixBtnProtocol& owner, std::function<void(int itemId)> tapped)
+ItemsMix_Btn::ItemsMix_Btn(const ItemMixBtnProtocol& owner, const std::function<void(int itemId)>& tapped)
     : View("GUI/UI_HeroList/ItemsMix_Btn.ExportJson"), owner_(owner)
 {
     setPosition({27, 735});

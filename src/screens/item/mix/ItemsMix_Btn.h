@@ -30,7 +30,7 @@ class ItemsMix_Btn final : public View {
 public:
     static constexpr int kTag = 31;
 
-    ItemsMix_Btn(const ItemMixBtnProtocol& owner, std::function<void(int itemId)> tapped);
+    ItemsMix_Btn(const ItemMixBtnProtocol& owner, const std::function<void(int itemId)>& tapped);
 
     void updateCom();
     /// Fades the last entry in.

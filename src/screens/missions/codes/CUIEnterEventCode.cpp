@@ -51,7 +51,7 @@ public:
         keyboard_->setTag(5000);
         addChild(hidden(keyboard_));
 
-        onTap(button("FrameBtn_054"), [this, confirmed] { confirmed(field_->getText()); });
+        onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] { confirmed(field_->getText()); });
         onTap(button("Button_038"), std::move(closed));
         onTap(image("Frame_037_1"), [this] { onTouchInputArea(); });
     }

@@ -149,7 +149,7 @@ void UIDaily::updateUI()
                                                     {Titles, CUIDaily::isShowTitleRedPt},
                                                     {LoginRewards, CUIDaily::isShowRewardRedPt}};
     for (const auto& [page, lit] : redPoints)
-        queueTask(this, [this, page, lit] { tabs_[page].redPoint->setVisible(lit()); });
+        queueTask(this, [this, page = page, lit = lit] { tabs_[page].redPoint->setVisible(lit()); });
     if (missions_)
         missions_->noteModelChanged();
     if (titles_)

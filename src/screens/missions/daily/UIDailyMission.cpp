@@ -13,7 +13,6 @@ namespace {
 
 enum class Word { BoxesTitle = 156, Take = 158, ResetIn = 170, Go = 172, TeamLevelNeeded = 64, VipNeeded = 66 };
 
-constexpr int kFirstBox = 1;
 constexpr int kFirstMission = 11;
 constexpr int kLastMission = 29;
 using daily::kRowHeight;
@@ -118,9 +117,8 @@ void UIDailyMission::readTable()
             missions_.entries.push_back(
                 {mission, handlers_.counter(mission), record->target, isLocked(mission), false});
         }
-        std::ranges::stable_partition(missions_.entries, [](const MissionInfo& entry) {
-            return entry.progress >= entry.target && !entry.locked;
-        });
+        std::stable_partition(missions_.entries.begin(), missions_.entries.end(),
+                              [](const MissionInfo& entry) { return entry.progress >= entry.target && !entry.locked; });
         for (std::size_t i = 0; i < missions_.entries.size(); ++i)
             queueTask(this, [this] { addRow(); });
     });

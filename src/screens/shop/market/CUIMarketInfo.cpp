@@ -222,18 +222,18 @@ private:
     }
 
     /// A row with a picture in its frame.
-    void setMarketInfo(std::string text, std::string_view picture, float scale)
+    void setMarketInfo(const std::string& text, std::string_view picture, float scale)
     {
-        const MarketItemDetail row = addDetail(std::move(text));
+        const MarketItemDetail row = addDetail(text);
         setPicture(row.frame, picture);
         if (scale != kOwnScale)
             row.frame->setScale(scale);
     }
 
     /// A row with an item's cell in its frame.
-    void setMarketInfo(std::string text, int itemId)
+    void setMarketInfo(const std::string& text, int itemId)
     {
-        const MarketItemDetail row = addDetail(std::move(text));
+        const MarketItemDetail row = addDetail(text);
         UIItemCom* cell = UIItemCom::create();
         cell->setByItemID(itemId);
         cell->setPosition({7, 0});

@@ -330,7 +330,7 @@ void UIMarket::initCom(int page)
     const auto showListed = [this](ListKind list) {
         for (auto& [key, cell] : lists_[list].byKey) {
             const auto& items = lists_[list].items;
-            cell->setVisible(std::ranges::any_of(items, [key](const ShopItem& item) { return item.key == key; }));
+            cell->setVisible(std::ranges::any_of(items, [key = key](const ShopItem& item) { return item.key == key; }));
         }
     };
     const ListKind last = page == 0 ? kCrystal : kOther;

@@ -29,7 +29,7 @@ public:
         setPicture("UI_030_100", "UI_030_100.pkm");
         swallowTouches(image("Frame_100"));
         onTap(image("UI_000_049"), close);
-        onTap(button("Button_038"), close);
+        onTap(button("Button_038"), std::move(close));
         vipText_ = engine::Text::create("VIP", "Cambria.ttf", 40);
         vipText_->setColor({209, 184, 115});
         vipText_->setPosition({322, 821});

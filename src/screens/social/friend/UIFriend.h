@@ -74,7 +74,7 @@ public:
 private:
     void touchPageBtn(int page);
     void setEditMode(bool on);
-    void setFriendData(engine::Node* row, int index);
+    void setFriendData(engine::Node* node, int index);
     void changeFriendIconType(engine::Node* row, bool edit);
     void touchGiveBtn(i64 playerId);
     void touchGiveEveryOneBtn();

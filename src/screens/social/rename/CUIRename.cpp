@@ -57,8 +57,9 @@ public:
         text("Word_4")->setTextAreaSize({text("Word_4")->getContentSize().width, 0});
 
         onTap(image("UI_000_049"), closed);
-        onTap(button("FrameBtn_054_1"), closed);
-        onTap(button("FrameBtn_054_2"), [box = addNameBox(), renamed] { renamed(box->getText()); });
+        onTap(button("FrameBtn_054_1"), std::move(closed));
+        onTap(button("FrameBtn_054_2"),
+              [box = addNameBox(), renamed = std::move(renamed)] { renamed(box->getText()); });
     }
 
     void UpdateInfo(bool allowed, int daysToWait)
