@@ -215,22 +215,22 @@ void Node::resume()
     paused_ = false;
 }
 
-void Node::pauseSubtree(bool spareSelf)
+void Node::pauseTraversal(bool spareSelf)
 {
     if (pauseExempt_)
         return;
     if (!spareSelf)
         pause();
-    forEachChild(*this, children_, [](Node& child) { child.pauseSubtree(); });
+    forEachChild(*this, children_, [](Node& child) { child.pauseTraversal(); });
 }
 
-void Node::resumeSubtree(bool spareSelf)
+void Node::resumeTraversal(bool spareSelf)
 {
     if (pauseExempt_)
         return;
     if (!spareSelf)
         resume();
-    forEachChild(*this, children_, [](Node& child) { child.resumeSubtree(); });
+    forEachChild(*this, children_, [](Node& child) { child.resumeTraversal(); });
 }
 
 Action* Node::runAction(Action* action)

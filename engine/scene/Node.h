@@ -133,8 +133,8 @@ public:
     virtual void resume();
     bool isPaused() const { return paused_; }
     /// These two pass over an exempt node and everything below it.
-    virtual void pauseSubtree(bool spareSelf = false);
-    virtual void resumeSubtree(bool spareSelf = false);
+    virtual void pauseTraversal(bool spareSelf = false);
+    virtual void resumeTraversal(bool spareSelf = false);
     void setPauseExempt(bool exempt) { pauseExempt_ = exempt; }
     bool isPauseExempt() const { return pauseExempt_; }
     /// Running and not paused.

@@ -135,10 +135,10 @@ TEST_F(Skeleton, SoundsOnlyWhileItAndItsUnitAreShown)
 TEST_F(Skeleton, ASecondPauseDoesNotFreezeItForGood)
 {
     node->setTimeScale(2);
-    scene->pauseSubtree(true);
-    monster->pauseSubtree(true);
+    scene->pauseTraversal(true);
+    monster->pauseTraversal(true);
     EXPECT_EQ(node->getTimeScale(), 0);
-    monster->resumeSubtree(true);
+    monster->resumeTraversal(true);
     EXPECT_EQ(node->getTimeScale(), 2);
     EXPECT_FALSE(monster->isPaused());
 }

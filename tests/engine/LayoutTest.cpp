@@ -91,7 +91,7 @@ TEST_F(LayoutFiles, ALoopFollowsItsUnitTimeAndHoldsWhilePaused)
     slide->pause();
     wait(1);
     slide->resume();
-    root->pauseSubtree();
+    root->pauseTraversal();
     wait(1);
     EXPECT_NEAR(wordOf(root)->getPositionX(), 20, 0.1);
 }

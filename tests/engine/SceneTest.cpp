@@ -199,10 +199,10 @@ TEST_F(NodeTimers, ANodeSurvivesRemovingItselfAndAPauseSparesTheExempt)
     hud->setPauseExempt(true);
     add(hud)->runAction(call('h'));
     add(add())->runAction(call('u'));
-    scene->pauseSubtree();
+    scene->pauseTraversal();
     frames(1);
     EXPECT_EQ(trace, "ah");
-    scene->resumeSubtree();
+    scene->resumeTraversal();
     frames(1);
     EXPECT_EQ(trace, "ahu");
 }

@@ -37,8 +37,8 @@ public:
 
     void update(float seconds) override;
     /// Both always include the effect itself.
-    void pauseSubtree(bool /*spareSelf*/ = false) override { Node::pauseSubtree(); }
-    void resumeSubtree(bool /*spareSelf*/ = false) override { Node::resumeSubtree(); }
+    void pauseTraversal(bool /*spareSelf*/ = false) override { Node::pauseTraversal(); }
+    void resumeTraversal(bool /*spareSelf*/ = false) override { Node::resumeTraversal(); }
 
     // ---- Placing. Each does nothing without its units, its record or the formation that it needs. Where an effect
     // can be given, null has one made.

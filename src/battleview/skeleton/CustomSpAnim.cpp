@@ -156,21 +156,21 @@ void CustomSpAnim::update(float seconds)
         place(attachment);
 }
 
-void CustomSpAnim::pauseSubtree(bool)
+void CustomSpAnim::pauseTraversal(bool)
 {
     if (isPauseExempt())
         return;
-    SkeletonNode::pauseSubtree();
+    SkeletonNode::pauseTraversal();
     if (!savedTimeScale_)
         savedTimeScale_ = getTimeScale();
     setTimeScale(0);
 }
 
-void CustomSpAnim::resumeSubtree(bool)
+void CustomSpAnim::resumeTraversal(bool)
 {
     if (isPauseExempt())
         return;
-    SkeletonNode::resumeSubtree();
+    SkeletonNode::resumeTraversal();
     if (const auto saved = std::exchange(savedTimeScale_, std::nullopt))
         setTimeScale(*saved);
 }

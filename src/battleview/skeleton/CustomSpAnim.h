@@ -75,8 +75,8 @@ public:
     void setVisible(bool visible) override;
     void update(float seconds) override;
     /// Both always include this node, and hold or restore its time scale.
-    void pauseSubtree(bool spareSelf = false) override;
-    void resumeSubtree(bool spareSelf = false) override;
+    void pauseTraversal(bool spareSelf = false) override;
+    void resumeTraversal(bool spareSelf = false) override;
 
 protected:
     /// Skeleton data for a subclass's constructor, with the share in the cache that keeps it there.

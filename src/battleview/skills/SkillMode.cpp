@@ -72,13 +72,13 @@ void SkillMode::doForeground(Role* role, bool on)
         return;
     // The layer itself goes on, and the fight with it.
     if (on) {
-        layer->pauseSubtree(true);
+        layer->pauseTraversal(true);
         if (engine::Node* hud = layer->getChildByTag(kHudTag))
-            hud->resumeSubtree();
-        role->resumeSubtree();
+            hud->resumeTraversal();
+        role->resumeTraversal();
         role->raiseToForeground();
     } else {
-        layer->resumeSubtree(true);
+        layer->resumeTraversal(true);
         role->reverseRaiseToForeground();
         role->updateRoleZOrder();
     }

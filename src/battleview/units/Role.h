@@ -243,8 +243,8 @@ public:
 
     void update(float seconds) override;
     /// Both always include the unit itself.
-    void pauseSubtree(bool /*spareSelf*/ = false) override { Node::pauseSubtree(); }
-    void resumeSubtree(bool /*spareSelf*/ = false) override { Node::resumeSubtree(); }
+    void pauseTraversal(bool /*spareSelf*/ = false) override { Node::pauseTraversal(); }
+    void resumeTraversal(bool /*spareSelf*/ = false) override { Node::resumeTraversal(); }
 
 protected:
     Role();
