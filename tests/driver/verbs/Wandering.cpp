@@ -74,7 +74,6 @@ bool isInQuietTown()
     });
 }
 
-/// By the stage, not the session's state, which a request answered during the fight turns to ready.
 template <std::size_t N>
 bool says(const Node& node, const std::array<std::string_view, N>& words)
 {
