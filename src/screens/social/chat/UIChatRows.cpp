@@ -26,6 +26,15 @@ constexpr Color kRowColours[] = {{255, 255, 255}, {140, 234, 255}, {255, 223, 12
 constexpr const char* kBubbles[] = {"UI_041_001.pkm", "UI_041_002.pkm", "UI_041_003.pkm", "UI_041_004.pkm"};
 constexpr const char* kEggPictures[] = {"UI_000_150.pkm", "UI_000_152.pkm", "UI_000_151.pkm"};
 
+/// A speech bubble round a message's text, never smaller than its corners.
+engine::ImageView* bubbleAround(const char* picture, engine::Size textSize)
+{
+    engine::ImageView* bubble =
+        makeNineSlice(picture, 30, {std::max(textSize.width + 55, 48.0f), std::max(textSize.height + 32, 56.0f)});
+    bubble->setCapInsets({{30, 35}, {1, 1}});
+    return bubble;
+}
+
 engine::Text* makeText(std::string_view text, float size, Color colour)
 {
     engine::Text* label = engine::Text::create(text, kFont, size);
@@ -142,9 +151,7 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
         });
     }
     const engine::Size textSize = message->getContentSize();
-    engine::ImageView* bubble = makeNineSlice(
-        kBubbles[kind], 30, {std::max(textSize.width + 55, 48.0f), std::max(textSize.height + 32, 56.0f)});
-    bubble->setCapInsets({{30, 35}, {1, 1}});
+    engine::ImageView* bubble = bubbleAround(kBubbles[kind], textSize);
     bubble->setFlippedX(sender.isMe);
     engine::Text* time = makeText(timeText, kTimeSize, colour);
 
@@ -226,9 +233,7 @@ int UIChat::addSystemMessage(int page, EUIChatColorType, std::string_view name, 
     engine::Text* header = makeText("[" + std::string(name) + "]", kHeaderSize, colour);
     engine::Text* message = messageText(text, kWrapWidth);
     const engine::Size textSize = message->getContentSize();
-    engine::ImageView* bubble = makeNineSlice(
-        "UI_041_003.pkm", 30, {std::max(textSize.width + 55, 48.0f), std::max(textSize.height + 32, 56.0f)});
-    bubble->setCapInsets({{30, 35}, {1, 1}});
+    engine::ImageView* bubble = bubbleAround("UI_041_003.pkm", textSize);
     engine::Text* time = makeText(timeText, kTimeSize, colour);
     const float headerHeight = header->getContentSize().height;
     const float height = bubble->getContentSize().height + headerHeight + 10;
@@ -269,9 +274,7 @@ int UIChat::addEgg(int page, bool isMe, EUIEggStatusType state, int eggId, std::
     }
     engine::Text* message = messageText(text, kWrapWidth);
     const engine::Size textSize = message->getContentSize();
-    engine::ImageView* bubble = makeNineSlice(
-        "UI_041_002.pkm", 30, {std::max(textSize.width + 55, 48.0f), std::max(textSize.height + 32, 56.0f)});
-    bubble->setCapInsets({{30, 35}, {1, 1}});
+    engine::ImageView* bubble = bubbleAround("UI_041_002.pkm", textSize);
     bubble->setFlippedX(isMe);
     engine::ImageView* egg = makeImage(kEggPictures[std::clamp(static_cast<int>(state), 0, 2)]);
     egg->setTag(eggId);
