@@ -22,8 +22,6 @@ using uicontroler::CUIDaily;
 enum class Word { MissionsTab = 151, LoginTab = 906, TitlesTab = 867, AchievementsTab = 167 };
 constexpr Word kTabWords[] = {Word::MissionsTab, Word::LoginTab, Word::TitlesTab, Word::AchievementsTab};
 
-constexpr const char* kTabOn = "PageBtn_001_2.pkm";
-constexpr const char* kTabOff = "PageBtn_001_1.pkm";
 constexpr int kPageZ = 5;
 constexpr float kItemScale = 0.6f;
 // The guide steps that wait for the achievements tab, and those that the tab starts.
@@ -31,15 +29,6 @@ constexpr int kStepsToTab[] = {78, 85, 93};
 constexpr int kStepsOfTab[] = {79, 86, 94};
 
 enum class RewardKind { None = 0, HeroCard = 1, Item = 2, LastPicture = 14, SweepTickets = 13 };
-
-void styleTab(engine::Button* button, engine::Text* label, bool chosen)
-{
-    using State = manager::ButtonState;
-    manager::MyPicManager::loadToButton(button, State::Normal, chosen ? kTabOn : kTabOff);
-    manager::MyPicManager::loadToButton(button, State::Pressed, kTabOn);
-    manager::MyPicManager::loadToButton(button, State::Disabled, kTabOff);
-    label->setColor(chosen ? kChosenTabText : kDimTabText);
-}
 
 void fillMissionSlots(int mission, const std::vector<engine::Widget*>& slots, const std::vector<engine::Text*>& texts)
 {
