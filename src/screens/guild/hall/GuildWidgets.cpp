@@ -11,12 +11,15 @@ namespace {
 
 enum class Word { Go = 172, ApplicantLevel = 387, Level = 54235, Contribution = 54204, MemberLevel = 54237 };
 enum class ApplicantWord { Accept = 54245, Refuse = 54247 };
-enum class ConditionWord { Any = 54269 };
+enum class ConditionWord { Any = 54269, Free = 54220, Approval = 54221 };
 
 using CustomDropDownListBox::DropDownList;
 
 constexpr int kDayHours = 24;
 constexpr int kConditionHourStep = 3;
+constexpr int kLevelConditions = 4;
+constexpr int kActivities = 3;
+constexpr int kJoinTypes = 2;
 constexpr engine::Size kHourRow{145, 60};
 constexpr engine::Size kWideRow{350, 60};
 constexpr int kConditionListZ[] = {50, 50, 45, 40, 35}; // an upper list opens over the lower ones
@@ -222,16 +225,20 @@ GuildConditionLists::GuildConditionLists(const Panel& panel, const std::array<co
     std::vector<std::string> hours;
     for (int hour = 0; hour <= kDayHours; hour += kConditionHourStep)
         hours.push_back(guildtexts::hour(hour));
-    const auto words = [offers](std::initializer_list<int> ids) {
+    // The rows of a condition from 1 to `most`, after "Any" where that is offered.
+    const auto conditions = [offers](int most, const std::function<WordId(int)>& word) {
         std::vector<std::string> texts;
         if (offers == Offers::Any)
             texts.push_back(ToWordString(ConditionWord::Any));
-        for (int id : ids)
-            texts.push_back(ToWordString(WordId(id)));
+        for (int condition = 1; condition <= most; ++condition)
+            texts.push_back(ToWordString(word(condition)));
         return texts;
     };
-    const std::vector<std::string> rows[] = {hours, hours, words({54214, 54213, 54212, 54211}),
-                                             words({54241, 54242, 54243}), words({54220, 54221})};
+    const std::vector<std::string> rows[] = {
+        hours, hours, conditions(kLevelConditions, guildtexts::levelConditionWord),
+        conditions(kActivities, guildtexts::activityWord), conditions(kJoinTypes, [](int type) {
+            return WordId(type == 1 ? ConditionWord::Free : ConditionWord::Approval);
+        })};
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         const bool isHour = i < 2;
         const engine::Size rowSize = isHour ? kHourRow : kWideRow;
