@@ -48,6 +48,9 @@ void fillMissionSlots(int mission, const std::vector<engine::Widget*>& slots, co
 
 } // namespace
 
+constexpr float kBandBottom = 170; // what the tabs and the pages fill on the design screen
+constexpr float kBandTop = 976;
+
 UIDaily::UIDaily() : View("GUI/UI_Daily/Daily.ExportJson")
 {
     blockTouches();
@@ -63,6 +66,9 @@ UIDaily::UIDaily() : View("GUI/UI_Daily/Daily.ExportJson")
         setPicture(tab.redPoint, "UI_000_045.pkm");
     }
     loadPictures({"UI_000_049", "Frame_071", "Frame_003"});
+    // On a short screen the tabs and the pages below them shrink clear of the button bar and the chat's talk button.
+    uicommon::shrinkPageBetweenTheBars(root(), kBandBottom, kBandTop, uicommon::talkButtonLowering(),
+                                       {"PageBack", "Frame_070"});
     styleTabs(Missions);
     initPageLayout(Missions);
     controlPage(Missions);
