@@ -37,6 +37,9 @@ void fillMissionSlots(int mission, const std::vector<engine::Widget*>& slots, co
 
 } // namespace
 
+constexpr float kBandBottom = 170; // what the tabs and the pages fill on the design screen
+constexpr float kBandTop = 976;
+
 UIDaily::UIDaily() : View("GUI/UI_Daily/Daily.ExportJson")
 {
     blockTouches();
@@ -52,6 +55,9 @@ UIDaily::UIDaily() : View("GUI/UI_Daily/Daily.ExportJson")
         setPicture(tab.redPoint, "UI_000_045.pkm");
     }
     loadPictures({"UI_000_049", "Frame_071", "Frame_003"});
+    // On a short screen the tabs and the pages below them shrink clear of the button bar and the chat's talk button.
+    uicommon::shrinkPageBetweenTheBars(root(), kBandBottom, kBandTop, uicommon::talkButtonLowering(),
+                                       {"PageBack", "Frame_070"});
     styleTabs(Missions);
     initPageLayout(Missions);
     controlPage(Missions);
