@@ -248,7 +248,9 @@ int rounds()
 void TheWholeGame(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
-        // What the benchmarks before this one in the process left behind, which is not the game's.
+        // What the benchmarks before this one in the process left behind, which is not the game's. The allocator
+        // keeps what they freed; handed back now, the resident figure holds only what they could not free.
+        malloc_trim(0);
         const double residentBefore = residentMegabytes();
         const double fileBefore = statusMegabytes("RssFile");
         const double heapBefore = heapMegabytes();
