@@ -114,7 +114,10 @@ Client::~Client()
     engine::framePool::drain();
     engine::releaseResources();
     PlatformHost::bind(nullptr);
+    // The observers point into this client: a game started after it in the same process must not reach them.
     engine::setLogSink({});
+    engine::setMissingObserver({});
+    engine::Audio::instance().setObserver({});
 }
 
 Controls& Client::controls()

@@ -130,6 +130,23 @@ TEST_F(Render, AStretchedPictureDoesNotBleedAcrossTheSeamOfItsHalves)
     EXPECT_THAT(image.at(32, 63), Shows(kBlue));
 }
 
+TEST_F(Render, AStretchedPictureFiltersItsColourAndAlphaAlikeAndKeepsItsEdgeRows)
+{
+    // Opaque red over transparent blue, drawn twice as tall: each output row lies a quarter of a texel from the rows
+    // of the picture around it, and the rows at the top and bottom reach past the picture's edges.
+    Sprite* sprite = spriteOfBlocks(1, {kRed, {0, 0, 255, 0}});
+    sprite->setScaleY(2);
+    const Image image = pictureOf(*sprite, {4, 16});
+    const struct {
+        int row;
+        Color shown; // premultiplied: three quarters of red at three quarters of alpha, and so on
+    } rows[] = {
+        {0, kRed}, {6, kRed}, {7, {143, 0, 48, 191}}, {8, {16, 0, 48, 64}}, {9, kNothing}, {15, kNothing},
+    };
+    for (const auto& [row, shown] : rows)
+        EXPECT_THAT(image.at(1, row), Shows(shown)) << "row " << row;
+}
+
 TEST_F(Render, BlendsOverOrAddsToWhatLiesBeneath)
 {
     Node* ground = box(kRed, {0, 0, 4, 4});
