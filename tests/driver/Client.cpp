@@ -148,8 +148,10 @@ void Client::frame()
         drawTimed();
     else if (engine::director().isAnimating())
         engine::director().advance(seconds);
-    if (!openingsLog_.empty())
+    if (!openingsLog_.empty()) {
         timeOpenings();
+        shownAfterFrame_ = shownScreens();
+    }
 
     std::erase_if(missing_, [this](const std::string& what) {
         return std::ranges::any_of(toleratedMissing, [&](auto& text) { return what.find(text) != std::string::npos; });
@@ -261,13 +263,15 @@ void Client::lifted()
 {
     if (openingsLog_.empty())
         return;
-    // A journey may go on as soon as what it wants is there, before the replies that the last tap awaited.
+    // The lift has been handled already and may have opened a screen, so the earlier tap's openings and the screens
+    // that this one finds are those of the last frame. A journey may go on as soon as what it wants is there, before
+    // the replies that the earlier tap awaited.
     if (sinceLift_ >= 0)
-        noteOpenings();
+        noteOpenings(shownAfterFrame_);
     sinceLift_ = 0;
     openingNoted_ = false;
     slowestSinceLift_ = slowestThreadSinceLift_ = 0;
-    shownAtLift_ = shownScreens();
+    shownAtLift_ = shownAfterFrame_;
 }
 
 void Client::timeOpenings()
@@ -280,16 +284,16 @@ void Client::timeOpenings()
     if (sinceLift_ > kOpeningSeconds)
         sinceLift_ = -1;
     else if (busyWith().empty()) {
-        noteOpenings();
+        noteOpenings(shownScreens());
         openingNoted_ = true;
     }
 }
 
-void Client::noteOpenings()
+void Client::noteOpenings(const std::vector<std::string>& shown)
 {
     static std::set<std::string> openedBefore; // in this process, whose caches they filled
     std::ofstream log(openingsLog_, std::ios::app);
-    for (const std::string& screen : shownScreens()) {
+    for (const std::string& screen : shown) {
         if (std::ranges::find(shownAtLift_, screen) != shownAtLift_.end())
             continue;
         const bool first = openedBefore.insert(screen).second;

@@ -119,7 +119,7 @@ private:
     bool showsANewScreen() const;
     void drawTimed();
     void timeOpenings();
-    void noteOpenings();
+    void noteOpenings(const std::vector<std::string>& shown);
 
     engine::Handle<engine::Texture> canvas_;
     engine::Handle<engine::Texture> narrowCanvas_; // for the frames that no opening times, if any
@@ -130,7 +130,8 @@ private:
     bool openingNoted_ = false; // since the lift: the screens then shown, once nothing awaited a reply
     double slowestSinceLift_ = 0;
     double slowestThreadSinceLift_ = 0;
-    std::vector<std::string> shownAtLift_; // and those that have opened since
+    std::vector<std::string> shownAtLift_;     // and those that have opened since
+    std::vector<std::string> shownAfterFrame_; // by the last frame, before any input since
 };
 
 } // namespace drive
