@@ -6,6 +6,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
+#include <chrono>
+
 using namespace engine;
 
 namespace {
@@ -388,6 +390,45 @@ TEST_F(Render, SheetsComeAndGoWithoutDisturbingSpritesOrEachOther)
     EXPECT_EQ(TextureCache::instance().count(), 0u);
     frames.addSheet("GUI/Green.plist");
     EXPECT_THAT(shown(), Shows(kGreen));
+}
+
+/// Visits its children with the renderer only uploading, for so long from the visit's start.
+class UploadingAhead : public Node {
+public:
+    std::chrono::milliseconds allowed{0};
+    std::vector<bool> nothingLeft;
+
+    void visit(Renderer& renderer, const Transform& parentToWorld) override
+    {
+        renderer.beginUploadAhead(std::chrono::steady_clock::now() + allowed);
+        Node::visit(renderer, parentToWorld);
+        nothingLeft.push_back(renderer.endUploadAhead());
+    }
+};
+
+TEST_F(Render, UploadingAheadDrawsNothingAndTellsWhetherAPictureStillWaits)
+{
+    auto* ahead = make<UploadingAhead>();
+    ClippingNode* clip = ClippingNode::create(box(kWhite, {0, 0, 4, 8}));
+    clip->addChild(spriteOfBlocks(2, {kRed, kGreen, kBlue, kRed}));
+    ahead->addChild(clip);
+    ahead->addChild(box(kGreen, {0, 0, 8, 8}));
+
+    RenderTexture* picture = RenderTexture::create({8, 8});
+    for (const auto allowed : {0, 1000, 0}) {
+        ahead->allowed = std::chrono::milliseconds(allowed);
+        picture->render(*ahead);
+    }
+    // No time, then time enough, and then the picture is in GL already.
+    EXPECT_THAT(ahead->nothingLeft, testing::ElementsAre(false, true, true));
+    EXPECT_THAT(picture->readPixels().pixels, testing::Each(Shows(kNothing)));
+
+    // Drawn as usual afterwards, with the stencil as it should be.
+    const Handle<ClippingNode> kept = clip;
+    clip->removeFromParent();
+    const Image image = pictureOf(*clip, {8, 8});
+    EXPECT_THAT(image.at(0, 0), Shows(kRed));
+    EXPECT_THAT(image.at(5, 0), Shows(kNothing));
 }
 
 } // namespace

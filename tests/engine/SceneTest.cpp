@@ -252,6 +252,19 @@ TEST_F(Scenes, ACoveredSceneRunsThroughTheFadeThenSleepsUntilThePop)
     EXPECT_EQ(Node::liveCount(), nodes);
 }
 
+TEST_F(Scenes, TheSceneComingIsTheOneBehindTheFadeUntilItShows)
+{
+    EXPECT_EQ(director().sceneComing(), nullptr);
+    const Weak<Scene> next = make<Scene>();
+    director().replaceScene(next, 1);
+    frames(1);
+    EXPECT_EQ(director().sceneToDraw(), scene);
+    EXPECT_EQ(director().sceneComing(), next.get());
+    frames(1);
+    EXPECT_EQ(director().sceneToDraw(), next.get());
+    EXPECT_EQ(director().sceneComing(), nullptr);
+}
+
 TEST_F(Scenes, TheCallAfterASceneIsLeftComesOnceTheFadeIsOverAndTheSceneIsGone)
 {
     Weak<Scene> left = make<Scene>();
