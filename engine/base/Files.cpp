@@ -2,12 +2,15 @@
 
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <unistd.h>
 
@@ -38,6 +41,50 @@ bool isFile(const fs::path& path)
     return fs::is_regular_file(path, ignored);
 }
 
+/// The log of the resources used; see `logUsesTo`. `on` spares a lock on every read while it is off.
+class UseLog {
+public:
+    UseLog()
+    {
+        if (const char* path = std::getenv(kUseLogVariable); path && *path)
+            open(path);
+    }
+
+    void open(std::string_view path)
+    {
+        const std::scoped_lock lock(mutex_);
+        noted_.clear();
+        // Appended to, so that the game and the tools around it can share one log over many runs.
+        file_.reset(path.empty() ? nullptr : std::fopen(std::string(path).c_str(), "a"));
+        if (!path.empty() && !file_)
+            log("Cannot log the resources used to {}: {}", path, std::strerror(errno));
+        on_ = file_ != nullptr;
+    }
+
+    void note(std::string_view what)
+    {
+        if (!on_)
+            return;
+        const std::scoped_lock lock(mutex_);
+        if (!file_ || !noted_.emplace(what).second)
+            return;
+        std::fprintf(file_.get(), "%.*s\n", static_cast<int>(what.size()), what.data());
+        std::fflush(file_.get());
+    }
+
+private:
+    std::atomic<bool> on_ = false;
+    std::mutex mutex_;
+    File file_;
+    std::set<std::string, std::less<>> noted_;
+};
+
+UseLog& useLog()
+{
+    static UseLog uses;
+    return uses;
+}
+
 /// Every place where a relative name may lie, best first.
 std::vector<fs::path> candidates(std::string_view name)
 {
@@ -60,6 +107,7 @@ std::optional<Buffer> readWhole(std::string_view name)
     Buffer buffer(size, 0);
     if (size > 0 && std::fread(buffer.data(), size, 1, file.get()) != 1)
         return std::nullopt;
+    useLog().note(path);
     return buffer;
 }
 
@@ -190,6 +238,16 @@ std::vector<std::string> list(std::string_view folder)
 std::string folderOf(std::string_view path)
 {
     return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+void logUsesTo(std::string_view path)
+{
+    useLog().open(path);
+}
+
+void noteUse(std::string_view what)
+{
+    useLog().note(what);
 }
 
 } // namespace engine::files

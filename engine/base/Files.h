@@ -49,4 +49,14 @@ std::vector<std::string> list(std::string_view folder);
 /// "a/b/c.png" gives "a/b/"; a bare name gives "".
 std::string folderOf(std::string_view path);
 
+/// The environment variable that starts the log of uses at start-up, with the path of the log.
+inline constexpr const char* kUseLogVariable = "VORNHALE_FILE_LOG";
+/// Appends every resource file that is read (by its full path) and every sheet frame that is handed out (by its name)
+/// to the file at `path`, each once a line, so that resources which nothing uses can be told apart. Several processes
+/// may share one log.
+/// An empty path turns it off, as it starts unless `kUseLogVariable` names a file.
+void logUsesTo(std::string_view path);
+/// Adds a line to that log unless it is off or holds the line already. Any thread.
+void noteUse(std::string_view what);
+
 } // namespace engine::files

@@ -79,7 +79,10 @@ void SpriteFrameCache::clear()
 const SpriteFrame* SpriteFrameCache::find(std::string_view name) const
 {
     const auto found = frames_.find(name);
-    return found == frames_.end() || found->second.empty() ? nullptr : found->second.back();
+    if (found == frames_.end() || found->second.empty())
+        return nullptr;
+    files::noteUse(name);
+    return found->second.back();
 }
 
 } // namespace engine

@@ -43,6 +43,30 @@ TEST(Files, TheFirstSearchPathThatHoldsAFileWins)
     files::setSearchPaths({});
 }
 
+TEST(Files, TheLogOfUsesNamesEachFileReadOnceAndOnlyWhileItIsOn)
+{
+    const TempFolder shipped, home;
+    shipped.write("Table/Hero.dat", "hero");
+    shipped.write("Table/Item.dat", "item");
+    files::setResourceRoot(shipped.path());
+    const std::string log = home.path() + "/uses.txt";
+
+    files::logUsesTo(log);
+    files::readText("Table/Hero.dat");
+    files::readBytes("Table/Hero.dat");
+    files::readText("Table/None.dat");
+    files::noteUse("Frame_102.pkm");
+    files::logUsesTo("");
+    files::readText("Table/Item.dat");
+    EXPECT_EQ(files::readText(log), files::fullPath("Table/Hero.dat") + "\nFrame_102.pkm\n");
+
+    files::logUsesTo(log); // a log that is opened again is appended to
+    files::readText("Table/Hero.dat");
+    files::logUsesTo("");
+    EXPECT_EQ(files::readText(log),
+              files::fullPath("Table/Hero.dat") + "\nFrame_102.pkm\n" + files::fullPath("Table/Hero.dat") + "\n");
+}
+
 TEST(Dictionary, SurvivesAFileAndReadsAsEmptyWhenDamaged)
 {
     const TempFolder home;

@@ -21,7 +21,7 @@ public:
     engine::Vec2 getInfoBarWorldPos() const { return find("UI_034_013")->getWorldPosition(); }
 
 private:
-    void bindCounter(const char* icon, const char* text, const std::function<void()>& released);
+    void bindCounter(const char* iconPath, const char* textPath, const std::function<void()>& released);
     std::string thirdText() const;
 
     std::function<Values()> values_;

@@ -194,6 +194,16 @@ TEST_F(GuildHall, JoiningRemovesOnlyAGuildThatIsListed)
     EXPECT_FALSE(shown("Guild 2"));
     EXPECT_TRUE(shown("Guild 1"));
     EXPECT_TRUE(shown("Guild 3"));
+
+    // A refusal keeps the row and says why, or that the request failed when the code is unknown.
+    suggest.applySuggestGuild(3);
+    RespJoinGuild({.result = 4});
+    frames(2);
+    EXPECT_TRUE(shown("That guild is full."));
+    RespJoinGuild({.result = 99});
+    frames(2);
+    EXPECT_TRUE(shown("You could not ask to join."));
+    EXPECT_TRUE(shown("Guild 3"));
 }
 
 TEST_F(GuildHall, FailedBaseDataEmptiesTheGuildAndClosesTheHallOnTop)

@@ -34,6 +34,24 @@ void showClosedHint(bool show, Vec2 point, int chapterId)
         toast->close();
 }
 
+/// Asks `recheck` every few seconds while `on`, so that a chapter opens when its day comes.
+void checkEveryFewSeconds(Timers& timers, bool on, const std::function<void()>& recheck)
+{
+    if (!on)
+        return timers.cancel(kCheckTimer);
+    if (!timers.isScheduled(kCheckTimer))
+        timers.every(kCheckTimer, kCheckSeconds, [recheck](float) { recheck(); });
+}
+
+/// An open chapter's door shows the day's strongest heroes.
+template <class Cell>
+void showStrongestHeroes(const std::vector<Cell*>& cells)
+{
+    for (Cell* cell : cells)
+        if (cell->getIsOpen())
+            cell->updateCharactorDoor();
+}
+
 void setUpList(ScrollView* list)
 {
     list->setTouchEnabled(true);
@@ -107,10 +125,7 @@ void UIHeroTrial::moveToFirstOpenStage()
 
 void UIHeroTrial::setCheckScheduleOpen(bool on)
 {
-    if (!on)
-        return timers().cancel(kCheckTimer);
-    if (!timers().isScheduled(kCheckTimer))
-        timers().every(kCheckTimer, kCheckSeconds, [this](float) { recheckStageOpen(); });
+    checkEveryFewSeconds(timers(), on, [this] { recheckStageOpen(); });
 }
 
 void UIHeroTrial::recheckStageOpen()
@@ -129,9 +144,7 @@ void UIHeroTrial::myUpdate()
 
 void UIHeroTrial::updateTodayMostPower()
 {
-    for (UIHeroTrial_com* cell : cells_)
-        if (cell->getIsOpen())
-            cell->updateCharactorDoor();
+    showStrongestHeroes(cells_);
 }
 
 void UIHeroTrial::stageNotOpenInfo(bool show, Vec2 point, int chapterId)
@@ -183,10 +196,7 @@ void UITimeHole::initStage()
 
 void UITimeHole::setCheckScheduleOpen(bool on)
 {
-    if (!on)
-        return timers().cancel(kCheckTimer);
-    if (!timers().isScheduled(kCheckTimer))
-        timers().every(kCheckTimer, kCheckSeconds, [this](float) { recheckStageOpen(); });
+    checkEveryFewSeconds(timers(), on, [this] { recheckStageOpen(); });
 }
 
 void UITimeHole::recheckStageOpen()
@@ -212,9 +222,7 @@ void UITimeHole::myUpdate()
 
 void UITimeHole::updateTodayMostPower()
 {
-    for (UITimeHole_com* cell : cells_)
-        if (cell->getIsOpen())
-            cell->updateCharactorDoor();
+    showStrongestHeroes(cells_);
 }
 
 void UITimeHole::stageNotOpenInfo(bool show, Vec2 point, int chapterId)

@@ -49,10 +49,22 @@ constexpr std::string_view kTopBone = "top_dum";
 constexpr int kSeatStep = 77;
 constexpr int kHeaderHeight = 70;
 constexpr std::int64_t kCollectSeconds = 2592000;
+constexpr float kCardWidth = 590;
+/// A finished team's card is this much taller than an exploring one.
+constexpr float kFinishedRaise = 80;
+const Color kTitleBoxColour{255, 220, 150};
+const Color kInnerBoxColour{79, 64, 45};
 
 bool isExtra(int slot)
 {
     return slot >= GuildExploreData::kFirstExtraSlot;
+}
+
+/// The z under which a card's widgets lie; the first card is drawn over the next.
+int cardZ(std::size_t cards, int index)
+{
+    constexpr int kZPerCard = 100;
+    return (static_cast<int>(cards) - index) * kZPerCard;
 }
 
 std::string digit(int number)
@@ -143,7 +155,7 @@ int UIGuild_Explore::shownNumber(int slot)
 
 int UIGuild_Explore::daysLeft(std::int64_t endTime, std::int64_t now)
 {
-    return static_cast<int>(std::max<std::int64_t>(endTime + kCollectSeconds - now, 0) / 86400);
+    return static_cast<int>(std::max<std::int64_t>(endTime + kCollectSeconds - now, 0) / kSecondsPerDay);
 }
 
 float UIGuild_Explore::progress(std::int64_t endTime, std::int64_t now, int minutes)
@@ -323,12 +335,12 @@ void UIGuild_Explore::setIcon()
 UIGuild_Explore::Icon UIGuild_Explore::makeIcon(Page& p, int index)
 {
     Node* list = p.list;
-    const int z = (static_cast<int>(p.records.size()) - index) * 100;
-    const Color titleColor{255, 220, 150};
+    const int z = cardZ(p.records.size(), index);
     Icon icon;
     icon.background = sliced(picture(list, z + BackgroundZ, "Frame_050_1.pkm", {0, 1}), Rect{{70, 70}, {1, 1}});
     icon.header = sliced(picture(list, z + HeaderZ, "Frame_113.pkm", {0, 1}), Rect{{50, 25}, {1, 1}}, {420, 51});
-    icon.titleBox = sliced(picture(list, z + TitleBoxZ, "Frame_103.pkm", {0, 1}, titleColor), Rect{{15, 15}, {1, 1}});
+    icon.titleBox =
+        sliced(picture(list, z + TitleBoxZ, "Frame_103.pkm", {0, 1}, kTitleBoxColour), Rect{{15, 15}, {1, 1}});
     icon.badge = picture(list, z + BadgeZ, "UI_059_054.pkm", {0.5f, 0.5f});
     icon.ones = picture(list, z + DigitZ, "UI_000_107_0.pkm", {0.5f, 0.5f});
     icon.tens = picture(list, z + DigitZ, "UI_000_107_0.pkm", {0.5f, 0.5f});
@@ -348,7 +360,7 @@ UIGuild_Explore::Icon UIGuild_Explore::makeIcon(Page& p, int index)
     list->addChild(icon.action, z + ActionZ);
     icon.label = picture(list, z + LabelZ, "UI_000_156.pkm", {0.5f, 0.5f});
     icon.label->setScale(0.8f);
-    icon.innerBox = sliced(picture(list, z + InnerBoxZ, "Frame_103.pkm", {0, 1}, Color{79, 64, 45}),
+    icon.innerBox = sliced(picture(list, z + InnerBoxZ, "Frame_103.pkm", {0, 1}, kInnerBoxColour),
                            Rect{{15, 15}, {1, 1}}, {540, 120});
     if ((icon.particles = MyParticleSystem::create(kCollectSparkles))) {
         icon.particles->setPosition({125, 40});
@@ -396,11 +408,11 @@ void UIGuild_Explore::setData(Index index, int i)
     const bool free = record.state == State::Free;
     const bool exploring = record.state == State::Exploring;
     const bool finished = record.state == State::Finished;
-    const float n = finished ? 80.f : 0.f;
+    const float n = finished ? kFinishedRaise : 0.f;
 
     setPicture(c.background, extra ? "Frame_050_13.pkm" : "Frame_050_1.pkm");
     setPicture(c.titleBox, extra ? "Frame_116.pkm" : "Frame_103.pkm");
-    c.titleBox->setColor(extra ? kWhite : Color{255, 220, 150});
+    c.titleBox->setColor(extra ? kWhite : kTitleBoxColour);
     c.title->setText(
         ToWordString(WordId{static_cast<int>(extra ? Word::ExtraSlotName : Word::SlotName) + record.slot}));
     c.model->setPosition({0, 0});
@@ -419,7 +431,7 @@ void UIGuild_Explore::setData(Index index, int i)
 
     if (free) {
         c.background->setPosition({0, 149});
-        c.background->setContentSize({590, 150});
+        c.background->setContentSize({kCardWidth, 150});
         c.header->setPosition({23, 142});
         c.titleBox->setPosition({24, 88});
         c.titleBox->setContentSize({335, 60});
@@ -456,12 +468,12 @@ void UIGuild_Explore::setData(Index index, int i)
         }
     } else {
         c.background->setPosition({0, n + 319});
-        c.background->setContentSize({590, n + 320});
+        c.background->setContentSize({kCardWidth, n + 320});
         c.header->setPosition({23, n + 312});
         c.titleBox->setPosition({25, n + 259});
         c.titleBox->setContentSize({540, 110});
         setPicture(c.innerBox, "Frame_103.pkm");
-        c.innerBox->setColor(extra ? Color{97, 55, 31} : Color{79, 64, 45});
+        c.innerBox->setColor(extra ? Color{97, 55, 31} : kInnerBoxColour);
         sliced(c.innerBox, Rect{{15, 15}, {1, 1}}, {540, 120});
         c.innerBox->setScale(1);
         c.innerBox->setAnchorPoint({0, 1});
@@ -506,7 +518,7 @@ void UIGuild_Explore::setData(Index index, int i)
             icon.head = nullptr;
         } else {
             if (!icon.head) {
-                const int z = (static_cast<int>(p.records.size()) - i) * 100 + HeadZ;
+                const int z = cardZ(p.records.size(), i) + HeadZ;
                 icon.head = UIHeadComEX::create(p.list, EUIHeadComScaleKind::Unbuilt, z);
                 icon.head->setScaleEX(0.55f);
             }
@@ -619,13 +631,13 @@ void UIGuild_Explore::addLine()
     if (!header_.backdrop) {
         Node* list = p.list;
         header_.backdrop = sliced(picture(list, 0, "UI_000_049.pkm", {0, 1}, kBlack), Rect{{15, 15}, {1, 1}});
-        header_.line = sliced(picture(list, 1, "UI_000_070.pkm", {0, 1}), Rect{{15, 5}, {1, 1}}, {590, 10});
+        header_.line = sliced(picture(list, 1, "UI_000_070.pkm", {0, 1}), Rect{{15, 5}, {1, 1}}, {kCardWidth, 10});
         header_.banner = sliced(picture(list, 2, "Frame_104.pkm", {0.5f, 0.5f}), Rect{{90, 0}, {1, 1}}, {400, 60});
         header_.text = label(list, 3, kTextFont, 28, TextAlign::Centre, {255, 230, 124}, {0.5f, 0.5f},
                              ToWordString(Word::ExtraSlots));
     }
     header_.backdrop->setPosition({0, h + 40});
-    header_.backdrop->setContentSize({590, h + 40});
+    header_.backdrop->setContentSize({kCardWidth, h + 40});
     header_.line->setPosition({0, h + 42});
     header_.banner->setPosition({294, h + 37});
     header_.text->setPosition({294, h + 38});

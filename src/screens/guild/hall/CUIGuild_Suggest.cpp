@@ -18,6 +18,19 @@ enum class Word {
     Activity = 54215,
     JoinsFreely = 54218,
     NeedsApproval = 54219,
+    NoAnswer = 54271,
+    GuildFull = 54273,
+    AskedAlready = 54274,
+    InAGuild = 54275,
+    ConditionsUnmet = 54276,
+    CannotAsk = 54277,
+    GuildGone = 54285,
+};
+
+/// The server's answers to a request to join, by its result code.
+constexpr Refusal kJoinRefusals[] = {
+    {3, Word::NoAnswer}, {4, Word::GuildFull},       {5, Word::AskedAlready},
+    {6, Word::InAGuild}, {7, Word::ConditionsUnmet}, {19, Word::GuildGone},
 };
 
 constexpr float kRowHeight = 180;
@@ -190,19 +203,8 @@ void CUIGuild_Suggest::applySuggestGuild(int guildId)
 
 void CUIGuild_Suggest::showJoinResult(int result)
 {
-    switch (result) {
-    case 0:
-        if (view())
-            view()->delCom(joinedGuildId_);
-        break;
-    case 3: showToast(WordId(54271)); break;
-    case 4: showToast(WordId(54273)); break;
-    case 5: showToast(WordId(54274)); break;
-    case 6: showToast(WordId(54275)); break;
-    case 7: showToast(WordId(54276)); break;
-    case 19: showToast(WordId(54285)); break;
-    default: showToast(WordId(54277)); break;
-    }
+    if (!refused(result, kJoinRefusals, Word::CannotAsk) && view())
+        view()->delCom(joinedGuildId_);
 }
 
 void CUIGuild_Suggest::closeUI()

@@ -16,6 +16,14 @@ enum class Word {
     Power = 44549,
     ArenaLevel = 55015,
     ArenaPower = 55016,
+    GuildLevel = 55025,
+    GuildPower = 55026,
+    RaceLevel = 55035,
+    RacePoints = 55036,
+    SoloLevel = 55086,
+    SoloPoints = 55087,
+    MemberDamage = 56524,
+    GuildDamage = 56525,
 };
 
 constexpr float kStep = 0.1f;
@@ -41,10 +49,12 @@ struct RowWords {
 RowWords wordsOf(UIRank::RankType tab, Sub sub)
 {
     switch (tab) {
-    case UIRank::GuildBattlePoints: return sub == Sub::Guilds ? RowWords{55025, 55026} : RowWords{55015, 55016};
-    case UIRank::GuildPointRace: return {55035, 55036};
-    case UIRank::SoloPointRace: return {55086, 55087};
-    case UIRank::GuildRaid: return sub == Sub::Guilds ? RowWords{55035, 56525} : RowWords{55035, 56524};
+    case UIRank::GuildBattlePoints:
+        return sub == Sub::Guilds ? RowWords{Word::GuildLevel, Word::GuildPower}
+                                  : RowWords{Word::ArenaLevel, Word::ArenaPower};
+    case UIRank::GuildPointRace: return {Word::RaceLevel, Word::RacePoints};
+    case UIRank::SoloPointRace: return {Word::SoloLevel, Word::SoloPoints};
+    case UIRank::GuildRaid: return {Word::RaceLevel, sub == Sub::Guilds ? Word::GuildDamage : Word::MemberDamage};
     default: return {Word::ArenaLevel, Word::ArenaPower};
     }
 }

@@ -24,6 +24,11 @@ constexpr float kLongestPress = 10;
 
 constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kRight{1, 0.5f};
+constexpr float kTextSize = 20;
+constexpr float kPriceSize = 18;
+/// The line of the item a level costs: above the money it also costs, or alone in the middle.
+constexpr float kItemLine = 91;
+constexpr float kItemLineAlone = 79;
 
 Text* addText(Node* parent, Vec2 position, Vec2 anchor, float size, std::string_view words = {})
 {
@@ -42,14 +47,16 @@ std::string conditionOf(SkillKindIndex slot)
 
 UIHeroInfo_com::UIHeroInfo_com(std::function<void()> pressed)
     : background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, {583, 175}), {273, 76}, 1)),
-      cell_(addAt(this, UISkillCom::create(), {11, 19}, 3)), name_(addText(this, {150, 110}, kLeft, 20)),
-      button_(addAt(this, Button::create(), {468, 76}, 4)), levelNumber_(addText(levels_, {0, 55}, kLeft, 20)),
-      bonus_(addText(levels_, {286, 55}, kLeft, 20)), condition_(addText(locked_, {151, 55}, kLeft, 22)),
-      moneyIcon_(addAt(forMoney_, makeImage({}, 0.6f), {432, 77})), money_(addText(forMoney_, {516, 77}, kRight, 18)),
-      itemIcon_(addAt(forItem_, makeImage(), {431, 91})), itemCount_(addText(forItem_, {495, 91}, kRight, 18)),
-      itemNeed_(addText(forItem_, {515, 91}, kRight, 18, "/1")),
+      cell_(addAt(this, UISkillCom::create(), {11, 19}, 3)), name_(addText(this, {150, 110}, kLeft, kTextSize)),
+      button_(addAt(this, Button::create(), {468, 76}, 4)), levelNumber_(addText(levels_, {0, 55}, kLeft, kTextSize)),
+      bonus_(addText(levels_, {286, 55}, kLeft, kTextSize)), condition_(addText(locked_, {151, 55}, kLeft, 22)),
+      moneyIcon_(addAt(forMoney_, makeImage({}, 0.6f), {432, 77})),
+      money_(addText(forMoney_, {516, 77}, kRight, kPriceSize)),
+      itemIcon_(addAt(forItem_, makeImage(), {431, kItemLine})),
+      itemCount_(addText(forItem_, {495, kItemLine}, kRight, kPriceSize)),
+      itemNeed_(addText(forItem_, {515, kItemLine}, kRight, kPriceSize, "/1")),
       smallMoneyIcon_(addAt(forItem_, makeImage({}, 0.5f), {431, 67})),
-      smallMoney_(addText(forItem_, {515, 67}, kRight, 18))
+      smallMoney_(addText(forItem_, {515, 67}, kRight, kPriceSize))
 {
     setAnchorPoint({0, 0});
     onTouchPhase(background_, [this](TouchPhase phase) { SkillinfoShow(phase); });
@@ -60,11 +67,11 @@ UIHeroInfo_com::UIHeroInfo_com(std::function<void()> pressed)
     setPicture(button_, "FrameBtn_055.pkm");
     onTap(button_, std::move(pressed));
 
-    const Text* label = addText(levels_, {151, 55}, kLeft, 20, ToWordString(Word::Level));
+    const Text* label = addText(levels_, {151, 55}, kLeft, kTextSize, ToWordString(Word::Level));
     levelNumber_->setPositionX(label->getPositionX() + label->getContentSize().width + 2);
     bonus_->setColor({255, 255, 0});
     addAt(locked_, makeImage("UI_000_091.pkm"), {478, 85});
-    addText(goTo_, {468, 76}, {0.5f, 0.5f}, 20, ToWordString(Word::GoTo));
+    addText(goTo_, {468, 76}, {0.5f, 0.5f}, kTextSize, ToWordString(Word::GoTo));
 }
 
 Node* UIHeroInfo_com::addGroup()
@@ -120,7 +127,7 @@ void UIHeroInfo_com::showCost(const SkillInfo& skill)
     smallMoneyIcon_->setVisible(cost != 0);
     smallMoney_->setVisible(cost != 0);
     for (Node* part : std::initializer_list<Node*>{itemIcon_, itemCount_, itemNeed_})
-        part->setPositionY(cost != 0 ? 91 : 79);
+        part->setPositionY(cost != 0 ? kItemLine : kItemLineAlone);
 }
 
 void UIHeroInfo_com::SkillinfoShow(TouchPhase phase)

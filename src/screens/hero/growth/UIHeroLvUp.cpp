@@ -25,6 +25,9 @@ constexpr struct {
     int repeats;
 } kPaces[] = {{1, 0.6f, 20}, {3, 0.2f, 20}, {8, 0.15f, 9999}, {12, 0.1f, 9999}, {16, 0.01f, 9999}};
 constexpr int kLastStage = 20;
+/// The count of uses shows at most this many digits, and 9999 for more.
+constexpr int kCountDigits = 4;
+constexpr int kMostCountShown = 9999;
 constexpr float kFirstUseAfter = 1.2f;
 
 constexpr engine::Color kBarBack{28, 30, 48};
@@ -166,9 +169,9 @@ void UIHeroLvUpCom::UpdateItemUseCount()
         place->setVisible(false);
     if (useCount_ == 0)
         return;
-    int value = std::min(useCount_, 9999);
+    int value = std::min(useCount_, kMostCountShown);
     int place = 0;
-    for (; place < 4 && (value > 0 || place == 0); ++place, value /= 10) {
+    for (; place < kCountDigits && (value > 0 || place == 0); ++place, value /= 10) {
         places_[place]->setVisible(true);
         setPicture(places_[place], fmt::format("UI_010_{:03}.pkm", value % 10 + 1));
         places_[place]->stopAllActions();

@@ -23,6 +23,8 @@ constexpr int kFirstShopSource = 27015;
 constexpr int kLastShopSource = 27020;
 constexpr WordId kShopLines[] = {125, 126};
 constexpr WordId kOtherLines[] = {204, 207};
+constexpr int kRowFrame = 50;       // Frame_050_N, N a Background
+constexpr float kRightColumn = 189; // where the level and the summon button stand
 
 Text* makeText(Vec2 anchor, const char* font = kTextFont)
 {
@@ -90,11 +92,11 @@ void HeroListCell::touch(TouchPhase phase)
 
 void HeroListCell::setChangeBackground(bool touched)
 {
-    manager::MyPicManager::loadFrameWithStatus(background_, 50, touched ? kTouched : kPlain);
+    manager::MyPicManager::loadFrameWithStatus(background_, kRowFrame, touched ? kTouched : kPlain);
 }
 
 UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
-    : HeroListCell(std::move(tapped)), level_(addText({189, 110}, {0.5f, 0.5f}, {255, 255, 0})),
+    : HeroListCell(std::move(tapped)), level_(addText({kRightColumn, 110}, {0.5f, 0.5f}, {255, 255, 0})),
       redPoint_(addAt(this, makeImage("UI_000_045.pkm"), {265, 182}, 4))
 {
     for (int i = 0; Slot & slot : slots_) {
@@ -105,7 +107,7 @@ UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
         slot.item->setPosition(place);
         ++i;
     }
-    addAt(this, makeNineSlice("Frame_010.pkm", 8, {135, 28}), {189, 109}, 2)->setColor({77, 58, 30});
+    addAt(this, makeNineSlice("Frame_010.pkm", 8, {135, 28}), {kRightColumn, 109}, 2)->setColor({77, 58, 30});
 }
 
 void UIHeroListComEX::showHero(int heroId)
@@ -135,13 +137,13 @@ void UIHeroListComEX::showHero(int heroId)
 UIHeroListComEX2::UIHeroListComEX2(std::function<void(int heroId)> tapped)
     : HeroListCell(std::move(tapped)),
       glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {289, 209})), {141, 100}, 4)),
-      summonLabel_(addAt(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {189, 71}, 1)),
+      summonLabel_(addAt(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {kRightColumn, 71}, 1)),
       progress_(addAt(collecting_, make<LoadingBar>(), {190, 54}, 1)),
       stones_(addAt(collecting_, makeText({1, 0.5f}), {249, 86})),
       sourceIcon_(addAt(elsewhere_, makeImage({}, 0.6f), {141, 86})),
       sourceLines_{addAt(elsewhere_, makeText({0, 0.5f}), {157, 85}), addAt(elsewhere_, makeText({0, 0.5f}), {123, 51})}
 {
-    Button* summon = addAt(ready_, Button::create(), {189, 70});
+    Button* summon = addAt(ready_, Button::create(), {kRightColumn, 70});
     setPicture(summon, "FrameBtn_055.pkm");
     summon->setScale(0.85f);
     onTouchPhase(summon, [this](TouchPhase phase) { touch(phase); });

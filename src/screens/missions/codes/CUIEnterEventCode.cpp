@@ -48,7 +48,6 @@ public:
         setCaptions({{"Word_2", Word::Explanation}, {"Word_4", Word::Ok}});
         field_->setTouchEnabled(false);
         setInputTextField("");
-        keyboard_->setTag(5000);
         addChild(hidden(keyboard_));
 
         onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] { confirmed(field_->getText()); });

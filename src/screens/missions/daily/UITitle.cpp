@@ -31,6 +31,11 @@ constexpr int kFrameIdle = 1;
 constexpr int kFrameCurrent = 4;
 constexpr int kTitleFrameGroup = 2;
 constexpr int kDefaultHeadFrame = 1;
+// A reward's number stands this far right of its icon, and the next icon this far after the number.
+constexpr float kNumberAfterIcon = 15;
+constexpr float kIconAfterNumber = 20;
+// How far the take button and its label stand below where the layout puts them.
+constexpr float kTakeDrop = 20;
 constexpr engine::Color kEngineGrey{166, 166, 166};
 constexpr engine::Color kWhite{255, 255, 255};
 
@@ -111,24 +116,24 @@ void UITitle::addRow()
     auto* moneyIcon = row.find<engine::Node>("UI_053_002");
     auto* money = row.text("Word_4");
     row.setText(money, fmt::format("X{}", title->dailyGameMoney.get()));
-    money->setPosition(moneyIcon->getPosition() + engine::Vec2(15, 0));
+    money->setPosition(moneyIcon->getPosition() + engine::Vec2(kNumberAfterIcon, 0));
     auto* crystalIcon = row.find<engine::Node>("UI_053_003");
-    placeAfter(crystalIcon, money, 20);
+    placeAfter(crystalIcon, money, kIconAfterNumber);
     auto* crystals = row.text("Word_5");
     row.setText(crystals, fmt::format("X{}", title->dailyCrystals.get()));
-    crystals->setPosition(crystalIcon->getPosition() + engine::Vec2(15, 0));
+    crystals->setPosition(crystalIcon->getPosition() + engine::Vec2(kNumberAfterIcon, 0));
     auto* vipIcon = row.find<engine::Node>("UI_053_009");
     row.setPicture(vipIcon, "UI_053_009.pkm");
-    placeAfter(vipIcon, crystals, 20);
+    placeAfter(vipIcon, crystals, kIconAfterNumber);
     auto* vip = row.text("Word_6");
     row.setText(vip, fmt::format("X{}", title->dailyVipExp.get()));
-    vip->setPosition(vipIcon->getPosition() + engine::Vec2(15, 0));
+    vip->setPosition(vipIcon->getPosition() + engine::Vec2(kNumberAfterIcon, 0));
 
     auto* bonusIcon = row.find<engine::Node>("UI_053_011");
-    placeAfter(bonusIcon, row.text("Word_3"), 20);
+    placeAfter(bonusIcon, row.text("Word_3"), kIconAfterNumber);
     auto* bonus = row.text("Word_7");
     row.setText(bonus, fmt::format("+{}%", title->hpBonusPercent));
-    bonus->setPosition(bonusIcon->getPosition() + engine::Vec2(15, 0));
+    bonus->setPosition(bonusIcon->getPosition() + engine::Vec2(kNumberAfterIcon, 0));
 
     auto* grid = row.find<engine::Widget>("ItemGrid");
     UIHeadComEX* head = UIHeadComEX::create(grid, EUIHeadComScaleKind::Unbuilt, 1);
@@ -140,13 +145,13 @@ void UITitle::addRow()
     heads_.push_back(head);
 
     auto* take = row.find<engine::Button>("FrameBtn_054");
-    take->setPositionY(take->getPositionY() - 20);
+    take->setPositionY(take->getPositionY() - kTakeDrop);
     take->setVisible(false);
     take->setTouchEnabled(true);
     onTap(take, [this] { handlers_.take(); });
     row.setPicture(take, "FrameBtn_054.pkm");
     auto* label = row.text("Word_8");
-    label->setPositionY(label->getPositionY() - 20);
+    label->setPositionY(label->getPositionY() - kTakeDrop);
     row.setWord(label, WordId(Word::Take));
     label->setVisible(false);
     label->setTouchEnabled(false);

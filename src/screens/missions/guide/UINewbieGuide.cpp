@@ -399,16 +399,20 @@ void UINewbieGuide::playFocusAction()
 {
     if (!firstTarget() || spotlight_->isVisible())
         return;
+    // Seconds: the spotlight closes in on the target, and the frame then holds it.
+    constexpr float kClosing = 0.3f;
+    constexpr float kHeld = 0.5f;
+    constexpr float kDarkening = 0.5f;
     spotlight_->setVisible(true);
     spotlightDark_->setOpacity(0);
-    // The darkening is cut short, at about 60 %.
-    spotlightDark_->runAction(act::fadeIn(0.5f)->withTag(kDarkeningTag));
+    // The darkening is cut short when the spotlight has closed, at about 60 %.
+    spotlightDark_->runAction(act::fadeIn(kDarkening)->withTag(kDarkeningTag));
     spotlightDark_->runAction(
-        act::sequence({act::delay(0.3f), act::call([this] { spotlightDark_->stopActionsByTag(kDarkeningTag); })}));
+        act::sequence({act::delay(kClosing), act::call([this] { spotlightDark_->stopActionsByTag(kDarkeningTag); })}));
     stencil_->setScale(7);
-    stencil_->runAction(
-        act::sequence({act::scaleTo(0.3f, 1), act::delay(0.5f), act::call([this] { spotlight_->setVisible(false); })}));
-    focusFrame_->runAction(act::sequence({act::delay(0.3f), act::show(), act::delay(0.5f), act::hide()}));
+    stencil_->runAction(act::sequence(
+        {act::scaleTo(kClosing, 1), act::delay(kHeld), act::call([this] { spotlight_->setVisible(false); })}));
+    focusFrame_->runAction(act::sequence({act::delay(kClosing), act::show(), act::delay(kHeld), act::hide()}));
 }
 
 // ---- Closing and notices.

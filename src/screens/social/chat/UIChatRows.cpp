@@ -21,6 +21,12 @@ constexpr float kRowWidth = 580, kWrapWidth = 385;
 constexpr int kRowTag = 1;       // the memo treats tag 0 as a row break
 constexpr float kHeadSize = 140; // a head's frame, before its scale
 constexpr float kHeadScale = 0.8f;
+// Between a row's parts: under the bubble or sticker, and between the head and the header.
+constexpr float kGap = 10;
+// Under the header, and between a bubble and its time.
+constexpr float kSmallGap = 6;
+// A row may be this much shorter than its head, which stands over the row below.
+constexpr float kHeadOverhang = 25;
 
 constexpr Color kRowColours[] = {{255, 255, 255}, {140, 234, 255}, {255, 223, 120}, {217, 133, 133}};
 constexpr const char* kBubbles[] = {"UI_041_001.pkm", "UI_041_002.pkm", "UI_041_003.pkm", "UI_041_004.pkm"};
@@ -162,15 +168,16 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
     const float bubbleEdge =
         sender.isMe ? kRowWidth - headWidth - 4 - bubbleSize.width : headWidth - 6 + bubbleSize.width;
     const float timeWidth = time->getContentSize().width;
-    const bool timeBeside = sender.isMe ? bubbleEdge - 6 - timeWidth >= 0 : bubbleEdge + 6 + timeWidth <= kRowWidth;
+    const bool timeBeside =
+        sender.isMe ? bubbleEdge - kSmallGap - timeWidth >= 0 : bubbleEdge + kSmallGap + timeWidth <= kRowWidth;
     const float timeBelow = timeBeside ? 0 : time->getContentSize().height;
-    const float height = std::max(bubbleSize.height + headerHeight + 10 + timeBelow, headHeight - 25);
+    const float height = std::max(bubbleSize.height + headerHeight + kGap + timeBelow, headHeight - kHeadOverhang);
     row->setContentSize({kRowWidth, height});
-    const float bubbleTop = height - headerHeight - 6;
+    const float bubbleTop = height - headerHeight - kSmallGap;
     const float bubbleBottom = bubbleTop - bubbleSize.height;
     if (sender.isMe) {
         pose(head, {1, 1}, {kRowWidth, height});
-        pose(header, {0, 1}, {kRowWidth - headWidth - 10 - header->getContentSize().width, height});
+        pose(header, {0, 1}, {kRowWidth - headWidth - kGap - header->getContentSize().width, height});
         pose(bubble, {1, 1}, {kRowWidth - headWidth - 4, bubbleTop});
     } else {
         pose(head, {0, 1}, {-10, height});
@@ -178,7 +185,7 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
         pose(bubble, {0, 1}, {headWidth - 6, bubbleTop});
     }
     if (timeBeside)
-        pose(time, {sender.isMe ? 1.0f : 0.0f, 0}, {bubbleEdge + (sender.isMe ? -6.0f : 6.0f), bubbleBottom});
+        pose(time, {sender.isMe ? 1.0f : 0.0f, 0}, {bubbleEdge + (sender.isMe ? -kSmallGap : kSmallGap), bubbleBottom});
     else
         pose(time, {sender.isMe ? 0.0f : 1.0f, 1}, {bubbleEdge, bubbleBottom});
     pose(message, {0.5f, 0.5f},
@@ -205,18 +212,18 @@ int UIChat::addStickerMessage(int page, EUIChatColorType colourKind, const Sende
     engine::Text* time = makeText(timeText, kTimeSize, colour);
     const engine::Size pictureSize = sticker->getContentSize();
     const float headWidth = kHeadSize * kHeadScale;
-    const float height = std::max(headerHeight + pictureSize.height + 10, headWidth - 25);
+    const float height = std::max(headerHeight + pictureSize.height + kGap, headWidth - kHeadOverhang);
     row->setContentSize({kRowWidth, height});
     if (sender.isMe) {
         pose(head, {1, 1}, {kRowWidth, height});
-        pose(header, {0, 1}, {kRowWidth - headWidth - 10 - header->getContentSize().width, height});
-        pose(sticker, {1, 1}, {kRowWidth - headWidth - 10, height - headerHeight - 6});
-        pose(time, {1, 0}, {sticker->getPositionX() - pictureSize.width - 6, 0});
+        pose(header, {0, 1}, {kRowWidth - headWidth - kGap - header->getContentSize().width, height});
+        pose(sticker, {1, 1}, {kRowWidth - headWidth - kGap, height - headerHeight - kSmallGap});
+        pose(time, {1, 0}, {sticker->getPositionX() - pictureSize.width - kSmallGap, 0});
     } else {
         pose(head, {0, 1}, {-10, height});
         pose(header, {0, 1}, {headWidth, height});
-        pose(sticker, {0, 1}, {headWidth, height - headerHeight - 6});
-        pose(time, {0, 0}, {headWidth + pictureSize.width + 6, 0});
+        pose(sticker, {0, 1}, {headWidth, height - headerHeight - kSmallGap});
+        pose(time, {0, 0}, {headWidth + pictureSize.width + kSmallGap, 0});
     }
     row->addChild(sticker);
     row->addChild(time);
@@ -236,10 +243,10 @@ int UIChat::addSystemMessage(int page, EUIChatColorType, std::string_view name, 
     engine::ImageView* bubble = bubbleAround("UI_041_003.pkm", textSize);
     engine::Text* time = makeText(timeText, kTimeSize, colour);
     const float headerHeight = header->getContentSize().height;
-    const float height = bubble->getContentSize().height + headerHeight + 10;
+    const float height = bubble->getContentSize().height + headerHeight + kGap;
     row->setContentSize({kRowWidth, height});
-    pose(header, {0, 1}, {10, height});
-    pose(bubble, {0, 1}, {4, height - headerHeight - 6});
+    pose(header, {0, 1}, {kGap, height});
+    pose(bubble, {0, 1}, {4, height - headerHeight - kSmallGap});
     pose(message, {0.5f, 0.5f},
          {4 + bubble->getContentSize().width / 2, bubble->getPositionY() - bubble->getContentSize().height / 2});
     pose(time, {0, 0}, {bubble->getContentSize().width + 10, bubble->getPositionY() - bubble->getContentSize().height});
@@ -286,15 +293,15 @@ int UIChat::addEgg(int page, bool isMe, EUIEggStatusType state, int eggId, std::
 
     const float headerHeight = header->getContentSize().height;
     const engine::Size bubbleSize = bubble->getContentSize();
-    const float height = std::max(bubbleSize.height, egg->getContentSize().height) + headerHeight + 10;
+    const float height = std::max(bubbleSize.height, egg->getContentSize().height) + headerHeight + kGap;
     row->setContentSize({kRowWidth, height});
     if (isMe) {
-        pose(header, {0, 1}, {kRowWidth - 10 - header->getContentSize().width, height});
-        pose(bubble, {1, 1}, {kRowWidth - 4, height - headerHeight - 6});
+        pose(header, {0, 1}, {kRowWidth - kGap - header->getContentSize().width, height});
+        pose(bubble, {1, 1}, {kRowWidth - 4, height - headerHeight - kSmallGap});
         pose(egg, {1, 0.5f}, {kRowWidth - bubbleSize.width - 12, bubble->getPositionY() - bubbleSize.height / 2});
     } else {
-        pose(header, {0, 1}, {10, height});
-        pose(bubble, {0, 1}, {4, height - headerHeight - 6});
+        pose(header, {0, 1}, {kGap, height});
+        pose(bubble, {0, 1}, {4, height - headerHeight - kSmallGap});
         pose(egg, {0, 0.5f}, {bubbleSize.width + 12, bubble->getPositionY() - bubbleSize.height / 2});
     }
     pose(message, {0.5f, 0.5f},

@@ -75,7 +75,6 @@ private:
     void touchPageBtn(int page);
     void setEditMode(bool on);
     void setFriendData(engine::Node* node, int index);
-    void changeFriendIconType(engine::Node* row, bool edit);
     void touchGiveBtn(i64 playerId);
     void touchGiveEveryOneBtn();
     void touchToolBtn();
