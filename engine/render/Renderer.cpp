@@ -91,6 +91,7 @@ Renderer::Batch& Renderer::batchFor(const Material& material, const Bounds& boun
     batch.pieces.clear();
     batch.vertices.clear();
     batch.indices.clear();
+    batch.pixels = 0;
     return batch;
 }
 
@@ -103,8 +104,31 @@ void Renderer::add(const Material& material, std::span<const Vertex> vertices, s
     for (const std::uint16_t index : indices)
         batch.indices.push_back(static_cast<std::uint16_t>(first + index));
     batch.pieces.push_back(bounds);
+    batch.pixels += pixelsOf(vertices, indices, bounds);
     batch.bounds = {{std::min(batch.bounds.min.x, bounds.min.x), std::min(batch.bounds.min.y, bounds.min.y)},
                     {std::max(batch.bounds.max.x, bounds.max.x), std::max(batch.bounds.max.y, bounds.max.y)}};
+}
+
+double Renderer::pixelsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                          const Bounds& bounds) const
+{
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = vertices[indices[i]].position;
+        const Vec2 ab = vertices[indices[i + 1]].position - a;
+        const Vec2 ac = vertices[indices[i + 2]].position - a;
+        area += std::abs(static_cast<double>(ab.x) * ac.y - static_cast<double>(ab.y) * ac.x) / 2;
+    }
+    // What lies outside the view is not drawn; the share of the bounds inside it stands for the share of the area.
+    const Pass& pass = passes_.back();
+    const Bounds& view = pass.view;
+    const auto side = [](float low, float high, float viewLow, float viewHigh) {
+        return high > low ? std::max(0.0f, std::min(high, viewHigh) - std::max(low, viewLow)) / (high - low) : 0.0f;
+    };
+    const double inView = static_cast<double>(side(bounds.min.x, bounds.max.x, view.min.x, view.max.x)) *
+                          side(bounds.min.y, bounds.max.y, view.min.y, view.max.y);
+    const Rect& canvas = pass.canvas.area;
+    return area * inView * pass.canvas.width / canvas.size.width * pass.canvas.height / canvas.size.height;
 }
 
 void Renderer::drawRect(const Material& material, const Transform& world, const Rect& rect, const Rect& source,

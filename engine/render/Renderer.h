@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// The canvas pixels that the triangles cover, each as often as it is drawn over: over the canvas's own count,
+        /// how many times a frame paints each pixel.
+        double pixelsDrawn = 0;
+        int canvasPixels = 0; // of the outermost pass
+        /// How often a draw call needed a texture, program or blending other than the one before it.
+        int textureChanges = 0;
+        int programChanges = 0;
+        int blendChanges = 0;
         /// Spent in the calls that hand the work to GL, which may wait there for the driver.
         double glMilliseconds = 0;
     };
@@ -117,6 +126,7 @@ private:
         std::vector<Bounds> pieces;
         std::vector<Vertex> vertices; // in the world
         std::vector<std::uint16_t> indices;
+        double pixels = 0; // of the canvas, that its triangles cover
 
         bool overlaps(const Bounds& piece) const;
     };
@@ -140,6 +150,9 @@ private:
     void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
              const Bounds& bounds);
     Batch& batchFor(const Material& material, const Bounds& bounds, std::size_t vertexCount, std::size_t indexCount);
+    /// The canvas pixels that a piece's triangles cover, as far as they lie in the view.
+    double pixelsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                    const Bounds& bounds) const;
     void applyMaterial(const Batch& batch);
     void applyPass();
     void applyScissor();
@@ -154,6 +167,10 @@ private:
     std::vector<Vertex> scratch_;
     Statistics statistics_;
     int glDepth_ = 0;
+    // What the draw call before used, for the statistics only: a texture's address may be reused once it is freed.
+    const Texture* lastTexture_ = nullptr;
+    const Program* lastProgram_ = nullptr;
+    std::optional<BlendMode> lastBlend_;
 };
 
 } // namespace engine

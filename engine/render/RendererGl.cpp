@@ -45,7 +45,7 @@ bool Renderer::beginPass(const Canvas& canvas)
         return false;
     flush();
     if (passes_.empty())
-        statistics_ = {};
+        statistics_ = {.canvasPixels = canvas.width * canvas.height};
 
     const Rect& area = canvas.area;
     Pass& pass = passes_.emplace_back(Pass{canvas, {area.origin, {area.right(), area.top()}}});
@@ -88,6 +88,9 @@ void Renderer::applyPass()
     applyStencil();
     for (const GLuint attribute : {gl::Position, gl::TexCoord, gl::VertexColor})
         glEnableVertexAttribArray(attribute);
+    lastTexture_ = nullptr;
+    lastProgram_ = nullptr;
+    lastBlend_.reset();
 }
 
 void Renderer::clear(Color color)
@@ -199,6 +202,9 @@ void Renderer::applyMaterial(const Batch& batch)
         program->build();
     }
     program->use(projectionOf(pass.canvas), texture);
+    statistics_.textureChanges += std::exchange(lastTexture_, &texture) != &texture;
+    statistics_.programChanges += std::exchange(lastProgram_, program) != program;
+    statistics_.blendChanges += std::exchange(lastBlend_, batch.material.blend) != batch.material.blend;
 
     // Alpha accumulates as coverage, which leaves a target premultiplied; added light covers nothing.
     if (batch.material.blend == BlendMode::Additive)
@@ -224,6 +230,7 @@ void Renderer::flush()
                            batch.indices.data());
             ++statistics_.drawCalls;
             statistics_.triangles += static_cast<int>(batch.indices.size() / 3);
+            statistics_.pixelsDrawn += batch.pixels;
         }
         batch.texture = nullptr;
     }

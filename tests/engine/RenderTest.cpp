@@ -163,6 +163,34 @@ TEST_F(Render, NeighboursOfOneMaterialAreOneDrawCall)
     EXPECT_EQ(Renderer::instance().statistics().drawCalls, 1) << "what is out of view splits no batch";
 }
 
+TEST_F(Render, CountsThePixelsItPaintsAndTheChangesOfStateBetweenDrawCalls)
+{
+    const SpriteFrame red = spriteOfBlocks(1, {kRed})->frame();
+    const SpriteFrame blue = spriteOfBlocks(1, {kBlue})->frame();
+    Node* root = make<Node>();
+    const auto place = [root](const SpriteFrame& frame, Vec2 at, BlendMode blend) {
+        Sprite* sprite = Sprite::createWithFrame(frame);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(at);
+        sprite->setBlendMode(blend);
+        root->addChild(sprite, static_cast<int>(root->getChildren().size()));
+    };
+    // Each 4 by 4 on a picture of 8 by 4: the third overlaps the second and lies half outside.
+    place(red, {0, 0}, BlendMode::Normal);
+    place(blue, {2, 0}, BlendMode::Normal);
+    place(red, {6, 0}, BlendMode::Additive);
+    RenderTexture* picture = RenderTexture::create({8, 4});
+    picture->render(*root);
+
+    const Renderer::Statistics& drawn = Renderer::instance().statistics();
+    EXPECT_EQ(drawn.drawCalls, 3);
+    EXPECT_DOUBLE_EQ(drawn.pixelsDrawn, 16 + 16 + 8);
+    EXPECT_EQ(drawn.canvasPixels, 32);
+    EXPECT_EQ(drawn.textureChanges, 3);
+    EXPECT_EQ(drawn.programChanges, 1);
+    EXPECT_EQ(drawn.blendChanges, 2);
+}
+
 TEST_F(Render, WhatLiesApartJoinsABatchOfItsMaterialAndWhatOverlapsKeepsItsOrder)
 {
     const SpriteFrame red = spriteOfBlocks(1, {kRed})->frame();
