@@ -1,6 +1,8 @@
 // The renderer's batching: everything here is arithmetic, and RendererGl.cpp makes the GL calls.
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Program.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,6 +15,8 @@ constexpr std::size_t kBatchIndices = kBatchVertices / 4 * 6;
 // How many batches back a piece may look for one of its material: enough for a row of fighters, each with a shadow,
 // a figure, a bar and an effect, and few enough that looking stays cheap.
 constexpr std::size_t kLookBack = 48;
+// Of the canvas: a backdrop or a panel, not a button or an icon.
+constexpr float kOpaqueAtLeast = 128 * 128;
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
 
 // Counter-clockwise from the rectangle's origin.
@@ -131,6 +135,25 @@ double Renderer::pixelsOf(std::span<const Vertex> vertices, std::span<const std:
     return area * inView * pass.canvas.width / canvas.size.width * pass.canvas.height / canvas.size.height;
 }
 
+// Blending a texel whose alpha is 1 over anything gives the texel, so a wholly opaque piece is drawn without
+// blending, and without reading the alpha of its picture. A small one keeps the material of its neighbours, since a
+// batch of its own would cost more than its blending.
+Material Renderer::cheapest(const Material& material, const Bounds& bounds, const Rect& source, Color color) const
+{
+    const Pass& pass = passes_.back();
+    const float pixels = (bounds.max.x - bounds.min.x) * (bounds.max.y - bounds.min.y) * pass.canvas.width *
+                         pass.canvas.height / (pass.canvas.area.size.width * pass.canvas.area.size.height);
+    if (pixels < kOpaqueAtLeast)
+        return material;
+    Program& ordinary = ProgramCache::instance().ordinary();
+    const bool ordinaryProgram = !material.program || material.program == &ordinary ||
+                                 material.program == ProgramCache::instance().etc1Twin(&ordinary);
+    if (material.blend != BlendMode::Normal || color.a != 255 || !ordinaryProgram || !material.texture ||
+        !material.texture->isOpaque(source))
+        return material;
+    return {material.texture, &ordinary, BlendMode::Opaque};
+}
+
 void Renderer::drawRect(const Material& material, const Transform& world, const Rect& rect, const Rect& source,
                         Color color)
 {
@@ -146,7 +169,7 @@ void Renderer::drawRect(const Material& material, const Transform& world, const 
                            {corners[1], bottomRight, color},
                            {corners[2], {bottomRight.x, topLeft.y}, color},
                            {corners[3], topLeft, color}};
-    add(material, quad, kQuadIndices, bounds);
+    add(cheapest(material, bounds, source, color), quad, kQuadIndices, bounds);
 }
 
 void Renderer::drawQuads(const Material& material, const Transform& world, std::span<const Vertex> vertices)

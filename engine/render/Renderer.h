@@ -16,7 +16,8 @@ namespace engine {
 
 class Program;
 
-enum class BlendMode : std::uint8_t { Normal, Additive };
+/// Opaque replaces what lies beneath; the renderer takes it for Normal pieces that it knows to cover all they touch.
+enum class BlendMode : std::uint8_t { Normal, Additive, Opaque };
 
 struct Vertex {
     Vec2 position;
@@ -149,6 +150,8 @@ private:
     /// Puts a piece whose vertices are already in the world into the batch that its place in the order allows.
     void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
              const Bounds& bounds);
+    /// The material that draws the same pixels more cheaply.
+    Material cheapest(const Material& material, const Bounds& bounds, const Rect& source, Color color) const;
     Batch& batchFor(const Material& material, const Bounds& bounds, std::size_t vertexCount, std::size_t indexCount);
     /// The canvas pixels that a piece's triangles cover, as far as they lie in the view.
     double pixelsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,

@@ -196,7 +196,10 @@ void Renderer::applyMaterial(const Batch& batch)
     const auto suited = [&texture](Program* program) {
         return program && program->twin_ && program->isEtc1() != texture.isEtc1() ? program->twin_ : program;
     };
-    Program* program = suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
+    // An opaque piece takes the ordinary program as it is: on an ETC1 picture it reads the colour, whose alpha is 1.
+    const bool opaque = batch.material.blend == BlendMode::Opaque && !pass.stencilProgram;
+    Program* program = opaque ? batch.material.program
+                              : suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
     if (!program || !program->build()) {
         program = suited(&ProgramCache::instance().ordinary());
         program->build();
@@ -207,10 +210,15 @@ void Renderer::applyMaterial(const Batch& batch)
     statistics_.blendChanges += std::exchange(lastBlend_, batch.material.blend) != batch.material.blend;
 
     // Alpha accumulates as coverage, which leaves a target premultiplied; added light covers nothing.
-    if (batch.material.blend == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (batch.material.blend == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (batch.material.blend == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
 
     const Vertex& first = batch.vertices.front();
     glVertexAttribPointer(gl::Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -53,10 +54,37 @@ bool isSound(const PkmHeader& header)
            fits(header.usedWidth, header.storedWidth) && fits(header.usedHeight, header.storedHeight);
 }
 
+// Which blocks of the picture are wholly opaque, noted from its alpha blocks (the lower half) as they are unpacked.
+class OpaqueBlocks {
+public:
+    OpaqueBlocks(int width, int height, std::vector<bool>& opaque)
+        : across_(width / kBlockSide), alphaTop_(height / 2), opaque_(opaque)
+    {
+        opaque_.assign(static_cast<std::size_t>(across_) * (alphaTop_ / kBlockSide), false);
+    }
+
+    void note(int top, int column, std::span<const std::uint8_t> rgb)
+    {
+        if (top < alphaTop_ || (top - alphaTop_) % kBlockSide != 0)
+            return;
+        bool solid = true;
+        for (std::size_t texel = 0; texel < rgb.size(); texel += kRgbBytes)
+            solid = solid && rgb[texel] == 255; // the alpha half keeps alpha in its red
+        const std::size_t index = static_cast<std::size_t>((top - alphaTop_) / kBlockSide) * across_ + column;
+        if (index < opaque_.size())
+            opaque_[index] = solid;
+    }
+
+private:
+    int across_;
+    int alphaTop_;
+    std::vector<bool>& opaque_;
+};
+
 // Hands the blocks to GL as RGBA, a band of rows at a time. Desktop GPUs cannot sample ETC1: their drivers unpack it at
 // every sample or, under its ETC2 name, once at upload, and then keep the packed copy as well. Unpacked here, the
 // pixels are the same and only they are kept. (A GPU that samples ETC1 itself would hold it in an eighth of the room.)
-void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks)
+void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks, OpaqueBlocks& opaque)
 {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const int blocksAcross = width / kBlockSide;
@@ -69,6 +97,7 @@ void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks)
                 const std::size_t index =
                     static_cast<std::size_t>((top + blockTop) / kBlockSide) * blocksAcross + column;
                 etc1_decode_block(&blocks[index * kBlockBytes], block.data());
+                opaque.note(top + blockTop, column, block);
                 for (int y = 0; y < kBlockSide; ++y)
                     for (int x = 0; x < kBlockSide; ++x) {
                         const std::uint8_t* rgb = &block[(y * kBlockSide + x) * kRgbBytes];
@@ -138,6 +167,29 @@ Handle<Texture> Texture::fromImage(const Image& image)
     return texture;
 }
 
+bool Texture::isOpaque(const Rect& source) const
+{
+    if (opaqueBlocks_.empty())
+        return false;
+    // Filtering reaches half a texel past the edges; edges of the picture repeat, except the one on its alpha.
+    const float left = std::min(source.left(), source.right()) - 1;
+    const float right = std::max(source.left(), source.right()) + 1;
+    const float top = std::min(source.bottom(), source.top()) - 1;
+    const float bottom = std::max(source.bottom(), source.top()) + 1;
+    if (left < -1 || top < -1 || right > size_.width + 1 || bottom > size_.height)
+        return false;
+    const int across = storedWidth_ / kBlockSide;
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(left)) / kBlockSide);
+    const int lastColumn = std::min(across - 1, static_cast<int>(std::ceil(right) - 1) / kBlockSide);
+    const int firstRow = std::max(0, static_cast<int>(std::floor(top)) / kBlockSide);
+    const int lastRow = static_cast<int>(std::ceil(bottom) - 1) / kBlockSide;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column])
+                return false;
+    return true;
+}
+
 void Texture::write(int left, int top, int width, std::span<const std::uint8_t> alpha)
 {
     const int height = static_cast<int>(alpha.size()) / width;
@@ -173,7 +225,8 @@ void Texture::upload()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     if (format_ == Format::Etc1) {
-        uploadEtc1(storedWidth_, storedHeight_, data_);
+        OpaqueBlocks opaque(storedWidth_, storedHeight_, opaqueBlocks_);
+        uploadEtc1(storedWidth_, storedHeight_, data_, opaque);
     } else {
         const GLenum layout = format_ == Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, layout, storedWidth_, storedHeight_, 0, layout, GL_UNSIGNED_BYTE, data_.data());

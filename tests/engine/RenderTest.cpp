@@ -142,6 +142,47 @@ TEST_F(Render, BlendsOverOrAddsToWhatLiesBeneath)
     EXPECT_THAT(pictureOf(*ground, {4, 4}).at(1, 1), Shows(Color{255, 102, 0}));
 }
 
+TEST_F(Render, AnOpaquePartOfAPictureCoversWhatLiesBeneathAsBlendingWould)
+{
+    constexpr Color kSeeThrough{0, 0, 255, 102};
+    constexpr float kScale = 32; // large enough to be drawn without blending
+    const Handle<Texture> texture =
+        Texture::fromPkm(pkmOfBlocks(4, {kGreen, kGreen, kSeeThrough, kGreen, kGreen, kGreen, kGreen, kGreen}));
+    const auto framed = [&texture](Rect source, float x) {
+        Sprite* sprite = Sprite::createWithFrame({texture, source, "part"});
+        sprite->setAnchorPoint({0, 0});
+        sprite->setScale(kScale);
+        sprite->setPosition({x, 0});
+        return sprite;
+    };
+    Node* ground = box(kRed, {0, 0, 8 * kScale, 4 * kScale});
+    ground->addChild(framed({0, 0, 4, 4}, 0));
+    Sprite* nearTheSeeThrough = framed({4, 0, 4, 4}, 4 * kScale);
+    ground->addChild(nearTheSeeThrough);
+    const Size size{8 * kScale, 4 * kScale};
+
+    EXPECT_FALSE(texture->isOpaque({0, 0, 4, 4})) << "unknown until the picture has been uploaded";
+    const Image first = pictureOf(*ground, size);
+    const Image again = pictureOf(*ground, size);
+    EXPECT_TRUE(texture->isOpaque({0, 0, 4, 4}));
+    EXPECT_TRUE(texture->isOpaque({1, 1, 2, 2}));
+    EXPECT_FALSE(texture->isOpaque({4, 0, 4, 4})) << "filtering reaches the next block";
+    EXPECT_FALSE(texture->isOpaque({8, 0, 4, 4}));
+    EXPECT_TRUE(texture->isOpaque({0, 4, 4, 3}));
+    EXPECT_FALSE(texture->isOpaque({0, 4, 4, 3.5f})) << "filtering would reach the alpha half";
+    EXPECT_FALSE(texture->isOpaque({-4, 0, 4, 3}));
+    for (int x = 0; x < size.width; x += 9)
+        for (int y = 0; y < size.height; y += 9) {
+            if (x < 4 * kScale) {
+                EXPECT_THAT(again.at(x, y), Shows(kGreen)) << x << "," << y;
+            }
+            EXPECT_EQ(again.at(x, y), first.at(x, y)) << x << "," << y;
+        }
+
+    nearTheSeeThrough->setOpacity(102);
+    EXPECT_THAT(pictureOf(*ground, size).at(150, 60), Shows(Color{153, 102, 0})) << "a see-through tint still blends";
+}
+
 TEST_F(Render, NeighboursOfOneMaterialAreOneDrawCall)
 {
     Node* root = make<Node>();
