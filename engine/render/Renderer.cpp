@@ -3,6 +3,8 @@
 
 #include "engine/render/Program.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -192,8 +194,24 @@ void Renderer::drawTriangles(const Material& material, const Transform& world, s
         scratch_.push_back({position, vertex.texCoord, vertex.color});
     }
     // A piece that lies wholly outside the view, or has no area, shows nothing.
-    if (bounds.overlaps(passes_.back().view))
-        add(material, scratch_, indices, bounds);
+    if (!bounds.overlaps(passes_.back().view))
+        return;
+    if (material.texture) {
+        // The texels that the triangles sample lie within the upright box of their corners' coordinates.
+        const Texture& texture = *material.texture;
+        const Vec2 stored{static_cast<float>(texture.storedWidth_), static_cast<float>(texture.storedHeight_)};
+        Vec2 low = vertices.front().texCoord * stored, high = low;
+        bool solid = true;
+        for (const Vertex& vertex : vertices) {
+            low = glm::min(low, vertex.texCoord * stored);
+            high = glm::max(high, vertex.texCoord * stored);
+            solid = solid && vertex.color.a == 255;
+        }
+        if (solid)
+            return add(cheapest(material, bounds, {low.x, low.y, high.x - low.x, high.y - low.y}, kWhite), scratch_,
+                       indices, bounds);
+    }
+    add(material, scratch_, indices, bounds);
 }
 
 void Renderer::fillRect(const Transform& world, const Rect& rect, Color color)

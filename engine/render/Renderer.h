@@ -50,7 +50,8 @@ public:
         /// The canvas pixels that the triangles cover, each as often as it is drawn over: over the canvas's own count,
         /// how many times a frame paints each pixel.
         double pixelsDrawn = 0;
-        int canvasPixels = 0; // of the outermost pass
+        double pixelsReplaced = 0; // of those, drawn without blending
+        int canvasPixels = 0;      // of the outermost pass
         /// How often a draw call needed a texture, program or blending other than the one before it.
         int textureChanges = 0;
         int programChanges = 0;

@@ -239,6 +239,8 @@ void Renderer::flush()
             ++statistics_.drawCalls;
             statistics_.triangles += static_cast<int>(batch.indices.size() / 3);
             statistics_.pixelsDrawn += batch.pixels;
+            if (batch.material.blend == BlendMode::Opaque)
+                statistics_.pixelsReplaced += batch.pixels;
         }
         batch.texture = nullptr;
     }

@@ -57,6 +57,7 @@ void measureFrames(benchmark::State& state, bool withHud)
         const Renderer::Statistics& frame = renderer.statistics();
         drawCalls.push_back(frame.drawCalls);
         drawn.pixelsDrawn += frame.pixelsDrawn;
+        drawn.pixelsReplaced += frame.pixelsReplaced;
         drawn.textureChanges += frame.textureChanges;
         drawn.programChanges += frame.programChanges;
         drawn.blendChanges += frame.blendChanges;
@@ -65,6 +66,7 @@ void measureFrames(benchmark::State& state, bool withHud)
     // Figures that the machine's load does not change: how often the frame paints each pixel, and the changes of state
     // between its draw calls.
     state.counters["overdraw"] = drawn.pixelsDrawn / frames / (kWidth * kHeight);
+    state.counters["overdraw_unblended"] = drawn.pixelsReplaced / frames / (kWidth * kHeight);
     state.counters["texture_changes"] = drawn.textureChanges / frames;
     state.counters["program_changes"] = drawn.programChanges / frames;
     state.counters["blend_changes"] = drawn.blendChanges / frames;

@@ -107,6 +107,7 @@ public:
     struct Drawing {
         int frames = 0;
         double pixels = 0;
+        double pixelsReplaced = 0;
         double canvasPixels = 0;
         int drawCalls = 0;
         int textureChanges = 0;
@@ -117,6 +118,7 @@ public:
         {
             ++frames;
             pixels += frame.pixelsDrawn;
+            pixelsReplaced += frame.pixelsReplaced;
             canvasPixels += frame.canvasPixels;
             drawCalls += frame.drawCalls;
             textureChanges += frame.textureChanges;
@@ -323,6 +325,7 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
         const WindowedFight::Drawing& drawing = seen.drawing;
         const double frames = std::max(drawing.frames, 1);
         state.counters["overdraw"] = drawing.pixels / std::max(drawing.canvasPixels, 1.0);
+        state.counters["overdraw_unblended"] = drawing.pixelsReplaced / std::max(drawing.canvasPixels, 1.0);
         state.counters["draw_calls"] = drawing.drawCalls / frames;
         state.counters["texture_changes"] = drawing.textureChanges / frames;
         state.counters["program_changes"] = drawing.programChanges / frames;

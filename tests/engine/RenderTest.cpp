@@ -142,6 +142,24 @@ TEST_F(Render, BlendsOverOrAddsToWhatLiesBeneath)
     EXPECT_THAT(pictureOf(*ground, {4, 4}).at(1, 1), Shows(Color{255, 102, 0}));
 }
 
+/// Draws a picture's rectangle as a quad of its own coordinates, as a skeleton's attachment does.
+struct PictureQuad final : Node {
+    PictureQuad(Handle<Texture> texture, Rect source, Size size) : texture(std::move(texture))
+    {
+        const auto at = [this](float x, float y) { return this->texture->texCoord({x, y}); };
+        corners = {Vertex{{0, 0}, at(source.left(), source.top()), kWhite},
+                   Vertex{{size.width, 0}, at(source.right(), source.top()), kWhite},
+                   Vertex{{size.width, size.height}, at(source.right(), source.bottom()), kWhite},
+                   Vertex{{0, size.height}, at(source.left(), source.bottom()), kWhite}};
+    }
+    void draw(Renderer& renderer, const Transform& world) override
+    {
+        renderer.drawQuads({texture.get()}, world, corners);
+    }
+    Handle<Texture> texture;
+    std::array<Vertex, 4> corners;
+};
+
 TEST_F(Render, AnOpaquePartOfAPictureCoversWhatLiesBeneathAsBlendingWould)
 {
     constexpr Color kSeeThrough{0, 0, 255, 102};
@@ -155,15 +173,27 @@ TEST_F(Render, AnOpaquePartOfAPictureCoversWhatLiesBeneathAsBlendingWould)
         sprite->setPosition({x, 0});
         return sprite;
     };
-    Node* ground = box(kRed, {0, 0, 8 * kScale, 4 * kScale});
+    Node* ground = box(kRed, {0, 0, 12 * kScale, 4 * kScale});
     ground->addChild(framed({0, 0, 4, 4}, 0));
     Sprite* nearTheSeeThrough = framed({4, 0, 4, 4}, 4 * kScale);
     ground->addChild(nearTheSeeThrough);
-    const Size size{8 * kScale, 4 * kScale};
+    Node* quad = make<PictureQuad>(texture, Rect{0, 4, 4, 3}, Size{4 * kScale, 4 * kScale});
+    quad->setPosition({8 * kScale, 0});
+    ground->addChild(quad);
+    const Size size{12 * kScale, 4 * kScale};
+    double replaced = 0;
+    const auto drawn = [&] {
+        RenderTexture* picture = RenderTexture::create(size);
+        picture->render(*ground);
+        replaced = Renderer::instance().statistics().pixelsReplaced;
+        return picture->readPixels();
+    };
 
     EXPECT_FALSE(texture->isOpaque({0, 0, 4, 4})) << "unknown until the picture has been uploaded";
-    const Image first = pictureOf(*ground, size);
-    const Image again = pictureOf(*ground, size);
+    const Image first = drawn();
+    EXPECT_EQ(replaced, 0);
+    const Image again = drawn();
+    EXPECT_DOUBLE_EQ(replaced, 2 * 4 * kScale * 4 * kScale) << "the sprite and the quad";
     EXPECT_TRUE(texture->isOpaque({0, 0, 4, 4}));
     EXPECT_TRUE(texture->isOpaque({1, 1, 2, 2}));
     EXPECT_FALSE(texture->isOpaque({4, 0, 4, 4})) << "filtering reaches the next block";
@@ -173,14 +203,14 @@ TEST_F(Render, AnOpaquePartOfAPictureCoversWhatLiesBeneathAsBlendingWould)
     EXPECT_FALSE(texture->isOpaque({-4, 0, 4, 3}));
     for (int x = 0; x < size.width; x += 9)
         for (int y = 0; y < size.height; y += 9) {
-            if (x < 4 * kScale) {
+            if (x < 4 * kScale || x >= 8 * kScale) {
                 EXPECT_THAT(again.at(x, y), Shows(kGreen)) << x << "," << y;
             }
             EXPECT_EQ(again.at(x, y), first.at(x, y)) << x << "," << y;
         }
 
     nearTheSeeThrough->setOpacity(102);
-    EXPECT_THAT(pictureOf(*ground, size).at(150, 60), Shows(Color{153, 102, 0})) << "a see-through tint still blends";
+    EXPECT_THAT(drawn().at(150, 60), Shows(Color{153, 102, 0})) << "a see-through tint still blends";
 }
 
 TEST_F(Render, NeighboursOfOneMaterialAreOneDrawCall)
