@@ -198,8 +198,8 @@ void Renderer::applyMaterial(const Batch& batch)
     };
     // An opaque piece takes the ordinary program as it is: on an ETC1 picture it reads the colour, whose alpha is 1.
     const bool opaque = batch.material.blend == BlendMode::Opaque && !pass.stencilProgram;
-    Program* program = opaque ? batch.material.program
-                              : suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
+    Program* program =
+        opaque ? batch.material.program : suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
     if (!program || !program->build()) {
         program = suited(&ProgramCache::instance().ordinary());
         program->build();
