@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -14,6 +15,24 @@ Rect visibleArea()
 {
     const Rect& visible = viewport().visibleRect();
     return visible.size.height > 0 ? visible : Rect({0, 0}, viewport().frameSize());
+}
+
+// Of each frame while a scene waits behind a fade: its pictures reach GL a few a frame instead of all in its first.
+constexpr std::chrono::milliseconds kUploadAheadPerFrame{6};
+
+/// Hands GL what the scene that comes after a fade will first draw, within this frame's share of time.
+void uploadForTheSceneComing(Renderer& renderer)
+{
+    static Weak<Scene> done; // in this fade, with nothing left waiting
+    Scene* coming = director().sceneComing();
+    if (!coming)
+        done = nullptr;
+    if (!coming || done.get() == coming)
+        return;
+    renderer.beginUploadAhead(std::chrono::steady_clock::now() + kUploadAheadPerFrame);
+    coming->visit(renderer, {});
+    if (renderer.endUploadAhead())
+        done = coming;
 }
 
 } // namespace
@@ -34,6 +53,7 @@ void drawScreen(Renderer& renderer)
 
     if (Scene* scene = director().sceneToDraw())
         scene->visit(renderer, {});
+    uploadForTheSceneComing(renderer);
     if (const float fade = director().fadeOpacity(); fade > 0)
         renderer.fillRect({}, shown, {0, 0, 0, static_cast<std::uint8_t>(std::min(fade, 1.0f) * 255)});
     if (Node* overlay = director().notificationNode())

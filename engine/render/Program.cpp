@@ -18,18 +18,12 @@ attribute vec4 a_color;
 uniform vec4 u_projection; // scale, then offset
 varying lowp vec4 v_color;
 varying vec2 v_texCoord;
-#ifdef ETC1
-varying vec2 v_alphaCoord;
-#endif
 
 void main()
 {
     gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
     v_color = a_color;
     v_texCoord = a_texCoord;
-#ifdef ETC1
-    v_alphaCoord = a_texCoord + vec2(0.0, 0.5);
-#endif
 })";
 
 // Medium precision cannot tell the rows of a large sheet apart, so coordinates take the best there is.
@@ -54,17 +48,12 @@ vec4 texel(COORD vec2 offset)
 }
 )";
 
-// Both samples keep half a row away from the seam, or filtering would mix colour and alpha there.
+// An ETC1 picture's alpha half was joined to its colour when it went to GL: the alpha is the texture's own, and the
+// texture's edges are the picture's, so a sample beyond them takes the edge's colour and alpha alike.
 constexpr std::string_view kEtc1Texel = R"(
-varying COORD vec2 v_alphaCoord;
-uniform COORD float u_halfRow;
 vec4 texel(COORD vec2 offset)
 {
-    COORD vec2 color = v_texCoord + offset;
-    COORD vec2 alpha = v_alphaCoord + offset;
-    color.y = min(color.y, 0.5 - u_halfRow);
-    alpha.y = max(alpha.y, 0.5 + u_halfRow);
-    return vec4(texture2D(u_texture, color).rgb, texture2D(u_texture, alpha).r);
+    return texture2D(u_texture, v_texCoord + offset);
 }
 )";
 
@@ -145,7 +134,7 @@ bool Program::build()
     applied_ = {};
     for (Uniform& uniform : uniforms_)
         uniform.applied = false;
-    attachShader(handle_, GL_VERTEX_SHADER, isEtc1() ? "#define ETC1\n" : "", kVertexSource);
+    attachShader(handle_, GL_VERTEX_SHADER, "", kVertexSource);
     attachShader(handle_, GL_FRAGMENT_SHADER, "", fragmentSource_.c_str());
     glBindAttribLocation(handle_, gl::Position, "a_position");
     glBindAttribLocation(handle_, gl::TexCoord, "a_texCoord");
@@ -162,7 +151,6 @@ bool Program::build()
         return false;
     }
     projectionLocation_ = glGetUniformLocation(handle_, "u_projection");
-    halfRowLocation_ = glGetUniformLocation(handle_, "u_halfRow");
     premultipliedLocation_ = glGetUniformLocation(handle_, "u_premultiplied");
     return true;
 }
@@ -173,10 +161,6 @@ void Program::use(const std::array<float, 4>& projection, const Texture& texture
     if (projection != applied_.projection) {
         applied_.projection = projection;
         glUniform4fv(projectionLocation_, 1, projection.data());
-    }
-    if (const float halfRow = texture.texCoord({0, 0.5f}).y; halfRow != applied_.halfRow) {
-        applied_.halfRow = halfRow;
-        glUniform1f(halfRowLocation_, halfRow);
     }
     if (const int premultiplied = texture.format() == Texture::Format::Target;
         premultiplied != applied_.premultiplied) {

@@ -13,7 +13,8 @@ namespace engine {
 class Texture;
 
 /// The renderer transforms every vertex itself, so sprites, widgets and skeletons share their vertex shaders. Both hand
-/// the fragment shader `v_color` and `v_texCoord`; Etc1 adds `v_alphaCoord`. The sampler is `u_texture`.
+/// the fragment shader `v_color` and `v_texCoord`; the sampler is `u_texture`. Etc1 marks the programs for ETC1
+/// pictures, whose alpha the engine joins to their colour when they go to GL.
 enum class VertexShader { Plain, Etc1 };
 
 class Program {
@@ -22,7 +23,7 @@ public:
     static std::unique_ptr<Program> create(VertexShader vertexShader, std::string fragmentSource);
     ~Program();
 
-    /// Whether it takes the alpha from the lower half of an ETC1 texture.
+    /// Whether it is the form for ETC1 textures.
     bool isEtc1() const { return vertexShader_ == VertexShader::Etc1; }
     /// Sets a vec2 uniform for everything drawn with the program from now on.
     void setUniform(std::string_view name, float x, float y);
@@ -40,7 +41,6 @@ private:
     /// What the linked program was last given, so that a batch sets only what differs from the one before.
     struct Applied {
         std::array<float, 4> projection{};
-        float halfRow = -1;
         int premultiplied = -1;
     };
 
@@ -54,7 +54,6 @@ private:
     Program* twin_ = nullptr; // the same effect for the other kind of texture
     unsigned handle_ = 0;
     int projectionLocation_ = -1;
-    int halfRowLocation_ = -1;
     int premultipliedLocation_ = -1;
     Applied applied_;
     bool broken_ = false;

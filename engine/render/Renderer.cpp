@@ -104,6 +104,10 @@ Renderer::Batch& Renderer::batchFor(const Material& material, const Bounds& boun
 void Renderer::add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                    const Bounds& bounds)
 {
+    if (Pass& pass = passes_.back(); pass.uploadUntil) {
+        uploadAhead(pass, material.texture);
+        return;
+    }
     Batch& batch = batchFor(material, bounds, vertices.size(), indices.size());
     const std::size_t first = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());

@@ -95,6 +95,11 @@ public:
     /// The corner of the canvas's pixel grid that is nearest to a world point.
     Vec2 snapToPixel(Vec2 point) const;
 
+    /// Until the matching end nothing is drawn: the pictures that would be are handed to GL, as their first drawing
+    /// would, while the wall clock is short of `deadline`. True at the end when none was left waiting.
+    void beginUploadAhead(std::chrono::steady_clock::time_point deadline);
+    bool endUploadAhead();
+
     /// Hands what has been collected to GL.
     void flush();
     /// Waits until GL has drawn all that it was handed, as a window's swap does.
@@ -117,6 +122,8 @@ private:
         unsigned stencilBuffer = 0;
         int stencilDepth = 0;
         Program* stencilProgram = nullptr; // replaces every program while a stencil with a threshold is drawn
+        std::optional<std::chrono::steady_clock::time_point> uploadUntil; // while it only uploads
+        bool leftWaiting = false;                                         // a picture that its time did not allow
     };
 
     /// What one draw call will draw. Batches wait until the clipping changes or a pass begins or ends, so that a piece
@@ -153,6 +160,8 @@ private:
              const Bounds& bounds);
     /// The material that draws the same pixels more cheaply.
     Material cheapest(const Material& material, const Bounds& bounds, const Rect& source, Color color) const;
+    /// Hands a picture to GL now if the pass's time allows, or notes that it waits.
+    void uploadAhead(Pass& pass, Texture* texture);
     Batch& batchFor(const Material& material, const Bounds& bounds, std::size_t vertexCount, std::size_t indexCount);
     /// The canvas pixels that a piece's triangles cover, as far as they lie in the view.
     double pixelsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,

@@ -70,6 +70,32 @@ void Renderer::endPass()
         applyPass();
 }
 
+void Renderer::beginUploadAhead(std::chrono::steady_clock::time_point deadline)
+{
+    Pass& pass = passes_.back();
+    pass.uploadUntil = deadline;
+    pass.leftWaiting = false;
+}
+
+bool Renderer::endUploadAhead()
+{
+    Pass& pass = passes_.back();
+    pass.uploadUntil.reset();
+    return !pass.leftWaiting;
+}
+
+void Renderer::uploadAhead(Pass& pass, Texture* texture)
+{
+    if (!texture || texture->handle_)
+        return;
+    if (std::chrono::steady_clock::now() >= *pass.uploadUntil) {
+        pass.leftWaiting = true;
+        return;
+    }
+    const GlTime timed(*this);
+    texture->bind();
+}
+
 void Renderer::finish()
 {
     flush();
@@ -135,9 +161,11 @@ void Renderer::applyScissor()
 
 void Renderer::beginStencil(bool inverted, float alphaThreshold)
 {
+    Pass& pass = passes_.back();
+    if (pass.uploadUntil)
+        return;
     const GlTime timed(*this);
     flush();
-    Pass& pass = passes_.back();
     if (pass.framebuffer && !pass.stencilBuffer) {
         glGenRenderbuffers(1, &pass.stencilBuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, pass.stencilBuffer);
@@ -161,6 +189,8 @@ void Renderer::beginStencil(bool inverted, float alphaThreshold)
 
 void Renderer::useStencil()
 {
+    if (passes_.back().uploadUntil)
+        return;
     flush();
     passes_.back().stencilProgram = nullptr;
     applyStencil();
@@ -168,6 +198,8 @@ void Renderer::useStencil()
 
 void Renderer::endStencil()
 {
+    if (passes_.back().uploadUntil)
+        return;
     flush();
     --passes_.back().stencilDepth;
     applyStencil();

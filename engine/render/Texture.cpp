@@ -36,7 +36,7 @@ constexpr int kBlockBytes = 8;
 constexpr int kCoverageBytes = 2; // luminance, alpha
 constexpr int kTargetBytes = 4;
 constexpr int kRgbBytes = 3;
-constexpr int kBandRows = 32; // a multiple of the block's side
+constexpr int kBandRows = 32;
 
 Handle<Texture> owned(Texture* fresh)
 {
@@ -54,61 +54,105 @@ bool isSound(const PkmHeader& header)
            fits(header.usedWidth, header.storedWidth) && fits(header.usedHeight, header.storedHeight);
 }
 
-// Which blocks of the picture are wholly opaque, noted from its alpha blocks (the lower half) as they are unpacked.
-class OpaqueBlocks {
+// Joins the halves of an ETC1 picture into rows of RGBA: each pixel's colour with the alpha that lies half the stored
+// height below it. Desktop GPUs cannot sample ETC1: their drivers unpack it at every sample or, under its ETC2 name,
+// once at upload, and then keep the packed copy as well. Joined here, each pixel is kept once, in half the room of the
+// two halves unpacked apart, and one sample gives both. (A GPU that samples ETC1 itself would hold the file's halves in
+// a quarter of that.)
+class Etc1Joiner {
 public:
-    OpaqueBlocks(int width, int height, std::vector<bool>& opaque)
-        : across_(width / kBlockSide), alphaTop_(height / 2), opaque_(opaque)
-    {
-        opaque_.assign(static_cast<std::size_t>(across_) * (alphaTop_ / kBlockSide), false);
-    }
+    Etc1Joiner(int width, std::span<const std::uint8_t> blocks)
+        : width_(width), blocksAcross_(width / kBlockSide), blocks_(blocks),
+          colour_(static_cast<std::size_t>(width) * kBlockSide * kRgbBytes), alpha_(colour_.size())
+    {}
 
-    void note(int top, int column, std::span<const std::uint8_t> rgb)
+    /// Fills `band` with `rows` rows of RGBA from row `top` of the colour half; `half` is where the alpha half begins.
+    void join(int top, int rows, int half, std::span<std::uint8_t> band)
     {
-        if (top < alphaTop_ || (top - alphaTop_) % kBlockSide != 0)
-            return;
-        bool solid = true;
-        for (std::size_t texel = 0; texel < rgb.size(); texel += kRgbBytes)
-            solid = solid && rgb[texel] == 255; // the alpha half keeps alpha in its red
-        const std::size_t index = static_cast<std::size_t>((top - alphaTop_) / kBlockSide) * across_ + column;
-        if (index < opaque_.size())
-            opaque_[index] = solid;
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t* colour = decodedRow(top + row, colour_, colourBlockRow_);
+            const std::uint8_t* alpha = decodedRow(half + top + row, alpha_, alphaBlockRow_);
+            std::uint8_t* rgba = &band[static_cast<std::size_t>(row) * width_ * kTargetBytes];
+            for (int x = 0; x < width_; ++x, colour += kRgbBytes, alpha += kRgbBytes, rgba += kTargetBytes) {
+                rgba[0] = colour[0];
+                rgba[1] = colour[1];
+                rgba[2] = colour[2];
+                rgba[3] = alpha[0]; // the alpha half is grey: each channel holds the alpha
+            }
+        }
     }
 
 private:
+    // The pixel row `row` of the stored picture, from the row of blocks that holds it, which is unpacked into `strip`
+    // unless it is the one unpacked there last.
+    const std::uint8_t* decodedRow(int row, std::vector<std::uint8_t>& strip, int& stripBlockRow)
+    {
+        if (const int blockRow = row / kBlockSide; blockRow != stripBlockRow) {
+            stripBlockRow = blockRow;
+            std::array<std::uint8_t, kBlockSide * kBlockSide * kRgbBytes> block{};
+            for (int column = 0; column < blocksAcross_; ++column) {
+                const std::size_t index = static_cast<std::size_t>(blockRow) * blocksAcross_ + column;
+                etc1_decode_block(&blocks_[index * kBlockBytes], block.data());
+                for (int y = 0; y < kBlockSide; ++y)
+                    std::memcpy(&strip[((static_cast<std::size_t>(y) * width_) + column * kBlockSide) * kRgbBytes],
+                                &block[static_cast<std::size_t>(y) * kBlockSide * kRgbBytes], kBlockSide * kRgbBytes);
+            }
+        }
+        return &strip[static_cast<std::size_t>(row % kBlockSide) * width_ * kRgbBytes];
+    }
+
+    int width_;
+    int blocksAcross_;
+    std::span<const std::uint8_t> blocks_;
+    std::vector<std::uint8_t> colour_; // a row of blocks of each half, unpacked
+    std::vector<std::uint8_t> alpha_;
+    int colourBlockRow_ = -1;
+    int alphaBlockRow_ = -1;
+};
+
+// Which blocks of the picture are wholly opaque, noted from the alpha of its rows as they are joined.
+class OpaqueBlocks {
+public:
+    OpaqueBlocks(int width, int height, std::vector<bool>& opaque)
+        : width_(width), across_(width / kBlockSide), opaque_(opaque)
+    {
+        opaque_.assign(static_cast<std::size_t>(across_) * (height / kBlockSide), false);
+    }
+
+    /// Notes the blocks of `rows` joined rows of RGBA from row `top`, which begins a row of blocks.
+    void note(int top, int rows, std::span<const std::uint8_t> band)
+    {
+        for (int blockTop = 0; blockTop + kBlockSide <= rows; blockTop += kBlockSide)
+            for (int column = 0; column < across_; ++column) {
+                bool solid = true;
+                for (int y = 0; y < kBlockSide && solid; ++y)
+                    for (int x = 0; x < kBlockSide; ++x)
+                        solid =
+                            solid && band[(static_cast<std::size_t>(blockTop + y) * width_ + column * kBlockSide + x) *
+                                              kTargetBytes +
+                                          3] == 255;
+                const std::size_t index = static_cast<std::size_t>((top + blockTop) / kBlockSide) * across_ + column;
+                if (index < opaque_.size())
+                    opaque_[index] = solid;
+            }
+    }
+
+private:
+    int width_;
     int across_;
-    int alphaTop_;
     std::vector<bool>& opaque_;
 };
 
-// Hands the blocks to GL as RGBA, a band of rows at a time. Desktop GPUs cannot sample ETC1: their drivers unpack it at
-// every sample or, under its ETC2 name, once at upload, and then keep the packed copy as well. Unpacked here, the
-// pixels are the same and only they are kept. (A GPU that samples ETC1 itself would hold it in an eighth of the room.)
+// Hands GL the picture as RGBA, a band of rows at a time: `height` is that of each half.
 void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks, OpaqueBlocks& opaque)
 {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const int blocksAcross = width / kBlockSide;
+    Etc1Joiner joiner(width, blocks);
     std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * kBandRows * kTargetBytes);
-    std::array<std::uint8_t, kBlockSide * kBlockSide * kRgbBytes> block{};
     for (int top = 0; top < height; top += kBandRows) {
         const int rows = std::min(kBandRows, height - top);
-        for (int blockTop = 0; blockTop < rows; blockTop += kBlockSide)
-            for (int column = 0; column < blocksAcross; ++column) {
-                const std::size_t index =
-                    static_cast<std::size_t>((top + blockTop) / kBlockSide) * blocksAcross + column;
-                etc1_decode_block(&blocks[index * kBlockBytes], block.data());
-                opaque.note(top + blockTop, column, block);
-                for (int y = 0; y < kBlockSide; ++y)
-                    for (int x = 0; x < kBlockSide; ++x) {
-                        const std::uint8_t* rgb = &block[(y * kBlockSide + x) * kRgbBytes];
-                        std::uint8_t* rgba =
-                            &band[((blockTop + y) * width + column * kBlockSide + x) * std::size_t{kTargetBytes}];
-                        rgba[0] = rgb[0];
-                        rgba[1] = rgb[1];
-                        rgba[2] = rgb[2];
-                        rgba[3] = 255;
-                    }
-            }
+        joiner.join(top, rows, height, band);
+        opaque.note(top, rows, band);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
 }
@@ -140,7 +184,7 @@ Handle<Texture> Texture::fromPkm(std::string_view bytes)
         return nullptr;
 
     const Size size{static_cast<float>(header.usedWidth), static_cast<float>(header.usedHeight / 2)};
-    auto texture = owned(new Texture(Format::Etc1, size, header.storedWidth, header.storedHeight));
+    auto texture = owned(new Texture(Format::Etc1, size, header.storedWidth, header.storedHeight / 2));
     texture->data_.assign(bytes.begin(), bytes.begin() + blocks * kBlockBytes);
     return texture;
 }
@@ -171,18 +215,18 @@ bool Texture::isOpaque(const Rect& source) const
 {
     if (opaqueBlocks_.empty())
         return false;
-    // Filtering reaches half a texel past the edges; edges of the picture repeat, except the one on its alpha.
+    // Filtering reaches half a texel past the edges, where the picture's edge rows and columns repeat.
     const float left = std::min(source.left(), source.right()) - 1;
     const float right = std::max(source.left(), source.right()) + 1;
     const float top = std::min(source.bottom(), source.top()) - 1;
     const float bottom = std::max(source.bottom(), source.top()) + 1;
-    if (left < -1 || top < -1 || right > size_.width + 1 || bottom > size_.height)
+    if (left < -1 || top < -1 || right > size_.width + 1 || bottom > size_.height + 1)
         return false;
     const int across = storedWidth_ / kBlockSide;
     const int firstColumn = std::max(0, static_cast<int>(std::floor(left)) / kBlockSide);
     const int lastColumn = std::min(across - 1, static_cast<int>(std::ceil(right) - 1) / kBlockSide);
     const int firstRow = std::max(0, static_cast<int>(std::floor(top)) / kBlockSide);
-    const int lastRow = static_cast<int>(std::ceil(bottom) - 1) / kBlockSide;
+    const int lastRow = std::min(storedHeight_ / kBlockSide - 1, static_cast<int>(std::ceil(bottom) - 1) / kBlockSide);
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
             if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column])

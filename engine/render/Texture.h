@@ -18,7 +18,7 @@ struct Image;
 class Texture final : public Counted {
 public:
     enum class Format {
-        Etc1,     // colour in the upper half, alpha in the lower
+        Etc1,     // a file's colour half and alpha half, joined into one RGBA picture when it goes to GL
         Coverage, // white, with an alpha that `write` fills in
         Target,   // drawn into by the renderer; its colours are premultiplied
     };
@@ -60,7 +60,7 @@ private:
     Format format_;
     Size size_;
     int storedWidth_;
-    int storedHeight_;
+    int storedHeight_; // in GL: an ETC1 file stores twice as many rows
     Vec2 texelSize_;
     std::vector<std::uint8_t> data_;
     std::vector<bool> opaqueBlocks_; // of an ETC1 picture, a row of blocks after another, from its alpha

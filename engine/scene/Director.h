@@ -48,6 +48,8 @@ public:
 
     /// What a frame shows, back to front: this scene, black of this opacity (0 to 1), the notification node.
     Scene* sceneToDraw() const { return leaving_ && fadeElapsed_ < fadeSeconds_ / 2 ? leaving_ : shown_; }
+    /// The scene that a fade will show once the one it leaves has faded out, or null.
+    Scene* sceneComing() const { return leaving_ && sceneToDraw() == leaving_ ? shown_.get() : nullptr; }
     float fadeOpacity() const { return leaving_ ? 1 - std::abs(2 * fadeElapsed_ / fadeSeconds_ - 1) : 0; }
 
     /// Lets go of all scenes, timers, listeners and events, ready for another start.

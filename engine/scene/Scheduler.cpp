@@ -34,10 +34,11 @@ void Scheduler::advance(float realSeconds)
 
     for (std::size_t i = 0; i < actionCount; ++i)
         step(actions_[i], realSeconds);
+    const auto advance = [&](Timers::Timer& timer) { timer.advance(timer.timing.realTime ? realSeconds : seconds); };
     for (std::size_t i = 0; i < earlyCount; ++i)
-        earlyTimers_[i]->advance(seconds);
+        advance(*earlyTimers_[i]);
     for (std::size_t i = 0; i < timerCount; ++i)
-        timers_[i]->advance(seconds);
+        advance(*timers_[i]);
     runPosted();
 
     sweep(actions_, std::mem_fn(&ActionRun::isOver));

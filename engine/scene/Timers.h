@@ -11,7 +11,7 @@ namespace engine {
 
 class Node;
 
-/// In seconds of scheduler time. A timer fires at most once a frame.
+/// In seconds of scheduler time, or of real time. A timer fires at most once a frame.
 struct Timing {
     static constexpr int kEndless = -1;
 
@@ -19,6 +19,7 @@ struct Timing {
     int repeats = kEndless; // runs after the first: n gives n + 1 in all
     float delay = 0;        // when above 0, the first run comes after this and not after one interval
     bool early = false;     // ahead of the frame's other timers
+    bool realTime = false;  // deaf to the time scale, as a clock on the wall
 };
 
 /// The callback of a timer, with or without the seconds since it last ran.

@@ -37,8 +37,8 @@ public:
     void CheckGameState() override;
     /// True from the arrival of the player's data until the next attempt to connect.
     bool isLoggedIn() const { return loggedIn_; }
+    /// What the server said of the log-in's data; it is kept, and nothing asks for it.
     void setLoginSyncStatus(std::uint8_t status) { loginSyncStatus_ = status; }
-    std::uint8_t loginSyncStatus() const { return loginSyncStatus_; }
 
     // Stages.
     /// The only way to replace the running scene.

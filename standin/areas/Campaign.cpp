@@ -157,8 +157,6 @@ void grantWin(Account& account, const OpenBattle& battle, const BattleEndRequest
             hero->IncExp(battle.loot.rewards.heroExp);
     }
     recordWin(player, stage, std::min<u8>(report.stars, kFullStars));
-    for (const BattleHook hook : registry().battleWon)
-        hook(account, stage);
 }
 
 BattleEndReply end(Account& account, const BattleEndRequest& report)

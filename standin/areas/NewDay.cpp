@@ -91,8 +91,6 @@ void catchUpWithDay(Account& account)
     renewAllowances(account);
     clearFlagsAndCounters(account, monthOf(today) != monthOf(lastDay));
     renewPurchases(account.player(), today - lastDay, weekOf(today) != weekOf(lastDay));
-    for (const AccountHook hook : registry().newDay)
-        hook(account);
     account.send(PayDataPush{.payData = account.player().payData()});
 }
 

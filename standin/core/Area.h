@@ -1,7 +1,7 @@
 // How a file in standin/areas/ joins the servers: it ends with one `Area` that lists its functions.
 //
 //     HeroWakeUpReply wakeUp(Account& account, const HeroWakeUpRequest& request) { ... }
-//     const Area area = Area().answer(wakeUp).onNewDay(resetAllowance);
+//     const Area area = Area().answer(wakeUp).onLogIn(sendWakeUps);
 #pragma once
 
 #include "data/rules/LevelType.h"
@@ -14,7 +14,6 @@
 namespace standin {
 
 using AccountHook = void (*)(Account&);
-using BattleHook = void (*)(Account&, const SelectBattleType&);
 
 /// All that the areas have listed.
 struct Registry {
@@ -32,8 +31,7 @@ struct Registry {
     std::map<std::pair<Connection, u16>, Handler> handlers;
     std::map<std::string, Control> controls;
     std::vector<void (*)()> start, second;
-    std::vector<AccountHook> create, logIn, newDay;
-    std::vector<BattleHook> battleWon;
+    std::vector<AccountHook> create, logIn;
 };
 Registry& registry();
 
@@ -63,10 +61,6 @@ public:
     Area onCreate(AccountHook hook) const { return add(registry().create, hook); }
     /// After the player's model has been pushed, and before the client is told that all is sent.
     Area onLogIn(AccountHook hook) const { return add(registry().logIn, hook); }
-    /// For every account, connected or not, when 05:00 has passed.
-    Area onNewDay(AccountHook hook) const { return add(registry().newDay, hook); }
-    /// After a stage's rewards are granted, and before the reply.
-    Area onBattleWon(BattleHook hook) const { return add(registry().battleWon, hook); }
 
 private:
     template <class Hook>

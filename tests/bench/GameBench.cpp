@@ -94,13 +94,26 @@ double heapMegabytes()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
 }
 
-double residentMegabytes()
+/// What the allocator holds free, in its heaps, that the system has not been given back.
+double freeHeapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.fordblks) / 1048576.0;
+}
+
+/// A line of /proc/self/status, such as "VmRSS" or "RssFile", in MB.
+double statusMegabytes(std::string_view field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
     return 0;
+}
+
+double residentMegabytes()
+{
+    return statusMegabytes("VmRSS");
 }
 
 Leftovers leftovers()
@@ -235,6 +248,14 @@ int rounds()
 void TheWholeGame(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
+        // What the benchmarks before this one in the process left behind, which is not the game's. The allocator
+        // keeps what they freed; handed back now, the resident figure holds only what they could not free.
+        malloc_trim(0);
+        const double residentBefore = residentMegabytes();
+        const double fileBefore = statusMegabytes("RssFile");
+        const double heapBefore = heapMegabytes();
+        const double freeBefore = freeHeapMegabytes();
+
         const TempFolder folder;
         const auto launched = Clock::now();
         Game game(folder.path());
@@ -249,6 +270,7 @@ void TheWholeGame(benchmark::State& state)
         tour(game, openings);
         const Leftovers afterOne = leftovers();
         const double residentAfterOne = residentMegabytes();
+        const double freeAfterOne = freeHeapMegabytes();
 
         const int count = rounds();
         for (int round = 1; round < count; ++round) {
@@ -273,7 +295,10 @@ void TheWholeGame(benchmark::State& state)
         fmt::print("{:<40} {:>10} {:>10}\n", "live nodes", afterOne.nodes, afterAll.nodes);
         fmt::print("{:<40} {:>10} {:>10}\n", "cached textures", afterOne.textures, afterAll.textures);
         fmt::print("{:<40} {:>10.1f} {:>10.1f}\n", "heap in use, MB", afterOne.heapMegabytes, afterAll.heapMegabytes);
-        fmt::print("{:<40} {:>10.1f} {:>10.1f}\n\n", "resident, MB", residentAfterOne, residentMegabytes());
+        fmt::print("{:<40} {:>10.1f} {:>10.1f}\n", "resident, MB", residentAfterOne, residentMegabytes());
+        fmt::print("{:<40} {:>10.1f} {:>10.1f}\n\n", "free in the heaps, MB", freeAfterOne, freeHeapMegabytes());
+        fmt::print("{:<40} {:>10.1f} (of it mapped from files {:.1f}); heap in use {:.1f}, free {:.1f}\n\n",
+                   "resident before the game, MB", residentBefore, fileBefore, heapBefore, freeBefore);
 
         state.counters["ms_launch_to_town"] = toTown;
         state.counters["launch_to_town_slowest_frame_ms"] = townOpening.milliseconds;
@@ -303,6 +328,7 @@ void TheWholeGame(benchmark::State& state)
         state.counters["extra_textures"] = static_cast<double>(afterAll.textures) - afterOne.textures;
         state.counters["extra_heap_MB"] = afterAll.heapMegabytes - afterOne.heapMegabytes;
         state.counters["resident_MB"] = residentMegabytes();
+        state.counters["resident_before_MB"] = residentBefore;
 
         // Far beyond what the game should need, since machines differ; counts are held closer. Times are the main
         // thread's own, since by the wall clock a loaded machine's software renderer makes it wait many times longer.

@@ -36,6 +36,8 @@ constexpr std::chrono::seconds kRealPatience{3};
 constexpr std::size_t kLinesShown = 8;
 // A screen that comes later than this after the tap was not opened by it.
 constexpr double kOpeningSeconds = 3;
+// Pixels across the canvas of the frames that no opening times: all the work of a frame but a sliver of the filling.
+constexpr int kNarrowWidth = 16;
 
 using WallClock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -104,6 +106,7 @@ Client::Client(ClientSetup setup) : setup_(std::move(setup)), phone_(std::make_u
     if (const char* log = std::getenv("VORNHALE_OPENINGS"); log && *log) {
         openingsLog_ = log;
         drawEveryFrame();
+        drawNarrowWhenUntimed();
     }
 }
 
@@ -114,7 +117,10 @@ Client::~Client()
     engine::framePool::drain();
     engine::releaseResources();
     PlatformHost::bind(nullptr);
+    // The observers point into this client: a game started after it in the same process must not reach them.
     engine::setLogSink({});
+    engine::setMissingObserver({});
+    engine::Audio::instance().setObserver({});
 }
 
 Controls& Client::controls()
@@ -145,8 +151,10 @@ void Client::frame()
         drawTimed();
     else if (engine::director().isAnimating())
         engine::director().advance(seconds);
-    if (!openingsLog_.empty())
+    if (!openingsLog_.empty()) {
         timeOpenings();
+        shownAfterFrame_ = shownScreens();
+    }
 
     std::erase_if(missing_, [this](const std::string& what) {
         return std::ranges::any_of(toleratedMissing, [&](auto& text) { return what.find(text) != std::string::npos; });
@@ -158,7 +166,7 @@ void Client::frame()
 void Client::drawEveryFrame(bool on)
 {
     if (!on) {
-        canvas_ = nullptr;
+        canvas_ = narrowCanvas_ = nullptr;
         return;
     }
     const engine::Size frame = setup_.screen;
@@ -166,26 +174,88 @@ void Client::drawEveryFrame(bool on)
                                      static_cast<int>(frame.height));
 }
 
+void Client::drawNarrowWhenUntimed()
+{
+    const engine::Size frame = setup_.screen;
+    narrowCanvas_ =
+        engine::Texture::blank(engine::Texture::Format::Target, kNarrowWidth, static_cast<int>(frame.height));
+    // Letters are made for the canvas's pixels to the point, which the narrow canvas must share with the full one, or
+    // every timed frame would make them again.
+    engine::Renderer& renderer = engine::Renderer::instance();
+    const auto density = [&](const engine::Canvas& canvas) {
+        if (!renderer.beginPass(canvas))
+            fail("this system cannot draw");
+        const float pixelsPerPoint = renderer.pixelsPerPoint();
+        renderer.endPass();
+        return pixelsPerPoint;
+    };
+    if (density(canvasOf(canvas_)) != density(canvasOf(narrowCanvas_)))
+        fail("a narrow canvas would draw the letters at another size");
+}
+
+engine::Canvas Client::canvasOf(engine::Texture* target) const
+{
+    const engine::Size size = target->size();
+    const engine::Size frame = canvas_->size();
+    return {target, static_cast<int>(size.width), static_cast<int>(size.height), {0, 0, frame.width, frame.height}};
+}
+
+bool Client::timesThisFrame() const
+{
+    return !narrowCanvas_ || (sinceLift_ >= 0 && (!openingNoted_ || !busyWith().empty()));
+}
+
+bool Client::showsANewScreen() const
+{
+    if (sinceLift_ < 0)
+        return false;
+    return std::ranges::any_of(shownScreens(), [this](const std::string& screen) {
+        return std::ranges::find(shownAtLift_, screen) == shownAtLift_.end();
+    });
+}
+
 void Client::drawTimed()
 {
     engine::Renderer& renderer = engine::Renderer::instance();
-    const engine::Size size = canvas_->size();
-    const int width = static_cast<int>(size.width);
-    const int height = static_cast<int>(size.height);
-    if (!renderer.beginPass({canvas_, width, height, {0, 0, size.width, size.height}}))
+    bool timed = timesThisFrame();
+    if (!renderer.beginPass(canvasOf(timed ? canvas_.get() : narrowCanvas_.get())))
         fail("this system cannot draw");
-    const double glBefore = renderer.statistics().glMilliseconds;
-    const auto start = WallClock::now();
-    const double threadStart = threadMilliseconds();
+    double glBefore = renderer.statistics().glMilliseconds;
+    auto start = WallClock::now();
+    double threadStart = threadMilliseconds();
     engine::director().advance(engine::director().frameInterval());
+
+    double spent = 0, threadSpent = 0, glSpent = 0;
+    int drawCalls = 0;
+    if (!timed && showsANewScreen()) {
+        // The frame that shows a screen is that opening's last: it is drawn whole, like those before it that a command
+        // kept waiting, while the time spent changing canvases is left out.
+        spent = Milliseconds(WallClock::now() - start).count();
+        threadSpent = threadMilliseconds() - threadStart;
+        glSpent = renderer.statistics().glMilliseconds - glBefore;
+        drawCalls = renderer.statistics().drawCalls;
+        renderer.endPass();
+        if (!renderer.beginPass(canvasOf(canvas_.get())))
+            fail("this system cannot draw");
+        timed = true;
+        glBefore = renderer.statistics().glMilliseconds;
+        start = WallClock::now();
+        threadStart = threadMilliseconds();
+    }
     engine::drawScreen(renderer);
-    const double spent = Milliseconds(WallClock::now() - start).count();
-    lastFrame_ = {spent, threadMilliseconds() - threadStart, renderer.statistics().drawCalls,
-                  spent - (renderer.statistics().glMilliseconds - glBefore)};
+    spent += Milliseconds(WallClock::now() - start).count();
+    threadSpent += threadMilliseconds() - threadStart;
+    glSpent += renderer.statistics().glMilliseconds - glBefore;
+    drawCalls += renderer.statistics().drawCalls;
     renderer.endPass();
     // As the window's swap does: a driver that draws on the processor otherwise keeps every frame's batches until its
     // queue is full, and then draws them within some later frame's time.
     renderer.finish();
+    if (!timed) {
+        lastFrame_ = {};
+        return;
+    }
+    lastFrame_ = {spent, threadSpent, drawCalls, spent - glSpent};
     slowest_ = {std::max(slowest_.milliseconds, lastFrame_.milliseconds),
                 std::max(slowest_.threadMilliseconds, lastFrame_.threadMilliseconds),
                 std::max(slowest_.drawCalls, lastFrame_.drawCalls),
@@ -196,12 +266,15 @@ void Client::lifted()
 {
     if (openingsLog_.empty())
         return;
-    // A journey may go on as soon as what it wants is there, before the replies that the last tap awaited.
+    // The lift has been handled already and may have opened a screen, so the earlier tap's openings and the screens
+    // that this one finds are those of the last frame. A journey may go on as soon as what it wants is there, before
+    // the replies that the earlier tap awaited.
     if (sinceLift_ >= 0)
-        noteOpenings();
+        noteOpenings(shownAfterFrame_);
     sinceLift_ = 0;
+    openingNoted_ = false;
     slowestSinceLift_ = slowestThreadSinceLift_ = 0;
-    shownAtLift_ = shownScreens();
+    shownAtLift_ = shownAfterFrame_;
 }
 
 void Client::timeOpenings()
@@ -213,15 +286,17 @@ void Client::timeOpenings()
     sinceLift_ += engine::director().frameInterval();
     if (sinceLift_ > kOpeningSeconds)
         sinceLift_ = -1;
-    else if (busyWith().empty())
-        noteOpenings();
+    else if (busyWith().empty()) {
+        noteOpenings(shownScreens());
+        openingNoted_ = true;
+    }
 }
 
-void Client::noteOpenings()
+void Client::noteOpenings(const std::vector<std::string>& shown)
 {
     static std::set<std::string> openedBefore; // in this process, whose caches they filled
     std::ofstream log(openingsLog_, std::ios::app);
-    for (const std::string& screen : shownScreens()) {
+    for (const std::string& screen : shown) {
         if (std::ranges::find(shownAtLift_, screen) != shownAtLift_.end())
             continue;
         const bool first = openedBefore.insert(screen).second;

@@ -12,6 +12,10 @@
 #include <memory>
 #include <utility>
 
+namespace engine {
+struct Canvas;
+}
+
 class PlatformHost;
 
 namespace drive {
@@ -107,18 +111,27 @@ private:
     std::vector<std::string> missing_;
     double owedMilliseconds_ = 0;
 
+    /// The frames that no opening times from now on are drawn into a narrow strip at the full canvas's pixels to the
+    /// point: what the main thread does for them is the same, uploads and letters too, but the driver fills few pixels.
+    void drawNarrowWhenUntimed();
+    engine::Canvas canvasOf(engine::Texture* target) const;
+    bool timesThisFrame() const;
+    bool showsANewScreen() const;
     void drawTimed();
     void timeOpenings();
-    void noteOpenings();
+    void noteOpenings(const std::vector<std::string>& shown);
 
     engine::Handle<engine::Texture> canvas_;
+    engine::Handle<engine::Texture> narrowCanvas_; // for the frames that no opening times, if any
     FrameTime lastFrame_;
     FrameTime slowest_;
-    std::string openingsLog_; // the file that openings are added to
-    double sinceLift_ = -1;   // seconds of game time, or negative when no opening is awaited
+    std::string openingsLog_;   // the file that openings are added to
+    double sinceLift_ = -1;     // seconds of game time, or negative when no opening is awaited
+    bool openingNoted_ = false; // since the lift: the screens then shown, once nothing awaited a reply
     double slowestSinceLift_ = 0;
     double slowestThreadSinceLift_ = 0;
-    std::vector<std::string> shownAtLift_; // and those that have opened since
+    std::vector<std::string> shownAtLift_;     // and those that have opened since
+    std::vector<std::string> shownAfterFrame_; // by the last frame, before any input since
 };
 
 } // namespace drive

@@ -6,6 +6,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
+#include <chrono>
+
 using namespace engine;
 
 namespace {
@@ -130,6 +132,23 @@ TEST_F(Render, AStretchedPictureDoesNotBleedAcrossTheSeamOfItsHalves)
     EXPECT_THAT(image.at(32, 63), Shows(kBlue));
 }
 
+TEST_F(Render, AStretchedPictureFiltersItsColourAndAlphaAlikeAndKeepsItsEdgeRows)
+{
+    // Opaque red over transparent blue, drawn twice as tall: each output row lies a quarter of a texel from the rows
+    // of the picture around it, and the rows at the top and bottom reach past the picture's edges.
+    Sprite* sprite = spriteOfBlocks(1, {kRed, {0, 0, 255, 0}});
+    sprite->setScaleY(2);
+    const Image image = pictureOf(*sprite, {4, 16});
+    const struct {
+        int row;
+        Color shown; // premultiplied: three quarters of red at three quarters of alpha, and so on
+    } rows[] = {
+        {0, kRed}, {6, kRed}, {7, {143, 0, 48, 191}}, {8, {16, 0, 48, 64}}, {9, kNothing}, {15, kNothing},
+    };
+    for (const auto& [row, shown] : rows)
+        EXPECT_THAT(image.at(1, row), Shows(shown)) << "row " << row;
+}
+
 TEST_F(Render, BlendsOverOrAddsToWhatLiesBeneath)
 {
     Node* ground = box(kRed, {0, 0, 4, 4});
@@ -199,7 +218,8 @@ TEST_F(Render, AnOpaquePartOfAPictureCoversWhatLiesBeneathAsBlendingWould)
     EXPECT_FALSE(texture->isOpaque({4, 0, 4, 4})) << "filtering reaches the next block";
     EXPECT_FALSE(texture->isOpaque({8, 0, 4, 4}));
     EXPECT_TRUE(texture->isOpaque({0, 4, 4, 3}));
-    EXPECT_FALSE(texture->isOpaque({0, 4, 4, 3.5f})) << "filtering would reach the alpha half";
+    EXPECT_TRUE(texture->isOpaque({0, 4, 4, 4})) << "the bottom row repeats past the edge";
+    EXPECT_FALSE(texture->isOpaque({0, 4, 4, 6})) << "more than half a texel past the picture";
     EXPECT_FALSE(texture->isOpaque({-4, 0, 4, 3}));
     for (int x = 0; x < size.width; x += 9)
         for (int y = 0; y < size.height; y += 9) {
@@ -470,6 +490,45 @@ TEST_F(Render, SheetsComeAndGoWithoutDisturbingSpritesOrEachOther)
     EXPECT_EQ(TextureCache::instance().count(), 0u);
     frames.addSheet("GUI/Green.plist");
     EXPECT_THAT(shown(), Shows(kGreen));
+}
+
+/// Visits its children with the renderer only uploading, for so long from the visit's start.
+class UploadingAhead : public Node {
+public:
+    std::chrono::milliseconds allowed{0};
+    std::vector<bool> nothingLeft;
+
+    void visit(Renderer& renderer, const Transform& parentToWorld) override
+    {
+        renderer.beginUploadAhead(std::chrono::steady_clock::now() + allowed);
+        Node::visit(renderer, parentToWorld);
+        nothingLeft.push_back(renderer.endUploadAhead());
+    }
+};
+
+TEST_F(Render, UploadingAheadDrawsNothingAndTellsWhetherAPictureStillWaits)
+{
+    auto* ahead = make<UploadingAhead>();
+    ClippingNode* clip = ClippingNode::create(box(kWhite, {0, 0, 4, 8}));
+    clip->addChild(spriteOfBlocks(2, {kRed, kGreen, kBlue, kRed}));
+    ahead->addChild(clip);
+    ahead->addChild(box(kGreen, {0, 0, 8, 8}));
+
+    RenderTexture* picture = RenderTexture::create({8, 8});
+    for (const auto allowed : {0, 1000, 0}) {
+        ahead->allowed = std::chrono::milliseconds(allowed);
+        picture->render(*ahead);
+    }
+    // No time, then time enough, and then the picture is in GL already.
+    EXPECT_THAT(ahead->nothingLeft, testing::ElementsAre(false, true, true));
+    EXPECT_THAT(picture->readPixels().pixels, testing::Each(Shows(kNothing)));
+
+    // Drawn as usual afterwards, with the stencil as it should be.
+    const Handle<ClippingNode> kept = clip;
+    clip->removeFromParent();
+    const Image image = pictureOf(*clip, {8, 8});
+    EXPECT_THAT(image.at(0, 0), Shows(kRed));
+    EXPECT_THAT(image.at(5, 0), Shows(kNothing));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -186,6 +187,27 @@ TEST_F(NodeTimers, FireWhenTheirTimingSays)
     }
 }
 
+TEST_F(NodeTimers, RealTimeOnesKeepTheirPaceAtEveryTimeScale)
+{
+    for (const float scale : {2.0f, 0.2f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        scheduler().setTimeScale(scale);
+        Timers timers;
+        std::string real;
+        std::vector<float> passed;
+        timers.start("scaled", {.interval = 1}, [this] { trace += 's'; });
+        timers.start("real", {.interval = 1, .realTime = true}, [&](float seconds) {
+            real += 'r';
+            passed.push_back(seconds);
+        });
+        trace.clear();
+        frames(8);
+        EXPECT_EQ(real, "rr");
+        EXPECT_THAT(passed, testing::Each(testing::FloatEq(1)));
+        EXPECT_EQ(trace, std::string(static_cast<std::size_t>(2 * scale), 's'));
+    }
+}
+
 TEST_F(NodeTimers, ANodeSurvivesRemovingItselfAndAPauseSparesTheExempt)
 {
     Node* doomed = add();
@@ -228,6 +250,19 @@ TEST_F(Scenes, ACoveredSceneRunsThroughTheFadeThenSleepsUntilThePop)
     EXPECT_EQ(tap(), "ttttT");
     EXPECT_FALSE(battle);
     EXPECT_EQ(Node::liveCount(), nodes);
+}
+
+TEST_F(Scenes, TheSceneComingIsTheOneBehindTheFadeUntilItShows)
+{
+    EXPECT_EQ(director().sceneComing(), nullptr);
+    const Weak<Scene> next = make<Scene>();
+    director().replaceScene(next, 1);
+    frames(1);
+    EXPECT_EQ(director().sceneToDraw(), scene);
+    EXPECT_EQ(director().sceneComing(), next.get());
+    frames(1);
+    EXPECT_EQ(director().sceneToDraw(), next.get());
+    EXPECT_EQ(director().sceneComing(), nullptr);
 }
 
 TEST_F(Scenes, TheCallAfterASceneIsLeftComesOnceTheFadeIsOverAndTheSceneIsGone)

@@ -6,6 +6,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "replies/ReplyTables.h"
+#include "screens/social/chat/CUIChat.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/ServerAddresses.h"
@@ -123,6 +124,8 @@ protected:
         NetMessage::Release();
         AuthManager::destroyInstance();
         GameObjs::DelPlayerInfoMgr();
+        // The chat keeps the channel and the user id of the last log-in; the next test logs in afresh.
+        uicontroler::CUIChat::destroyInstance();
         SessionPresenter::bind(nullptr);
         PlatformHost::bind(nullptr);
         engine::clock::followSystem();

@@ -90,6 +90,18 @@ TEST(CustomShaders, TheKernelBlurAveragesEightNeighboursAndNotThePixelItself)
         EXPECT_NEAR(image.at(column, row).a, 32, 2) << column << ", " << row;
 }
 
+TEST(CustomShaders, TheKernelBlurOfAPictureTakesItsAlphaAndStopsAtItsEdges)
+{
+    // Opaque red over transparent black, 4 by 8, blurred by texels of its own: the samples 3.5 rows away fall between
+    // the red and the black rows, those beyond the picture on its edge rows.
+    Sprite* sprite = spriteOfBlocks(1, {{255, 0, 0}, {0, 0, 0, 0}});
+    sprite->setProgram(programOf("ShaderKernelBlur"));
+    sprite->program()->setUniform("p_Size", 1.0f / 4, 1.0f / 8);
+    const Image image = pictureOf(*sprite, {4, 8});
+    EXPECT_THAT(image.at(1, 0), Shows(premultiplied(0.8125, 0, 0, 0.8125))); // 5 whole samples and 3 halves
+    EXPECT_THAT(image.at(1, 7), Shows(premultiplied(0.1875, 0, 0, 0.1875))); // 3 halves
+}
+
 TEST(CustomShaders, TheRarelyUsedProgramsDrawWhatTheyPromise)
 {
     Sprite* sprite = spriteOfBlocks(1, {{255, 0, 0}, {0, 255, 0, 0}});
@@ -99,16 +111,44 @@ TEST(CustomShaders, TheRarelyUsedProgramsDrawWhatTheyPromise)
     EXPECT_THAT(repeated.at(1, 9), Shows(Color{255, 0, 0}));
     EXPECT_EQ(repeated.at(1, 13).a, 0);
 
+    // Three times as tall, the rows beside each seam between the copies and at the ends sample a third of a texel past
+    // an edge of the picture: that takes the edge row, not the other end of the picture.
+    sprite->setScaleY(3);
+    const Image stretched = pictureOf(*sprite, {4, 48});
+    for (const int row : {0, 24})
+        EXPECT_THAT(stretched.at(1, row), Shows(Color{255, 0, 0})) << "row " << row;
+    for (const int row : {23, 47})
+        EXPECT_EQ(stretched.at(1, row).a, 0) << "row " << row;
+    sprite->setScaleY(1);
+
     sprite->setTextureRect({0, 0, 4, 8});
     sprite->setColor({0, 0, 255});
     sprite->setProgram(programOf("ShaderQuickBlur"));
     EXPECT_THAT(pictureOf(*sprite, {4, 8}).at(1, 7), Shows(Color{0, 0, 255}));
+}
 
-    sprite->setProgram(programOf("Dilate_frag"));
-    sprite->program()->setUniform("u_spread", 0, 2.0f / 16);
-    const Image outline = pictureOf(*sprite, {4, 8});
-    EXPECT_THAT(outline.at(1, 5), Shows(Color{0, 0, 255}));
-    EXPECT_EQ(outline.at(1, 6).a, 0);
+TEST(CustomShaders, TheOutlineSpreadsAPictureAndNotPastItsEdges)
+{
+    // 4 by 8, spread by two rows: the rows within two of the opaque block take the outline's colour, and a spread
+    // past the top or bottom edge reads the edge row, not the other end.
+    const struct {
+        std::vector<Color> blocks;
+        int outlined, bare, edge;
+    } pictures[] = {
+        {{{255, 0, 0}, {0, 255, 0, 0}}, 5, 6, 7},
+        {{{0, 255, 0, 0}, {255, 0, 0}}, 2, 1, 0},
+    };
+    for (const auto& [blocks, outlined, bare, edge] : pictures) {
+        Sprite* sprite = spriteOfBlocks(1, blocks);
+        sprite->setColor({0, 0, 255});
+        sprite->setProgram(programOf("Dilate_frag"));
+        const Vec2 spread = sprite->frame().texture->texCoord({0, 2});
+        sprite->program()->setUniform("u_spread", spread.x, spread.y);
+        const Image outline = pictureOf(*sprite, {4, 8});
+        EXPECT_THAT(outline.at(1, outlined), Shows(Color{0, 0, 255})) << "row " << outlined;
+        EXPECT_EQ(outline.at(1, bare).a, 0) << "row " << bare;
+        EXPECT_EQ(outline.at(1, edge).a, 0) << "row " << edge;
+    }
 }
 
 } // namespace

@@ -319,6 +319,8 @@ TEST_F(WholeProtocol, EveryRequestIsAnsweredByTheStandIn)
             net().ResetSeqId(each);
     }
     EXPECT_EQ(declared.size(), 113u);
+    // The two shop refreshes send one kind; the stand-in also answers the chat channel's log-in and the question
+    // whether a battle's end arrived, which the session builds without an encoder.
     fmt::print("{} encoders send {} kinds of request; the stand-in answers {} kinds\n", declared.size(),
                commands.size(), answered.size());
 }

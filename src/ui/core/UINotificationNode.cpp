@@ -47,8 +47,10 @@ bool canSummonForFree(const Player& player)
 
 UINotificationNode::UINotificationNode()
 {
+    // The session's time-outs and the player's clocks count the seconds that pass, whatever speed a fight runs at.
     for (const Beat& beat : kBeats)
-        timers().every(beat.name, beat.seconds, [this, run = beat.run](float seconds) { (this->*run)(seconds); });
+        timers().start(beat.name, {.interval = beat.seconds, .realTime = true},
+                       [this, run = beat.run](float seconds) { (this->*run)(seconds); });
     addChild(AudioManager::getInstance());
 }
 

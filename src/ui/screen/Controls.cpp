@@ -62,6 +62,20 @@ bool setPicture(Node* widget, std::string_view frame)
     return false;
 }
 
+void styleTab(Button* tab, Node* caption, bool chosen)
+{
+    constexpr std::string_view kLit = "PageBtn_001_2.pkm";
+    constexpr std::string_view kDim = "PageBtn_001_1.pkm";
+    using State = manager::ButtonState;
+    if (tab) {
+        MyPicManager::loadToButton(tab, State::Normal, chosen ? kLit : kDim);
+        MyPicManager::loadToButton(tab, State::Pressed, kLit);
+        MyPicManager::loadToButton(tab, State::Disabled, kDim);
+    }
+    if (caption)
+        caption->setColor(chosen ? kChosenTabText : kDimTabText);
+}
+
 void setGrey(Node* node, bool grey)
 {
     if (node)

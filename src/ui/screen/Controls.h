@@ -7,6 +7,9 @@
 inline constexpr engine::Color kChosenTabText{255, 213, 144};
 inline constexpr engine::Color kDimTabText{170, 170, 170};
 
+/// A page's tab: lit when it is chosen and while it is pressed, dim otherwise, its caption in the colours above.
+void styleTab(engine::Button* tab, engine::Node* caption, bool chosen);
+
 /// Of a text, a bitmap text, a field or a label; the title of a button.
 void setText(engine::Node* widget, std::string_view text);
 /// A frame such as "Frame_101.pkm", into an image, a sprite, a bar, a layout's background or all states of a button.

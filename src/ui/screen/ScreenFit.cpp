@@ -32,10 +32,59 @@ engine::Vec2 fitOffset()
     return {visible.left() + std::max(visible.size.width - kDesign.width, 0.0f) / 2, engine::viewport().cutOff()};
 }
 
+float talkButtonLowering()
+{
+    const float cut = engine::viewport().cutOff();
+    return cut >= kShortScreenCut ? std::max(0.0f, kShortScreenDrop - cut) : 0;
+}
+
 void fitToScreen(engine::Node* node, EFixUIPosition kind)
 {
     if (node)
         node->setPosition(node->getPosition() + shiftOf(kind));
+}
+
+void shrinkBetweenTheBars(engine::Node* part, float bottom, float top, float moreAtTop)
+{
+    const float cut = engine::viewport().cutOff();
+    if (!part || cut <= 0 || top - bottom <= 2 * cut + moreAtTop)
+        return;
+    const float scale = (top - bottom - 2 * cut - moreAtTop) / (top - bottom);
+    const engine::Vec2 at = part->getPosition();
+    part->setPosition({kDesign.width / 2 + (at.x - kDesign.width / 2) * scale, bottom + cut + (at.y - bottom) * scale});
+    part->setScaleX(part->getScaleX() * scale);
+    part->setScaleY(part->getScaleY() * scale);
+}
+
+void shrinkPageBetweenTheBars(engine::Node* page, float bottom, float top, float moreAtTop,
+                              std::initializer_list<std::string_view> kept)
+{
+    const float cut = engine::viewport().cutOff();
+    if (!page || cut <= 0 || top - bottom <= 2 * cut + moreAtTop)
+        return;
+    const float scale = (top - bottom - 2 * cut - moreAtTop) / (top - bottom);
+    // The page's origin goes where the mapping of the band takes the design's origin.
+    const engine::Vec2 origin(kDesign.width / 2 * (1 - scale), bottom + cut - bottom * scale);
+    page->setScale(page->getScale() * scale);
+    page->setPosition(page->getPosition() + origin);
+    for (const std::string_view name : kept)
+        if (engine::Node* child = page->getChildByName(name)) {
+            child->setPosition((child->getPosition() - origin) / scale);
+            child->setScaleX(child->getScaleX() / scale);
+            child->setScaleY(child->getScaleY() / scale);
+        }
+}
+
+void shortenBetweenTheBars(engine::Node* list, float moreAtTop)
+{
+    const float cut = engine::viewport().cutOff();
+    if (!list || cut <= 0)
+        return;
+    const engine::Size size = list->getContentSize();
+    const float anchor = list->getAnchorPoint().y;
+    const float lost = 2 * cut + moreAtTop;
+    list->setContentSize({size.width, size.height - lost});
+    list->setPositionY(list->getPositionY() + cut - anchor * lost); // its bottom edge rises by the cut
 }
 
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size)

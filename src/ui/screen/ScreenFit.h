@@ -3,6 +3,9 @@
 
 #include "engine/scene/Node.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace uicommon {
 
 /// Named for where the node sits.
@@ -15,9 +18,28 @@ enum class EFixUIPosition {
     RaisedBottom = 5, // like Bottom, but by at least 80 points
 };
 
+/// A screen that loses this much of its height at the top has the chat ticker's bar, below the currency bar, this much
+/// lower.
+constexpr float kShortScreenCut = 50;
+constexpr float kShortScreenDrop = 100;
+
 engine::Vec2 fitOffset();
+/// How much lower under the top bar than on the design screen the chat ticker's talk button stands here.
+float talkButtonLowering();
 /// Moves the node from where it is, so call it once.
 void fitToScreen(engine::Node* node, EFixUIPosition kind);
+
+/// A screen shorter than the design loses the same number of points at each end, where the fitted bars then stand.
+/// These two keep a page's middle between those bars there, and do nothing on a screen as tall as the design or taller.
+/// Shrinks a part that the design lays out between the heights `bottom` and `top` into that band less the loss at both
+/// ends (and `moreAtTop`), about the middle of the width; what it holds keeps its place within it.
+void shrinkBetweenTheBars(engine::Node* part, float bottom, float top, float moreAtTop = 0);
+/// The same for a whole page, whose origin is the design's, but for the children named in `kept` (its backdrop and
+/// frame, which the bars may cover).
+void shrinkPageBetweenTheBars(engine::Node* page, float bottom, float top, float moreAtTop,
+                              std::initializer_list<std::string_view> kept);
+/// Makes a list that reaches from near one bar to near the other shorter by the loss at both ends (and `moreAtTop`).
+void shortenBetweenTheBars(engine::Node* list, float moreAtTop = 0);
 
 /// A box's bottom-left corner, moved left and down as far as keeps the box from leaving the critical area that way.
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size);

@@ -95,13 +95,13 @@ void main()
     gl_FragColor = v_color * sum;
 })"};
 
+// The engine hands an ETC1 picture to GL with its alpha joined to its colour, so the picture's height is the texture's:
+// what the file stores as two halves repeats every whole texture here, kept a hundredth of it from either edge.
 constexpr Fragment kWrapRepeatFragment{"lowp", R"(
 void main()
 {
-    COORD float colorY = clamp(mod(v_texCoord.y, 0.5), 0.005, 0.495);
-    COORD float alphaY = clamp(colorY + 0.5, 0.505, 0.995);
-    vec3 color = texture2D(u_texture, vec2(v_texCoord.x, colorY)).rgb;
-    gl_FragColor = v_color * vec4(color, texture2D(u_texture, vec2(v_texCoord.x, alphaY)).r);
+    COORD float y = clamp(mod(v_texCoord.y, 1.0), 0.01, 0.99);
+    gl_FragColor = v_color * texture2D(u_texture, vec2(v_texCoord.x, y));
 })"};
 
 } // namespace

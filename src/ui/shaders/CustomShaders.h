@@ -28,7 +28,7 @@ public:
     /// Registers every program; one that cannot be built is left out.
     static void loadCustomShaders();
 
-    /// Whole fragment shaders. Each ETC1 form computes the same from a texel whose alpha lies in the lower half.
+    /// Whole fragment shaders. Each ETC1 form computes the same from a texel of an ETC1 picture.
     static const std::string GrayScale_frag, GrayScaleETC1_frag;
     static const std::string Rock_frag, RockETC1_frag;
     static const std::string Freeze_frag, FreezeETC1_frag;

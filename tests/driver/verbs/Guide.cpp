@@ -51,6 +51,7 @@ void follow(Client& client, Step& step)
     engine::input().touch(engine::TouchPhase::Began, 0, point);
     client.frame();
     engine::input().touch(engine::TouchPhase::Ended, 0, point);
+    client.lifted();
     client.frame();
 }
 

@@ -89,6 +89,8 @@ void finger(Client& client, Step& step, TouchPhase phase)
 {
     const int id = step.integer();
     input().touch(phase, id, readPlace(client, step));
+    if (phase == TouchPhase::Ended)
+        client.lifted();
     client.frame();
 }
 
@@ -96,6 +98,8 @@ void key(Client& client, engine::Key released)
 {
     client.waitFor([] { return engine::director().isChangingScene() ? "the scene is still changing" : ""; });
     input().releaseKey(released);
+    // A key opens screens as a tap does.
+    client.lifted();
     client.frame();
 }
 

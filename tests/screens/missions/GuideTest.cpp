@@ -1,6 +1,7 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/rules/StageRules.h"
+#include "engine/scene/Director.h"
 #include "replies/Replies.h"
 #include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/daily/UIDaily.h"
@@ -256,6 +257,33 @@ TEST_F(Guide, ANullTargetEndsItsStepAfterASecondAndAHalfButNoLaterOne)
     show(kUnfocused);
     wait(1);
     EXPECT_EQ(guide().getNowNewbieGuideType(), kUnfocused);
+}
+
+TEST_F(Guide, PointsOnlyOnceTheSceneHasFadedInForNoTouchIsHeardBefore)
+{
+    engine::director().pushScene(engine::make<engine::Scene>(), 1);
+    frames(1);
+    start(kFocused);
+    guide().setGuideObjects(std::array<engine::Node*, 1>{target});
+    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), 0) << "the screen need not hand its targets again";
+    wait(0.8f);
+    ASSERT_TRUE(engine::director().isChangingScene());
+    EXPECT_FALSE(guide().view()->firstTarget());
+    wait(0.3f);
+    ASSERT_FALSE(engine::director().isChangingScene());
+    EXPECT_EQ(guide().view()->firstTarget(), target.get());
+
+    // A step that ends during the fade leaves nothing to show after it.
+    guide().closeUI(false);
+    engine::director().popScene(1);
+    frames(1);
+    start(kFocused);
+    guide().setGuideObjects(std::array<engine::Node*, 1>{target});
+    guide().closeUI(false);
+    start(kUnfocused);
+    wait(1.1f);
+    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), kUnfocused);
+    EXPECT_FALSE(guide().view()->firstTarget()) << "nor for the next step";
 }
 
 TEST_F(Guide, HoldsItsTargetsWhenTheirScreenDropsThem)

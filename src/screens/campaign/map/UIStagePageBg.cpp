@@ -3,7 +3,6 @@
 #include "data/rules/StageRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Viewport.h"
-#include "screens/campaign/Tabs.h"
 #include "screens/campaign/map/Chapters.h"
 #include "screens/campaign/map/UIStagePage.h"
 #include "screens/missions/replay/CUIAlmostTrue.h"
@@ -11,6 +10,7 @@
 #include "session/requests/MissionRequests.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/screen/Controls.h"
 #include "ui/widgets/Pieces.h"
 
 #include <fmt/format.h>
@@ -123,9 +123,7 @@ void UIStagePageBg::setLevelTypePage(LevelType chosen)
     if (!CheckStoryBattleKind(chosen))
         return;
     for (const LevelType type : kLevelTypes) {
-        const char* resting = type == chosen ? kLitTab : kDimTab;
-        tab(type)->loadTextures(resting, kLitTab, kDimTab, PictureSource::Sheet);
-        text(fmt::format("Word_{}", static_cast<int>(type)))->setColor(type == chosen ? kChosenTabText : kDimTabText);
+        styleTab(tab(type), text(fmt::format("Word_{}", static_cast<int>(type))), type == chosen);
     }
 }
 

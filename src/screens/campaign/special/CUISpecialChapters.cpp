@@ -50,32 +50,9 @@ engine::Node* CUIHeroTrial::makeView()
         {.enter = [this](int chapter, LevelType type) { touchEnterDiffBtn(chapter, type); }, .isOpen = isChapterOpen});
 }
 
-bool CUIHeroTrial::createUI()
+void CUIHeroTrial::beforeBuilding()
 {
-    setShowInfoBar(true);
-    if (view()) {
-        showView();
-        view()->myUpdate();
-        view()->recheckStageOpen();
-        return true;
-    }
     SEND_COMMAND(RequsetGetTodayMostPower);
-    return showView();
-}
-
-void CUIHeroTrial::reloadUIData()
-{
-    if (!view())
-        return;
-    view()->myUpdate();
-    view()->setCheckScheduleOpen(true);
-}
-
-void CUIHeroTrial::closeUI()
-{
-    if (view())
-        view()->setCheckScheduleOpen(false);
-    FundLayerCUI::closeUI();
 }
 
 bool CUIHeroTrial::isChapterOpen(int chapterId, LevelType type)
@@ -110,33 +87,6 @@ engine::Node* CUITimeHole::makeView()
                                .openCount = [this] { return getOpenStageCount(); },
                                .chapterAt = [this](int index) { return getStageLayoutIDByIndex(index); },
                                .weekday = getServerWeekDay});
-}
-
-bool CUITimeHole::createUI()
-{
-    setShowInfoBar(true);
-    if (view()) {
-        showView();
-        view()->myUpdate();
-        view()->recheckStageOpen();
-        return true;
-    }
-    return showView();
-}
-
-void CUITimeHole::reloadUIData()
-{
-    if (!view())
-        return;
-    view()->myUpdate();
-    view()->setCheckScheduleOpen(true);
-}
-
-void CUITimeHole::closeUI()
-{
-    if (view())
-        view()->setCheckScheduleOpen(false);
-    FundLayerCUI::closeUI();
 }
 
 int CUITimeHole::getOpenStageCount()

@@ -7,13 +7,46 @@
 
 namespace uicontroler {
 
-class CUIHeroTrial final : public Screen<CUIHeroTrial, UIHeroTrial, eUIName::HeroTrial, FundLayerCUI> {
+/// What the pages of both families do alike: each opening lays the chapters out afresh and rechecks which are open, and
+/// the page watches the clock for chapters that open or close only while it is shown.
+template <class Self, class ViewType, eUIName Number>
+class SpecialChaptersScreen : public Screen<Self, ViewType, Number, FundLayerCUI> {
+public:
+    bool createUI() override
+    {
+        this->setShowInfoBar(true);
+        if (ViewType* page = this->view()) {
+            this->showView();
+            page->myUpdate();
+            page->recheckStageOpen();
+            return true;
+        }
+        beforeBuilding();
+        return this->showView();
+    }
+    void reloadUIData() override
+    {
+        if (ViewType* page = this->view()) {
+            page->myUpdate();
+            page->setCheckScheduleOpen(true);
+        }
+    }
+    void closeUI() override
+    {
+        if (ViewType* page = this->view())
+            page->setCheckScheduleOpen(false);
+        FundLayerCUI::closeUI();
+    }
+
+private:
+    /// Asks the server for what the first view shows.
+    virtual void beforeBuilding() {}
+};
+
+class CUIHeroTrial final : public SpecialChaptersScreen<CUIHeroTrial, UIHeroTrial, eUIName::HeroTrial> {
 public:
     /// Refused, with the level it needs, before the trial opens.
     bool openUI();
-    bool createUI() override;
-    void reloadUIData() override;
-    void closeUI() override;
 
     static bool isChapterOpen(int chapterId, LevelType type);
     void touchEnterDiffBtn(int chapterId, LevelType type);
@@ -21,14 +54,12 @@ public:
 
 private:
     engine::Node* makeView() override;
+    void beforeBuilding() override;
 };
 
-class CUITimeHole final : public Screen<CUITimeHole, UITimeHole, eUIName::TimeHole, FundLayerCUI> {
+class CUITimeHole final : public SpecialChaptersScreen<CUITimeHole, UITimeHole, eUIName::TimeHole> {
 public:
     bool openUI();
-    bool createUI() override;
-    void reloadUIData() override;
-    void closeUI() override;
 
     static bool isChapterOpen(int chapterId, LevelType type) { return CUIHeroTrial::isChapterOpen(chapterId, type); }
     void touchEnterDiffBtn(int chapterId, LevelType type);

@@ -4,6 +4,7 @@
 
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
+#include "engine/scene/Viewport.h"
 #include "screens/guild/arena/ArenaRules.h"
 #include "session/Commands.h"
 #include "session/requests/MissionRequests.h"
@@ -38,6 +39,8 @@ enum class Word {
     TokensFull = 44552,
 };
 
+constexpr float kPagesBottom = 126; // the pages' band on the design screen
+constexpr float kPagesTop = 926;
 constexpr int kRowFrame = 50; // the plate of a list row
 constexpr int kPages = 3;
 constexpr int kOpponents = 3;
@@ -70,6 +73,24 @@ void showHead(UIHeadCom* head, int icon, int frame)
 }
 
 } // namespace
+
+/// On a screen shorter than the design the tabs come down with the top bar, and the pages shrink into the room left
+/// above the button bar.
+void UIPVP::standBetweenTheBars()
+{
+    const float cut = viewport().cutOff();
+    if (cut <= 0)
+        return;
+    // The talk button stands a little lower under the top bar there, so the tab row goes a little further down.
+    const float lower = cut + uicommon::talkButtonLowering();
+    for (int tab = 1; tab <= kPages + 1; ++tab)
+        for (const std::string& part : {numbered("PageBtn_001_", tab), numbered("Word_", tab)})
+            find(part)->setPositionY(find(part)->getPositionY() - lower);
+    find("Frame_071")->setPositionY(find("Frame_071")->getPositionY() - lower);
+    uicommon::shrinkBetweenTheBars(find("UI_000_049"), kPagesBottom, kPagesTop, lower - cut);
+    for (const Panel& page : pages_)
+        uicommon::shrinkBetweenTheBars(page.root(), kPagesBottom, kPagesTop, lower - cut);
+}
 
 UIPVP::UIPVP(Handlers handlers) : View("GUI/UI_PVP/PVP.ExportJson"), handlers_(std::move(handlers))
 {
@@ -124,6 +145,7 @@ UIPVP::UIPVP(Handlers handlers) : View("GUI/UI_PVP/PVP.ExportJson"), handlers_(s
     }
     circleNode_->setScale(kCircleScale);
 
+    standBetweenTheBars();
     queueTask(this, [this] { setUpPage2(); });
     CleanUp();
     timers().every("countdown", 1, [this] { updateCountdownTimer(); });

@@ -50,6 +50,7 @@ public:
     void ShowDescription();
 
 private:
+    void standBetweenTheBars();
     /// The values that every refresh reads first.
     struct Values {
         int vipLevel = 0, playerLevel = 0, battlePower = 0, rank = 0, topRank = 0, tokens = 0;

@@ -49,8 +49,6 @@ constexpr std::string_view kTopBone = "top_dum";
 constexpr int kSeatStep = 77;
 constexpr int kHeaderHeight = 70;
 constexpr std::int64_t kCollectSeconds = 2592000;
-const Color kChosenCaption{255, 213, 144};
-const Color kOtherCaption{170, 170, 170};
 
 bool isExtra(int slot)
 {
@@ -252,9 +250,7 @@ void UIGuild_Explore::openPageByIndex(Index index)
     for (int k = 0; k < 2; ++k) {
         Page& p = pages_[static_cast<std::size_t>(k)];
         const bool chosen = k == static_cast<int>(index);
-        p.button->loadTextures(chosen ? "PageBtn_001_2.pkm" : "PageBtn_001_1.pkm", "PageBtn_001_2.pkm",
-                               "PageBtn_001_1.pkm", PictureSource::Sheet);
-        p.caption->setColor(chosen ? kChosenCaption : kOtherCaption);
+        styleTab(p.button, p.caption, chosen);
         p.list->setVisible(chosen);
     }
     info_->setVisible(index == Index::Teams);

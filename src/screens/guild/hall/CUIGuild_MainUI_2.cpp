@@ -11,10 +11,8 @@
 #include "session/requests/GuildRequests.h"
 #include "ui/screen/Toast.h"
 #include "ui/screen/View.h"
-#include "ui/widgets/DropDownLists.h"
 #include "ui/widgets/Pieces.h"
 
-using CustomDropDownListBox::DropDownList;
 using engine::EditBox;
 
 namespace {
@@ -32,17 +30,11 @@ enum class Word {
     Activity = 54215,
     JoinMode = 54253,
     Conditions = 54254,
-    Any = 54269,
-    Free = 54220,
-    Approval = 54221,
 };
 
 constexpr int kFoundingValue = 551;
-constexpr int kHourStep = 3;
-constexpr int kHourRows = 9;
 constexpr int kMostNameCharacters = 24;
-constexpr engine::Size kHourRow{145, 60};
-constexpr engine::Size kWideRow{350, 60};
+constexpr float kListDrop = 60;
 
 } // namespace
 
@@ -97,21 +89,6 @@ public:
             setPicture("Frame_037_2_" + std::to_string(i), "Frame_037_2.pkm");
         loadPictures({"UI_000_049", "Frame_100"});
 
-        std::vector<std::string> hours;
-        for (int row = 0; row < kHourRows; ++row)
-            hours.push_back(guildtexts::hour(row * kHourStep));
-        const auto words = [](std::initializer_list<int> ids) {
-            std::vector<std::string> texts;
-            for (int id : ids)
-                texts.push_back(ToWordString(WordId(id)));
-            return texts;
-        };
-        from_ = addList("Frame_037_2_2", hours, kHourRow, 1, 50);
-        to_ = addList("Frame_037_2_3", hours, kHourRow, 2, 50);
-        level_ = addList("Frame_037_2_4", words({54269, 54214, 54213, 54212, 54211}), kWideRow, 0, 45);
-        activity_ = addList("Frame_037_2_5", words({54269, 54241, 54242, 54243}), kWideRow, 0, 40);
-        joinMode_ = addList("Frame_037_2_6", words({54269, 54220, 54221}), kWideRow, 0, 35);
-
         const engine::Widget* nameFrame = find("Frame_037_2_1");
         name_ = EditBox::create(nameFrame->getContentSize());
         name_->setAnchorPoint(nameFrame->getAnchorPoint());
@@ -138,38 +115,24 @@ public:
         setShown({"Word_7", "Word_8", "Word_10", "Word_11", "Word_12", "Word_13"}, false);
     }
 
-    void switchDownListListner(bool on)
-    {
-        for (DropDownList* list : {from_, to_, level_, activity_, joinMode_})
-            list->switchListener(on);
-    }
+    void switchDownListListner(bool on) { lists_.switchListener(on); }
 
 private:
-    DropDownList* addList(const char* frameName, const std::vector<std::string>& rows, engine::Size rowSize,
-                          int selected, int z)
-    {
-        return addConditionList(*this, frameName, rows, rowSize, selected, z, rowSize.height);
-    }
-
     void onTouchSearchBtn()
     {
         GuildView filter{};
         filter.name = name_->getText(); // cut to whole characters that fit the field
-        filter.conditions.fromHour = static_cast<u8>(from_->getSelectedIndex() * kHourStep % 24);
-        filter.conditions.toHour = static_cast<u8>(to_->getSelectedIndex() * kHourStep % 24);
-        filter.conditions.level = static_cast<EGuildLevel>(level_->getSelectedIndex());
-        filter.conditions.activity = static_cast<EGuildActive>(activity_->getSelectedIndex());
-        filter.conditions.joinType = static_cast<eGUILD_JOIN_TYPE>(joinMode_->getSelectedIndex());
+        filter.conditions = lists_.chosen();
         if (handlers_.search)
             handlers_.search(filter);
     }
 
     Handlers handlers_;
-    DropDownList* from_ = nullptr;
-    DropDownList* to_ = nullptr;
-    DropDownList* level_ = nullptr;
-    DropDownList* activity_ = nullptr;
-    DropDownList* joinMode_ = nullptr;
+    // Each list hangs a whole row below its frame.
+    GuildConditionLists lists_{*this,
+                               {"Frame_037_2_2", "Frame_037_2_3", "Frame_037_2_4", "Frame_037_2_5", "Frame_037_2_6"},
+                               GuildConditionLists::Offers::Any,
+                               kListDrop};
     EditBox* name_ = nullptr;
 };
 

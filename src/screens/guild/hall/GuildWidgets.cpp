@@ -1,5 +1,6 @@
 #include "screens/guild/hall/GuildWidgets.h"
 
+#include "screens/guild/hall/GuildTexts.h"
 #include "screens/guild/hall/UIGuildMark.h"
 #include "ui/common/UICommon.h"
 #include "ui/widgets/DropDownLists.h"
@@ -10,6 +11,18 @@ namespace {
 
 enum class Word { Go = 172, ApplicantLevel = 387, Level = 54235, Contribution = 54204, MemberLevel = 54237 };
 enum class ApplicantWord { Accept = 54245, Refuse = 54247 };
+enum class ConditionWord { Any = 54269, Free = 54220, Approval = 54221 };
+
+using CustomDropDownListBox::DropDownList;
+
+constexpr int kDayHours = 24;
+constexpr int kConditionHourStep = 3;
+constexpr int kLevelConditions = 4;
+constexpr int kActivities = 3;
+constexpr int kJoinTypes = 2;
+constexpr engine::Size kHourRow{145, 60};
+constexpr engine::Size kWideRow{350, 60};
+constexpr int kConditionListZ[] = {50, 50, 45, 40, 35}; // an upper list opens over the lower ones
 
 constexpr int kRowFrame = 50;
 constexpr float kRowNarrowing = 3;
@@ -205,20 +218,60 @@ UITypesettingScrollView* replaceWithTypesetting(const Panel& panel, Panel::Part 
     return typeset;
 }
 
-CustomDropDownListBox::DropDownList* addConditionList(const Panel& panel, const std::string& frame,
-                                                      const std::vector<std::string>& rows, engine::Size rowSize,
-                                                      int selected, int z, float drop)
+GuildConditionLists::GuildConditionLists(const Panel& panel, const std::array<const char*, 5>& frames, Offers offers,
+                                         float drop)
+    : firstCondition_(offers == Offers::Any ? 0 : 1)
 {
-    using CustomDropDownListBox::DropDownList;
-    auto* label = engine::Text::create(rows[static_cast<std::size_t>(selected)], "Cambria.ttf", 22);
-    auto* list = DropDownList::createWithParam(label, rowSize);
-    for (const std::string& row : rows)
-        list->addItem(engine::Text::create(row, "Cambria.ttf", 24));
-    list->setSelectedIndex(selected);
-    list->setCascadeOpacity(true);
-    const engine::Widget* box = panel.find(frame);
-    list->setName("List_" + frame);
-    list->setPosition(box->getPosition() - engine::Vec2{0, box->getContentSize().height / 2 + drop});
-    panel.root()->addChild(list, z);
-    return list;
+    std::vector<std::string> hours;
+    for (int hour = 0; hour <= kDayHours; hour += kConditionHourStep)
+        hours.push_back(guildtexts::hour(hour));
+    // The rows of a condition from 1 to `most`, after "Any" where that is offered.
+    const auto conditions = [offers](int most, const std::function<WordId(int)>& word) {
+        std::vector<std::string> texts;
+        if (offers == Offers::Any)
+            texts.push_back(ToWordString(ConditionWord::Any));
+        for (int condition = 1; condition <= most; ++condition)
+            texts.push_back(ToWordString(word(condition)));
+        return texts;
+    };
+    const std::vector<std::string> rows[] = {
+        hours, hours, conditions(kLevelConditions, guildtexts::levelConditionWord),
+        conditions(kActivities, guildtexts::activityWord), conditions(kJoinTypes, [](int type) {
+            return WordId(type == 1 ? ConditionWord::Free : ConditionWord::Approval);
+        })};
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        const bool isHour = i < 2;
+        const engine::Size rowSize = isHour ? kHourRow : kWideRow;
+        const int selected = isHour ? static_cast<int>(i) + 1 : 0; // from 03:00 to 06:00
+        auto* list = DropDownList::createWithParam(
+            engine::Text::create(rows[i][static_cast<std::size_t>(selected)], "Cambria.ttf", 22), rowSize);
+        for (const std::string& row : rows[i])
+            list->addItem(engine::Text::create(row, "Cambria.ttf", 24));
+        list->setSelectedIndex(selected);
+        list->setCascadeOpacity(true);
+        const engine::Widget* box = panel.find(frames[i]);
+        list->setName(std::string("List_") + frames[i]);
+        list->setPosition(box->getPosition() - engine::Vec2{0, box->getContentSize().height / 2 + drop});
+        panel.root()->addChild(list, kConditionListZ[i]);
+        lists_[i] = list;
+    }
+}
+
+GuildConditions GuildConditionLists::chosen() const
+{
+    const auto hour = [](const DropDownList* list) {
+        return static_cast<u8>(list->getSelectedIndex() * kConditionHourStep % kDayHours);
+    };
+    const auto condition = [this](const DropDownList* list) { return list->getSelectedIndex() + firstCondition_; };
+    return {.fromHour = hour(lists_[0]),
+            .toHour = hour(lists_[1]),
+            .level = static_cast<EGuildLevel>(condition(lists_[2])),
+            .activity = static_cast<EGuildActive>(condition(lists_[3])),
+            .joinType = static_cast<eGUILD_JOIN_TYPE>(condition(lists_[4]))};
+}
+
+void GuildConditionLists::switchListener(bool on) const
+{
+    for (DropDownList* list : lists_)
+        list->switchListener(on);
 }

@@ -4,6 +4,8 @@
 #include "data/player/GuildRecords.h"
 #include "ui/screen/View.h"
 
+#include <array>
+
 class UIGuildMark;
 class UIHeadComEX;
 
@@ -87,11 +89,23 @@ namespace CustomDropDownListBox {
 class DropDownList;
 }
 
-/// A list of conditions that hangs `drop` points below the lower edge of the panel's frame `frame`, its label showing
-/// the row `selected`; it is named "List_" and the frame's name.
-CustomDropDownListBox::DropDownList* addConditionList(const Panel& panel, const std::string& frame,
-                                                      const std::vector<std::string>& rows, engine::Size rowSize,
-                                                      int selected, int z, float drop);
+/// The five lists that choose what a guild asks of those who join: the hours from and to, the level, the activity and
+/// the way in. Each hangs `drop` points below the lower edge of its frame and is named "List_" and the frame's name.
+/// A search offers "Any" first in the last three, which asks nothing; a guild's own conditions name one each.
+class GuildConditionLists {
+public:
+    enum class Offers { Any, OnlyConditions };
+
+    GuildConditionLists(const Panel& panel, const std::array<const char*, 5>& frames, Offers offers, float drop);
+
+    GuildConditions chosen() const;
+    /// Whether the lists take touches: a list stays open over the next page otherwise.
+    void switchListener(bool on) const;
+
+private:
+    std::array<CustomDropDownListBox::DropDownList*, 5> lists_{};
+    int firstCondition_ = 0; // the value of each list's first row but the hours'
+};
 
 /// Puts a scroll view whose entries lay themselves out in place of the layout's one, with its size, place and
 /// direction.

@@ -9,9 +9,6 @@
 #include "session/GameObjs.h"
 #include "session/requests/GuildRequests.h"
 #include "ui/screen/Toast.h"
-#include "ui/widgets/DropDownLists.h"
-
-using CustomDropDownListBox::DropDownList;
 
 namespace {
 
@@ -25,10 +22,7 @@ enum class Word {
     Stored = 54268,
 };
 
-constexpr engine::Size kHourRow{145, 60};
-constexpr engine::Size kWideRow{350, 60};
-constexpr int kHourStep = 3;
-constexpr int kDayHours = 24;
+constexpr float kListDrop = 30;
 
 } // namespace
 
@@ -47,21 +41,6 @@ public:
         onTap(button("Button_038"), [this] { onTouchCloseBtn(); });
         onTap(button("FrameBtn_054"), [this] { onTouchSetBtn(); });
 
-        std::vector<std::string> hours;
-        for (int hour = 0; hour < kDayHours + 1; hour += kHourStep)
-            hours.push_back(guildtexts::hour(hour));
-        const auto words = [](std::initializer_list<int> ids) {
-            std::vector<std::string> texts;
-            for (int id : ids)
-                texts.push_back(ToWordString(WordId(id)));
-            return texts;
-        };
-        from_ = addList("Frame_037_2_1", hours, kHourRow, 1, 50);
-        to_ = addList("Frame_037_2_2", hours, kHourRow, 2, 50);
-        level_ = addList("Frame_037_2_3", words({54214, 54213, 54212, 54211}), kWideRow, 0, 45);
-        activity_ = addList("Frame_037_2_4", words({54241, 54242, 54243}), kWideRow, 0, 40);
-        joinType_ = addList("Frame_037_2_5", words({54220, 54221}), kWideRow, 0, 35);
-
         setCaptions({{"Word_1", Word::Title},
                      {"Word_2", Word::Hours},
                      {"Word_3", Word::Level},
@@ -78,20 +57,9 @@ public:
         }
     }
 
-    void switchDownListListner(bool on)
-    {
-        for (DropDownList* list : {from_, to_, level_, activity_, joinType_})
-            list->switchListener(on);
-    }
+    void switchDownListListner(bool on) { lists_.switchListener(on); }
 
 private:
-    /// Each list hangs half a row below its frame.
-    DropDownList* addList(const char* frameName, const std::vector<std::string>& rows, engine::Size rowSize,
-                          int selected, int z)
-    {
-        return addConditionList(*this, frameName, rows, rowSize, selected, z, rowSize.height / 2);
-    }
-
     void onTouchCloseBtn()
     {
         if (handlers_.close)
@@ -102,21 +70,17 @@ private:
     {
         // A copy: the player's record takes the conditions from the server's answer.
         GuildFullData guild = GameObjs::player().guildFullData();
-        guild.conditions.fromHour = static_cast<u8>(from_->getSelectedIndex() * kHourStep % kDayHours);
-        guild.conditions.toHour = static_cast<u8>(to_->getSelectedIndex() * kHourStep % kDayHours);
-        guild.conditions.level = static_cast<EGuildLevel>(level_->getSelectedIndex() + 1);
-        guild.conditions.activity = static_cast<EGuildActive>(activity_->getSelectedIndex() + 1);
-        guild.conditions.joinType = static_cast<eGUILD_JOIN_TYPE>(joinType_->getSelectedIndex() + 1);
+        guild.conditions = lists_.chosen();
         if (handlers_.set)
             handlers_.set(guild);
     }
 
     Handlers handlers_;
-    DropDownList* from_ = nullptr;
-    DropDownList* to_ = nullptr;
-    DropDownList* level_ = nullptr;
-    DropDownList* activity_ = nullptr;
-    DropDownList* joinType_ = nullptr;
+    // Each list hangs half a row below its frame.
+    GuildConditionLists lists_{*this,
+                               {"Frame_037_2_1", "Frame_037_2_2", "Frame_037_2_3", "Frame_037_2_4", "Frame_037_2_5"},
+                               GuildConditionLists::Offers::OnlyConditions,
+                               kListDrop};
 };
 
 namespace uicontroler {

@@ -3,6 +3,7 @@
 #include "screens/guild/rank/UIRank.h"
 
 #include "data/tables/Tables.h"
+#include "engine/scene/Viewport.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/screen/Toast.h"
 #include "ui/widgets/DropDownLists.h"
@@ -68,12 +69,26 @@ Text* labelLike(const Text* model, WordId word)
 
 } // namespace
 
+/// On a screen shorter than the design the tab strip and the contest's header come down with the top bar, and the
+/// list, whose foot stands clear of the button bar on every screen, gives way at its top.
+void UIRank::standBetweenTheBars()
+{
+    const float cut = viewport().cutOff();
+    if (cut <= 0)
+        return;
+    for (const char* part : {"ScrollView_1", "Frame_104", "Frame_037_2_3", "UI_000_155_1", "Word_1", "List_1", "Word_4",
+                             "FrameBtn_054", "Word_6", "PT_13", "Button_055", "Word_7"})
+        fit(part, uicommon::EFixUIPosition::Top);
+    rows_->setContentSize({rows_->getContentSize().width, rows_->getContentSize().height - cut});
+}
+
 UIRank::UIRank(Handlers handlers)
     : View("GUI/UI_Rank/Rank.ExportJson"), handlers_(std::move(handlers)), rewardButton_(button("FrameBtn_054")),
       infoButton_(button("Button_055")), tabStrip_(find<ScrollView>("ScrollView_1")),
       rows_(find<ScrollView>("ScrollView_2"))
 {
     blockTouches();
+    standBetweenTheBars();
     tabStrip_->setDirection(ScrollView::Direction::Horizontal);
     tabStrip_->setTouchEnabled(true);
     tabStrip_->setInertiaEnabled(true);
@@ -167,6 +182,7 @@ void UIRank::initDownList()
         }
         downList.list->setSelectedIndex(0);
         downList.list->setPosition(kDownListPlace);
+        uicommon::fitToScreen(downList.list, uicommon::EFixUIPosition::Top); // with the header
         downList.list->setCascadeOpacity(true);
         downList.list->setTouchDownListEvent([this](bool open) {
             if (tab_ < None)
@@ -283,6 +299,8 @@ void UIRank::setInfoType(InfoType type)
     find("Word_3")->setPosition(arena ? kArenaLine1 : kContestLine1);
     setShown("Word_4", arena);
     find("Word_5")->setPosition(arena ? kArenaLine3 : kContestLine3);
+    for (const char* line : {"Word_3", "Word_5"})
+        fit(line, uicommon::EFixUIPosition::Top); // with the header
 }
 
 void UIRank::setPageInfo(int a, int b, int c)

@@ -54,6 +54,7 @@ public:
     void setButtonDown(RankType tab);
 
 private:
+    void standBetweenTheBars();
     struct Tab {
         engine::Button* button = nullptr;
         engine::Text* title = nullptr;

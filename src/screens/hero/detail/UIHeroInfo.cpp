@@ -67,6 +67,9 @@ constexpr engine::Rect kFigureArea({-130, 0}, {200, 200});
 
 } // namespace
 
+constexpr float kContentBottom = 130; // of the pages, and the top of the hero's frame, on the design screen
+constexpr float kContentTop = 1017;
+
 UIHeroInfo::UIHeroInfo(Handlers handlers)
     : View("GUI/UI_HeroList/HeroInfo.ExportJson"), handlers_(std::move(handlers)),
       flourish_(addAt(root(), engine::make<Node>(), {0, 0}, 100))
@@ -87,6 +90,10 @@ UIHeroInfo::UIHeroInfo(Handlers handlers)
         return isVisible();
     };
     fingers->onTouchEnded = [this](const Touch& touch) { topTouchEnded(touch); };
+
+    // A short screen's bars would cover the name row and the pages' foot, so all but the backdrop shrinks between them.
+    uicommon::shrinkPageBetweenTheBars(root(), kContentBottom, kContentTop, uicommon::talkButtonLowering(),
+                                       {"PageBack", "Frame_070"});
 }
 
 void UIHeroInfo::initButtons()

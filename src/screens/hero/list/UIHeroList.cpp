@@ -24,6 +24,8 @@ UIHeroList::UIHeroList(HeroGroups groups, Handlers handlers)
     blockTouches();
     setPicture("Frame_071", "Frame_070.pkm");
     loadPictures({"UI_000_049"});
+    for (const char* part : {"UI_000_049", "ScrollView"}) // on a short screen, between its bars
+        uicommon::shortenBetweenTheBars(find(part), uicommon::talkButtonLowering());
     list_.loadPictures({"UI_000_070", "Frame_104"});
     list_.setWord("Word", kDividerWord);
     scroll_->setTouchEnabled(true);

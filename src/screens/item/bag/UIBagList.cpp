@@ -46,6 +46,9 @@ Page pageOf(ItemKind kind)
 
 } // namespace
 
+constexpr float kBandBottom = 104; // what the page fills on the design screen: from the button bar to its tabs
+constexpr float kBandTop = 986;
+
 UIBagList::UIBagList(const std::vector<int>& itemIds, Handlers handlers)
     : View("GUI/UI_BagList/BagList.ExportJson"), handlers_(std::move(handlers)), pickedCell_(UIItemCom::create())
 {
@@ -60,6 +63,9 @@ UIBagList::UIBagList(const std::vector<int>& itemIds, Handlers handlers)
     }
     grid_->setTouchEnabled(true);
     grid_->setBounceEnabled(false);
+    // On a short screen the tabs, the grid and its panel shrink clear of the button bar and the chat's talk button.
+    uicommon::shrinkPageBetweenTheBars(root(), kBandBottom, kBandTop, uicommon::talkButtonLowering(),
+                                       {"PageBack", "Frame_070"});
     initInfoPage();
     setPage(kEverything);
 

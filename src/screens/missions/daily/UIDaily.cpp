@@ -22,8 +22,6 @@ using uicontroler::CUIDaily;
 enum class Word { MissionsTab = 151, LoginTab = 906, TitlesTab = 867, AchievementsTab = 167 };
 constexpr Word kTabWords[] = {Word::MissionsTab, Word::LoginTab, Word::TitlesTab, Word::AchievementsTab};
 
-constexpr const char* kTabOn = "PageBtn_001_2.pkm";
-constexpr const char* kTabOff = "PageBtn_001_1.pkm";
 constexpr int kPageZ = 5;
 constexpr float kItemScale = 0.6f;
 // The guide steps that wait for the achievements tab, and those that the tab starts.
@@ -32,21 +30,15 @@ constexpr int kStepsOfTab[] = {79, 86, 94};
 
 enum class RewardKind { None = 0, HeroCard = 1, Item = 2, LastPicture = 14, SweepTickets = 13 };
 
-void styleTab(engine::Button* button, engine::Text* label, bool chosen)
-{
-    using State = manager::ButtonState;
-    manager::MyPicManager::loadToButton(button, State::Normal, chosen ? kTabOn : kTabOff);
-    manager::MyPicManager::loadToButton(button, State::Pressed, kTabOn);
-    manager::MyPicManager::loadToButton(button, State::Disabled, kTabOff);
-    label->setColor(chosen ? kChosenTabText : kDimTabText);
-}
-
 void fillMissionSlots(int mission, const std::vector<engine::Widget*>& slots, const std::vector<engine::Text*>& texts)
 {
     UIDaily::setMissionBonusImgText(UIDaily::ETableType::Mission, mission, slots, texts);
 }
 
 } // namespace
+
+constexpr float kBandBottom = 170; // what the tabs and the pages fill on the design screen
+constexpr float kBandTop = 976;
 
 UIDaily::UIDaily() : View("GUI/UI_Daily/Daily.ExportJson")
 {
@@ -63,6 +55,9 @@ UIDaily::UIDaily() : View("GUI/UI_Daily/Daily.ExportJson")
         setPicture(tab.redPoint, "UI_000_045.pkm");
     }
     loadPictures({"UI_000_049", "Frame_071", "Frame_003"});
+    // On a short screen the tabs and the pages below them shrink clear of the button bar and the chat's talk button.
+    uicommon::shrinkPageBetweenTheBars(root(), kBandBottom, kBandTop, uicommon::talkButtonLowering(),
+                                       {"PageBack", "Frame_070"});
     styleTabs(Missions);
     initPageLayout(Missions);
     controlPage(Missions);

@@ -5,6 +5,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
+#include "engine/scene/Viewport.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/CUIMarketInfo.h"
@@ -246,6 +247,22 @@ UIMarket::UIMarket(Handlers handlers)
     onTap(button("Button_075"), handlers_.secondOffer);
     grid_->setTouchEnabled(true);
     grid_->setBounceEnabled(false);
+    standBetweenTheBars();
+}
+
+/// On a short screen the tabs and their buttons come down with the top bar, and below the chat's talk button; the grid
+/// gives way between them and the button bar.
+void UIMarket::standBetweenTheBars()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    const float lower = cut + uicommon::talkButtonLowering();
+    for (const char* part : {"Frame_071", "UI_000_160", "PageBtn_001_1", "PageBtn_001_2", "Word_1", "Word_2",
+                             "Button_075", "Button_045", "Button_041"})
+        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    for (engine::Node* part : std::initializer_list<engine::Node*>{find("UI_000_049"), grid_})
+        uicommon::shortenBetweenTheBars(part, uicommon::talkButtonLowering());
 }
 
 UIMarket::~UIMarket()

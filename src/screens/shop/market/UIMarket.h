@@ -63,6 +63,7 @@ public:
     void scrollToSpecialItem(int catalogId);
 
 private:
+    void standBetweenTheBars();
     struct Cells {
         std::vector<ShopItem> items;
         std::map<int, UIMarketCom_Crystal*> byKey;

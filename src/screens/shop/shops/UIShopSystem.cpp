@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/rules/ShopRules.h"
 #include "data/tables/Tables.h"
+#include "data/time/GameTime.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "screens/shop/shops/ShopKinds.h"
@@ -457,8 +458,7 @@ void UIShopSystem::sellOutItem(int goodsId, int seat)
 std::string UIShopSystem::countDownText(int seconds)
 {
     seconds = std::max(seconds, 0);
-    return ToWordString(Word::NextRefresh) +
-           fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return ToWordString(Word::NextRefresh) + ConvertSecondToHHMMSS(seconds);
 }
 
 void UIShopSystem::setCountDownTime(int seconds)

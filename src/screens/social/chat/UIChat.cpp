@@ -2,6 +2,7 @@
 
 #include "data/rules/CommonValue.h"
 #include "data/text/Words.h"
+#include "engine/scene/Viewport.h"
 #include "screens/social/chat/ChatLook.h"
 #include "screens/social/chat/ChatWords.h"
 #include "ui/common/UICommon.h"
@@ -34,6 +35,25 @@ constexpr Color kCardLabelOff{150, 150, 150};
 
 } // namespace
 
+/// A screen shorter than the design loses the panel's top edge: the tab row, its marks and the channel list come down
+/// by the loss, and the panel and the talk above its foot give way.
+void UIChat::standBelowTheTop()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    for (const char* part : {"PageBtn_003", "UI_000_080_1", "UI_000_080_2", "Frame_071", "List_1"})
+        fit(part, uicommon::EFixUIPosition::Top);
+    for (int i = 1; i <= 5; ++i)
+        for (const std::string& part :
+             {fmt::format("PageBtn_009_{}", i), fmt::format("Word_{}", i), fmt::format("UI_000_165_{}", i)})
+            fit(part, uicommon::EFixUIPosition::Top);
+    for (const char* part : {"ChatPanel", "ChatWell", "ScrollView"}) {
+        engine::Node* node = find(part);
+        node->setContentSize({node->getContentSize().width, node->getContentSize().height - cut});
+    }
+}
+
 UIChat::UIChat(Handlers handlers) : View("GUI/UI_TalkPage/TalkPageBackUp.ExportJson"), handlers_(std::move(handlers))
 {
     root()->setVisible(false);
@@ -51,6 +71,7 @@ UIChat::UIChat(Handlers handlers) : View("GUI/UI_TalkPage/TalkPageBackUp.ExportJ
     mask->setOpacity(150);
     swallowTouches(mask);
 
+    standBelowTheTop();
     initTopBar();
     initSearchWindow();
     initBars();
@@ -203,7 +224,7 @@ void UIChat::initTalkMemo()
     for (int page = 0; page < kTalkPages; ++page) {
         RichTextUI* memo = RichTextUI::create();
         pose(memo, {0, 0}, {25, 190});
-        memo->setContentSize({590, 795});
+        memo->setContentSize({590, 795 - engine::viewport().cutOff()}); // its top stays below the tab row
         memo->setMaxRows(kRowsKept);
         memo->setVisible(page == kNormalPage);
         root()->addChild(memo, 4);

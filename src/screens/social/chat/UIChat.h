@@ -109,6 +109,7 @@ public:
     void restoreUIChat();
 
 private:
+    void standBelowTheTop();
     void initTopBar();
     void initSearchWindow();
     void initBars();

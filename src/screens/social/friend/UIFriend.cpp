@@ -23,8 +23,6 @@ enum class Word { FirstPage = 251, DeleteAsk = 297, BuffTip = 40020, SampleName 
 
 enum class Step { Search = 66, HelperPage = 70, Dispatch = 71, SearchSample = 67 };
 
-constexpr const char* kPageOn = "PageBtn_001_2.pkm";
-constexpr const char* kPageOff = "PageBtn_001_1.pkm";
 constexpr const char* kGiveAllButton = "FrameBtn_054_4";
 constexpr const char* kEditButton = "FrameBtn_054_1";
 constexpr const char* kInviteButton = "FrameBtn_054_3";
@@ -173,9 +171,8 @@ void UIFriend::setFrame(int page)
     for (int each = 0; each < kPages; ++each) {
         const bool on = each == page;
         find<engine::ScrollView>(fmt::format("ScrollView_{}", each + 1))->setVisible(on);
-        auto* button = find<engine::Button>(fmt::format("PageBtn_001_{}", each + 1));
-        button->loadTextures(on ? kPageOn : kPageOff, kPageOn, kPageOff, engine::PictureSource::Sheet);
-        text(fmt::format("Word_{}", each + 1))->setColor(on ? kChosenTabText : kDimTabText);
+        styleTab(find<engine::Button>(fmt::format("PageBtn_001_{}", each + 1)), text(fmt::format("Word_{}", each + 1)),
+                 on);
     }
     using uicontroler::guide;
     const Step wanted = page == 2 ? Step::Dispatch : Step::HelperPage;

@@ -70,6 +70,20 @@ MailInfoMgr& mails()
 
 } // namespace
 
+/// On a screen shorter than the design the tabs come down with the top bar, the count and the claim button come up
+/// with the button bar, and the lists give way between them.
+void UIMail::standBetweenTheBars()
+{
+    using uicommon::EFixUIPosition;
+    for (const char* part :
+         {"PageBtn_001_2", "Word_2", "PageBtn_001_3", "Word_3", "Frame_071", "Frame_010_2", "Frame_010_3"})
+        fit(part, EFixUIPosition::Top);
+    for (const char* part : {"Frame_010_1", "Word_1", kClaimButton, kClaimLabel})
+        fit(part, EFixUIPosition::Bottom);
+    for (const char* part : {"UI_000_049", "ScrollView_2", "ScrollView_3"})
+        uicommon::shortenBetweenTheBars(find(part));
+}
+
 UIMail::UIMail(Handlers handlers)
     : View("GUI/UI_Mail/Mail.ExportJson"),
       handlers_(std::move(handlers)), goods_{.kind = eMAILSEND_TYPE::Goods,
@@ -82,6 +96,7 @@ UIMail::UIMail(Handlers handlers)
       friendShipDot_(hidden(makeImage("UI_000_045.pkm"))), busy_(load("GUI/UI_Loading/Loading_5.ExportJson", this))
 {
     blockTouches();
+    standBetweenTheBars();
     const std::pair<const char*, Word> tabs[] = {{"Word_2", Word::GoodsTab}, {"Word_3", Word::FriendShipTab}};
     for (const auto& [label, word] : tabs) {
         text(label)->setFontSize(kTabLabelSize);
@@ -119,6 +134,8 @@ UIMail::UIMail(Handlers handlers)
     setMask(false);
     addAt(this, goodsDot_, kGoodsDotPlace, kDotZ);
     addAt(this, friendShipDot_, kFriendShipDotPlace, kDotZ);
+    for (engine::Node* dot : {goodsDot_, friendShipDot_})
+        uicommon::fitToScreen(dot, uicommon::EFixUIPosition::Top); // they mark the tabs
     busy_.root()->setAnchorPoint({0.5f, 0.5f});
     busy_.root()->setPosition(kBusyPlace);
     busy_.root()->setLocalZOrder(kBusyZ);

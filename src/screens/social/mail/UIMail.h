@@ -43,6 +43,7 @@ public:
     static constexpr int kFriendShipTab = 1;
 
 private:
+    void standBetweenTheBars();
     /// What the two tabs have each of.
     struct MailList {
         eMAILSEND_TYPE kind;

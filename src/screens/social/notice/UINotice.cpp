@@ -3,8 +3,6 @@
 #include "data/time/GameTime.h"
 #include "session/account/AuthManager.h"
 
-#include <cstdio>
-
 namespace {
 
 // The labels of the left, centre and right buttons.
@@ -46,11 +44,7 @@ constexpr const char* kCountDownParts[] = {"Word_4", "Word_5", "Frame_010"};
 
 std::string maintenanceCountDown(long long remaining)
 {
-    char text[48];
-    std::snprintf(text, sizeof text, " %.2d:%.2d:%.2d", static_cast<int>(remaining / kSecondsPerHour),
-                  static_cast<int>(remaining % kSecondsPerHour / kSecondsPerMinute),
-                  static_cast<int>(remaining % kSecondsPerMinute));
-    return text;
+    return " " + ConvertSecondToHHMMSS(remaining);
 }
 
 UINotice::UINotice(Handlers handlers) : View("GUI/UI_Notice/Notice.ExportJson")

@@ -11,9 +11,8 @@ public:
     static constexpr float kExpandSeconds = 0.8f;
     static constexpr float kShowAlone = 3;
     static constexpr float kShowBeforeOthers = 2;
-    /// A screen that loses this much of its height at the top has the bar, below the currency bar, this much lower.
-    static constexpr float kShortScreenCut = 50;
-    static constexpr float kShortScreenDrop = 100;
+    static constexpr float kShortScreenCut = uicommon::kShortScreenCut;
+    static constexpr float kShortScreenDrop = uicommon::kShortScreenDrop;
 
     explicit UITalkMessage(std::function<void()> touched);
     ~UITalkMessage() override;

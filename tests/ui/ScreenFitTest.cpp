@@ -1,0 +1,79 @@
+#include "ui/screen/ScreenFit.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Viewport.h"
+
+#include <gtest/gtest.h>
+
+using engine::Node;
+
+namespace {
+
+class ScreenFitTest : public testing::Test {
+protected:
+    static void screen(float height)
+    {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setCriticalSize({640, 960});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+    }
+    ~ScreenFitTest() override { screen(1136); }
+
+    static engine::Handle<Node> node(engine::Vec2 at, engine::Size size = {0, 0}, engine::Vec2 anchor = {0, 0})
+    {
+        engine::Handle<Node> made = engine::make<Node>();
+        made->setPosition(at);
+        made->setContentSize(size);
+        made->setAnchorPoint(anchor);
+        return made;
+    }
+};
+
+// On 640x960 the design loses 88 points at each end; the talk button stands 12 lower than the top bar's loss.
+TEST_F(ScreenFitTest, AShortScreenSqueezesTheBandBetweenItsBarsAndATallOneLeavesItBe)
+{
+    screen(960);
+    EXPECT_FLOAT_EQ(uicommon::talkButtonLowering(), 12);
+
+    // A part from 126 to 926 goes to 214 .. 826 (the band's top also gives up the 12): scale 612 / 800.
+    const auto part = node({15, 126});
+    uicommon::shrinkBetweenTheBars(part.get(), 126, 926, 12);
+    EXPECT_FLOAT_EQ(part->getScale(), 612.0f / 800);
+    EXPECT_FLOAT_EQ(part->getPosition().x, 320 - 305 * 612.0f / 800);
+    EXPECT_FLOAT_EQ(part->getPosition().y, 214);
+
+    // A list anchored at its foot rises by the cut and loses both cuts and the 12; one anchored at its middle keeps
+    // its foot there too.
+    const auto foot = node({30, 205}, {580, 690});
+    uicommon::shortenBetweenTheBars(foot.get(), 12);
+    EXPECT_FLOAT_EQ(foot->getContentSize().height, 690 - 188);
+    EXPECT_FLOAT_EQ(foot->getPosition().y, 293);
+    const auto middle = node({320, 550}, {580, 690}, {0.5f, 0.5f});
+    uicommon::shortenBetweenTheBars(middle.get());
+    EXPECT_FLOAT_EQ(middle->getPosition().y - middle->getContentSize().height / 2, 205 + 88);
+
+    // A whole page shrinks, but its backdrop stays where and as large as it was.
+    const auto page = node({0, 0}, {640, 1136});
+    const auto backdrop = node({320, 568});
+    backdrop->setName("PageBack");
+    page->addChild(backdrop);
+    uicommon::shrinkPageBetweenTheBars(page.get(), 104, 986, 12, {"PageBack"});
+    const float scale = (986 - 104 - 188.0f) / (986 - 104);
+    EXPECT_FLOAT_EQ(page->getScale(), scale);
+    EXPECT_NEAR(page->getPosition().y + 104 * scale, 192, 0.01);
+    EXPECT_NEAR(page->getPosition().y + 986 * scale, 986 - 100, 0.01);
+    EXPECT_NEAR(page->getPosition().x + backdrop->getPosition().x * scale, 320, 0.01);
+    EXPECT_NEAR(page->getPosition().y + backdrop->getPosition().y * scale, 568, 0.01);
+    EXPECT_FLOAT_EQ(backdrop->getScale() * scale, 1);
+
+    screen(1136);
+    EXPECT_FLOAT_EQ(uicommon::talkButtonLowering(), 0);
+    const auto untouched = node({15, 126}, {610, 800});
+    uicommon::shrinkBetweenTheBars(untouched.get(), 126, 926, 12);
+    uicommon::shortenBetweenTheBars(untouched.get(), 12);
+    uicommon::shrinkPageBetweenTheBars(untouched.get(), 126, 926, 12, {});
+    EXPECT_FLOAT_EQ(untouched->getScale(), 1);
+    EXPECT_EQ(untouched->getPosition(), engine::Vec2(15, 126));
+    EXPECT_FLOAT_EQ(untouched->getContentSize().height, 800);
+}
+
+} // namespace
