@@ -1,6 +1,10 @@
 // The renderer's batching: everything here is arithmetic, and RendererGl.cpp makes the GL calls.
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Program.h"
+
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,6 +17,8 @@ constexpr std::size_t kBatchIndices = kBatchVertices / 4 * 6;
 // How many batches back a piece may look for one of its material: enough for a row of fighters, each with a shadow,
 // a figure, a bar and an effect, and few enough that looking stays cheap.
 constexpr std::size_t kLookBack = 48;
+// Of the canvas: a backdrop or a panel, not a button or an icon.
+constexpr float kOpaqueAtLeast = 128 * 128;
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
 
 // Counter-clockwise from the rectangle's origin.
@@ -91,6 +97,7 @@ Renderer::Batch& Renderer::batchFor(const Material& material, const Bounds& boun
     batch.pieces.clear();
     batch.vertices.clear();
     batch.indices.clear();
+    batch.pixels = 0;
     return batch;
 }
 
@@ -107,8 +114,50 @@ void Renderer::add(const Material& material, std::span<const Vertex> vertices, s
     for (const std::uint16_t index : indices)
         batch.indices.push_back(static_cast<std::uint16_t>(first + index));
     batch.pieces.push_back(bounds);
+    batch.pixels += pixelsOf(vertices, indices, bounds);
     batch.bounds = {{std::min(batch.bounds.min.x, bounds.min.x), std::min(batch.bounds.min.y, bounds.min.y)},
                     {std::max(batch.bounds.max.x, bounds.max.x), std::max(batch.bounds.max.y, bounds.max.y)}};
+}
+
+double Renderer::pixelsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                          const Bounds& bounds) const
+{
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = vertices[indices[i]].position;
+        const Vec2 ab = vertices[indices[i + 1]].position - a;
+        const Vec2 ac = vertices[indices[i + 2]].position - a;
+        area += std::abs(static_cast<double>(ab.x) * ac.y - static_cast<double>(ab.y) * ac.x) / 2;
+    }
+    // What lies outside the view is not drawn; the share of the bounds inside it stands for the share of the area.
+    const Pass& pass = passes_.back();
+    const Bounds& view = pass.view;
+    const auto side = [](float low, float high, float viewLow, float viewHigh) {
+        return high > low ? std::max(0.0f, std::min(high, viewHigh) - std::max(low, viewLow)) / (high - low) : 0.0f;
+    };
+    const double inView = static_cast<double>(side(bounds.min.x, bounds.max.x, view.min.x, view.max.x)) *
+                          side(bounds.min.y, bounds.max.y, view.min.y, view.max.y);
+    const Rect& canvas = pass.canvas.area;
+    return area * inView * pass.canvas.width / canvas.size.width * pass.canvas.height / canvas.size.height;
+}
+
+// Blending a texel whose alpha is 1 over anything gives the texel, so a wholly opaque piece is drawn without
+// blending, and without reading the alpha of its picture. A small one keeps the material of its neighbours, since a
+// batch of its own would cost more than its blending.
+Material Renderer::cheapest(const Material& material, const Bounds& bounds, const Rect& source, Color color) const
+{
+    const Pass& pass = passes_.back();
+    const float pixels = (bounds.max.x - bounds.min.x) * (bounds.max.y - bounds.min.y) * pass.canvas.width *
+                         pass.canvas.height / (pass.canvas.area.size.width * pass.canvas.area.size.height);
+    if (pixels < kOpaqueAtLeast)
+        return material;
+    Program& ordinary = ProgramCache::instance().ordinary();
+    const bool ordinaryProgram = !material.program || material.program == &ordinary ||
+                                 material.program == ProgramCache::instance().etc1Twin(&ordinary);
+    if (material.blend != BlendMode::Normal || color.a != 255 || !ordinaryProgram || !material.texture ||
+        !material.texture->isOpaque(source))
+        return material;
+    return {material.texture, &ordinary, BlendMode::Opaque};
 }
 
 void Renderer::drawRect(const Material& material, const Transform& world, const Rect& rect, const Rect& source,
@@ -126,7 +175,7 @@ void Renderer::drawRect(const Material& material, const Transform& world, const 
                            {corners[1], bottomRight, color},
                            {corners[2], {bottomRight.x, topLeft.y}, color},
                            {corners[3], topLeft, color}};
-    add(material, quad, kQuadIndices, bounds);
+    add(cheapest(material, bounds, source, color), quad, kQuadIndices, bounds);
 }
 
 void Renderer::drawQuads(const Material& material, const Transform& world, std::span<const Vertex> vertices)
@@ -149,8 +198,24 @@ void Renderer::drawTriangles(const Material& material, const Transform& world, s
         scratch_.push_back({position, vertex.texCoord, vertex.color});
     }
     // A piece that lies wholly outside the view, or has no area, shows nothing.
-    if (bounds.overlaps(passes_.back().view))
-        add(material, scratch_, indices, bounds);
+    if (!bounds.overlaps(passes_.back().view))
+        return;
+    if (material.texture) {
+        // The texels that the triangles sample lie within the upright box of their corners' coordinates.
+        const Texture& texture = *material.texture;
+        const Vec2 stored{static_cast<float>(texture.storedWidth_), static_cast<float>(texture.storedHeight_)};
+        Vec2 low = vertices.front().texCoord * stored, high = low;
+        bool solid = true;
+        for (const Vertex& vertex : vertices) {
+            low = glm::min(low, vertex.texCoord * stored);
+            high = glm::max(high, vertex.texCoord * stored);
+            solid = solid && vertex.color.a == 255;
+        }
+        if (solid)
+            return add(cheapest(material, bounds, {low.x, low.y, high.x - low.x, high.y - low.y}, kWhite), scratch_,
+                       indices, bounds);
+    }
+    add(material, scratch_, indices, bounds);
 }
 
 void Renderer::fillRect(const Transform& world, const Rect& rect, Color color)

@@ -16,7 +16,8 @@ namespace engine {
 
 class Program;
 
-enum class BlendMode : std::uint8_t { Normal, Additive };
+/// Opaque replaces what lies beneath; the renderer takes it for Normal pieces that it knows to cover all they touch.
+enum class BlendMode : std::uint8_t { Normal, Additive, Opaque };
 
 struct Vertex {
     Vec2 position;
@@ -46,6 +47,15 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// The canvas pixels that the triangles cover, each as often as it is drawn over: over the canvas's own count,
+        /// how many times a frame paints each pixel.
+        double pixelsDrawn = 0;
+        double pixelsReplaced = 0; // of those, drawn without blending
+        int canvasPixels = 0;      // of the outermost pass
+        /// How often a draw call needed a texture, program or blending other than the one before it.
+        int textureChanges = 0;
+        int programChanges = 0;
+        int blendChanges = 0;
         /// Spent in the calls that hand the work to GL, which may wait there for the driver.
         double glMilliseconds = 0;
     };
@@ -125,6 +135,7 @@ private:
         std::vector<Bounds> pieces;
         std::vector<Vertex> vertices; // in the world
         std::vector<std::uint16_t> indices;
+        double pixels = 0; // of the canvas, that its triangles cover
 
         bool overlaps(const Bounds& piece) const;
     };
@@ -147,9 +158,14 @@ private:
     /// Puts a piece whose vertices are already in the world into the batch that its place in the order allows.
     void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
              const Bounds& bounds);
+    /// The material that draws the same pixels more cheaply.
+    Material cheapest(const Material& material, const Bounds& bounds, const Rect& source, Color color) const;
     /// Hands a picture to GL now if the pass's time allows, or notes that it waits.
     void uploadAhead(Pass& pass, Texture* texture);
     Batch& batchFor(const Material& material, const Bounds& bounds, std::size_t vertexCount, std::size_t indexCount);
+    /// The canvas pixels that a piece's triangles cover, as far as they lie in the view.
+    double pixelsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                    const Bounds& bounds) const;
     void applyMaterial(const Batch& batch);
     void applyPass();
     void applyScissor();
@@ -164,6 +180,10 @@ private:
     std::vector<Vertex> scratch_;
     Statistics statistics_;
     int glDepth_ = 0;
+    // What the draw call before used, for the statistics only: a texture's address may be reused once it is freed.
+    const Texture* lastTexture_ = nullptr;
+    const Program* lastProgram_ = nullptr;
+    std::optional<BlendMode> lastBlend_;
 };
 
 } // namespace engine

@@ -45,7 +45,7 @@ bool Renderer::beginPass(const Canvas& canvas)
         return false;
     flush();
     if (passes_.empty())
-        statistics_ = {};
+        statistics_ = {.canvasPixels = canvas.width * canvas.height};
 
     const Rect& area = canvas.area;
     Pass& pass = passes_.emplace_back(Pass{canvas, {area.origin, {area.right(), area.top()}}});
@@ -114,6 +114,9 @@ void Renderer::applyPass()
     applyStencil();
     for (const GLuint attribute : {gl::Position, gl::TexCoord, gl::VertexColor})
         glEnableVertexAttribArray(attribute);
+    lastTexture_ = nullptr;
+    lastProgram_ = nullptr;
+    lastBlend_.reset();
 }
 
 void Renderer::clear(Color color)
@@ -225,18 +228,29 @@ void Renderer::applyMaterial(const Batch& batch)
     const auto suited = [&texture](Program* program) {
         return program && program->twin_ && program->isEtc1() != texture.isEtc1() ? program->twin_ : program;
     };
-    Program* program = suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
+    // An opaque piece takes the ordinary program as it is: on an ETC1 picture it reads the colour, whose alpha is 1.
+    const bool opaque = batch.material.blend == BlendMode::Opaque && !pass.stencilProgram;
+    Program* program =
+        opaque ? batch.material.program : suited(pass.stencilProgram ? pass.stencilProgram : batch.material.program);
     if (!program || !program->build()) {
         program = suited(&ProgramCache::instance().ordinary());
         program->build();
     }
     program->use(projectionOf(pass.canvas), texture);
+    statistics_.textureChanges += std::exchange(lastTexture_, &texture) != &texture;
+    statistics_.programChanges += std::exchange(lastProgram_, program) != program;
+    statistics_.blendChanges += std::exchange(lastBlend_, batch.material.blend) != batch.material.blend;
 
     // Alpha accumulates as coverage, which leaves a target premultiplied; added light covers nothing.
-    if (batch.material.blend == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (batch.material.blend == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (batch.material.blend == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
 
     const Vertex& first = batch.vertices.front();
     glVertexAttribPointer(gl::Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
@@ -256,6 +270,9 @@ void Renderer::flush()
                            batch.indices.data());
             ++statistics_.drawCalls;
             statistics_.triangles += static_cast<int>(batch.indices.size() / 3);
+            statistics_.pixelsDrawn += batch.pixels;
+            if (batch.material.blend == BlendMode::Opaque)
+                statistics_.pixelsReplaced += batch.pixels;
         }
         batch.texture = nullptr;
     }

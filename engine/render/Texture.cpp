@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -109,8 +110,41 @@ private:
     int alphaBlockRow_ = -1;
 };
 
+// Which blocks of the picture are wholly opaque, noted from the alpha of its rows as they are joined.
+class OpaqueBlocks {
+public:
+    OpaqueBlocks(int width, int height, std::vector<bool>& opaque)
+        : width_(width), across_(width / kBlockSide), opaque_(opaque)
+    {
+        opaque_.assign(static_cast<std::size_t>(across_) * (height / kBlockSide), false);
+    }
+
+    /// Notes the blocks of `rows` joined rows of RGBA from row `top`, which begins a row of blocks.
+    void note(int top, int rows, std::span<const std::uint8_t> band)
+    {
+        for (int blockTop = 0; blockTop + kBlockSide <= rows; blockTop += kBlockSide)
+            for (int column = 0; column < across_; ++column) {
+                bool solid = true;
+                for (int y = 0; y < kBlockSide && solid; ++y)
+                    for (int x = 0; x < kBlockSide; ++x)
+                        solid =
+                            solid && band[(static_cast<std::size_t>(blockTop + y) * width_ + column * kBlockSide + x) *
+                                              kTargetBytes +
+                                          3] == 255;
+                const std::size_t index = static_cast<std::size_t>((top + blockTop) / kBlockSide) * across_ + column;
+                if (index < opaque_.size())
+                    opaque_[index] = solid;
+            }
+    }
+
+private:
+    int width_;
+    int across_;
+    std::vector<bool>& opaque_;
+};
+
 // Hands GL the picture as RGBA, a band of rows at a time: `height` is that of each half.
-void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks)
+void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks, OpaqueBlocks& opaque)
 {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     Etc1Joiner joiner(width, blocks);
@@ -118,6 +152,7 @@ void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks)
     for (int top = 0; top < height; top += kBandRows) {
         const int rows = std::min(kBandRows, height - top);
         joiner.join(top, rows, height, band);
+        opaque.note(top, rows, band);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
 }
@@ -176,6 +211,29 @@ Handle<Texture> Texture::fromImage(const Image& image)
     return texture;
 }
 
+bool Texture::isOpaque(const Rect& source) const
+{
+    if (opaqueBlocks_.empty())
+        return false;
+    // Filtering reaches half a texel past the edges, where the picture's edge rows and columns repeat.
+    const float left = std::min(source.left(), source.right()) - 1;
+    const float right = std::max(source.left(), source.right()) + 1;
+    const float top = std::min(source.bottom(), source.top()) - 1;
+    const float bottom = std::max(source.bottom(), source.top()) + 1;
+    if (left < -1 || top < -1 || right > size_.width + 1 || bottom > size_.height + 1)
+        return false;
+    const int across = storedWidth_ / kBlockSide;
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(left)) / kBlockSide);
+    const int lastColumn = std::min(across - 1, static_cast<int>(std::ceil(right) - 1) / kBlockSide);
+    const int firstRow = std::max(0, static_cast<int>(std::floor(top)) / kBlockSide);
+    const int lastRow = std::min(storedHeight_ / kBlockSide - 1, static_cast<int>(std::ceil(bottom) - 1) / kBlockSide);
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column])
+                return false;
+    return true;
+}
+
 void Texture::write(int left, int top, int width, std::span<const std::uint8_t> alpha)
 {
     const int height = static_cast<int>(alpha.size()) / width;
@@ -211,7 +269,8 @@ void Texture::upload()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     if (format_ == Format::Etc1) {
-        uploadEtc1(storedWidth_, storedHeight_, data_);
+        OpaqueBlocks opaque(storedWidth_, storedHeight_, opaqueBlocks_);
+        uploadEtc1(storedWidth_, storedHeight_, data_, opaque);
     } else {
         const GLenum layout = format_ == Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, layout, storedWidth_, storedHeight_, 0, layout, GL_UNSIGNED_BYTE, data_.data());

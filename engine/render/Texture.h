@@ -42,6 +42,11 @@ public:
     /// A vertex's texture coordinate for a place given in pixels from the picture's top-left corner.
     Vec2 texCoord(Vec2 pixel) const { return {pixel.x * texelSize_.x, pixel.y * texelSize_.y}; }
 
+    /// Whether every texel that drawing `source` (in pixels from the top-left corner) can sample is wholly opaque, so
+    /// that it covers what lies beneath. Known of an ETC1 picture once it has been uploaded; false before and for
+    /// others.
+    bool isOpaque(const Rect& source) const;
+
     /// Replaces a block of a Coverage texture with `alpha`, top row first.
     void write(int left, int top, int width, std::span<const std::uint8_t> alpha);
 
@@ -58,7 +63,8 @@ private:
     int storedHeight_; // in GL: an ETC1 file stores twice as many rows
     Vec2 texelSize_;
     std::vector<std::uint8_t> data_;
-    int staleTop_ = 0; // the rows written since the last upload
+    std::vector<bool> opaqueBlocks_; // of an ETC1 picture, a row of blocks after another, from its alpha
+    int staleTop_ = 0;               // the rows written since the last upload
     int staleBottom_ = 0;
     unsigned handle_ = 0;
 };

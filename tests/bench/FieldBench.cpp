@@ -36,6 +36,7 @@ void measureFrames(benchmark::State& state, bool withHud)
     std::vector<double> times;
     std::vector<double> beforeGl; // the same frames without the time inside the GL calls, in ms
     std::vector<int> drawCalls;
+    Renderer::Statistics drawn; // summed over the frames, but for the canvas
     for ([[maybe_unused]] auto iteration : state) {
         if (!renderer.beginPass({screen, kWidth, kHeight, {0, 0, kWidth, kHeight}}))
             return state.SkipWithError("this system cannot draw");
@@ -53,8 +54,22 @@ void measureFrames(benchmark::State& state, bool withHud)
         beforeGl.push_back(1000 * times.back() - (renderer.statistics().glMilliseconds - glBefore));
         renderer.readPixels();
         renderer.endPass();
-        drawCalls.push_back(renderer.statistics().drawCalls);
+        const Renderer::Statistics& frame = renderer.statistics();
+        drawCalls.push_back(frame.drawCalls);
+        drawn.pixelsDrawn += frame.pixelsDrawn;
+        drawn.pixelsReplaced += frame.pixelsReplaced;
+        drawn.textureChanges += frame.textureChanges;
+        drawn.programChanges += frame.programChanges;
+        drawn.blendChanges += frame.blendChanges;
     }
+    const double frames = static_cast<double>(std::max<std::size_t>(times.size(), 1));
+    // Figures that the machine's load does not change: how often the frame paints each pixel, and the changes of state
+    // between its draw calls.
+    state.counters["overdraw"] = drawn.pixelsDrawn / frames / (kWidth * kHeight);
+    state.counters["overdraw_unblended"] = drawn.pixelsReplaced / frames / (kWidth * kHeight);
+    state.counters["texture_changes"] = drawn.textureChanges / frames;
+    state.counters["program_changes"] = drawn.programChanges / frames;
+    state.counters["blend_changes"] = drawn.blendChanges / frames;
     std::ranges::sort(times);
     std::ranges::sort(drawCalls);
     std::ranges::sort(beforeGl);

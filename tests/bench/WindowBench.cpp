@@ -15,10 +15,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +74,24 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
+/// What the process's other threads have run, in seconds: the software renderer's own work, which the main thread waits
+/// for. The scheduler counts it whatever the load, which only adds the time that they wait for a core.
+double otherThreadsSeconds()
+{
+    const std::string self = std::to_string(gettid());
+    double seconds = 0;
+    std::error_code failed;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+        if (task.path().filename() == self)
+            continue;
+        std::ifstream stat(task.path() / "schedstat");
+        long long ran = 0;
+        if (stat >> ran)
+            seconds += static_cast<double>(ran) / 1e9;
+    }
+    return seconds;
+}
+
 /// The fight in the real window and main loop: frames a second and main-thread time, then as much in the background.
 class WindowedFight final : public Application {
 public:
@@ -80,12 +101,39 @@ public:
         int frames = 0;
         double seconds = 0;
         double cpuSeconds = 0;
+        double otherThreadsSeconds = 0;
+    };
+    /// What the frames in the foreground drew, summed.
+    struct Drawing {
+        int frames = 0;
+        double pixels = 0;
+        double pixelsReplaced = 0;
+        double canvasPixels = 0;
+        int drawCalls = 0;
+        int textureChanges = 0;
+        int programChanges = 0;
+        int blendChanges = 0;
+
+        void add(const Renderer::Statistics& frame)
+        {
+            ++frames;
+            pixels += frame.pixelsDrawn;
+            pixelsReplaced += frame.pixelsReplaced;
+            canvasPixels += frame.canvasPixels;
+            drawCalls += frame.drawCalls;
+            textureChanges += frame.textureChanges;
+            programChanges += frame.programChanges;
+            blendChanges += frame.blendChanges;
+        }
     };
     struct Result {
         Phase foreground, background;
+        Drawing drawing;
     };
     /// The window's end takes the application with it, so what it saw goes elsewhere.
-    explicit WindowedFight(Result& result) : foreground(result.foreground), background(result.background) {}
+    explicit WindowedFight(Result& result)
+        : foreground(result.foreground), background(result.background), drawing(result.drawing)
+    {}
 
     bool didFinishLaunching() override
     {
@@ -102,6 +150,7 @@ public:
         field->addChild(make<Counter>(*this), 100000);
         started_ = std::chrono::steady_clock::now();
         cpuAtStart_ = threadSeconds();
+        othersAtStart_ = otherThreadsSeconds();
         return true;
     }
     void didEnterBackground() override
@@ -121,8 +170,14 @@ public:
 
 private:
     struct Counter final : Node {
-        explicit Counter(WindowedFight& owner) : owner(owner) {}
+        explicit Counter(WindowedFight& owner) : owner(owner) { scheduleUpdate(); }
         void draw(Renderer&, const Transform&) override { owner.drawn(); }
+        // Each frame's update comes before its drawing, when the renderer still holds the last frame's figures.
+        void update(float) override
+        {
+            if (owner.frames_ > 0 && owner.foreground.seconds == 0)
+                owner.drawing.add(Renderer::instance().statistics());
+        }
         WindowedFight& owner;
     };
 
@@ -151,7 +206,7 @@ private:
         hud_->show(frames_);
         if (elapsed() < kSeconds)
             return;
-        foreground = {frames_, elapsed(), threadSeconds() - cpuAtStart_};
+        foreground = {frames_, elapsed(), threadSeconds() - cpuAtStart_, otherThreadsSeconds() - othersAtStart_};
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = SDL_WINDOWEVENT_MINIMIZED;
@@ -160,12 +215,14 @@ private:
 
     Phase& foreground;
     Phase& background;
+    Drawing& drawing;
     TempFolder home_;
     std::unique_ptr<Application> game_;
     std::optional<Melee> melee_;
     std::optional<Hud> hud_;
     std::chrono::steady_clock::time_point started_;
     double cpuAtStart_ = 0;
+    double othersAtStart_ = 0;
     int frames_ = 0;
     int drawnInBackground_ = 0;
 };
@@ -258,8 +315,21 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
         window->run(std::make_unique<WindowedFight>(seen));
         state.counters["frames_per_second"] = seen.foreground.frames / seen.foreground.seconds;
         state.counters["main_thread_busy_percent"] = 100 * seen.foreground.cpuSeconds / seen.foreground.seconds;
+        state.counters["main_thread_ms_per_frame"] = 1000 * seen.foreground.cpuSeconds / seen.foreground.frames;
+        state.counters["other_threads_ms_per_frame"] =
+            1000 * seen.foreground.otherThreadsSeconds / seen.foreground.frames;
         state.counters["background_frames"] = seen.background.frames;
         state.counters["background_busy_percent"] = 100 * seen.background.cpuSeconds / seen.background.seconds;
+        // What the renderer's own threads have to do, whatever the machine's load: pixels painted over the window's
+        // pixels, and the changes of state between draw calls, each a frame.
+        const WindowedFight::Drawing& drawing = seen.drawing;
+        const double frames = std::max(drawing.frames, 1);
+        state.counters["overdraw"] = drawing.pixels / std::max(drawing.canvasPixels, 1.0);
+        state.counters["overdraw_unblended"] = drawing.pixelsReplaced / std::max(drawing.canvasPixels, 1.0);
+        state.counters["draw_calls"] = drawing.drawCalls / frames;
+        state.counters["texture_changes"] = drawing.textureChanges / frames;
+        state.counters["program_changes"] = drawing.programChanges / frames;
+        state.counters["blend_changes"] = drawing.blendChanges / frames;
     }
 }
 

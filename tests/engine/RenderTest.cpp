@@ -161,6 +161,78 @@ TEST_F(Render, BlendsOverOrAddsToWhatLiesBeneath)
     EXPECT_THAT(pictureOf(*ground, {4, 4}).at(1, 1), Shows(Color{255, 102, 0}));
 }
 
+/// Draws a picture's rectangle as a quad of its own coordinates, as a skeleton's attachment does.
+struct PictureQuad final : Node {
+    PictureQuad(Handle<Texture> texture, Rect source, Size size) : texture(std::move(texture))
+    {
+        const auto at = [this](float x, float y) { return this->texture->texCoord({x, y}); };
+        corners = {Vertex{{0, 0}, at(source.left(), source.top()), kWhite},
+                   Vertex{{size.width, 0}, at(source.right(), source.top()), kWhite},
+                   Vertex{{size.width, size.height}, at(source.right(), source.bottom()), kWhite},
+                   Vertex{{0, size.height}, at(source.left(), source.bottom()), kWhite}};
+    }
+    void draw(Renderer& renderer, const Transform& world) override
+    {
+        renderer.drawQuads({texture.get()}, world, corners);
+    }
+    Handle<Texture> texture;
+    std::array<Vertex, 4> corners;
+};
+
+TEST_F(Render, AnOpaquePartOfAPictureCoversWhatLiesBeneathAsBlendingWould)
+{
+    constexpr Color kSeeThrough{0, 0, 255, 102};
+    constexpr float kScale = 32; // large enough to be drawn without blending
+    const Handle<Texture> texture =
+        Texture::fromPkm(pkmOfBlocks(4, {kGreen, kGreen, kSeeThrough, kGreen, kGreen, kGreen, kGreen, kGreen}));
+    const auto framed = [&texture](Rect source, float x) {
+        Sprite* sprite = Sprite::createWithFrame({texture, source, "part"});
+        sprite->setAnchorPoint({0, 0});
+        sprite->setScale(kScale);
+        sprite->setPosition({x, 0});
+        return sprite;
+    };
+    Node* ground = box(kRed, {0, 0, 12 * kScale, 4 * kScale});
+    ground->addChild(framed({0, 0, 4, 4}, 0));
+    Sprite* nearTheSeeThrough = framed({4, 0, 4, 4}, 4 * kScale);
+    ground->addChild(nearTheSeeThrough);
+    Node* quad = make<PictureQuad>(texture, Rect{0, 4, 4, 3}, Size{4 * kScale, 4 * kScale});
+    quad->setPosition({8 * kScale, 0});
+    ground->addChild(quad);
+    const Size size{12 * kScale, 4 * kScale};
+    double replaced = 0;
+    const auto drawn = [&] {
+        RenderTexture* picture = RenderTexture::create(size);
+        picture->render(*ground);
+        replaced = Renderer::instance().statistics().pixelsReplaced;
+        return picture->readPixels();
+    };
+
+    EXPECT_FALSE(texture->isOpaque({0, 0, 4, 4})) << "unknown until the picture has been uploaded";
+    const Image first = drawn();
+    EXPECT_EQ(replaced, 0);
+    const Image again = drawn();
+    EXPECT_DOUBLE_EQ(replaced, 2 * 4 * kScale * 4 * kScale) << "the sprite and the quad";
+    EXPECT_TRUE(texture->isOpaque({0, 0, 4, 4}));
+    EXPECT_TRUE(texture->isOpaque({1, 1, 2, 2}));
+    EXPECT_FALSE(texture->isOpaque({4, 0, 4, 4})) << "filtering reaches the next block";
+    EXPECT_FALSE(texture->isOpaque({8, 0, 4, 4}));
+    EXPECT_TRUE(texture->isOpaque({0, 4, 4, 3}));
+    EXPECT_TRUE(texture->isOpaque({0, 4, 4, 4})) << "the bottom row repeats past the edge";
+    EXPECT_FALSE(texture->isOpaque({0, 4, 4, 6})) << "more than half a texel past the picture";
+    EXPECT_FALSE(texture->isOpaque({-4, 0, 4, 3}));
+    for (int x = 0; x < size.width; x += 9)
+        for (int y = 0; y < size.height; y += 9) {
+            if (x < 4 * kScale || x >= 8 * kScale) {
+                EXPECT_THAT(again.at(x, y), Shows(kGreen)) << x << "," << y;
+            }
+            EXPECT_EQ(again.at(x, y), first.at(x, y)) << x << "," << y;
+        }
+
+    nearTheSeeThrough->setOpacity(102);
+    EXPECT_THAT(drawn().at(150, 60), Shows(Color{153, 102, 0})) << "a see-through tint still blends";
+}
+
 TEST_F(Render, NeighboursOfOneMaterialAreOneDrawCall)
 {
     Node* root = make<Node>();
@@ -180,6 +252,34 @@ TEST_F(Render, NeighboursOfOneMaterialAreOneDrawCall)
     stranger->setPosition({100, 0});
     picture->render(*root);
     EXPECT_EQ(Renderer::instance().statistics().drawCalls, 1) << "what is out of view splits no batch";
+}
+
+TEST_F(Render, CountsThePixelsItPaintsAndTheChangesOfStateBetweenDrawCalls)
+{
+    const SpriteFrame red = spriteOfBlocks(1, {kRed})->frame();
+    const SpriteFrame blue = spriteOfBlocks(1, {kBlue})->frame();
+    Node* root = make<Node>();
+    const auto place = [root](const SpriteFrame& frame, Vec2 at, BlendMode blend) {
+        Sprite* sprite = Sprite::createWithFrame(frame);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(at);
+        sprite->setBlendMode(blend);
+        root->addChild(sprite, static_cast<int>(root->getChildren().size()));
+    };
+    // Each 4 by 4 on a picture of 8 by 4: the third overlaps the second and lies half outside.
+    place(red, {0, 0}, BlendMode::Normal);
+    place(blue, {2, 0}, BlendMode::Normal);
+    place(red, {6, 0}, BlendMode::Additive);
+    RenderTexture* picture = RenderTexture::create({8, 4});
+    picture->render(*root);
+
+    const Renderer::Statistics& drawn = Renderer::instance().statistics();
+    EXPECT_EQ(drawn.drawCalls, 3);
+    EXPECT_DOUBLE_EQ(drawn.pixelsDrawn, 16 + 16 + 8);
+    EXPECT_EQ(drawn.canvasPixels, 32);
+    EXPECT_EQ(drawn.textureChanges, 3);
+    EXPECT_EQ(drawn.programChanges, 1);
+    EXPECT_EQ(drawn.blendChanges, 2);
 }
 
 TEST_F(Render, WhatLiesApartJoinsABatchOfItsMaterialAndWhatOverlapsKeepsItsOrder)
