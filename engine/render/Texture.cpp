@@ -36,6 +36,8 @@ constexpr int kBlockBytes = 8;
 constexpr int kCoverageBytes = 2; // luminance, alpha
 constexpr int kTargetBytes = 4;
 constexpr int kRgbBytes = 3;
+constexpr int kAlphaByte = 3; // of an RGBA pixel
+constexpr std::uint8_t kOpaque = 255;
 constexpr int kBandRows = 32;
 
 Handle<Texture> owned(Texture* fresh)
@@ -77,7 +79,7 @@ public:
                 rgba[0] = colour[0];
                 rgba[1] = colour[1];
                 rgba[2] = colour[2];
-                rgba[3] = alpha[0]; // the alpha half is grey: each channel holds the alpha
+                rgba[kAlphaByte] = alpha[0]; // the alpha half is grey: each channel holds the alpha
             }
         }
     }
@@ -124,13 +126,14 @@ public:
     {
         for (int blockTop = 0; blockTop + kBlockSide <= rows; blockTop += kBlockSide)
             for (int column = 0; column < across_; ++column) {
+                const auto alphaAt = [&](int x, int y) {
+                    const std::size_t pixel = static_cast<std::size_t>(blockTop + y) * width_ + column * kBlockSide + x;
+                    return band[pixel * kTargetBytes + kAlphaByte];
+                };
                 bool solid = true;
                 for (int y = 0; y < kBlockSide && solid; ++y)
                     for (int x = 0; x < kBlockSide; ++x)
-                        solid =
-                            solid && band[(static_cast<std::size_t>(blockTop + y) * width_ + column * kBlockSide + x) *
-                                              kTargetBytes +
-                                          3] == 255;
+                        solid = solid && alphaAt(x, y) == kOpaque;
                 const std::size_t index = static_cast<std::size_t>((top + blockTop) / kBlockSide) * across_ + column;
                 if (index < opaque_.size())
                     opaque_[index] = solid;
