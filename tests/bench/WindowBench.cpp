@@ -96,6 +96,7 @@ double otherThreadsSeconds()
 class WindowedFight final : public Application {
 public:
     static constexpr double kSeconds = 3;
+    static constexpr int kOpeningFrames = 2;
 
     struct Phase {
         int frames = 0;
@@ -129,10 +130,12 @@ public:
     struct Result {
         Phase foreground, background;
         Drawing drawing;
+        double firstFrameSeconds = 0;
     };
     /// The window's end takes the application with it, so what it saw goes elsewhere.
     explicit WindowedFight(Result& result)
-        : foreground(result.foreground), background(result.background), drawing(result.drawing)
+        : foreground(result.foreground), background(result.background), drawing(result.drawing),
+          firstFrameSeconds(result.firstFrameSeconds)
     {}
 
     bool didFinishLaunching() override
@@ -204,9 +207,21 @@ private:
         ++frames_;
         melee_->play(frames_);
         hud_->show(frames_);
+        // The first frame builds the field and hands all its pictures to GL, and the renderer shows them while the
+        // second is made. The game does that behind the fade into a fight, and it is timed as an opening: the pace is
+        // counted from the second frame on.
+        if (frames_ == 1)
+            firstFrameSeconds = elapsed();
+        if (frames_ <= kOpeningFrames) {
+            started_ = std::chrono::steady_clock::now();
+            cpuAtStart_ = threadSeconds();
+            othersAtStart_ = otherThreadsSeconds();
+            return;
+        }
         if (elapsed() < kSeconds)
             return;
-        foreground = {frames_, elapsed(), threadSeconds() - cpuAtStart_, otherThreadsSeconds() - othersAtStart_};
+        foreground = {frames_ - kOpeningFrames, elapsed(), threadSeconds() - cpuAtStart_,
+                      otherThreadsSeconds() - othersAtStart_};
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = SDL_WINDOWEVENT_MINIMIZED;
@@ -216,6 +231,7 @@ private:
     Phase& foreground;
     Phase& background;
     Drawing& drawing;
+    double& firstFrameSeconds;
     TempFolder home_;
     std::unique_ptr<Application> game_;
     std::optional<Melee> melee_;
@@ -250,8 +266,6 @@ public:
         drive::Verbs::run(*client_, step);
         client_->drawEveryFrame(false);
         director().runningScene()->addChild(make<Counter>(*this), 100000);
-        started_ = std::chrono::steady_clock::now();
-        cpuAtStart_ = threadSeconds();
         return true;
     }
     void didEnterBackground() override { client_->application().didEnterBackground(); }
@@ -264,13 +278,18 @@ private:
         WindowedTown& owner;
     };
 
+    // Counts the frames after the first one drawn, so that the frames counted and the beats between them are as many.
     void drawn()
     {
-        ++frames_;
+        if (frames_++ == 0) {
+            started_ = std::chrono::steady_clock::now();
+            cpuAtStart_ = threadSeconds();
+            return;
+        }
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         if (elapsed < kSeconds || director().isEnding())
             return;
-        seen_ = {frames_, elapsed, threadSeconds() - cpuAtStart_};
+        seen_ = {frames_ - 1, elapsed, threadSeconds() - cpuAtStart_};
         director().end();
     }
 
@@ -313,6 +332,7 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
         viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Result seen;
         window->run(std::make_unique<WindowedFight>(seen));
+        state.counters["first_frame_ms"] = 1000 * seen.firstFrameSeconds;
         state.counters["frames_per_second"] = seen.foreground.frames / seen.foreground.seconds;
         state.counters["main_thread_busy_percent"] = 100 * seen.foreground.cpuSeconds / seen.foreground.seconds;
         state.counters["main_thread_ms_per_frame"] = 1000 * seen.foreground.cpuSeconds / seen.foreground.frames;
