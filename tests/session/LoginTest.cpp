@@ -1,4 +1,5 @@
 #include "data/hero/Hero.h"
+#include "engine/scene/Scheduler.h"
 #include "session/requests/HeroRequests.h"
 #include "tests/session/SessionFixture.h"
 
@@ -185,6 +186,36 @@ TEST_F(Login, TheChatIsTriedThreeTimesInARow)
     pumpUntil([] { return !net().GetNetClient(Connection::Chat); });
     EXPECT_FALSE(loginServer.hasCaller());
     EXPECT_EQ(logic().GetState(), Ready);
+}
+
+// The time scale is the fight's pace; the chat server's idea of a quiet connection is not.
+TEST_F(Login, TheChatIsKeptAliveEveryTwentyFiveSecondsOfTheClockAtAnyPaceOfAFight)
+{
+    logIn();
+    chat.send(handOver(1));
+    Peer chatServerSide = awaitCaller(chatServer);
+    nextFrame(chatServerSide);
+    chatServerSide.send(rawFrame(506, 11, {{6, "02"}}));
+    ASSERT_EQ(nextCommand(chatServerSide), 1008);
+
+    constexpr int kFramesPerSecond = 45;
+    const auto keepAlivesWithin = [&](int seconds) {
+        int count = 0;
+        for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+            engine::scheduler().advance(1.0f / kFramesPerSecond);
+            net().NetMessageProcess();
+            while (const std::optional<ByteList> sent = chatServerSide.takeFrame())
+                count += readRecord<MsgHead>(*sent).command == 1003 ? 1 : 0;
+        }
+        return count;
+    };
+    engine::scheduler().setTimeScale(2);
+    EXPECT_EQ(keepAlivesWithin(24), 0);
+    EXPECT_EQ(keepAlivesWithin(2), 1);
+    engine::scheduler().setTimeScale(0.2f); // a finger holds the member wheel
+    EXPECT_EQ(keepAlivesWithin(23), 0);
+    EXPECT_EQ(keepAlivesWithin(2), 1);
+    engine::scheduler().setTimeScale(1);
 }
 
 TEST_F(Login, AServerThatStaysAwayIsGivenUpUntilThePlayerAsks)

@@ -104,10 +104,12 @@ int CUIChat::getChannelID() const
 
 void CUIChat::scheduleChatServerHeartBeat(bool on)
 {
+    // Seconds of the wall clock: the time scale is the pace of a fight, of which the chat server knows nothing.
     if (!on)
         timers().cancel(kHeartBeat);
     else if (!timers().isScheduled(kHeartBeat))
-        timers().every(kHeartBeat, kHeartBeatSeconds, [this](float seconds) { sendHeartBeatToChatServer(seconds); });
+        timers().start(kHeartBeat, {.interval = kHeartBeatSeconds, .realTime = true},
+                       [this](float seconds) { sendHeartBeatToChatServer(seconds); });
 }
 
 void CUIChat::sendHeartBeatToChatServer(float)
