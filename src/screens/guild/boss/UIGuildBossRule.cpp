@@ -1,6 +1,7 @@
 #include "screens/guild/boss/UIGuildBossRule.h"
 
 #include "data/tables/Tables.h"
+#include "screens/guild/hall/GuildWidgets.h"
 #include "ui/widgets/UIItemCom.h"
 #include "ui/widgets/UITypesettingScrollView.h"
 
@@ -30,18 +31,7 @@ UIGuildBossRule::UIGuildBossRule(std::function<void()> exit) : View("GUI/UI_Guil
     loadPictures({"UI_000_049", "Frame_100"});
     onTap(button("Button_038"), std::move(exit));
 
-    // The layout's list is replaced by one that lays its rows out by itself.
-    auto* placeholder = find<ScrollView>("ScrollView");
-    rows_ = UITypesettingScrollView::create();
-    rows_->setContentSize(placeholder->getContentSize());
-    rows_->setPosition(placeholder->getPosition());
-    rows_->setAnchorPoint(placeholder->getAnchorPoint());
-    rows_->setDirection(placeholder->getDirection());
-    rows_->setTouchEnabled(true);
-    if (Node* parent = placeholder->getParent()) {
-        parent->addChild(rows_, placeholder->getLocalZOrder());
-        placeholder->removeFromParent();
-    }
+    rows_ = replaceWithTypesetting(*this, "ScrollView");
 
     rows_->addChild(getRuleCom(ToWordString(Word::RulesTitle), ToWordString(Word::Rules)));
     rows_->addChild(getRuleCom(ToWordString(Word::GuildRewards), ""));
