@@ -16,7 +16,9 @@ constexpr double kEm = 109; // the one size that the emoji font holds
 
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
-// One font map serves all threads in turn, so that the fonts are opened once.
+// One font map serves all threads in turn, so that the fonts are opened once. The text layout library and what it
+// opens (font files, shapes, caches) need the lock; the drawing library guards its own fonts, so a canvas that a
+// layout was shown on may outlive the lock.
 std::mutex fontMutex;
 
 Layout layOut(const std::string& text, const char* font)
