@@ -89,7 +89,7 @@ UIMainButton1::UIMainButton1(std::function<void(MainButton)> act)
     // does too, although the bar that holds it keeps to the bottom edge. On a short screen the talk button drops
     // into the room between them, and below it the events button would stand on the time hole: it stands beside the
     // talk button instead, right of the soul-stone shop's island.
-    constexpr float kBelowTalk = 170;  // from the talk button's middle to the events button's, on the design screen
+    constexpr float kBelowTalk = 200;  // from the talk button's middle to the events button's, on the design screen
     constexpr float kBesideTalk = 150; // the same, across, on a short screen
     const float cut = uicommon::fitOffset().y;
     const bool beside = cut >= UITalkMessage::kShortScreenCut;

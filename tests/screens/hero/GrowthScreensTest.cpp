@@ -78,4 +78,25 @@ TEST_F(GrowthScreens, TheTeamLevelUpShowsBothCapsAndTheHighestFeatureThatTheRise
     EXPECT_EQ(shown("Word_14")->shownText(), ToWordString(kHigher));
 }
 
+TEST_F(GrowthScreens, TheTeamLevelUpShowsItsFeatureBoxOnlyWhenTheRiseUnlocksAFeature)
+{
+    constexpr std::uint16_t kFeature = 395;
+    TABLES::Exp::find(1);
+    tables.add<TABLES::Exp>(5).unlockWord = kFeature;
+    tables.add<TABLES::Exp>(6).unlockWord = 0;
+    auto* popup = uicontroler::CUITeamLvUp::getInstance();
+
+    popup->openUI({.oldLevel = 5, .newLevel = 6, .powerBefore = 7, .powerAfter = 9});
+    wait(0.5f);
+    for (const char* part : {"Word_13", "Word_14", "Frame_101_5"})
+        EXPECT_FALSE(shown(part)) << part;
+    tap("Button_038");
+    wait(0.5f);
+
+    popup->openUI({.oldLevel = 4, .newLevel = 5, .powerBefore = 7, .powerAfter = 9});
+    wait(0.5f);
+    for (const char* part : {"Word_13", "Word_14", "Frame_101_5"})
+        EXPECT_TRUE(shown(part)) << part;
+}
+
 } // namespace
