@@ -87,6 +87,16 @@ void shortenBetweenTheBars(engine::Node* list, float moreAtTop)
     list->setPositionY(list->getPositionY() + cut - anchor * lost); // its bottom edge rises by the cut
 }
 
+void shortenAboveTheButtonBar(engine::Node* list)
+{
+    const float cut = engine::viewport().cutOff();
+    if (!list || cut <= 0)
+        return;
+    const engine::Size size = list->getContentSize();
+    list->setContentSize({size.width, size.height - cut});
+    list->setPositionY(list->getPositionY() + (1 - list->getAnchorPoint().y) * cut);
+}
+
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size)
 {
     const engine::Rect area(engine::viewport().criticalOrigin(), engine::viewport().criticalSize());

@@ -45,6 +45,9 @@ void shrinkPageBetweenTheBars(engine::Node* page, float bottom, float top, float
                               std::initializer_list<std::string_view> kept);
 /// Makes a list that reaches from near one bar to near the other shorter by the loss at both ends (and `moreAtTop`).
 void shortenBetweenTheBars(engine::Node* list, float moreAtTop = 0);
+/// Makes a list whose foot is near the button bar and whose top is clear of the top bar shorter by the loss at the
+/// bottom, its top staying where it is.
+void shortenAboveTheButtonBar(engine::Node* list);
 
 /// A box's bottom-left corner, moved left and down as far as keeps the box from leaving the critical area that way.
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size);
