@@ -53,7 +53,6 @@ constexpr float kVolumeTravel = 160;
 
 // The pages reach from the help page's version note up to the tabs' rule on the design screen, whose button bar
 // reaches up to the next height; a shorter screen keeps the pages this far above it.
-constexpr float kDesignWidth = 640;
 constexpr float kPagesBottom = 230;
 constexpr float kPagesTop = 940;
 constexpr float kButtonBarTop = 104;
@@ -78,15 +77,9 @@ void UIGameSet::standBetweenTheBars()
     for (const char* part :
          {"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "PageBtn_001_3", "Word_3"})
         find(part)->setPositionY(find(part)->getPositionY() - lower);
-    const float bottom = std::max(kPagesBottom, cut + kButtonBarTop + kAboveTheBar);
-    const float top = kPagesTop - lower;
-    const float scale = (top - bottom) / (kPagesTop - kPagesBottom);
-    for (int page = 1; page <= kPages; ++page) {
-        engine::Node* root = find(fmt::format("Page_{}", page));
-        root->setScale(root->getScale() * scale);
-        root->setPosition(root->getPosition() +
-                          engine::Vec2(kDesignWidth / 2 * (1 - scale), bottom - kPagesBottom * scale));
-    }
+    const uicommon::Band room{std::max(kPagesBottom, cut + kButtonBarTop + kAboveTheBar), kPagesTop - lower};
+    for (int page = 1; page <= kPages; ++page)
+        uicommon::shrinkPageInto(find(fmt::format("Page_{}", page)), {kPagesBottom, kPagesTop}, room, {});
 }
 
 UIGameSet::UIGameSet(Handlers handlers)

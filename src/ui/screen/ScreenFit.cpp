@@ -62,9 +62,16 @@ void shrinkPageBetweenTheBars(engine::Node* page, float bottom, float top, float
     const float cut = engine::viewport().cutOff();
     if (!page || cut <= 0 || top - bottom <= 2 * cut + moreAtTop)
         return;
-    const float scale = (top - bottom - 2 * cut - moreAtTop) / (top - bottom);
+    shrinkPageInto(page, {bottom, top}, {bottom + cut, top - cut - moreAtTop}, kept);
+}
+
+void shrinkPageInto(engine::Node* page, Band from, Band to, std::initializer_list<std::string_view> kept)
+{
+    if (!page || from.top <= from.bottom || to.top <= to.bottom)
+        return;
+    const float scale = (to.top - to.bottom) / (from.top - from.bottom);
     // The page's origin goes where the mapping of the band takes the design's origin.
-    const engine::Vec2 origin(kDesign.width / 2 * (1 - scale), bottom + cut - bottom * scale);
+    const engine::Vec2 origin(kDesign.width / 2 * (1 - scale), to.bottom - from.bottom * scale);
     page->setScale(page->getScale() * scale);
     page->setPosition(page->getPosition() + origin);
     for (const std::string_view name : kept)

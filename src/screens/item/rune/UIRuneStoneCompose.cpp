@@ -25,10 +25,8 @@ constexpr float kTargetFadeSeconds = 1;
 
 // The page reaches from the rule under the stones up to the top of the material's frame on the design screen; the rule
 // stays clear of the button bar on every screen.
-constexpr float kDesignWidth = 640;
 constexpr float kContentBottom = 220;
 constexpr float kContentTop = 1005;
-constexpr const char* kBackdrop[] = {"PageBack", "Frame_070"};
 
 RuneStoneBagList::Shape bagShape()
 {
@@ -59,17 +57,8 @@ void UIRuneStoneCompose::standBelowTheTop()
         return;
     // The talk button stands a little lower under the top bar there; the frame keeps the overlap it has with it.
     const float lower = cut + uicommon::talkButtonLowering();
-    const float scale = (kContentTop - lower - kContentBottom) / (kContentTop - kContentBottom);
-    const engine::Vec2 origin(kDesignWidth / 2 * (1 - scale), kContentBottom * (1 - scale));
-    engine::Node* page = root();
-    page->setScale(page->getScale() * scale);
-    page->setPosition(page->getPosition() + origin);
-    for (const char* name : kBackdrop)
-        if (engine::Node* backdrop = page->getChildByName(name)) {
-            backdrop->setPosition((backdrop->getPosition() - origin) / scale);
-            backdrop->setScaleX(backdrop->getScaleX() / scale);
-            backdrop->setScaleY(backdrop->getScaleY() / scale);
-        }
+    uicommon::shrinkPageInto(root(), {kContentBottom, kContentTop}, {kContentBottom, kContentTop - lower},
+                             {"PageBack", "Frame_070"});
 }
 
 UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)
