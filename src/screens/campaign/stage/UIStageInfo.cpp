@@ -61,6 +61,15 @@ float inward()
     return std::max(0.0f, viewport().cutOff() - (kDesignSpare - kKeptSpare));
 }
 
+constexpr Vec2 kBossPlace{480, 760};
+
+/// How much smaller the boss is drawn there: as much as keeps its head, risen with the page, below the top bar.
+float bossShrink()
+{
+    const float headRoom = uicommon::kTopBarBottom - kBossPlace.y;
+    return (headRoom - viewport().cutOff() - kKeptSpare - inward()) / headRoom;
+}
+
 void moveBy(Node* node, Vec2 distance)
 {
     node->setPosition(node->getPosition() + distance);
@@ -169,8 +178,11 @@ void UIStageInfo::standBetweenTheBars()
     const float lost = 2 * by * whole.height / shown.height;
     picture->setTextureRect({{0, lost / 2}, {whole.width, whole.height - lost}});
     picture->setContentSize({shown.width, shown.height - 2 * by});
-    for (const char* mark : {"UI_010_012", "UI_010_024"})
-        moveBy(find(mark), {0, by});
+    // The boss's marks keep their places on the smaller boss.
+    for (const char* mark : {"UI_010_012", "UI_010_024"}) {
+        Node* over = find(mark);
+        over->setPositionY(kBossPlace.y + by + (over->getPositionY() - kBossPlace.y) * bossShrink());
+    }
 
     // The story hangs from the picture's top, below the talk button, and scrolls when it is longer.
     const float pictureTop = picture->getPositionY() + picture->getContentSize().height / 2;
@@ -183,17 +195,14 @@ void UIStageInfo::standBetweenTheBars()
     story->setPositionY(storyBottom + story->getAnchorPoint().y * (storyTop - storyBottom));
 }
 
-/// There the boss stands on the shorter picture, as much smaller as keeps its head below the top bar.
+/// There the boss stands on the shorter picture, drawn smaller.
 void UIStageInfo::standBossBetweenTheBars()
 {
     const float by = inward();
     if (by <= 0 || !boss_)
         return;
-    const float feet = boss_->getPositionY();
-    const float headRoom = uicommon::kTopBarBottom - feet;
-    const float scale = (headRoom - viewport().cutOff() - kKeptSpare - by) / headRoom;
-    boss_->setPositionY(feet + by);
-    boss_->setScale(boss_->getScale() * scale);
+    boss_->setPositionY(boss_->getPositionY() + by);
+    boss_->setScale(boss_->getScale() * bossShrink());
 }
 
 bool UIStageInfo::resetGameID(int battleId)
@@ -380,7 +389,7 @@ void UIStageInfo::setRoleSpAnim(const TABLES::TNPCType& boss)
         return;
     constexpr float kLifeSize = 1000;
     boss_->setScale(((boss.scale != 0 ? boss.scale.get() : kLifeSize) + 100) / kLifeSize);
-    boss_->setPosition({480, 760});
+    boss_->setPosition(kBossPlace);
     standBossBetweenTheBars();
     root()->addChild(boss_, 5, 1);
 
