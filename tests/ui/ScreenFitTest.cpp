@@ -65,12 +65,28 @@ TEST_F(ScreenFitTest, AShortScreenSqueezesTheBandBetweenItsBarsAndATallOneLeaves
     EXPECT_NEAR(page->getPosition().y + backdrop->getPosition().y * scale, 568, 0.01);
     EXPECT_FLOAT_EQ(backdrop->getScale() * scale, 1);
 
+    // A shop's list whose foot is under the button bar loses the cut there only; its top stays.
+    const auto shop = node({5, 130}, {630, 540});
+    uicommon::shortenAboveTheButtonBar(shop.get());
+    EXPECT_FLOAT_EQ(shop->getPosition().y, 218);
+    EXPECT_FLOAT_EQ(shop->getPosition().y + shop->getContentSize().height, 670);
+
+    // A page whose foot is clear of the bar shrinks below the top alone: 220 stays, 1005 comes down to 905.
+    const auto below = node({0, 0}, {640, 1136});
+    uicommon::shrinkPageInto(below.get(), {220, 1005}, {220, 905}, {});
+    const float belowScale = 685.0f / 785;
+    EXPECT_FLOAT_EQ(below->getScale(), belowScale);
+    EXPECT_NEAR(below->getPosition().y + 220 * belowScale, 220, 0.01);
+    EXPECT_NEAR(below->getPosition().y + 1005 * belowScale, 905, 0.01);
+    EXPECT_NEAR(below->getPosition().x + 320 * belowScale, 320, 0.01);
+
     screen(1136);
     EXPECT_FLOAT_EQ(uicommon::talkButtonLowering(), 0);
     const auto untouched = node({15, 126}, {610, 800});
     uicommon::shrinkBetweenTheBars(untouched.get(), 126, 926, 12);
     uicommon::shortenBetweenTheBars(untouched.get(), 12);
     uicommon::shrinkPageBetweenTheBars(untouched.get(), 126, 926, 12, {});
+    uicommon::shortenAboveTheButtonBar(untouched.get());
     EXPECT_FLOAT_EQ(untouched->getScale(), 1);
     EXPECT_EQ(untouched->getPosition(), engine::Vec2(15, 126));
     EXPECT_FLOAT_EQ(untouched->getContentSize().height, 800);

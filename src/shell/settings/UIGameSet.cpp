@@ -1,6 +1,7 @@
 #include "shell/settings/UIGameSet.h"
 
 #include "data/text/PlayerCode.h"
+#include "engine/scene/Viewport.h"
 #include "session/platform/PlatformImpl.h"
 #include "ui/resources/GameSettings.h"
 #include "ui/widgets/UIHeadCom.h"
@@ -50,6 +51,13 @@ constexpr float kSwitchOffX = 447;
 constexpr float kSilentX = 406;
 constexpr float kVolumeTravel = 160;
 
+// The pages reach from the help page's version note up to the tabs' rule on the design screen, whose button bar
+// reaches up to the next height; a shorter screen keeps the pages this far above it.
+constexpr float kPagesBottom = 230;
+constexpr float kPagesTop = 940;
+constexpr float kButtonBarTop = 104;
+constexpr float kAboveTheBar = 8;
+
 GameSettings& settings()
 {
     return *GameSettings::getInstance();
@@ -57,10 +65,28 @@ GameSettings& settings()
 
 } // namespace
 
+/// On a screen shorter than the design the tabs and their rule come down with the top bar, and the three pages shrink
+/// a little into the room left above the button bar.
+void UIGameSet::standBetweenTheBars()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    // The talk button stands a little lower under the top bar there, and reaches down to the tabs' middle.
+    const float lower = cut + uicommon::talkButtonLowering();
+    for (const char* part :
+         {"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "PageBtn_001_3", "Word_3"})
+        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    const uicommon::Band room{std::max(kPagesBottom, cut + kButtonBarTop + kAboveTheBar), kPagesTop - lower};
+    for (int page = 1; page <= kPages; ++page)
+        uicommon::shrinkPageInto(find(fmt::format("Page_{}", page)), {kPagesBottom, kPagesTop}, room, {});
+}
+
 UIGameSet::UIGameSet(Handlers handlers)
     : View("GUI/UI_GameSet/PlayerSet.ExportJson"), handlers_(std::move(handlers)), head_(UIHeadCom::create())
 {
     blockTouches();
+    standBetweenTheBars();
     loadPictures({"UI_000_049", "Frame_071"});
     setCaptions(kTabCaptions);
     for (int page = 0; page < kPages; ++page)
@@ -190,11 +216,12 @@ void UIGameSet::initVolume(int number, float percent, std::function<void(float p
         bar->setPercent(volume);
     };
     show(percent);
-    onTouchPhase(knob, [knob, show, changed = std::move(changed)](TouchPhase phase) {
+    // The page is drawn smaller on a short screen, so the finger is measured in its own points.
+    onTouchPhase(knob, [knob, page = find("Page_2"), show, changed = std::move(changed)](TouchPhase phase) {
         if (phase != TouchPhase::Moved && phase != TouchPhase::Ended)
             return;
         const engine::Vec2 finger =
-            phase == TouchPhase::Moved ? knob->getTouchMovePosition() : knob->getTouchEndPosition();
+            page->worldToLocal(phase == TouchPhase::Moved ? knob->getTouchMovePosition() : knob->getTouchEndPosition());
         const float travelled = finger.x - knob->getContentSize().width / 2 - kSilentX;
         const float volume = std::clamp(travelled, 0.0f, kVolumeTravel) / kVolumeTravel * 100;
         show(volume);

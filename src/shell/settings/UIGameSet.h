@@ -42,6 +42,7 @@ public:
     void changePage(int page);
 
 private:
+    void standBetweenTheBars();
     void initPlayerPage();
     void initSettingsPage();
     void initSwitch(int flag);

@@ -62,9 +62,16 @@ void shrinkPageBetweenTheBars(engine::Node* page, float bottom, float top, float
     const float cut = engine::viewport().cutOff();
     if (!page || cut <= 0 || top - bottom <= 2 * cut + moreAtTop)
         return;
-    const float scale = (top - bottom - 2 * cut - moreAtTop) / (top - bottom);
+    shrinkPageInto(page, {bottom, top}, {bottom + cut, top - cut - moreAtTop}, kept);
+}
+
+void shrinkPageInto(engine::Node* page, Band from, Band to, std::initializer_list<std::string_view> kept)
+{
+    if (!page || from.top <= from.bottom || to.top <= to.bottom)
+        return;
+    const float scale = (to.top - to.bottom) / (from.top - from.bottom);
     // The page's origin goes where the mapping of the band takes the design's origin.
-    const engine::Vec2 origin(kDesign.width / 2 * (1 - scale), bottom + cut - bottom * scale);
+    const engine::Vec2 origin(kDesign.width / 2 * (1 - scale), to.bottom - from.bottom * scale);
     page->setScale(page->getScale() * scale);
     page->setPosition(page->getPosition() + origin);
     for (const std::string_view name : kept)
@@ -85,6 +92,16 @@ void shortenBetweenTheBars(engine::Node* list, float moreAtTop)
     const float lost = 2 * cut + moreAtTop;
     list->setContentSize({size.width, size.height - lost});
     list->setPositionY(list->getPositionY() + cut - anchor * lost); // its bottom edge rises by the cut
+}
+
+void shortenAboveTheButtonBar(engine::Node* list)
+{
+    const float cut = engine::viewport().cutOff();
+    if (!list || cut <= 0)
+        return;
+    const engine::Size size = list->getContentSize();
+    list->setContentSize({size.width, size.height - cut});
+    list->setPositionY(list->getPositionY() + (1 - list->getAnchorPoint().y) * cut);
 }
 
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size)

@@ -23,6 +23,11 @@ enum class EFixUIPosition {
 constexpr float kShortScreenCut = 50;
 constexpr float kShortScreenDrop = 100;
 
+/// On the design screen the currency bar reaches down to this height, and the chat ticker's talk button below it to the
+/// next.
+constexpr float kTopBarBottom = 1064;
+constexpr float kTalkButtonBottom = 987;
+
 engine::Vec2 fitOffset();
 /// How much lower under the top bar than on the design screen the chat ticker's talk button stands here.
 float talkButtonLowering();
@@ -38,8 +43,20 @@ void shrinkBetweenTheBars(engine::Node* part, float bottom, float top, float mor
 /// frame, which the bars may cover).
 void shrinkPageBetweenTheBars(engine::Node* page, float bottom, float top, float moreAtTop,
                               std::initializer_list<std::string_view> kept);
+/// Two heights of the design.
+struct Band {
+    float bottom;
+    float top;
+};
+/// Shrinks a whole page, whose origin is the design's, so that what the design lays out in the band `from` lands in
+/// the band `to`, about the middle of the width; the children named in `kept` keep their place and size. For a page
+/// that the bars cover other than evenly; the caller tells whether the screen asks for it.
+void shrinkPageInto(engine::Node* page, Band from, Band to, std::initializer_list<std::string_view> kept);
 /// Makes a list that reaches from near one bar to near the other shorter by the loss at both ends (and `moreAtTop`).
 void shortenBetweenTheBars(engine::Node* list, float moreAtTop = 0);
+/// Makes a list whose foot is near the button bar and whose top is clear of the top bar shorter by the loss at the
+/// bottom, its top staying where it is.
+void shortenAboveTheButtonBar(engine::Node* list);
 
 /// A box's bottom-left corner, moved left and down as far as keeps the box from leaving the critical area that way.
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size);

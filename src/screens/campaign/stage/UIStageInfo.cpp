@@ -4,12 +4,14 @@
 #include "battleview/units/Role.h"
 #include "data/player/Player.h"
 #include "data/rules/StageRules.h"
+#include "engine/scene/Viewport.h"
 #include "screens/campaign/Tabs.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
 #include "session/GameObjs.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIItemInfomation.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextManager.h"
 #include "ui/widgets/Pieces.h"
@@ -44,6 +46,29 @@ constexpr float kHoldSeconds = 0.2f;
 constexpr std::string_view kBossHold = "boss held";
 constexpr Color kChosenTab{255, 207, 135};
 constexpr Color kUnavailable{166, 166, 166};
+
+// The design leaves 42 points between the battle button or the title and the bars; a shorter screen keeps 10 of them.
+constexpr float kDesignSpare = 42;
+constexpr float kKeptSpare = 10;
+// What the story keeps clear of the picture's edges there, and of the chat ticker's talk button above it.
+constexpr float kStoryMargin = 4;
+constexpr float kStoryBelowTalk = 10;
+
+/// How far the page's ends come in from the bars on this screen: the battle button rises and the title comes down by
+/// that much.
+float inward()
+{
+    return std::max(0.0f, viewport().cutOff() - (kDesignSpare - kKeptSpare));
+}
+
+constexpr Vec2 kBossPlace{480, 760};
+
+/// How much smaller the boss is drawn there: as much as keeps its head, risen with the page, below the top bar.
+float bossShrink()
+{
+    const float headRoom = uicommon::kTopBarBottom - kBossPlace.y;
+    return (headRoom - viewport().cutOff() - kKeptSpare - inward()) / headRoom;
+}
 
 void moveBy(Node* node, Vec2 distance)
 {
@@ -86,6 +111,7 @@ UIStageInfo::UIStageInfo(Handlers handlers)
     root()->setTouchEnabled(false);
     root()->setLocalZOrder(2);
     dress();
+    standBetweenTheBars();
 
     onTap(battleButton_, [this] { onGoToNextBtn(); });
     dropsPage_.onTap(dropsPage_.button("FrameBtn_052_1"), handlers_.sweepOnce);
@@ -128,6 +154,55 @@ void UIStageInfo::dress()
     Widget* firstEntry = hidden(find("UI_010_024"));
     firstEntry->setLocalZOrder(1000000);
     moveBy(firstEntry, {-20, 0});
+}
+
+/// On a screen shorter than the design the bars would cover the battle button and the title: both come in, the tabs and
+/// their pages rise with the button, and the picture of the stage between gives way, keeping its middle.
+void UIStageInfo::standBetweenTheBars()
+{
+    const float by = inward();
+    if (by <= 0)
+        return;
+    for (const char* bottom : {"FrameBtn_051", "Word_5", "UI_003_008", "UI_010_001_1", "UI_010_001_2", "Tray"})
+        moveBy(find(bottom), {0, by});
+    for (int page = 1; page <= kPageCount; ++page)
+        for (const std::string& part :
+             {fmt::format("PageBtn_001_{}", page), fmt::format("Word_{}", page + 1), fmt::format("Page_{}", page)})
+            moveBy(find(part), {0, by});
+    for (const char* top : {"Frame_071", "Word_1"})
+        moveBy(find(top), {0, -by});
+
+    ImageView* picture = image("UI_000_001");
+    const Size shown = picture->getContentSize();
+    const Size whole = picture->getPictureSize();
+    const float lost = 2 * by * whole.height / shown.height;
+    picture->setTextureRect({{0, lost / 2}, {whole.width, whole.height - lost}});
+    picture->setContentSize({shown.width, shown.height - 2 * by});
+    // The boss's marks keep their places on the smaller boss.
+    for (const char* mark : {"UI_010_012", "UI_010_024"}) {
+        Node* over = find(mark);
+        over->setPositionY(kBossPlace.y + by + (over->getPositionY() - kBossPlace.y) * bossShrink());
+    }
+
+    // The story hangs from the picture's top, below the talk button, and scrolls when it is longer.
+    const float pictureTop = picture->getPositionY() + picture->getContentSize().height / 2;
+    const float pictureBottom = pictureTop - picture->getContentSize().height;
+    const float talkBottom = uicommon::kTalkButtonBottom - viewport().cutOff() - uicommon::talkButtonLowering();
+    auto* story = find<ScrollView>("ScrollView");
+    const float storyTop = std::min(pictureTop - kStoryMargin, talkBottom - kStoryBelowTalk);
+    const float storyBottom = pictureBottom + kStoryMargin;
+    story->setContentSize({story->getContentSize().width, storyTop - storyBottom});
+    story->setPositionY(storyBottom + story->getAnchorPoint().y * (storyTop - storyBottom));
+}
+
+/// There the boss stands on the shorter picture, drawn smaller.
+void UIStageInfo::standBossBetweenTheBars()
+{
+    const float by = inward();
+    if (by <= 0 || !boss_)
+        return;
+    boss_->setPositionY(boss_->getPositionY() + by);
+    boss_->setScale(boss_->getScale() * bossShrink());
 }
 
 bool UIStageInfo::resetGameID(int battleId)
@@ -314,7 +389,8 @@ void UIStageInfo::setRoleSpAnim(const TABLES::TNPCType& boss)
         return;
     constexpr float kLifeSize = 1000;
     boss_->setScale(((boss.scale != 0 ? boss.scale.get() : kLifeSize) + 100) / kLifeSize);
-    boss_->setPosition({480, 760});
+    boss_->setPosition(kBossPlace);
+    standBossBetweenTheBars();
     root()->addChild(boss_, 5, 1);
 
     Listener* touches = boss_->addListener();

@@ -39,6 +39,8 @@ public:
 
 private:
     void dress();
+    void standBetweenTheBars();
+    void standBossBetweenTheBars();
     void showTexts(const TABLES::TBattleDataType& battle);
     void showDrops(const StagePreview& preview);
     void showEnemies(const StagePreview& preview);

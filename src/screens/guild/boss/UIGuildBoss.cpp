@@ -3,11 +3,13 @@
 #include "battleview/units/Role.h"
 #include "data/rules/GuildBossRules.h"
 #include "data/tables/Tables.h"
+#include "engine/scene/Viewport.h"
 #include "level/BattleSceneManager.h"
 
 #include <fmt/format.h>
 
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -24,6 +26,24 @@ enum class Word {
 
 constexpr int kLevelDigits = 3;
 
+// The design leaves 36 points between the token box and the button bar; a shorter screen keeps 8 of them.
+constexpr float kDesignGap = 36;
+constexpr float kKeptGap = 8;
+
+constexpr const char* kLevelRow[] = {"Frame_102_1",    "UI_000_092_1",   "UI_000_092_2",   "UI_059_050",
+                                     "UI_000_107_0_1", "UI_000_107_0_2", "UI_000_107_0_3", "Word_2"};
+constexpr const char* kFigures[] = {"Frame_102_2", "UI_000_070", "UI_000_106", "Word_1",
+                                    "Word_3",      "Word_4",     "Word_5",     "Word_6"};
+constexpr const char* kTokenBox[] = {"Frame_102_3",    "Word_9",         "UI_017_001_2_1", "UI_017_001_2_2",
+                                     "UI_017_001_2_3", "UI_017_001_1_1", "UI_017_001_1_2", "UI_017_001_1_3",
+                                     "FrameBtn_054_1", "Word_10",        "FrameBtn_054_2", "Word_8"};
+constexpr const char* kHpBar[] = {"Bar_014_00", "Bar_014_01", "Word_7"};
+
+void moveUp(engine::Node* node, float by)
+{
+    node->setPositionY(node->getPositionY() + by);
+}
+
 std::string figure(Word word, std::int64_t number)
 {
     return ToWordString(word) + " " + std::to_string(number);
@@ -36,9 +56,45 @@ std::string digitPicture(int digit)
 
 } // namespace
 
+/// On a screen shorter than the design the bars would cover the level row and the buttons: the level row comes down
+/// below the chat ticker, the figures and the token box with its buttons rise above the button bar, and the boss's wall
+/// between gives way, the boss on it as much smaller.
+void UIGuildBoss::standBetweenTheBars()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    const float rise = std::max(0.0f, cut - (kDesignGap - kKeptGap));
+    // The ticker's text bar shows on this page, and it stands a little lower under the top bar there.
+    const float lower = cut + uicommon::talkButtonLowering();
+    for (const char* part : kLevelRow)
+        moveUp(find(part), -lower);
+    for (const auto& group : {std::span<const char* const>(kFigures), std::span<const char* const>(kTokenBox),
+                              std::span<const char* const>(kHpBar)})
+        for (const char* part : group)
+            moveUp(find(part), rise);
+
+    engine::Node* wall = find("Boss");
+    const float height = wall->getContentSize().height;
+    const float shorter = height - rise - lower;
+    const float scale = shorter / height;
+    for (engine::Node* backing : {wall, find<engine::Node>("UI_000_049")}) {
+        backing->setContentSize({backing->getContentSize().width, shorter});
+        moveUp(backing, rise);
+    }
+    // The battle ground keeps its middle in sight, and the boss stands where it stood on it.
+    moveUp(ground_, -(height - shorter) / 2);
+    model_->setScale(scale);
+    engine::Node* glow = find("UI_046_004");
+    const float wallBottom = wall->getPositionY() - rise;
+    glow->setPositionY(wallBottom + rise + (glow->getPositionY() - wallBottom) * scale);
+    glow->setScale(glow->getScale() * scale);
+}
+
 UIGuildBoss::UIGuildBoss(Handlers handlers) : View("GUI/UI_Guild/GuildBoss.ExportJson"), handlers_(std::move(handlers))
 {
     blockTouches();
+    standBetweenTheBars();
     loadPictures({"UI_000_049", "Frame_102_1", "Frame_102_2", "Frame_070", "Frame_102_3", "UI_046_004", "UI_000_106",
                   "UI_000_070", "UI_059_050", "Bar_014_00", "UI_000_092_1"});
     setPicture(hpBar_, "Bar_014_01.pkm");

@@ -28,6 +28,7 @@ public:
     void setBossLevel(int level);
 
 private:
+    void standBetweenTheBars();
     void countdownTimer();
 
     Handlers handlers_;

@@ -5,6 +5,7 @@
 #include "data/text/Words.h"
 #include "data/time/GameTime.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Viewport.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -207,10 +208,27 @@ float UIGuild_Explore::modelScale(float topBoneY)
     return topBoneY > 0 ? kModelHeight / topBoneY : 1.f;
 }
 
+/// On a screen shorter than the design the tabs, their mark and the information button come down with the top bar, and
+/// both lists give way between the bars.
+void UIGuild_Explore::standBetweenTheBars()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    // The talk button stands a little lower under the top bar there, so the tab row goes a little further down.
+    const float lower = cut + uicommon::talkButtonLowering();
+    for (const char* part :
+         {"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "UI_000_045", "Button_055"})
+        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    for (const char* part : {"UI_000_049", "ScrollView_1", "ScrollView_2"})
+        uicommon::shortenBetweenTheBars(find(part), lower - cut);
+}
+
 UIGuild_Explore::UIGuild_Explore(Handlers handlers)
     : View("GUI/UI_Guild/Guild_Explore.ExportJson"), handlers_(std::move(handlers))
 {
     blockTouches();
+    standBetweenTheBars();
     info_ = button("Button_055");
     info_->setLocalZOrder(2000);
     setPicture(info_, "Button_055.pkm");

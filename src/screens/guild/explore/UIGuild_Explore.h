@@ -92,6 +92,7 @@ public:
     void update(float dt) override;
 
 private:
+    void standBetweenTheBars();
     struct Page {
         engine::Button* button = nullptr;
         engine::Text* caption = nullptr;

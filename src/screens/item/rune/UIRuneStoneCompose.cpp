@@ -1,5 +1,6 @@
 #include "screens/item/rune/UIRuneStoneCompose.h"
 
+#include "engine/scene/Viewport.h"
 #include "screens/item/rune/UIRuneStoneComEX.h"
 #include "ui/nodes/MyParticleSystem.h"
 
@@ -22,6 +23,11 @@ constexpr int kParticle = 61;
 constexpr int kTargetPreviewOpacity = 130;
 constexpr float kTargetFadeSeconds = 1;
 
+// The page reaches from the rule under the stones up to the top of the material's frame on the design screen; the rule
+// stays clear of the button bar on every screen.
+constexpr float kContentBottom = 220;
+constexpr float kContentTop = 1005;
+
 RuneStoneBagList::Shape bagShape()
 {
     return {
@@ -42,6 +48,19 @@ RuneStoneBagList::Shape bagShape()
 
 } // namespace
 
+/// On a screen shorter than the design the top bar would cover the material's frame, and the stones' two rows cannot
+/// give way: all but the backdrop shrinks a little below the bar, its foot staying where it is.
+void UIRuneStoneCompose::standBelowTheTop()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    // The talk button stands a little lower under the top bar there; the frame keeps the overlap it has with it.
+    const float lower = cut + uicommon::talkButtonLowering();
+    uicommon::shrinkPageInto(root(), {kContentBottom, kContentTop}, {kContentBottom, kContentTop - lower},
+                             {"PageBack", "Frame_070"});
+}
+
 UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)
     : View("GUI/UI_TreasureCrypt/TreasureCrypt_Mix2.ExportJson"), handlers_(std::move(handlers)),
       material_(UIRuneStoneComEX::create(find("EmbedGrid_1"), 1)),
@@ -50,6 +69,7 @@ UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)
            [this](int stoneId) { handlers_.stoneChosen(stoneId); })
 {
     blockTouches();
+    standBelowTheTop();
     material_->setCountVisible(false);
     target_->setCountVisible(false);
     loadPictures({"UI_000_049_1", "UI_000_049_2", "Frame_070", "Frame_071", "UI_000_155", "Frame_037_2", "UI_000_072_1",

@@ -28,6 +28,8 @@ public:
     void setOnClose() { bag_.stop(); }
 
 private:
+    void standBelowTheTop();
+
     Handlers handlers_;
     UIRuneStoneComEX* material_;
     UIRuneStoneComEX* target_;

@@ -12,6 +12,9 @@ constexpr float kBagPitch = 130;
 constexpr float kHeroPitch = 110;
 constexpr float kBagScale = 0.9f;
 constexpr int kCellsPerTick = 5;
+// The page reaches from the foot of the hero row up to the top of the hero's frame on the design screen.
+constexpr float kContentBottom = 128;
+constexpr float kContentTop = 1019;
 constexpr engine::Color kSetSkillColor{82, 255, 251};
 constexpr engine::Color kGreyText{150, 150, 150};
 
@@ -35,6 +38,10 @@ UIRuneStoneEquip::UIRuneStoneEquip(Handlers handlers)
            [this](int stoneId) { handlers_.bagStoneChosen(stoneId); })
 {
     blockTouches();
+    // A short screen's bars would cover the hero's frame and the hero row, and neither row of the lists can give way,
+    // so all but the backdrop shrinks between them.
+    uicommon::shrinkPageBetweenTheBars(root(), kContentBottom, kContentTop, uicommon::talkButtonLowering(),
+                                       {"PageBack", "Frame_070"});
     loadPictures({"UI_000_049_1", "UI_000_049_2", "Frame_105", "UI_000_070", "Frame_070", "Frame_071"});
     head_->setPositionEX({0, 0});
     for (int part = 1; part <= 4; ++part) {

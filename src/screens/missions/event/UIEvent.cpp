@@ -186,6 +186,8 @@ UIEvent::UIEvent(Handlers handlers) : View("GUI/UI_Event/Event.ExportJson"), han
     list_->setPosition(kListPlace);
     onTap(image("UI_000_049"), handlers_.close);
     onTap(button("Button_038"), handlers_.close);
+    // It stands so near the design's top edge that a shorter screen would leave it above its own.
+    fit("Button_038", uicommon::EFixUIPosition::Top);
     swallowTouches(image("Frame_100"));
     loadPictures({"UI_000_102_1", "UI_000_102_2", "Frame_101"});
     setPicture("UI_000_102_1", "UI_000_102.pkm");

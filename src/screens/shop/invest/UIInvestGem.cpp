@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/rules/RuleChecks.h"
 #include "data/tables/Tables.h"
+#include "engine/scene/Viewport.h"
 #include "engine/widgets/BitmapText.h"
 #include "session/GameObjs.h"
 #include "ui/widgets/UIItemCom.h"
@@ -29,10 +30,31 @@ int UIInvestGem::Step::crystals() const
     return firstCount * ItemGemIDToInt(firstItem);
 }
 
+/// On a screen shorter than the design the banner and the totals come down below the chat ticker, the foot's rule comes
+/// up with the button bar, and the list of steps gives way between them.
+void UIInvestGem::standBetweenTheBars()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    // The ticker's text bar shows on this page, a little lower under the top bar there.
+    const float lower = cut + uicommon::talkButtonLowering();
+    std::vector<std::string> top{"UI_000_049_1",  "UI_065_003",    "UI_065_004", "Frame_041",    "UI_000_049_2",
+                                 "Frame_037_1_1", "Frame_037_1_2", "Word_1",     "UI_036_001_1", "Word_3",
+                                 "Word_2",        "UI_036_001_2",  "Word_4",     "UI_000_070"};
+    for (int i = 1; i <= kPlaceholders; ++i)
+        top.push_back(fmt::format("UI_065_001_0_{}", i));
+    for (const std::string& part : top)
+        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    fit("Frame_040", uicommon::EFixUIPosition::Bottom);
+    uicommon::shortenBetweenTheBars(list_, lower - cut);
+}
+
 UIInvestGem::UIInvestGem(std::function<void(int step)> claim, std::function<bool(int flag)> claimed)
     : View("GUI/UI_InvestGem/Fund.ExportJson"), claim_(std::move(claim)), claimed_(std::move(claimed))
 {
     blockTouches();
+    standBetweenTheBars();
     loadPictures({"UI_000_049_1", "UI_000_049_2", "UI_036_001_1", "UI_036_001_2", "UI_000_070", "Frame_037_1_1",
                   "Frame_037_1_2", "Frame_040", "Frame_070", "Frame_041", "UI_065_003", "UI_065_004"});
     setShown({"FrameBtn_054", "Word_5"}, false);

@@ -24,6 +24,7 @@ public:
     void touchGetBonusBtn(engine::TouchPhase phase, int step);
 
 private:
+    void standBetweenTheBars();
     void readTable();
     void initCom();
 

@@ -271,6 +271,7 @@ UIShopSystem::UIShopSystem(eSHOP_TYPE_ENUM type, Handlers handlers)
     seats_->setTouchEnabled(true);
     seats_->setBounceEnabled(false);
     seats_->setInertiaEnabled(false);
+    uicommon::shortenAboveTheButtonBar(seats_);
     loadPictures({"ScrollView/Frame_110", "ScrollView/Frame_112", "Frame/Frame_105", "Frame/UI_000_098", "UI_026_031",
                   "UI_030_004", "Frame_010", "Box/Frame_107_1", "Box/Frame_107_2", "Box/Frame_107_3", "Box/Frame_107_4",
                   "Box/Frame_108_1", "Box/Frame_108_2", "Box/Frame_111_1", "Box/Frame_111_2", "Box/UI_000_099"});

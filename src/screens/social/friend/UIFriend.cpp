@@ -4,6 +4,7 @@
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Viewport.h"
 #include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/social/friend/FriendGuide.h"
 #include "screens/social/friend/FriendRows.h"
@@ -11,6 +12,7 @@
 #include "session/GameObjs.h"
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIMessageBox.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/Toast.h"
 #include "ui/widgets/Pieces.h"
 
@@ -99,12 +101,39 @@ i64 now()
 
 } // namespace
 
+/// On a screen shorter than the design the tabs, the invitation and search buttons and the buff's countdown come down
+/// with the top bar, the counters and the heart and edit buttons come up with the button bar, and the lists give way
+/// between them.
+void UIFriend::standBetweenTheBars()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    // The talk button stands a little lower under the top bar there, so the tab row goes a little further down.
+    const float lower = cut + uicommon::talkButtonLowering();
+    std::vector<engine::Node*> top{find("Frame_071"), find(kInviteButton), find("Word_7"), find(kSearchButton),
+                                   find("Word_8"),    buffLabel_,          buffCountdown_};
+    for (int page = 1; page <= kPages; ++page)
+        top.insert(top.end(), {find(fmt::format("PageBtn_001_{}", page)), find(fmt::format("Word_{}", page))});
+    for (const char* mark : {"UI_000_045_1", "UI_000_045_2", "UI_000_045_3"})
+        top.push_back(find(mark));
+    for (engine::Node* part : top)
+        part->setPositionY(part->getPositionY() - lower);
+    for (const char* part : {"Frame_010_1", "UI_000_054", "Word_5", "UI_000_052", "Word_6", "UI_000_090", kEditButton,
+                             "UI_023_008", kGiveAllButton, "UI_023_004"})
+        fit(part, uicommon::EFixUIPosition::Bottom);
+    uicommon::shortenBetweenTheBars(find("UI_000_049"), lower - cut);
+    for (int page = 1; page <= kPages; ++page)
+        uicommon::shortenBetweenTheBars(find(fmt::format("ScrollView_{}", page)), lower - cut);
+}
+
 UIFriend::UIFriend(Handlers handlers)
     : View("GUI/UI_Friend/Friend.ExportJson"), handlers_(std::move(handlers)),
       buffLabel_(addTimerText(root(), "Time left:", 20, {175, 930})),
       buffCountdown_(addTimerText(root(), "2:00:00", 25, {260, 928}))
 {
     blockTouches();
+    standBetweenTheBars();
     for (int page = 0; page < kPages; ++page) {
         auto* button = find<engine::Button>(fmt::format("PageBtn_001_{}", page + 1));
         button->setTouchEnabled(true);

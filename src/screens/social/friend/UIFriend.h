@@ -72,6 +72,7 @@ public:
     int helpHeroSlots() const { return static_cast<int>(helpers_.size()); }
 
 private:
+    void standBetweenTheBars();
     void touchPageBtn(int page);
     void setEditMode(bool on);
     void setFriendData(engine::Node* node, int index);
