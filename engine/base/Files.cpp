@@ -23,6 +23,9 @@ std::string root = "./";
 std::string writable = "./";
 std::vector<std::string> folders;
 std::map<std::string, std::string, std::less<>> found;
+// Names found nowhere. Labels ask for fonts that the content does not have many times a screen, and each miss stats
+// every search path; anything saved may be a file looked for before, so saving forgets these.
+std::set<std::string, std::less<>> missing;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -120,6 +123,7 @@ bool writeDurably(const std::string& path, const void* data, std::size_t size)
 
 bool replace(const std::string& path, const void* data, std::size_t size)
 {
+    missing.clear();
     if (const std::string folder = folderOf(path); !folder.empty())
         makeFolder(folder);
     const std::string draft = path + ".new";
@@ -168,6 +172,7 @@ const std::vector<std::string>& searchPaths()
 void forgetLookUps()
 {
     found.clear();
+    missing.clear();
 }
 
 std::string fullPath(std::string_view name)
@@ -176,9 +181,12 @@ std::string fullPath(std::string_view name)
         return isFile(name) ? std::string(name) : "";
     if (const auto known = found.find(name); known != found.end())
         return known->second;
+    if (missing.contains(name))
+        return "";
     for (const fs::path& path : candidates(name))
         if (isFile(path))
             return found[std::string(name)] = path.lexically_normal();
+    missing.emplace(name);
     return "";
 }
 
@@ -210,6 +218,7 @@ bool isFolder(std::string_view path)
 
 bool makeFolder(std::string_view path)
 {
+    missing.clear();
     std::error_code error;
     fs::create_directories(path, error);
     if (error)
@@ -219,6 +228,7 @@ bool makeFolder(std::string_view path)
 
 bool remove(std::string_view path)
 {
+    missing.clear();
     std::error_code error;
     fs::remove_all(path, error);
     return !error;

@@ -21,7 +21,8 @@ const std::string& writablePath();
 /// Relative or absolute folders, the first to hold a file wins. Main thread only, like every look-up by relative name.
 void setSearchPaths(std::vector<std::string> folders);
 const std::vector<std::string>& searchPaths();
-/// Found files are remembered until the search paths change or this is called.
+/// Found files are remembered until the search paths change or this is called; names found nowhere also until
+/// anything is saved, a folder made or a file removed through these functions.
 void forgetLookUps();
 
 /// The absolute path of a file, or "" when there is none. An absolute name stands for itself.

@@ -173,7 +173,7 @@ public:
         const std::vector<std::string> before = drive::shownScreens();
         input().touch(TouchPhase::Began, 0, point);
         frame();
-        input().touch(TouchPhase::Ended, 0, point);
+        client_.lift([&] { input().touch(TouchPhase::Ended, 0, point); });
         Slowest slowest;
         for (double waited = 0; waited < kOpeningSeconds; waited += director().frameInterval()) {
             slowest.add(frame());

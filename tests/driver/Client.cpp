@@ -151,6 +151,7 @@ void Client::frame()
         drawTimed();
     else if (engine::director().isAnimating())
         engine::director().advance(seconds);
+    inputTime_ = {};
     if (!openingsLog_.empty()) {
         timeOpenings();
         shownAfterFrame_ = shownScreens();
@@ -255,11 +256,23 @@ void Client::drawTimed()
         lastFrame_ = {};
         return;
     }
+    spent += inputTime_.milliseconds;
+    threadSpent += inputTime_.threadMilliseconds;
     lastFrame_ = {spent, threadSpent, drawCalls, spent - glSpent};
     slowest_ = {std::max(slowest_.milliseconds, lastFrame_.milliseconds),
                 std::max(slowest_.threadMilliseconds, lastFrame_.threadMilliseconds),
                 std::max(slowest_.drawCalls, lastFrame_.drawCalls),
                 std::max(slowest_.beforeGlMilliseconds, lastFrame_.beforeGlMilliseconds)};
+}
+
+void Client::lift(const std::function<void()>& release)
+{
+    const auto start = WallClock::now();
+    const double threadStart = threadMilliseconds();
+    release();
+    inputTime_.milliseconds += Milliseconds(WallClock::now() - start).count();
+    inputTime_.threadMilliseconds += threadMilliseconds() - threadStart;
+    lifted();
 }
 
 void Client::lifted()
@@ -339,8 +352,7 @@ void Client::tapAt(engine::Vec2 point)
 {
     engine::input().touch(TouchPhase::Began, 0, point);
     frame();
-    engine::input().touch(TouchPhase::Ended, 0, point);
-    lifted();
+    lift([&] { engine::input().touch(TouchPhase::Ended, 0, point); });
     frame();
 }
 
@@ -353,8 +365,7 @@ void Client::drag(engine::Vec2 from, engine::Vec2 to, double seconds)
         if (from != to)
             engine::input().touch(TouchPhase::Moved, 0, from + (to - from) * (float(i) / float(frames)));
     }
-    engine::input().touch(TouchPhase::Ended, 0, to);
-    lifted();
+    lift([&] { engine::input().touch(TouchPhase::Ended, 0, to); });
     frame();
 }
 

@@ -84,9 +84,11 @@ public:
     const FrameTime& lastFrame() const { return lastFrame_; }
     /// The most that one frame has taken, by either clock and in draw calls, since the last call.
     FrameTime takeSlowest() { return std::exchange(slowest_, {}); }
-    /// A finger has left the glass: the screens that show within a few seconds, once nothing awaits a reply, have
-    /// opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is added to it.
-    void lifted();
+    /// A finger leaves the glass, or a key is let go, in `release`: the screens that show within a few seconds, once
+    /// nothing awaits a reply, have opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is
+    /// added to it. The window handles its input at the start of a frame, so the time that `release` takes is part of
+    /// the frame after it.
+    void lift(const std::function<void()>& release);
 
     /// A finger down for one frame.
     void tapAt(engine::Vec2 point);
@@ -118,6 +120,7 @@ private:
     bool timesThisFrame() const;
     bool showsANewScreen() const;
     void drawTimed();
+    void lifted();
     void timeOpenings();
     void noteOpenings(const std::vector<std::string>& shown);
 
@@ -125,6 +128,7 @@ private:
     engine::Handle<engine::Texture> narrowCanvas_; // for the frames that no opening times, if any
     FrameTime lastFrame_;
     FrameTime slowest_;
+    FrameTime inputTime_;       // handling the input since the last frame, which the next frame carries
     std::string openingsLog_;   // the file that openings are added to
     double sinceLift_ = -1;     // seconds of game time, or negative when no opening is awaited
     bool openingNoted_ = false; // since the lift: the screens then shown, once nothing awaited a reply

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 
 TEST(Counted, LivesToTheEndOfTheFrameUnlessHeld)
@@ -40,6 +43,25 @@ TEST(Files, TheFirstSearchPathThatHoldsAFileWins)
     EXPECT_EQ(files::readText("Hero.dat"), "new");
     EXPECT_EQ(files::readText("Table/Hero.dat"), "old");
     EXPECT_EQ(files::readText("Table"), std::nullopt);
+    files::setSearchPaths({});
+}
+
+TEST(Files, ANameFoundNowhereIsLookedForAgainOnlyOnceAFileIsSavedOrThePathsChange)
+{
+    const TempFolder shipped;
+    files::setResourceRoot(shipped.path());
+    files::setSearchPaths({"Font"});
+    EXPECT_EQ(files::fullPath("Hero.dat"), "");
+
+    std::filesystem::create_directories(shipped.path() + "Font");
+    std::ofstream(shipped.path() + "Font/Hero.dat") << "put there behind the game's back";
+    EXPECT_EQ(files::fullPath("Hero.dat"), "");
+    files::setSearchPaths({"Font"});
+    EXPECT_EQ(files::readText("Hero.dat"), "put there behind the game's back");
+
+    EXPECT_EQ(files::fullPath("Table/Hero.dat"), "");
+    shipped.write("Table/Hero.dat", "unpacked"); // as a package is
+    EXPECT_EQ(files::readText("Table/Hero.dat"), "unpacked");
     files::setSearchPaths({});
 }
 

@@ -50,8 +50,7 @@ void follow(Client& client, Step& step)
     const engine::Vec2 point = lastBox->centre();
     engine::input().touch(engine::TouchPhase::Began, 0, point);
     client.frame();
-    engine::input().touch(engine::TouchPhase::Ended, 0, point);
-    client.lifted();
+    client.lift([&] { engine::input().touch(engine::TouchPhase::Ended, 0, point); });
     client.frame();
 }
 

@@ -37,8 +37,7 @@ void tap(Client& client, Step& step)
     if (input().takersOf(0).empty())
         fail("nothing at {} takes a touch", path);
     client.frame();
-    input().touch(TouchPhase::Ended, 0, point);
-    client.lifted();
+    client.lift([&] { input().touch(TouchPhase::Ended, 0, point); });
     client.frame();
 }
 
@@ -88,18 +87,19 @@ void reveal(Client& client, Step& step)
 void finger(Client& client, Step& step, TouchPhase phase)
 {
     const int id = step.integer();
-    input().touch(phase, id, readPlace(client, step));
+    const Vec2 point = readPlace(client, step);
     if (phase == TouchPhase::Ended)
-        client.lifted();
+        client.lift([&] { input().touch(phase, id, point); });
+    else
+        input().touch(phase, id, point);
     client.frame();
 }
 
 void key(Client& client, engine::Key released)
 {
     client.waitFor([] { return engine::director().isChangingScene() ? "the scene is still changing" : ""; });
-    input().releaseKey(released);
     // A key opens screens as a tap does.
-    client.lifted();
+    client.lift([&] { input().releaseKey(released); });
     client.frame();
 }
 
