@@ -1,12 +1,17 @@
 #include "engine/base/Log.h"
 #include "engine/render/Clipping.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Etc1.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Program.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
+#include <android/ETC1/etc1.h>
+
+#include <array>
 #include <chrono>
+#include <random>
 
 using namespace engine;
 
@@ -121,6 +126,40 @@ TEST_F(Render, ABlockOfTwoColoursAndFourModifiersShowsEachTexelExactly)
         EXPECT_EQ(std::tie(pixel.r, pixel.g, pixel.b, pixel.a), std::tie(shown.r, shown.g, shown.b, shown.a))
             << "at " << x << ", " << y;
     }
+}
+
+TEST(Etc1, EveryKindOfBlockUnpacksAsTheLibraryUnpacksIt)
+{
+    // Random blocks of both modes and both splits, and differential ones whose second base overflows either end.
+    std::mt19937 random(18);
+    std::vector<std::array<std::uint8_t, etc1::kBlockBytes>> blocks(20000);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        for (std::uint8_t& byte : blocks[i])
+            byte = static_cast<std::uint8_t>(random());
+        if (i % 4 == 1) { // a base of 31 or 0 with a step outwards
+            blocks[i][3] |= 0b10;
+            blocks[i][i % 3] = i % 8 == 1 ? (31 << 3 | 0b001) : (0 << 3 | 0b111);
+        }
+    }
+    int overflowing = 0;
+    for (const auto& block : blocks) {
+        std::array<std::uint8_t, 48> expected{};
+        etc1_decode_block(block.data(), expected.data());
+        std::uint8_t pixels[16 * 4];
+        std::uint8_t reds[16];
+        etc1::unpackBlock(block.data(), pixels);
+        etc1::unpackRed(block.data(), reds);
+        for (int pixel = 0; pixel < 16; ++pixel) {
+            const auto where = [&] { return fmt::format("pixel {} of block {}", pixel, &block - blocks.data()); };
+            ASSERT_EQ(pixels[pixel * 4 + 3], 255) << where();
+            ASSERT_EQ(reds[pixel], expected[pixel * 3]) << where();
+            for (int channel = 0; channel < 3; ++channel)
+                ASSERT_EQ(pixels[pixel * 4 + channel], expected[pixel * 3 + channel]) << where() << ", " << channel;
+        }
+        const int first = block[0] >> 3, step = ((block[0] & 7) ^ 4) - 4;
+        overflowing += (block[3] & 0b10) && (first + step < 0 || first + step > 31);
+    }
+    EXPECT_GT(overflowing, 1000);
 }
 
 TEST_F(Render, AStretchedPictureDoesNotBleedAcrossTheSeamOfItsHalves)
