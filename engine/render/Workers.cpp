@@ -1,7 +1,9 @@
 #include "engine/render/Workers.h"
 
 #include <algorithm>
+#include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,8 +15,17 @@ constexpr unsigned kMostHelpers = 3;
 
 Workers& Workers::instance()
 {
-    static Workers workers;
-    return workers;
+    static std::unique_ptr<Workers> workers;
+    if (workers && workers->owner_ != getpid()) {
+        // A forked child has none of the parent's threads, and its copy of their lock may be held: it starts its own
+        // and leaves those alone, never to be joined.
+        static Workers* parents = nullptr;
+        Workers* parent = workers.release();
+        parent->parent_ = std::exchange(parents, parent);
+    }
+    if (!workers)
+        workers.reset(new Workers);
+    return *workers;
 }
 
 Workers::Workers() : owner_(getpid())
@@ -25,21 +36,8 @@ Workers::Workers() : owner_(getpid())
         threads_.emplace_back([this](std::stop_token stop) { help(stop); });
 }
 
-Workers::~Workers()
-{
-    if (getpid() != owner_) // a forked child has none of the threads to join
-        for (std::jthread& thread : threads_)
-            thread.detach();
-}
-
 void Workers::forEach(int count, const std::function<void(int)>& work)
 {
-    if (getpid() != owner_) {
-        // In a forked child the threads are gone, and so may be the state of the lock that they held.
-        for (int part = 0; part < count; ++part)
-            work(part);
-        return;
-    }
     std::unique_lock lock(mutex_);
     work_ = &work;
     count_ = count;

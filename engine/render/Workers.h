@@ -13,8 +13,8 @@ namespace engine {
 
 class Workers {
 public:
+    /// The calling process's.
     static Workers& instance();
-    ~Workers();
 
     /// Calls `work` with each number below `count`, on the calling thread and the workers at once, and returns when
     /// every call has. One thread at a time may call it.
@@ -33,7 +33,8 @@ private:
     int count_ = 0;
     int next_ = 0;
     int unfinished_ = 0;
-    int owner_; // the process that started the threads: a child forked from it has none of them
+    int owner_;                 // the process whose threads they are
+    Workers* parent_ = nullptr; // those of the process that forked this one, which it keeps but cannot use
     std::vector<std::jthread> threads_;
 };
 
