@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -76,38 +77,44 @@ public:
     {}
 
     /// Fills `band` with `rows` rows of RGBA from row `top` of the colour half; `half` is where the alpha half begins.
+    /// Bands apart may be filled at once.
     void join(int top, int rows, int half, std::span<std::uint8_t> band) const
     {
-        // Calls `put` (block, row of the band, the block's row, the band's pixel) for each row of each block that holds
-        // some of the band's rows, those of the stored picture from `first` on.
-        const auto eachBlock = [&](int first, auto put) {
-            for (int blockRow = first / kBlockSide; blockRow * kBlockSide < first + rows; ++blockRow)
-                for (int column = 0; column < blocksAcross_; ++column) {
-                    const std::uint8_t* block =
-                        &blocks_[(static_cast<std::size_t>(blockRow) * blocksAcross_ + column) * kBlockBytes];
-                    put(block, [&](auto row) {
-                        for (int y = 0; y < kBlockSide; ++y)
-                            if (const int at = blockRow * kBlockSide + y - first; at >= 0 && at < rows)
-                                row(y, &band[(static_cast<std::size_t>(at) * width_ + column * kBlockSide) *
-                                             kTargetBytes]);
-                    });
-                }
+        // The first and the last of a block's rows that lie among the band's, which are the stored rows from `first`.
+        const auto within = [rows](int blockRow, int first) {
+            const int blockTop = blockRow * kBlockSide;
+            return std::pair{std::max(0, first - blockTop), std::min(kBlockSide, first + rows - blockTop)};
         };
-        eachBlock(top, [](const std::uint8_t* block, auto forRows) {
-            std::uint8_t pixels[etc1::kBlockPixels * kTargetBytes];
-            etc1::unpackBlock(block, pixels);
-            forRows([&](int y, std::uint8_t* to) {
-                std::memcpy(to, &pixels[y * kBlockSide * kTargetBytes], kBlockSide * kTargetBytes);
-            });
-        });
-        eachBlock(half + top, [](const std::uint8_t* block, auto forRows) {
-            std::uint8_t alphas[etc1::kBlockPixels]; // the alpha half is grey: its red is the alpha
-            etc1::unpackRed(block, alphas);
-            forRows([&](int y, std::uint8_t* to) {
-                for (int x = 0; x < kBlockSide; ++x)
-                    to[x * kTargetBytes + kAlphaByte] = alphas[y * kBlockSide + x];
-            });
-        });
+        const auto block = [this](int blockRow, int column) {
+            return &blocks_[(static_cast<std::size_t>(blockRow) * blocksAcross_ + column) * kBlockBytes];
+        };
+        const auto pixelsAt = [&](int row, int column) {
+            return &band[(static_cast<std::size_t>(row) * width_ + column * kBlockSide) * kTargetBytes];
+        };
+
+        for (int blockRow = top / kBlockSide; blockRow * kBlockSide < top + rows; ++blockRow) {
+            const auto [from, to] = within(blockRow, top);
+            for (int column = 0; column < blocksAcross_; ++column) {
+                std::uint8_t pixels[etc1::kBlockPixels * kTargetBytes];
+                etc1::unpackBlock(block(blockRow, column), pixels);
+                for (int y = from; y < to; ++y)
+                    std::memcpy(pixelsAt(blockRow * kBlockSide + y - top, column),
+                                &pixels[y * kBlockSide * kTargetBytes], kBlockSide * kTargetBytes);
+            }
+        }
+        const int first = half + top;
+        for (int blockRow = first / kBlockSide; blockRow * kBlockSide < first + rows; ++blockRow) {
+            const auto [from, to] = within(blockRow, first);
+            for (int column = 0; column < blocksAcross_; ++column) {
+                std::uint8_t alphas[etc1::kBlockPixels]; // the alpha half is grey: its red is the alpha
+                etc1::unpackRed(block(blockRow, column), alphas);
+                for (int y = from; y < to; ++y) {
+                    std::uint8_t* pixels = pixelsAt(blockRow * kBlockSide + y - first, column);
+                    for (int x = 0; x < kBlockSide; ++x)
+                        pixels[x * kTargetBytes + kAlphaByte] = alphas[y * kBlockSide + x];
+                }
+            }
+        }
     }
 
 private:
