@@ -1,17 +1,23 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/Etc1.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Image.h"
-
-#include <android/ETC1/etc1.h>
+#include "engine/render/Workers.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -31,14 +37,17 @@ struct PkmHeader {
 static_assert(sizeof(PkmHeader) == 16);
 
 constexpr std::string_view kPkmMagic = "PKM 10";
-constexpr int kBlockSide = 4;
-constexpr int kBlockBytes = 8;
+using etc1::kBlockBytes;
+using etc1::kBlockSide;
 constexpr int kCoverageBytes = 2; // luminance, alpha
 constexpr int kTargetBytes = 4;
-constexpr int kRgbBytes = 3;
 constexpr int kAlphaByte = 3; // of an RGBA pixel
 constexpr std::uint8_t kOpaque = 255;
-constexpr int kBandRows = 32;
+constexpr int kBandRows = 32;                        // that one thread unpacks
+constexpr std::size_t kChunkBytes = 8 * 1024 * 1024; // of RGBA unpacked before GL takes it: all of most pictures
+// How long and how much of the pictures let go GL keeps: enough for those of the screens and the scene just left.
+constexpr std::int64_t kKeptMilliseconds = 10'000;
+constexpr std::size_t kKeptBytes = 24 * 1024 * 1024;
 
 Handle<Texture> owned(Texture* fresh)
 {
@@ -64,64 +73,67 @@ bool isSound(const PkmHeader& header)
 class Etc1Joiner {
 public:
     Etc1Joiner(int width, std::span<const std::uint8_t> blocks)
-        : width_(width), blocksAcross_(width / kBlockSide), blocks_(blocks),
-          colour_(static_cast<std::size_t>(width) * kBlockSide * kRgbBytes), alpha_(colour_.size())
+        : width_(width), blocksAcross_(width / kBlockSide), blocks_(blocks)
     {}
 
     /// Fills `band` with `rows` rows of RGBA from row `top` of the colour half; `half` is where the alpha half begins.
-    void join(int top, int rows, int half, std::span<std::uint8_t> band)
+    /// Bands apart may be filled at once.
+    void join(int top, int rows, int half, std::span<std::uint8_t> band) const
     {
-        for (int row = 0; row < rows; ++row) {
-            const std::uint8_t* colour = decodedRow(top + row, colour_, colourBlockRow_);
-            const std::uint8_t* alpha = decodedRow(half + top + row, alpha_, alphaBlockRow_);
-            std::uint8_t* rgba = &band[static_cast<std::size_t>(row) * width_ * kTargetBytes];
-            for (int x = 0; x < width_; ++x, colour += kRgbBytes, alpha += kRgbBytes, rgba += kTargetBytes) {
-                rgba[0] = colour[0];
-                rgba[1] = colour[1];
-                rgba[2] = colour[2];
-                rgba[kAlphaByte] = alpha[0]; // the alpha half is grey: each channel holds the alpha
+        // The first and the last of a block's rows that lie among the band's, which are the stored rows from `first`.
+        const auto within = [rows](int blockRow, int first) {
+            const int blockTop = blockRow * kBlockSide;
+            return std::pair{std::max(0, first - blockTop), std::min(kBlockSide, first + rows - blockTop)};
+        };
+        const auto block = [this](int blockRow, int column) {
+            return &blocks_[(static_cast<std::size_t>(blockRow) * blocksAcross_ + column) * kBlockBytes];
+        };
+        const auto pixelsAt = [&](int row, int column) {
+            return &band[(static_cast<std::size_t>(row) * width_ + column * kBlockSide) * kTargetBytes];
+        };
+
+        for (int blockRow = top / kBlockSide; blockRow * kBlockSide < top + rows; ++blockRow) {
+            const auto [from, to] = within(blockRow, top);
+            for (int column = 0; column < blocksAcross_; ++column) {
+                std::uint8_t pixels[etc1::kBlockPixels * kTargetBytes];
+                etc1::unpackBlock(block(blockRow, column), pixels);
+                for (int y = from; y < to; ++y)
+                    std::memcpy(pixelsAt(blockRow * kBlockSide + y - top, column),
+                                &pixels[y * kBlockSide * kTargetBytes], kBlockSide * kTargetBytes);
+            }
+        }
+        const int first = half + top;
+        for (int blockRow = first / kBlockSide; blockRow * kBlockSide < first + rows; ++blockRow) {
+            const auto [from, to] = within(blockRow, first);
+            for (int column = 0; column < blocksAcross_; ++column) {
+                std::uint8_t alphas[etc1::kBlockPixels]; // the alpha half is grey: its red is the alpha
+                etc1::unpackRed(block(blockRow, column), alphas);
+                for (int y = from; y < to; ++y) {
+                    std::uint8_t* pixels = pixelsAt(blockRow * kBlockSide + y - first, column);
+                    for (int x = 0; x < kBlockSide; ++x)
+                        pixels[x * kTargetBytes + kAlphaByte] = alphas[y * kBlockSide + x];
+                }
             }
         }
     }
 
 private:
-    // The pixel row `row` of the stored picture, from the row of blocks that holds it, which is unpacked into `strip`
-    // unless it is the one unpacked there last.
-    const std::uint8_t* decodedRow(int row, std::vector<std::uint8_t>& strip, int& stripBlockRow)
-    {
-        if (const int blockRow = row / kBlockSide; blockRow != stripBlockRow) {
-            stripBlockRow = blockRow;
-            std::array<std::uint8_t, kBlockSide * kBlockSide * kRgbBytes> block{};
-            for (int column = 0; column < blocksAcross_; ++column) {
-                const std::size_t index = static_cast<std::size_t>(blockRow) * blocksAcross_ + column;
-                etc1_decode_block(&blocks_[index * kBlockBytes], block.data());
-                for (int y = 0; y < kBlockSide; ++y)
-                    std::memcpy(&strip[((static_cast<std::size_t>(y) * width_) + column * kBlockSide) * kRgbBytes],
-                                &block[static_cast<std::size_t>(y) * kBlockSide * kRgbBytes], kBlockSide * kRgbBytes);
-            }
-        }
-        return &strip[static_cast<std::size_t>(row % kBlockSide) * width_ * kRgbBytes];
-    }
-
     int width_;
     int blocksAcross_;
     std::span<const std::uint8_t> blocks_;
-    std::vector<std::uint8_t> colour_; // a row of blocks of each half, unpacked
-    std::vector<std::uint8_t> alpha_;
-    int colourBlockRow_ = -1;
-    int alphaBlockRow_ = -1;
 };
 
 // Which blocks of the picture are wholly opaque, noted from the alpha of its rows as they are joined.
 class OpaqueBlocks {
 public:
-    OpaqueBlocks(int width, int height, std::vector<bool>& opaque)
+    OpaqueBlocks(int width, int height, std::vector<std::uint8_t>& opaque)
         : width_(width), across_(width / kBlockSide), opaque_(opaque)
     {
         opaque_.assign(static_cast<std::size_t>(across_) * (height / kBlockSide), false);
     }
 
-    /// Notes the blocks of `rows` joined rows of RGBA from row `top`, which begins a row of blocks.
+    /// Notes the blocks of `rows` joined rows of RGBA from row `top`, which begins a row of blocks. Bands of rows
+    /// apart may be noted at once.
     void note(int top, int rows, std::span<const std::uint8_t> band)
     {
         for (int blockTop = 0; blockTop + kBlockSide <= rows; blockTop += kBlockSide)
@@ -143,22 +155,112 @@ public:
 private:
     int width_;
     int across_;
-    std::vector<bool>& opaque_;
+    std::vector<std::uint8_t>& opaque_;
 };
 
-// Hands GL the picture as RGBA, a band of rows at a time: `height` is that of each half.
-void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks, OpaqueBlocks& opaque)
+// Hands GL the picture as RGBA, its bands unpacked on several threads at once: `height` is that of each half. Into
+// fresh storage, or else into that of the texture bound, which has the picture's size.
+void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks, OpaqueBlocks& opaque, bool fresh)
 {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    Etc1Joiner joiner(width, blocks);
-    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * kBandRows * kTargetBytes);
-    for (int top = 0; top < height; top += kBandRows) {
-        const int rows = std::min(kBandRows, height - top);
-        joiner.join(top, rows, height, band);
-        opaque.note(top, rows, band);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kTargetBytes;
+    const int chunkRows = std::max(kBandRows, static_cast<int>(kChunkBytes / rowBytes) / kBandRows * kBandRows);
+    const bool whole = chunkRows >= height;
+    if (fresh && !whole)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+
+    const Etc1Joiner joiner(width, blocks);
+    const auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(std::min(chunkRows, height) * rowBytes);
+    for (int top = 0; top < height; top += chunkRows) {
+        const int rows = std::min(chunkRows, height - top);
+        Workers::instance().forEach((rows + kBandRows - 1) / kBandRows, [&](int band) {
+            const int bandTop = top + band * kBandRows;
+            const int bandRows = std::min(kBandRows, top + rows - bandTop);
+            const std::span slice(&pixels[static_cast<std::size_t>(band) * kBandRows * rowBytes], bandRows * rowBytes);
+            joiner.join(bandTop, bandRows, height, slice);
+            opaque.note(bandTop, bandRows, slice);
+        });
+        if (fresh && whole)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
     }
 }
+
+// The GL textures of pictures that were let go, kept a short while and within a bound: the same picture read again
+// takes its pixels back without unpacking them, and another of the same size takes the storage, which spares the
+// driver fresh pages to fill.
+class Released {
+public:
+    struct Kept {
+        std::string source;   // the file it was read from, if any
+        std::size_t contents; // of the packed blocks
+        int width, height;    // as stored
+        unsigned handle;
+        std::vector<std::uint8_t> opaqueBlocks;
+        std::int64_t releasedAt = 0; // by the engine's clock
+
+        std::size_t bytes() const { return static_cast<std::size_t>(width) * height * kTargetBytes; }
+    };
+
+    static Released& instance()
+    {
+        static Released released;
+        return released;
+    }
+
+    void keep(Kept kept)
+    {
+        kept.releasedAt = clock::milliseconds();
+        bytes_ += kept.bytes();
+        kept_.push_back(std::move(kept));
+        expire();
+    }
+
+    /// The same picture if it is kept, else the longest kept of the same size, which may then be drawn into.
+    std::optional<Kept> take(const std::string& source, std::size_t contents, int width, int height)
+    {
+        expire();
+        const auto sized = [&](const Kept& kept) { return kept.width == width && kept.height == height; };
+        auto found = std::ranges::find_if(
+            kept_, [&](const Kept& kept) { return sized(kept) && kept.contents == contents && kept.source == source; });
+        if (found == kept_.end())
+            found = std::ranges::find_if(kept_, sized);
+        if (found == kept_.end())
+            return std::nullopt;
+        Kept taken = std::move(*found);
+        kept_.erase(found);
+        bytes_ -= taken.bytes();
+        return taken;
+    }
+
+    void clear()
+    {
+        while (!kept_.empty())
+            dropOldest();
+    }
+
+    std::size_t count() const { return kept_.size(); }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    void expire()
+    {
+        const std::int64_t now = clock::milliseconds();
+        while (!kept_.empty() && (bytes_ > kKeptBytes || now - kept_.front().releasedAt > kKeptMilliseconds))
+            dropOldest();
+    }
+
+    void dropOldest()
+    {
+        if (gl::hasContext())
+            glDeleteTextures(1, &kept_.front().handle);
+        bytes_ -= kept_.front().bytes();
+        kept_.pop_front();
+    }
+
+    std::deque<Kept> kept_; // the longest kept first
+    std::size_t bytes_ = 0;
+};
 
 } // namespace
 
@@ -170,7 +272,11 @@ Texture::Texture(Format format, Size size, int storedWidth, int storedHeight)
 
 Texture::~Texture()
 {
-    if (handle_ && gl::hasContext())
+    if (!handle_ || !gl::hasContext())
+        return;
+    if (isEtc1())
+        Released::instance().keep({source_, contents_, storedWidth_, storedHeight_, handle_, std::move(opaqueBlocks_)});
+    else
         glDeleteTextures(1, &handle_);
 }
 
@@ -263,17 +369,29 @@ void Texture::bind()
 
 void Texture::upload()
 {
-    glGenTextures(1, &handle_);
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    std::optional<Released::Kept> kept;
+    if (isEtc1()) {
+        contents_ = std::hash<std::string_view>{}({reinterpret_cast<const char*>(data_.data()), data_.size()});
+        kept = Released::instance().take(source_, contents_, storedWidth_, storedHeight_);
+    }
+    if (kept) {
+        handle_ = kept->handle;
+        glBindTexture(GL_TEXTURE_2D, handle_);
+    } else {
+        glGenTextures(1, &handle_);
+        glBindTexture(GL_TEXTURE_2D, handle_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-    if (format_ == Format::Etc1) {
+    if (kept && kept->contents == contents_ && kept->source == source_) {
+        opaqueBlocks_ = std::move(kept->opaqueBlocks);
+    } else if (isEtc1()) {
         OpaqueBlocks opaque(storedWidth_, storedHeight_, opaqueBlocks_);
-        uploadEtc1(storedWidth_, storedHeight_, data_, opaque);
+        uploadEtc1(storedWidth_, storedHeight_, data_, opaque, !kept);
     } else {
         const GLenum layout = format_ == Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, layout, storedWidth_, storedHeight_, 0, layout, GL_UNSIGNED_BYTE, data_.data());
@@ -300,12 +418,29 @@ Texture* TextureCache::load(std::string_view file)
         reportMissing("picture", file);
         return nullptr;
     }
+    texture->source_ = path;
     return textures_.emplace(path, std::move(texture)).first->second.get();
 }
 
 void TextureCache::removeUnused()
 {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::clear()
+{
+    textures_.clear();
+    Released::instance().clear();
+}
+
+std::size_t TextureCache::keptCount()
+{
+    return Released::instance().count();
+}
+
+std::size_t TextureCache::keptBytes()
+{
+    return Released::instance().bytes();
 }
 
 } // namespace engine

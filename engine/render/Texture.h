@@ -52,6 +52,7 @@ public:
 
 private:
     friend class Renderer;
+    friend class TextureCache;
 
     Texture(Format format, Size size, int storedWidth, int storedHeight);
     void bind();
@@ -63,8 +64,10 @@ private:
     int storedHeight_; // in GL: an ETC1 file stores twice as many rows
     Vec2 texelSize_;
     std::vector<std::uint8_t> data_;
-    std::vector<bool> opaqueBlocks_; // of an ETC1 picture, a row of blocks after another, from its alpha
-    int staleTop_ = 0;               // the rows written since the last upload
+    std::vector<std::uint8_t> opaqueBlocks_; // of an ETC1 picture, a row of blocks after another, from its alpha
+    std::string source_;                     // the file it was read from, if it was
+    std::size_t contents_ = 0; // of an ETC1 picture: a hash of its packed blocks, taken when it goes to GL
+    int staleTop_ = 0;         // the rows written since the last upload
     int staleBottom_ = 0;
     unsigned handle_ = 0;
 };
@@ -77,8 +80,12 @@ public:
     Texture* load(std::string_view file);
     /// Drops the textures that nothing else holds.
     void removeUnused();
-    void clear() { textures_.clear(); }
+    /// Empties the cache, and lets GL free the pictures that it keeps of those let go.
+    void clear();
     std::size_t count() const { return textures_.size(); }
+    /// The pictures let go that GL keeps for a while, in case they are read again, and their room in bytes.
+    static std::size_t keptCount();
+    static std::size_t keptBytes();
 
 private:
     std::unordered_map<std::string, Handle<Texture>> textures_; // by full path

@@ -84,6 +84,10 @@ struct Leftovers {
     int nodes;
     std::size_t textures;
     double heapMegabytes;
+    // Pictures let go that GL keeps a while, within a bound, in case they are read again: part of the heap, not of
+    // the cached textures.
+    std::size_t kept;
+    double keptMegabytes;
 };
 
 /// What the program has allocated: from its heaps and, for the larger blocks, straight from the system. The
@@ -120,7 +124,8 @@ Leftovers leftovers()
 {
     framePool::drain();
     TextureCache::instance().removeUnused();
-    return {Node::liveCount(), TextureCache::instance().count(), heapMegabytes()};
+    return {Node::liveCount(), TextureCache::instance().count(), heapMegabytes(), TextureCache::keptCount(),
+            static_cast<double>(TextureCache::keptBytes()) / 1048576.0};
 }
 
 class Game {
@@ -294,6 +299,9 @@ void TheWholeGame(benchmark::State& state)
         fmt::print("\n{:<40} {:>10} {:>10}\n", "left over", "after 1", fmt::format("after {}", count));
         fmt::print("{:<40} {:>10} {:>10}\n", "live nodes", afterOne.nodes, afterAll.nodes);
         fmt::print("{:<40} {:>10} {:>10}\n", "cached textures", afterOne.textures, afterAll.textures);
+        fmt::print("{:<40} {:>10} {:>10}\n", "pictures let go that GL keeps", afterOne.kept, afterAll.kept);
+        fmt::print("{:<40} {:>10.1f} {:>10.1f}\n", "of them in the heap, MB", afterOne.keptMegabytes,
+                   afterAll.keptMegabytes);
         fmt::print("{:<40} {:>10.1f} {:>10.1f}\n", "heap in use, MB", afterOne.heapMegabytes, afterAll.heapMegabytes);
         fmt::print("{:<40} {:>10.1f} {:>10.1f}\n", "resident, MB", residentAfterOne, residentMegabytes());
         fmt::print("{:<40} {:>10.1f} {:>10.1f}\n\n", "free in the heaps, MB", freeAfterOne, freeHeapMegabytes());

@@ -1,12 +1,23 @@
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Clipping.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Etc1.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Program.h"
+#include "engine/render/Workers.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
+#include <android/ETC1/etc1.h>
+
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -49,6 +60,93 @@ protected:
     TempFolder folder;
     std::vector<std::string> missing;
 };
+
+TEST_F(Render, APictureLetGoComesBackFromGlAndAnotherOfItsSizeTakesItsRoom)
+{
+    folder.write("a.pkm", pkmOfBlocks(2, {kRed, kGreen}));
+    folder.write("b.pkm", pkmOfBlocks(2, {kBlue, kRed}));
+    const auto shownThenLetGo = [](const char* file) {
+        Image::Pixel left;
+        {
+            const Handle<Sprite> sprite = Sprite::create(file);
+            sprite->setAnchorPoint({0, 0});
+            left = pictureOf(*sprite, {8, 4}).at(1, 1);
+        }
+        framePool::drain();
+        TextureCache::instance().removeUnused();
+        return left;
+    };
+    ASSERT_EQ(TextureCache::keptCount(), 0u);
+    EXPECT_THAT(shownThenLetGo("a.pkm"), Shows(kRed));
+    EXPECT_EQ(TextureCache::instance().count(), 0u);
+    EXPECT_EQ(TextureCache::keptCount(), 1u);
+    EXPECT_EQ(TextureCache::keptBytes(), 8u * 4 * 4);
+
+    EXPECT_THAT(shownThenLetGo("a.pkm"), Shows(kRed)) << "taken back";
+    folder.write("a.pkm", pkmOfBlocks(2, {kGreen, kRed})); // as an update replaces a file
+    EXPECT_THAT(shownThenLetGo("a.pkm"), Shows(kGreen));
+    EXPECT_THAT(shownThenLetGo("b.pkm"), Shows(kBlue)) << "in the room of the other";
+    EXPECT_EQ(TextureCache::keptCount(), 1u);
+
+    TextureCache::instance().clear();
+    EXPECT_EQ(TextureCache::keptCount(), 0u);
+}
+
+TEST_F(Render, GlKeepsThePicturesLetGoForTenSecondsAndTwentyFourMegabytesAtMost)
+{
+    // Drawing a corner hands a whole picture to GL.
+    const auto shownThenLetGo = [](int count, int columns, int rows) {
+        std::vector<Handle<Texture>> pictures;
+        for (int i = 0; i < count; ++i) {
+            pictures.push_back(Texture::fromPkm(pkmOfBlocks(columns, std::vector<Color>(columns * rows, kBlue))));
+            pictureOf(*Sprite::createWithFrame(SpriteFrame::whole(*pictures.back())), {1, 1});
+        }
+        framePool::drain();
+    };
+    clock::set(1'000'000);
+    shownThenLetGo(30, 256, 64); // 1024 by 256 pixels, 1 MB each in GL
+    EXPECT_EQ(TextureCache::keptCount(), 24u);
+    EXPECT_EQ(TextureCache::keptBytes(), 24u << 20);
+
+    clock::advance(9'000);
+    shownThenLetGo(1, 2, 1); // 8 by 4, which pushes out the first of the others
+    EXPECT_EQ(TextureCache::keptCount(), 24u);
+    clock::advance(1'001);
+    shownThenLetGo(1, 1, 1);
+    EXPECT_EQ(TextureCache::keptCount(), 2u) << "the one let go a second before, and this one";
+    EXPECT_EQ(TextureCache::keptBytes(), 8u * 4 * 4 + 4 * 4 * 4);
+    clock::followSystem();
+}
+
+TEST(Workers, DoEachPartOnceOnSeveralThreadsAndAllBeforeTheCallReturns)
+{
+    constexpr int kParts = 500;
+    std::vector<std::atomic<int>> done(kParts);
+    std::atomic<bool> helped = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    const bool helpers = std::thread::hardware_concurrency() > 1;
+    Workers::instance().forEach(kParts, [&](int part) {
+        ++done[part];
+        if (std::this_thread::get_id() != caller)
+            helped = true;
+        else if (part == 0) // the caller takes the first part, and holds it until a helper has taken another
+            while (helpers && !helped)
+                std::this_thread::yield();
+    });
+    EXPECT_TRUE(std::ranges::all_of(done, [](const auto& times) { return times == 1; }));
+    EXPECT_EQ(helped.load(), helpers);
+
+    // A child forked from a process whose workers have run has workers of its own.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::atomic<int> parts = 0;
+        Workers::instance().forEach(kParts, [&](int) { ++parts; });
+        _exit(parts == kParts ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+}
 
 TEST_F(Render, ASpriteIsUprightAndTakesItsAlphaFromTheLowerHalf)
 {
@@ -121,6 +219,40 @@ TEST_F(Render, ABlockOfTwoColoursAndFourModifiersShowsEachTexelExactly)
         EXPECT_EQ(std::tie(pixel.r, pixel.g, pixel.b, pixel.a), std::tie(shown.r, shown.g, shown.b, shown.a))
             << "at " << x << ", " << y;
     }
+}
+
+TEST(Etc1, EveryKindOfBlockUnpacksAsTheLibraryUnpacksIt)
+{
+    // Random blocks of both modes and both splits, and differential ones whose second base overflows either end.
+    std::mt19937 random(18);
+    std::vector<std::array<std::uint8_t, etc1::kBlockBytes>> blocks(20000);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        for (std::uint8_t& byte : blocks[i])
+            byte = static_cast<std::uint8_t>(random());
+        if (i % 4 == 1) { // a base of 31 or 0 with a step outwards
+            blocks[i][3] |= 0b10;
+            blocks[i][i % 3] = i % 8 == 1 ? (31 << 3 | 0b001) : (0 << 3 | 0b111);
+        }
+    }
+    int overflowing = 0;
+    for (const auto& block : blocks) {
+        std::array<std::uint8_t, 48> expected{};
+        etc1_decode_block(block.data(), expected.data());
+        std::uint8_t pixels[16 * 4];
+        std::uint8_t reds[16];
+        etc1::unpackBlock(block.data(), pixels);
+        etc1::unpackRed(block.data(), reds);
+        for (int pixel = 0; pixel < 16; ++pixel) {
+            const auto where = [&] { return fmt::format("pixel {} of block {}", pixel, &block - blocks.data()); };
+            ASSERT_EQ(pixels[pixel * 4 + 3], 255) << where();
+            ASSERT_EQ(reds[pixel], expected[pixel * 3]) << where();
+            for (int channel = 0; channel < 3; ++channel)
+                ASSERT_EQ(pixels[pixel * 4 + channel], expected[pixel * 3 + channel]) << where() << ", " << channel;
+        }
+        const int first = block[0] >> 3, step = ((block[0] & 7) ^ 4) - 4;
+        overflowing += (block[3] & 0b10) && (first + step < 0 || first + step > 31);
+    }
+    EXPECT_GT(overflowing, 1000);
 }
 
 TEST_F(Render, AStretchedPictureDoesNotBleedAcrossTheSeamOfItsHalves)

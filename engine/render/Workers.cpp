@@ -1,0 +1,75 @@
+#include "engine/render/Workers.h"
+
+#include <algorithm>
+#include <memory>
+#include <unistd.h>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Enough to divide a picture's unpacking by four, while the renderer's own threads keep the other cores.
+constexpr unsigned kMostHelpers = 3;
+
+} // namespace
+
+Workers& Workers::instance()
+{
+    static std::unique_ptr<Workers> workers;
+    if (workers && workers->owner_ != getpid()) {
+        // A forked child has none of the parent's threads, and its copy of their lock may be held: it starts its own
+        // and leaves those alone, never to be joined.
+        static Workers* parents = nullptr;
+        Workers* parent = workers.release();
+        parent->parent_ = std::exchange(parents, parent);
+    }
+    if (!workers)
+        workers.reset(new Workers);
+    return *workers;
+}
+
+Workers::Workers() : owner_(getpid())
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
+    for (unsigned i = 0; i < helpers; ++i)
+        threads_.emplace_back([this](std::stop_token stop) { help(stop); });
+}
+
+void Workers::forEach(int count, const std::function<void(int)>& work)
+{
+    std::unique_lock lock(mutex_);
+    work_ = &work;
+    count_ = count;
+    next_ = 0;
+    unfinished_ = count;
+    partsWaiting_.notify_all();
+    while (runOne(lock)) {
+    }
+    allDone_.wait(lock, [this] { return unfinished_ == 0; });
+    work_ = nullptr;
+    count_ = next_ = 0;
+}
+
+bool Workers::runOne(std::unique_lock<std::mutex>& lock)
+{
+    if (next_ >= count_)
+        return false;
+    const int part = next_++;
+    const std::function<void(int)>& work = *work_;
+    lock.unlock();
+    work(part);
+    lock.lock();
+    if (--unfinished_ == 0)
+        allDone_.notify_all();
+    return true;
+}
+
+void Workers::help(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    while (partsWaiting_.wait(lock, stop, [this] { return next_ < count_; }))
+        runOne(lock);
+}
+
+} // namespace engine
