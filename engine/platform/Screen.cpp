@@ -60,6 +60,7 @@ void drawScreen(Renderer& renderer)
         overlay->visit(renderer, {});
 
     renderer.popScissor();
+    TextureCache::dropKeptTooLong();
 }
 
 Image takeScreenshot()

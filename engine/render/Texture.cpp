@@ -202,10 +202,11 @@ public:
         std::size_t bytes() const { return static_cast<std::size_t>(width) * height * kTargetBytes; }
     };
 
+    /// Never destroyed: a texture that some object ends later than the others still finds it at the process's end.
     static Released& instance()
     {
-        static Released released;
-        return released;
+        static Released* const released = new Released;
+        return *released;
     }
 
     void keep(Kept kept)
@@ -242,7 +243,7 @@ public:
     std::size_t count() const { return kept_.size(); }
     std::size_t bytes() const { return bytes_; }
 
-private:
+    /// Lets go of those kept too long, and of the longest kept while they take more than their room.
     void expire()
     {
         const std::int64_t now = clock::milliseconds();
@@ -250,6 +251,7 @@ private:
             dropOldest();
     }
 
+private:
     void dropOldest()
     {
         if (gl::hasContext())
@@ -431,6 +433,11 @@ void TextureCache::clear()
 {
     textures_.clear();
     Released::instance().clear();
+}
+
+void TextureCache::dropKeptTooLong()
+{
+    Released::instance().expire();
 }
 
 std::size_t TextureCache::keptCount()

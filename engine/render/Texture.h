@@ -85,6 +85,8 @@ public:
     std::size_t count() const { return textures_.size(); }
     /// The pictures let go that GL keeps for a while, in case they are read again, and their room in bytes.
     static std::size_t keptCount();
+    /// Lets GL drop those kept longer than their while; each frame does so.
+    static void dropKeptTooLong();
     static std::size_t keptBytes();
 
 private:

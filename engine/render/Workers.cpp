@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <pthread.h>
 #include <unistd.h>
 #include <utility>
 
@@ -11,25 +12,35 @@ namespace {
 // Enough to divide a picture's unpacking by four, while the renderer's own threads keep the other cores.
 constexpr unsigned kMostHelpers = 3;
 
+// The process's own, made when first needed.
+std::unique_ptr<Workers> current;
+// Those of the processes that forked this one, kept where they can be found.
+Workers* parents = nullptr;
+
 } // namespace
 
 Workers& Workers::instance()
 {
-    static std::unique_ptr<Workers> workers;
-    if (workers && workers->owner_ != getpid()) {
-        // A forked child has none of the parent's threads, and its copy of their lock may be held: it starts its own
-        // and leaves those alone, never to be joined.
-        static Workers* parents = nullptr;
-        Workers* parent = workers.release();
-        parent->parent_ = std::exchange(parents, parent);
-    }
-    if (!workers)
-        workers.reset(new Workers);
-    return *workers;
+    if (current && current->owner_ != getpid())
+        setTheParentsAside();
+    if (!current)
+        current.reset(new Workers);
+    return *current;
+}
+
+void Workers::setTheParentsAside()
+{
+    if (!current || current->owner_ == getpid())
+        return;
+    Workers* parent = current.release();
+    parent->parent_ = std::exchange(parents, parent);
 }
 
 Workers::Workers() : owner_(getpid())
 {
+    // Also when the child never asks for workers: it must not join the parent's threads as it ends.
+    static const bool watched = pthread_atfork(nullptr, nullptr, &Workers::setTheParentsAside) == 0;
+    (void)watched;
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
     for (unsigned i = 0; i < helpers; ++i)

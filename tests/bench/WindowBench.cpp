@@ -207,12 +207,13 @@ private:
         ++frames_;
         melee_->play(frames_);
         hud_->show(frames_);
-        // The first frame builds the field and hands all its pictures to GL, and the renderer shows them while the
-        // second is made. The game does that behind the fade into a fight, and it is timed as an opening: the pace is
-        // counted from the second frame on.
-        if (frames_ == 1)
+        // The first frame builds the field and hands all its pictures to GL, which happens as its batches are flushed
+        // after this node, and the swap shows them: so the first frame runs until the second is drawn here. The game
+        // does that behind the fade into a fight, and it is timed as an opening: the pace is counted from there on.
+        if (frames_ < kOpeningFrames)
+            return;
+        if (frames_ == kOpeningFrames) {
             firstFrameSeconds = elapsed();
-        if (frames_ <= kOpeningFrames) {
             started_ = std::chrono::steady_clock::now();
             cpuAtStart_ = threadSeconds();
             othersAtStart_ = otherThreadsSeconds();

@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Clipping.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Etc1.h"
@@ -115,6 +116,14 @@ TEST_F(Render, GlKeepsThePicturesLetGoForTenSecondsAndTwentyFourMegabytesAtMost)
     shownThenLetGo(1, 1, 1);
     EXPECT_EQ(TextureCache::keptCount(), 2u) << "the one let go a second before, and this one";
     EXPECT_EQ(TextureCache::keptBytes(), 8u * 4 * 4 + 4 * 4 * 4);
+
+    // A frame lets go of what was kept too long, though nothing else is let go or read.
+    clock::advance(9'000);
+    drawScreen(Renderer::instance());
+    EXPECT_EQ(TextureCache::keptCount(), 1u);
+    clock::advance(1'001);
+    drawScreen(Renderer::instance());
+    EXPECT_EQ(TextureCache::keptCount(), 0u);
     clock::followSystem();
 }
 
