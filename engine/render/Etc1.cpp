@@ -23,6 +23,7 @@ constexpr int kSecondTableShift = 2;
 constexpr int kTableMask = 0b111;
 constexpr int kIndexPlane = 16;               // the high bits of the pixels' indices lie 16 bits above their low bits
 constexpr std::uint32_t kOpaque = 0xFF000000; // a pixel's fourth byte
+constexpr int kMostOfFiveBits = 0b11111;
 static_assert(std::endian::native == std::endian::little, "a pixel is written as one word, red in its lowest byte");
 
 // A channel moved by a step, kept within a byte, without a branch that the pixels' random steps would mispredict.
@@ -47,11 +48,13 @@ bool basesOf(const std::uint8_t* block, int channel, std::array<int, 2>& bases)
     if (block[3] & kDifferential) {
         const int first = packed >> 3;
         const int second = first + ((packed & 0b111) ^ 0b100) - 0b100; // a signed step of three bits
-        if (second < 0 || second > 31)
+        if (second < 0 || second > kMostOfFiveBits)
             return false;
+        // A value widens to eight bits by repeating its high bits below it.
         bases = {first << 3 | first >> 2, second << 3 | second >> 2};
     } else {
-        bases = {(packed >> 4) * 17, (packed & 0xF) * 17};
+        const int high = packed >> 4, low = packed & 0xF;
+        bases = {high << 4 | high, low << 4 | low};
     }
     return true;
 }
