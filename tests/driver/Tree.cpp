@@ -158,9 +158,10 @@ engine::Vec2 centreOf(const Node& node)
     return node.getWorldBox().centre();
 }
 
-std::string whyUntouchable(Node& node)
+namespace {
+
+std::string whyUntouchableAt(Node& node, engine::Vec2 point)
 {
-    const engine::Vec2 point = centreOf(node);
     if (!engine::viewport().visibleRect().contains(point) || point.y < 0 ||
         point.y > engine::viewport().designSize().height)
         return "is off the screen";
@@ -172,6 +173,60 @@ std::string whyUntouchable(Node& node)
     for (auto front = shown.rbegin(); front != shown.rend() && *front != &node; ++front)
         if (takesTouchAt(*front, point))
             return isWithin(*front, &node) ? "" : "is covered by " + pathOf(**front);
+    return "";
+}
+
+// A finger a little inside a corner still presses the button; its very edge may be rounded off or shadowed.
+constexpr float kCornerInset = 4;
+
+// The bars that stand over or under every page: the button bars, the currency bar and the chat ticker.
+constexpr std::string_view kBars[] = {"UIMainButton1", "UIMainButton2", "UIInfoBar", "UITalkMessage"};
+
+/// The shown screen that a node belongs to, or null.
+const Node* screenOf(const Node* node)
+{
+    for (; node && node->getParent(); node = node->getParent())
+        if (classOf(*node->getParent()) == "UIGlobalBaseNode")
+            return node;
+    return nullptr;
+}
+
+/// A picture of a bar other than the node's own that is drawn at the point, in front of the node or behind it.
+const Node* barPictureAt(const Node& node, engine::Vec2 point)
+{
+    const Node* own = screenOf(&node);
+    for (const Node* shown : shownNodes()) {
+        if (pictureOf(*shown).empty() || shown->displayedColor().a == 0 || !shown->getWorldBox().contains(point))
+            continue;
+        const Node* screen = screenOf(shown);
+        if (screen && screen != own && std::ranges::find(kBars, classOf(*screen)) != std::end(kBars))
+            return shown;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string whyUntouchable(Node& node)
+{
+    return whyUntouchableAt(node, centreOf(node));
+}
+
+std::string whyNotTouchableAllOver(Node& node)
+{
+    if (std::string why = whyUntouchable(node); !why.empty())
+        return why;
+    const engine::Rect box = node.getWorldBox();
+    const float left = box.left() + kCornerInset, right = box.right() - kCornerInset;
+    const float bottom = box.bottom() + kCornerInset, top = box.top() - kCornerInset;
+    for (const auto& [corner, point] :
+         {std::pair{"lower left", engine::Vec2(left, bottom)}, std::pair{"lower right", engine::Vec2(right, bottom)},
+          std::pair{"upper left", engine::Vec2(left, top)}, std::pair{"upper right", engine::Vec2(right, top)}}) {
+        if (std::string why = whyUntouchableAt(node, point); !why.empty())
+            return fmt::format("{} at its {} corner", why, corner);
+        if (const Node* bar = barPictureAt(node, point))
+            return fmt::format("meets {} at its {} corner", pathOf(*bar), corner);
+    }
     return "";
 }
 

@@ -50,7 +50,7 @@ engine::Node& awaitShown(Client& client, const std::string& path)
     return *findShown(path);
 }
 
-engine::Node& awaitTouchable(Client& client, const std::string& path)
+engine::Node& awaitTouchable(Client& client, const std::string& path, bool allOver)
 {
     std::optional<engine::Rect> lastBox;
     int framesMoving = 0;
@@ -62,7 +62,7 @@ engine::Node& awaitTouchable(Client& client, const std::string& path)
             return "the scene is still changing";
         if (std::exchange(lastBox, node->getWorldBox()) != node->getWorldBox() && ++framesMoving < kFramesToSettle)
             return path + " is moving";
-        const std::string why = whyUntouchable(*node);
+        const std::string why = allOver ? whyNotTouchableAllOver(*node) : whyUntouchable(*node);
         return why.empty() ? "" : path + " " + why;
     });
     return *findShown(path);

@@ -23,7 +23,7 @@ struct Verbs {
 
 /// Waits until the path names a shown node.
 engine::Node& awaitShown(Client& client, const std::string& path);
-/// Waits until it has also come to rest and a finger can reach it.
-engine::Node& awaitTouchable(Client& client, const std::string& path);
+/// Waits until it has also come to rest and a finger can reach it, at its centre or, `allOver`, near its corners too.
+engine::Node& awaitTouchable(Client& client, const std::string& path, bool allOver = false);
 
 } // namespace drive

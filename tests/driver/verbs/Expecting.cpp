@@ -217,7 +217,11 @@ const Verbs kVerbs{
 
     {"expect", "PATH", "it is shown", [](Client& client, Step& step) { awaitShown(client, step.word()); }},
     {"expect no", "PATH", "it is not shown", expectNone},
-    {"expect touchable", "PATH", "", [](Client& client, Step& step) { awaitTouchable(client, step.word()); }},
+    {"expect touchable", "PATH [whole]", "whole: near each corner too, where no bar may stand over or under it",
+     [](Client& client, Step& step) {
+         const std::string path = step.word();
+         awaitTouchable(client, path, step.take("whole"));
+     }},
     {"expect stage", "NUMBER", "", [](Client& client, Step& step) { awaitStage(client, GameStage{step.integer()}); }},
     {"expect text", "PATH TEXT", "all the text in it, exactly", nodeExpectation(allTextOf)},
     {"expect picture", "PATH NAME", "",
