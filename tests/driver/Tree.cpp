@@ -191,6 +191,15 @@ const Node* screenOf(const Node* node)
     return nullptr;
 }
 
+/// The frontmost shown node that takes a touch at the point, or null.
+const Node* frontTakerAt(engine::Vec2 point)
+{
+    const std::vector<Node*> shown = shownNodes();
+    const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                            [point](const Node* node) { return takesTouchAt(node, point); });
+    return front == shown.rend() ? nullptr : *front;
+}
+
 /// A picture of a bar other than the node's own that is drawn at the point, in front of the node or behind it.
 const Node* barPictureAt(const Node& node, engine::Vec2 point)
 {
@@ -214,18 +223,21 @@ std::string whyUntouchable(Node& node)
 
 std::string whyNotTouchableAllOver(Node& node)
 {
-    if (std::string why = whyUntouchable(node); !why.empty())
-        return why;
     const engine::Rect box = node.getWorldBox();
     const float left = box.left() + kCornerInset, right = box.right() - kCornerInset;
     const float bottom = box.bottom() + kCornerInset, top = box.top() - kCornerInset;
-    for (const auto& [corner, point] :
-         {std::pair{"lower left", engine::Vec2(left, bottom)}, std::pair{"lower right", engine::Vec2(right, bottom)},
-          std::pair{"upper left", engine::Vec2(left, top)}, std::pair{"upper right", engine::Vec2(right, top)}}) {
+    for (const auto& [where, point] :
+         {std::pair{"centre", box.centre()}, std::pair{"lower left corner", engine::Vec2(left, bottom)},
+          std::pair{"lower right corner", engine::Vec2(right, bottom)},
+          std::pair{"upper left corner", engine::Vec2(left, top)},
+          std::pair{"upper right corner", engine::Vec2(right, top)}}) {
         if (std::string why = whyUntouchableAt(node, point); !why.empty())
-            return fmt::format("{} at its {} corner", why, corner);
+            return fmt::format("{} at its {}", why, where);
+        // Here the node itself must take the touch, not a backdrop behind a button that does not listen yet.
+        if (const Node* taker = frontTakerAt(point); !isWithin(taker, &node))
+            return fmt::format("takes no touch at its {}{}", where, taker ? ", but " + pathOf(*taker) + " does" : "");
         if (const Node* bar = barPictureAt(node, point))
-            return fmt::format("meets {} at its {} corner", pathOf(*bar), corner);
+            return fmt::format("meets {} at its {}", pathOf(*bar), where);
     }
     return "";
 }

@@ -23,8 +23,9 @@ engine::Vec2 centreOf(const engine::Node& node);
 
 /// Why a finger on the node's centre would not reach it, or "".
 std::string whyUntouchable(engine::Node& node);
-/// The same for a finger near any corner of its box, or at its centre, and also where a bar's picture, drawn in front
-/// of the node or behind it, reaches one of those corners.
+/// The same for a finger at its centre or near any corner of its box, where the node itself, or what it holds, must
+/// take the touch, and also where a bar's picture, drawn in front of the node or behind it, reaches one of those
+/// points.
 std::string whyNotTouchableAllOver(engine::Node& node);
 
 engine::Value describe(engine::Node& node);
