@@ -15,6 +15,7 @@
 #include "session/frames/HeroFrames.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/core/GuidePort.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/widgets/UIItemCom.h"
 
 using namespace uicontroler;
@@ -286,6 +287,29 @@ TEST_F(Summon, TheHeroWheelComesToRestInTheSectorThatTheServerChose)
     wait(2);
     EXPECT_TRUE(CUILotteryGetHero::getInstance()->isOnTop()) << "a hero prize is shown on its card";
     EXPECT_TRUE(shown("Aldric"));
+}
+
+TEST_F(Summon, TheHeroWheelKeepsItsTitleAndButtonsBetweenTheBarsOfAShortScreen)
+{
+    constexpr float kButtonBarHeight = 104;
+    engine::viewport().setFrameSize({640, 960});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+    finishGuide();
+    player().setCanFirstStoreTurn(true);
+    ASSERT_TRUE(CUITurntable::getInstance()->openUI(CUITurntable::Heroes));
+    wait(3);
+    ASSERT_TRUE(shown("Turn again"));
+    shot("hero-wheel-short");
+
+    engine::Node* view = CUITurntable::getInstance()->getUINodes().front();
+    const float barTop = engine::viewport().visibleRect().bottom() + kButtonBarHeight;
+    for (const char* button : {"FrameBtn_054_1", "FrameBtn_054_2"})
+        EXPECT_GT(named(view, button)->getWorldBox().bottom(), barTop) << button << " stands clear of the button bar";
+    const float talkButtonBottom =
+        uicommon::kTalkButtonBottom - engine::viewport().cutOff() - uicommon::talkButtonLowering();
+    EXPECT_LT(named(view, "UI_026_025")->getWorldBox().top(), talkButtonBottom) << "the title hangs below the ticker";
+    EXPECT_GT(named(view, "UI_026_004")->getWorldBox().bottom(), named(view, "FrameBtn_054_1")->getWorldBox().top())
+        << "the wheel stands above its buttons";
 }
 
 TEST_F(Summon, AHeroCardThatCannotOpenLeavesTheRitualGoingOn)
