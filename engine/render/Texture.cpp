@@ -9,12 +9,13 @@
 #include "engine/render/Image.h"
 #include "engine/render/Workers.h"
 
+#include <xxhash.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -191,10 +192,12 @@ void uploadEtc1(int width, int height, std::span<const std::uint8_t> blocks, Opa
 // driver fresh pages to fill.
 class Released {
 public:
+    using Contents = std::array<std::uint64_t, 2>;
+
     struct Kept {
-        std::string source;   // the file it was read from, if any
-        std::size_t contents; // of the packed blocks
-        int width, height;    // as stored
+        std::string source; // the file it was read from, if any
+        Contents contents;  // of the packed blocks
+        int width, height;  // as stored
         unsigned handle;
         std::vector<std::uint8_t> opaqueBlocks;
         std::int64_t releasedAt = 0; // by the engine's clock
@@ -218,7 +221,7 @@ public:
     }
 
     /// The same picture if it is kept, else the longest kept of the same size, which may then be drawn into.
-    std::optional<Kept> take(const std::string& source, std::size_t contents, int width, int height)
+    std::optional<Kept> take(const std::string& source, const Contents& contents, int width, int height)
     {
         expire();
         const auto sized = [&](const Kept& kept) { return kept.width == width && kept.height == height; };
@@ -373,7 +376,8 @@ void Texture::upload()
 {
     std::optional<Released::Kept> kept;
     if (isEtc1()) {
-        contents_ = std::hash<std::string_view>{}({reinterpret_cast<const char*>(data_.data()), data_.size()});
+        const XXH128_hash_t hash = XXH3_128bits(data_.data(), data_.size());
+        contents_ = {hash.low64, hash.high64};
         kept = Released::instance().take(source_, contents_, storedWidth_, storedHeight_);
     }
     if (kept) {

@@ -4,6 +4,7 @@
 #include "engine/base/Counted.h"
 #include "engine/base/Geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -66,8 +67,10 @@ private:
     std::vector<std::uint8_t> data_;
     std::vector<std::uint8_t> opaqueBlocks_; // of an ETC1 picture, a row of blocks after another, from its alpha
     std::string source_;                     // the file it was read from, if it was
-    std::size_t contents_ = 0; // of an ETC1 picture: a hash of its packed blocks, taken when it goes to GL
-    int staleTop_ = 0;         // the rows written since the last upload
+    // Of an ETC1 picture: a 128-bit hash of its packed blocks, taken when it goes to GL. Pictures let go are known
+    // again by it, so it is wide enough that two different pictures never share it by chance.
+    std::array<std::uint64_t, 2> contents_{};
+    int staleTop_ = 0; // the rows written since the last upload
     int staleBottom_ = 0;
     unsigned handle_ = 0;
 };

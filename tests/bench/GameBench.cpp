@@ -176,7 +176,7 @@ public:
     {
         const Vec2 point = drive::centreOf(drive::awaitTouchable(client_, std::string(path)));
         const std::vector<std::string> before = drive::shownScreens();
-        input().touch(TouchPhase::Began, 0, point);
+        client_.press([&] { input().touch(TouchPhase::Began, 0, point); });
         frame();
         client_.lift([&] { input().touch(TouchPhase::Ended, 0, point); });
         Slowest slowest;

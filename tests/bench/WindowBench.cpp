@@ -12,14 +12,17 @@
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -34,37 +37,91 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 1136;
 
-/// A display of its own when there is none, which ends with the process.
-bool haveDisplay()
+/// Starts a virtual X server that picks a free display and tells it: the display, or nothing with `why` when it did
+/// not come up.
+std::optional<int> startServer(pid_t& server, std::string& why)
+{
+    why.clear();
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    server = fork();
+    if (server == 0) {
+        // The server writes its display to descriptor 3, which the call leaves open across the exec.
+        if (ready[1] == 3)
+            fcntl(3, F_SETFD, 0);
+        else
+            dup2(ready[1], 3);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "720x1200x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    if (server < 0) {
+        close(ready[0]);
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    // The server writes the number and then the line's end: until that has come, the pipe must stay open, or the
+    // server's second write fails and the server ends, with its display just told.
+    std::string number;
+    for (char c = 0; number.size() < 16;) {
+        const ssize_t got = read(ready[0], &c, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    close(ready[0]);
+    const auto ended = [&] {
+        int status = 0;
+        if (waitpid(server, &status, WNOHANG) != server)
+            return false;
+        if (WIFEXITED(status))
+            why = WEXITSTATUS(status) == 127 ? "there is no Xvfb"
+                                             : fmt::format("Xvfb ended at once, with status {}", WEXITSTATUS(status));
+        else
+            why = fmt::format("Xvfb was ended by signal {}", WTERMSIG(status));
+        return true;
+    };
+    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }) || ended()) {
+        if (why.empty()) {
+            kill(server, SIGKILL);
+            waitpid(server, nullptr, 0);
+            why = "Xvfb told no display";
+        }
+        return std::nullopt;
+    }
+    return std::stoi(number);
+}
+
+/// A display of its own when there is none, which ends with the process; `why` tells what went wrong if not.
+bool haveDisplay(std::string& why)
 {
     if (std::getenv("DISPLAY"))
         return true;
-    int ready[2];
-    if (pipe(ready) != 0)
-        return false;
-    if (const pid_t server = fork(); server == 0) {
-        close(ready[0]);
-        const std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1200x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(EXIT_FAILURE);
-    } else if (server < 0) {
-        return false;
-    } else {
+    constexpr int kTries = 3;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        pid_t server = -1;
+        const std::optional<int> display = startServer(server, why);
+        if (!display) {
+            fmt::print(stderr, "a display of its own, try {} of {}: {}\n", attempt, kTries, why);
+            if (why == "there is no Xvfb")
+                return false;
+            continue;
+        }
         static const pid_t running = server;
         std::atexit([] {
             kill(running, SIGTERM);
             waitpid(running, nullptr, 0);
         });
+        setenv("DISPLAY", fmt::format(":{}", *display).c_str(), 1);
+        return true;
     }
-    close(ready[1]);
-    char number[16] = {};
-    const ssize_t got = read(ready[0], number, sizeof number - 1);
-    close(ready[0]);
-    if (got <= 0)
-        return false;
-    setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
-    return true;
+    return false;
 }
 
 double threadSeconds()
@@ -310,12 +367,12 @@ Window* theWindow(std::string& error)
     static std::string failure;
     static bool tried = false;
     if (!std::exchange(tried, true)) {
-        if (!haveDisplay()) {
-            failure = "no display, and no Xvfb to make one";
+        if (std::string why; !haveDisplay(why)) {
+            failure = "no display, and none of its own: " + why;
         } else {
             viewport().setFrameSize({kWidth, kHeight});
             window = Window::open("Vornhale", {kWidth, kHeight}, failure);
-            failure = window ? "" : "cannot open a window: " + failure;
+            failure = window ? "" : fmt::format("cannot open a window on {}: {}", std::getenv("DISPLAY"), failure);
         }
     }
     error = failure;

@@ -151,7 +151,8 @@ void Client::frame()
         drawTimed();
     else if (engine::director().isAnimating())
         engine::director().advance(seconds);
-    inputTime_ = {};
+    if (!canvas_)
+        inputTime_ = {};
     if (!openingsLog_.empty()) {
         timeOpenings();
         shownAfterFrame_ = shownScreens();
@@ -258,6 +259,7 @@ void Client::drawTimed()
     }
     spent += inputTime_.milliseconds;
     threadSpent += inputTime_.threadMilliseconds;
+    inputTime_ = {};
     lastFrame_ = {spent, threadSpent, drawCalls, spent - glSpent};
     slowest_ = {std::max(slowest_.milliseconds, lastFrame_.milliseconds),
                 std::max(slowest_.threadMilliseconds, lastFrame_.threadMilliseconds),
@@ -265,13 +267,20 @@ void Client::drawTimed()
                 std::max(slowest_.beforeGlMilliseconds, lastFrame_.beforeGlMilliseconds)};
 }
 
-void Client::lift(const std::function<void()>& release)
+void Client::press(const std::function<void()>& input)
 {
     const auto start = WallClock::now();
     const double threadStart = threadMilliseconds();
-    release();
-    inputTime_.milliseconds += Milliseconds(WallClock::now() - start).count();
-    inputTime_.threadMilliseconds += threadMilliseconds() - threadStart;
+    input();
+    heldTime_.milliseconds += Milliseconds(WallClock::now() - start).count();
+    heldTime_.threadMilliseconds += threadMilliseconds() - threadStart;
+}
+
+void Client::lift(const std::function<void()>& release)
+{
+    press(release);
+    inputTime_.milliseconds += std::exchange(heldTime_.milliseconds, 0);
+    inputTime_.threadMilliseconds += std::exchange(heldTime_.threadMilliseconds, 0);
     lifted();
 }
 
@@ -350,7 +359,7 @@ std::string Client::busyWith()
 
 void Client::tapAt(engine::Vec2 point)
 {
-    engine::input().touch(TouchPhase::Began, 0, point);
+    press([&] { engine::input().touch(TouchPhase::Began, 0, point); });
     frame();
     lift([&] { engine::input().touch(TouchPhase::Ended, 0, point); });
     frame();
@@ -359,11 +368,12 @@ void Client::tapAt(engine::Vec2 point)
 void Client::drag(engine::Vec2 from, engine::Vec2 to, double seconds)
 {
     const int frames = std::max(1, static_cast<int>(seconds / engine::director().frameInterval()));
-    engine::input().touch(TouchPhase::Began, 0, from);
+    press([&] { engine::input().touch(TouchPhase::Began, 0, from); });
     for (int i = 1; i <= frames; ++i) {
         frame();
         if (from != to)
-            engine::input().touch(TouchPhase::Moved, 0, from + (to - from) * (float(i) / float(frames)));
+            press(
+                [&] { engine::input().touch(TouchPhase::Moved, 0, from + (to - from) * (float(i) / float(frames))); });
     }
     lift([&] { engine::input().touch(TouchPhase::Ended, 0, to); });
     frame();

@@ -84,10 +84,13 @@ public:
     const FrameTime& lastFrame() const { return lastFrame_; }
     /// The most that one frame has taken, by either clock and in draw calls, since the last call.
     FrameTime takeSlowest() { return std::exchange(slowest_, {}); }
+    /// A finger touches or moves, in `input`. What a tap does shows after its lift, so the time that its touches take
+    /// is carried to the lift's frame.
+    void press(const std::function<void()>& input);
     /// A finger leaves the glass, or a key is let go, in `release`: the screens that show within a few seconds, once
     /// nothing awaits a reply, have opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is
-    /// added to it. The window handles its input at the start of a frame, so the time that `release` takes is part of
-    /// the frame after it.
+    /// added to it. The window handles its input at the start of a frame, so the time that `release` takes, with that
+    /// of the touches pressed before it, is part of the first timed frame after it.
     void lift(const std::function<void()>& release);
 
     /// A finger down for one frame.
@@ -128,7 +131,8 @@ private:
     engine::Handle<engine::Texture> narrowCanvas_; // for the frames that no opening times, if any
     FrameTime lastFrame_;
     FrameTime slowest_;
-    FrameTime inputTime_;       // handling the input since the last frame, which the next frame carries
+    FrameTime heldTime_;        // handling the touches of the fingers not lifted yet, which their lift carries
+    FrameTime inputTime_;       // handling the input until a lift, which the next timed frame carries
     std::string openingsLog_;   // the file that openings are added to
     double sinceLift_ = -1;     // seconds of game time, or negative when no opening is awaited
     bool openingNoted_ = false; // since the lift: the screens then shown, once nothing awaited a reply

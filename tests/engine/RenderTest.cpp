@@ -15,6 +15,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -91,6 +93,62 @@ TEST_F(Render, APictureLetGoComesBackFromGlAndAnotherOfItsSizeTakesItsRoom)
 
     TextureCache::instance().clear();
     EXPECT_EQ(TextureCache::keptCount(), 0u);
+}
+
+// Two one-block pictures, red and blue, whose blocks share the standard library's 64-bit hash of bytes: the blue one's
+// alpha block is chosen so that the library's running state after its two 8-byte words equals the red one's.
+std::pair<std::string, std::string> picturesOfOneLibraryHash()
+{
+    constexpr std::uint64_t kMul = 0xc6a4a7935bd1e995, kSeed = 0xc70f6907, kBlocks = 16;
+    constexpr std::uint64_t kInverse = [] { // of kMul, modulo 2^64, by Newton's steps
+        std::uint64_t inverse = kMul;
+        for (int i = 0; i < 5; ++i)
+            inverse *= 2 - kMul * inverse;
+        return inverse;
+    }();
+    const auto shiftMix = [](std::uint64_t v) { return v ^ (v >> 47); }; // its own inverse
+    const auto mix = [&](std::uint64_t word) { return shiftMix(word * kMul) * kMul; };
+    const auto unmix = [&](std::uint64_t mixed) { return shiftMix(mixed * kInverse) * kInverse; };
+    const auto word = [](const std::string& file, int block) {
+        std::uint64_t value;
+        std::memcpy(&value, file.data() + 16 + 8 * block, 8);
+        return value;
+    };
+
+    const std::string red = pkmOfBlocks(1, {kRed});
+    std::string blue = pkmOfBlocks(1, {kBlue});
+    const std::uint64_t start = kSeed ^ (kBlocks * kMul);
+    const std::uint64_t alpha =
+        unmix(((start ^ mix(word(red, 0))) * kMul) ^ mix(word(red, 1)) ^ ((start ^ mix(word(blue, 0))) * kMul));
+    std::memcpy(blue.data() + 16 + 8, &alpha, 8);
+    return {red, blue};
+}
+
+TEST_F(Render, APictureLetGoIsTakenBackOnlyForTheSameBlocks)
+{
+    const auto [red, blue] = picturesOfOneLibraryHash();
+    ASSERT_NE(red, blue);
+    const auto shownThenLetGo = [](const char* file) {
+        Image image;
+        {
+            const Handle<Sprite> sprite = Sprite::create(file);
+            sprite->setAnchorPoint({0, 0});
+            image = pictureOf(*sprite, {4, 4});
+        }
+        framePool::drain();
+        TextureCache::instance().removeUnused();
+        return image;
+    };
+    folder.write("blue.pkm", blue);
+    const Image blueShown = shownThenLetGo("blue.pkm");
+    folder.write("a.pkm", red);
+    EXPECT_THAT(shownThenLetGo("a.pkm").at(1, 1), Shows(kRed));
+    folder.write("a.pkm", blue); // as an update replaces a file
+    EXPECT_EQ(shownThenLetGo("a.pkm").pixels, blueShown.pixels);
+    EXPECT_THAT(blueShown.at(1, 1), testing::Not(Shows(kRed)));
+
+    const auto libraryHash = [](const std::string& file) { return std::hash<std::string_view>{}(file.substr(16)); };
+    EXPECT_EQ(libraryHash(red), libraryHash(blue)) << "this library hashes otherwise: the pair shows nothing here";
 }
 
 TEST_F(Render, GlKeepsThePicturesLetGoForTenSecondsAndTwentyFourMegabytesAtMost)

@@ -48,7 +48,7 @@ void follow(Client& client, Step& step)
         return framesStill >= kFramesToSettle || framesShown >= kFramesOfEntrance ? "" : "the target is moving";
     });
     const engine::Vec2 point = lastBox->centre();
-    engine::input().touch(engine::TouchPhase::Began, 0, point);
+    client.press([&] { engine::input().touch(engine::TouchPhase::Began, 0, point); });
     client.frame();
     client.lift([&] { engine::input().touch(engine::TouchPhase::Ended, 0, point); });
     client.frame();

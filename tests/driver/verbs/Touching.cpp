@@ -33,7 +33,7 @@ void tap(Client& client, Step& step)
 {
     const std::string path = step.word();
     const Vec2 point = centreOf(awaitTouchable(client, path));
-    input().touch(TouchPhase::Began, 0, point);
+    client.press([&] { input().touch(TouchPhase::Began, 0, point); });
     if (input().takersOf(0).empty())
         fail("nothing at {} takes a touch", path);
     client.frame();
@@ -91,7 +91,7 @@ void finger(Client& client, Step& step, TouchPhase phase)
     if (phase == TouchPhase::Ended)
         client.lift([&] { input().touch(phase, id, point); });
     else
-        input().touch(phase, id, point);
+        client.press([&] { input().touch(phase, id, point); });
     client.frame();
 }
 

@@ -104,7 +104,9 @@ int CUIChat::getChannelID() const
 
 void CUIChat::scheduleChatServerHeartBeat(bool on)
 {
-    // Seconds of the wall clock: the time scale is the pace of a fight, of which the chat server knows nothing.
+    // Seconds of the frames as they pass, whatever the time scale: that is the pace of a fight, of which the chat
+    // server knows nothing. In the background no frame runs and the game sends nothing at all; if the server dropped
+    // the chat meanwhile, the next keep-alive after the game comes back finds it down and reconnects it.
     if (!on)
         timers().cancel(kHeartBeat);
     else if (!timers().isScheduled(kHeartBeat))
