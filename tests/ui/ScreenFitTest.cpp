@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using engine::Node;
 
 namespace {
@@ -99,7 +101,17 @@ TEST_F(ScreenFitTest, AShortScreenSqueezesTheBandBetweenItsBarsAndATallOneLeaves
     EXPECT_NEAR(onScreen(frame->getPosition()).y, frameBefore.y, 0.01);
     EXPECT_FLOAT_EQ(frame->getScale() * moved->getScale(), 1);
 
+    // A tall popup comes down until what stands below 920 clears the talk button (whose foot is at 887 here), or as
+    // far as the room under its foot allows.
+    for (const auto& [foot, drop] : {std::pair(140.0f, 39.0f), std::pair(120.0f, 26.0f), std::pair(90.0f, 0.0f)}) {
+        const auto popup = node({0, 10});
+        EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(popup.get(), 920, foot), drop) << foot;
+        EXPECT_FLOAT_EQ(popup->getPosition().y, 10 - drop) << foot;
+    }
+    EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(node({0, 0}).get(), 850, 140), 0);
+
     screen(1136);
+    EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(node({0, 0}).get(), 1000, 140), 0);
     EXPECT_FLOAT_EQ(uicommon::talkButtonLowering(), 0);
     const auto untouched = node({15, 126}, {610, 800});
     uicommon::shrinkBetweenTheBars(untouched.get(), 126, 926, 12);

@@ -111,6 +111,20 @@ void shortenAboveTheButtonBar(engine::Node* list)
     list->setPositionY(list->getPositionY() + (1 - list->getAnchorPoint().y) * cut);
 }
 
+float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot)
+{
+    constexpr float kClear = 6;
+    const float cut = engine::viewport().cutOff();
+    if (!popup || cut < kShortScreenCut)
+        return 0;
+    const float talkBottom = kTalkButtonBottom - cut - talkButtonLowering();
+    const float needed = top - (talkBottom - kClear);
+    const float room = foot - (cut + kClear);
+    const float drop = std::max(0.0f, std::min(needed, room));
+    popup->setPositionY(popup->getPositionY() - drop);
+    return drop;
+}
+
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size)
 {
     const engine::Rect area(engine::viewport().criticalOrigin(), engine::viewport().criticalSize());
