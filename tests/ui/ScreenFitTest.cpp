@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using engine::Node;
 
 namespace {
@@ -80,7 +82,36 @@ TEST_F(ScreenFitTest, AShortScreenSqueezesTheBandBetweenItsBarsAndATallOneLeaves
     EXPECT_NEAR(below->getPosition().y + 1005 * belowScale, 905, 0.01);
     EXPECT_NEAR(below->getPosition().x + 320 * belowScale, 320, 0.01);
 
+    // A page that stands elsewhere, anchored at its middle, maps its points as the design's would go; what it keeps
+    // stays where it was on the screen.
+    const auto moved = node({360, 598}, {640, 1136}, {0.5f, 0.5f});
+    const auto frame = node({100, 900});
+    frame->setName("Frame");
+    moved->addChild(frame);
+    const auto onScreen = [&](engine::Vec2 local) { return moved->toParent().apply(local); };
+    const engine::Vec2 frameBefore = onScreen(frame->getPosition());
+    uicommon::shrinkPageInto(moved.get(), {220, 1005}, {220, 905}, {"Frame"});
+    for (const engine::Vec2 local : {engine::Vec2(0, 0), engine::Vec2(320, 568), engine::Vec2(600, 1000)}) {
+        const engine::Vec2 design = local + engine::Vec2(40, 30); // where it stood before
+        const engine::Vec2 at = onScreen(local);
+        EXPECT_NEAR(at.x, 320 + (design.x - 320) * belowScale, 0.01) << local.x << "," << local.y;
+        EXPECT_NEAR(at.y, 220 + (design.y - 220) * belowScale, 0.01) << local.x << "," << local.y;
+    }
+    EXPECT_NEAR(onScreen(frame->getPosition()).x, frameBefore.x, 0.01);
+    EXPECT_NEAR(onScreen(frame->getPosition()).y, frameBefore.y, 0.01);
+    EXPECT_FLOAT_EQ(frame->getScale() * moved->getScale(), 1);
+
+    // A tall popup comes down until what stands below 920 clears the talk button (whose foot is at 887 here), or as
+    // far as the room under its foot allows.
+    for (const auto& [foot, drop] : {std::pair(140.0f, 39.0f), std::pair(120.0f, 26.0f), std::pair(90.0f, 0.0f)}) {
+        const auto popup = node({0, 10});
+        EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(popup.get(), 920, foot), drop) << foot;
+        EXPECT_FLOAT_EQ(popup->getPosition().y, 10 - drop) << foot;
+    }
+    EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(node({0, 0}).get(), 850, 140), 0);
+
     screen(1136);
+    EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(node({0, 0}).get(), 1000, 140), 0);
     EXPECT_FLOAT_EQ(uicommon::talkButtonLowering(), 0);
     const auto untouched = node({15, 126}, {610, 800});
     uicommon::shrinkBetweenTheBars(untouched.get(), 126, 926, 12);

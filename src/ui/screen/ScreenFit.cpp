@@ -3,6 +3,8 @@
 #include "engine/scene/Viewport.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace uicommon {
 namespace {
@@ -70,16 +72,21 @@ void shrinkPageInto(engine::Node* page, Band from, Band to, std::initializer_lis
     if (!page || from.top <= from.bottom || to.top <= to.bottom)
         return;
     const float scale = (to.top - to.bottom) / (from.top - from.bottom);
-    // The page's origin goes where the mapping of the band takes the design's origin.
+    // The mapping of the band takes a point v of the design to origin + v * scale; the page's own position is such a
+    // point too.
     const engine::Vec2 origin(kDesign.width / 2 * (1 - scale), to.bottom - from.bottom * scale);
-    page->setScale(page->getScale() * scale);
-    page->setPosition(page->getPosition() + origin);
+    std::vector<std::pair<engine::Node*, engine::Vec2>> stay;
     for (const std::string_view name : kept)
-        if (engine::Node* child = page->getChildByName(name)) {
-            child->setPosition((child->getPosition() - origin) / scale);
-            child->setScaleX(child->getScaleX() / scale);
-            child->setScaleY(child->getScaleY() / scale);
-        }
+        if (engine::Node* child = page->getChildByName(name))
+            stay.emplace_back(child, page->toParent().apply(child->getPosition()));
+    page->setScaleX(page->getScaleX() * scale);
+    page->setScaleY(page->getScaleY() * scale);
+    page->setPosition(origin + page->getPosition() * scale);
+    for (const auto& [child, at] : stay) {
+        child->setPosition(page->toParent().inverse().apply(at));
+        child->setScaleX(child->getScaleX() / scale);
+        child->setScaleY(child->getScaleY() / scale);
+    }
 }
 
 void shortenBetweenTheBars(engine::Node* list, float moreAtTop)
@@ -102,6 +109,20 @@ void shortenAboveTheButtonBar(engine::Node* list)
     const engine::Size size = list->getContentSize();
     list->setContentSize({size.width, size.height - cut});
     list->setPositionY(list->getPositionY() + (1 - list->getAnchorPoint().y) * cut);
+}
+
+float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot)
+{
+    constexpr float kClear = 6;
+    const float cut = engine::viewport().cutOff();
+    if (!popup || cut < kShortScreenCut)
+        return 0;
+    const float talkBottom = kTalkButtonBottom - cut - talkButtonLowering();
+    const float needed = top - (talkBottom - kClear);
+    const float room = foot - (cut + kClear);
+    const float drop = std::max(0.0f, std::min(needed, room));
+    popup->setPositionY(popup->getPositionY() - drop);
+    return drop;
 }
 
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size)

@@ -39,7 +39,7 @@ void fitToScreen(engine::Node* node, EFixUIPosition kind);
 /// Shrinks a part that the design lays out between the heights `bottom` and `top` into that band less the loss at both
 /// ends (and `moreAtTop`), about the middle of the width; what it holds keeps its place within it.
 void shrinkBetweenTheBars(engine::Node* part, float bottom, float top, float moreAtTop = 0);
-/// The same for a whole page, whose origin is the design's, but for the children named in `kept` (its backdrop and
+/// The same for a whole page, as `shrinkPageInto` maps it, but for the children named in `kept` (its backdrop and
 /// frame, which the bars may cover).
 void shrinkPageBetweenTheBars(engine::Node* page, float bottom, float top, float moreAtTop,
                               std::initializer_list<std::string_view> kept);
@@ -48,15 +48,22 @@ struct Band {
     float bottom;
     float top;
 };
-/// Shrinks a whole page, whose origin is the design's, so that what the design lays out in the band `from` lands in
-/// the band `to`, about the middle of the width; the children named in `kept` keep their place and size. For a page
-/// that the bars cover other than evenly; the caller tells whether the screen asks for it.
+/// Shrinks a whole page, whose parent stands at the design's origin, so that what the design lays out in the band
+/// `from` lands in the band `to`, about the middle of the width, wherever the page itself stands; the children named
+/// in `kept` keep their place and size on the screen. For a page that the bars cover other than evenly; the caller
+/// tells whether the screen asks for it.
 void shrinkPageInto(engine::Node* page, Band from, Band to, std::initializer_list<std::string_view> kept);
 /// Makes a list that reaches from near one bar to near the other shorter by the loss at both ends (and `moreAtTop`).
 void shortenBetweenTheBars(engine::Node* list, float moreAtTop = 0);
 /// Makes a list whose foot is near the button bar and whose top is clear of the top bar shorter by the loss at the
 /// bottom, its top staying where it is.
 void shortenAboveTheButtonBar(engine::Node* list);
+
+/// A screen short enough to stand the chat ticker's talk button lower under the top bar would lay it over what a tall
+/// popup shows near its top-left corner. This lowers the popup's node until what the design lays out below the height
+/// `top` clears the button, as far as the room under its foot `foot` allows, and tells how far; elsewhere it does
+/// nothing.
+float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot);
 
 /// A box's bottom-left corner, moved left and down as far as keeps the box from leaving the critical area that way.
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size);

@@ -3,6 +3,7 @@
 #include "data/tables/Tables.h"
 #include "screens/campaign/special/SpecialStages.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
@@ -33,6 +34,9 @@ constexpr int kCardZ = 100;
 constexpr float kCellGap = 5;
 constexpr Color kFoesColour{255, 213, 144};
 constexpr Color kGrey{130, 130, 130};
+// From the battle button's foot up to the top of the battle information's frame, for either family.
+constexpr float kContentBottom = 126;
+constexpr float kContentTop = 997;
 
 struct Place {
     const char* path;
@@ -128,6 +132,11 @@ UIChooseLv::UIChooseLv(Handlers handlers)
     rule->setPosition(
         label->getPosition() +
         Vec2(label->getContentSize().width + rule->getContentSize().width / 2 - label->getContentSize().height / 2, 0));
+    // On a short screen the battle button would stand under the button bar and the level's picture under the chat's
+    // talk button: all but the backdrop and the frame shrinks between them. The family places its parts in the page's
+    // own points, so that holds for either.
+    uicommon::shrinkPageBetweenTheBars(root(), kContentBottom, kContentTop, uicommon::talkButtonLowering(),
+                                       {"UI_000_049", "Frame_070"});
 }
 
 void UIChooseLv::setUIType(UIType type)
@@ -135,6 +144,9 @@ void UIChooseLv::setUIType(UIType type)
     const bool trial = type == UIType::HeroTrial;
     for (const Place& place : kPlaces)
         find<Node>(place.path)->setPosition(trial ? place.heroTrial : place.timeHole);
+    // The frame keeps its place on the screen where the rest has shrunk (the constructor).
+    Node* frame = find<Node>("Frame_070");
+    frame->setPosition(root()->toParent().inverse().apply(frame->getPosition()));
     Node* picture = find<Node>("UI_017_004");
     picture->setPosition(trial ? Vec2(139, 865) : Vec2(139, 846));
     picture->setScale(trial ? 0.9f : 1);

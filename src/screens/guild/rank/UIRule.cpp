@@ -1,5 +1,6 @@
 #include "screens/guild/rank/UIRule.h"
 
+#include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/widgets/UIItemComEX.h"
 
@@ -19,6 +20,9 @@ constexpr Size kTierSize{520, 140};
 constexpr Size kTierStripSize{507, 95};
 constexpr Color kTierTint{166, 166, 166};
 constexpr float kItemCell = 140; // an item cell's own width, before it is scaled
+// The top of the contest's note and the foot of the frame, on the design screen.
+constexpr float kNoteTop = 910;
+constexpr float kFrameFoot = 150;
 
 /// Lays the items out in a horizontal strip, from its left.
 void fillStrip(ScrollView* strip, const std::vector<RewardItem>& items)
@@ -59,6 +63,7 @@ UIRule::UIRule(std::function<void()> onClose, std::function<void()> onClaim)
     Node* label = find("Word_3");
     image("UI_000_063")->setPosition(label->getPosition() + Vec2(label->getContentSize().width + 20, 0));
     loadPictures({"Frame_101", "Frame_037_2", "Frame_010_1", "Frame_010_2", "Frame_010_3"});
+    uicommon::lowerBelowTheTalkButton(root(), kNoteTop, kFrameFoot);
 }
 
 void UIRule::setData(uicontroler::CUIRule::ERuleCoinType coin, int rank, const std::vector<RewardItem>& items)

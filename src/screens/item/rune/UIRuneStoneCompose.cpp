@@ -27,6 +27,7 @@ constexpr float kTargetFadeSeconds = 1;
 // stays clear of the button bar on every screen.
 constexpr float kContentBottom = 220;
 constexpr float kContentTop = 1005;
+constexpr float kBelowTalk = 8;
 
 RuneStoneBagList::Shape bagShape()
 {
@@ -49,16 +50,16 @@ RuneStoneBagList::Shape bagShape()
 } // namespace
 
 /// On a screen shorter than the design the top bar would cover the material's frame, and the stones' two rows cannot
-/// give way: all but the backdrop shrinks a little below the bar, its foot staying where it is.
+/// give way: all but the backdrop shrinks a little below the chat ticker's talk button, its foot staying where it is.
 void UIRuneStoneCompose::standBelowTheTop()
 {
     const float cut = engine::viewport().cutOff();
     if (cut <= 0)
         return;
-    // The talk button stands a little lower under the top bar there; the frame keeps the overlap it has with it.
-    const float lower = cut + uicommon::talkButtonLowering();
-    uicommon::shrinkPageInto(root(), {kContentBottom, kContentTop}, {kContentBottom, kContentTop - lower},
-                             {"PageBack", "Frame_070"});
+    // The talk button stands a little lower under the top bar there. The design lets it overlap the frame's corner;
+    // on the narrower page that would crop the corner, so the frame comes below it.
+    const float top = uicommon::kTalkButtonBottom - cut - uicommon::talkButtonLowering() - kBelowTalk;
+    uicommon::shrinkPageInto(root(), {kContentBottom, kContentTop}, {kContentBottom, top}, {"PageBack", "Frame_070"});
 }
 
 UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)

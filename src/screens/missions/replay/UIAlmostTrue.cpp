@@ -10,6 +10,7 @@
 #include "session/requests/MissionRequests.h"
 #include "ui/core/GuidePort.h"
 #include "ui/resources/I18NUtils.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/widgets/Pieces.h"
 
 #include <fmt/format.h>
@@ -31,6 +32,10 @@ std::string firstPart(WordId word, std::string_view fallback)
     return record ? std::string(record->text.view()) : std::string(fallback);
 }
 
+// The top of the chapters' list and the foot of the book, on the design screen.
+constexpr float kListTop = 920;
+constexpr float kBookFoot = 140;
+
 } // namespace
 
 UIAlmostTrue::UIAlmostTrue(std::function<void()> close)
@@ -50,6 +55,7 @@ UIAlmostTrue::UIAlmostTrue(std::function<void()> close)
     text_->setInnerContainerSize({text_->getContentSize().width, kTextHeight});
     setPicture("UI_000_104_1", "UI_000_104.pkm");
     setPicture("UI_000_104_2", "UI_000_104.pkm");
+    uicommon::lowerBelowTheTalkButton(root(), kListTop, kBookFoot);
 
     const engine::Viewport& screen = engine::viewport();
     touchLayer_ = engine::make<engine::Layout>();

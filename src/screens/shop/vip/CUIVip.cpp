@@ -4,6 +4,7 @@
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Viewport.h"
 #include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/vip/VipLevels.h"
@@ -12,8 +13,10 @@
 #include "session/requests/ShopRequests.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/resources/AccountFile.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/View.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +43,29 @@ constexpr engine::Vec2 kTextAt{11, 237};
 constexpr float kTextWidth = 498;
 constexpr float kSwipe = 150;
 constexpr double kSwipeSlope = 1.4142135623730951;
+
+// The frame's foot and the crest ribbon's top, and the crest medal's left edge, on the design screen.
+constexpr float kFrameFoot = 90;
+constexpr float kRibbonTop = 1060;
+constexpr float kMedalLeft = 60;
+// On a screen short enough to lower the chat ticker's talk button beside the medal, the medal keeps right of this, and
+// the ribbon this far below the screen's top.
+constexpr float kClearOfTalk = 90;
+constexpr float kBelowTheTop = 8;
+
+/// There the page shrinks about the middle of the width until the medal clears the talk button, and comes down from
+/// the top edge.
+void standBesideTheTalkButton(engine::Node* page)
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut < uicommon::kShortScreenCut)
+        return;
+    constexpr float kMiddle = 320;
+    const float scale = (kMiddle - kClearOfTalk) / (kMiddle - kMedalLeft);
+    const float top = std::min(kRibbonTop, engine::viewport().visibleRect().top() - kBelowTheTop);
+    uicommon::shrinkPageInto(page, {kFrameFoot, kRibbonTop}, {top - (kRibbonTop - kFrameFoot) * scale, top},
+                             {"UI_000_049_4"});
+}
 
 /// The word, or the developer's text when the word is missing.
 std::string wordOrLogged(Word word, const char* fallback)
@@ -99,6 +125,7 @@ public:
         onTouchPhase(find("ScrollView"), [this](engine::TouchPhase phase) { browse(phase); });
         setShown({"ScrollView/Button_040_1", "ScrollView/Button_040_2"}, false);
         redPoint_->setVisible(false);
+        standBesideTheTalkButton(root());
     }
 
     void setData(int level, std::int64_t exp, int monthDays, std::int64_t goddessDays, std::int64_t odinDays)

@@ -1,7 +1,10 @@
 #include "screens/social/notice/UINotice.h"
 
 #include "data/time/GameTime.h"
+#include "engine/scene/Viewport.h"
 #include "session/account/AuthManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,13 @@ NoticeLook lookOf(NoticeType kind)
 }
 
 constexpr const char* kCountDownParts[] = {"Word_4", "Word_5", "Frame_010"};
+constexpr const char* kFoot[] = {"FrameBtn_054_1", "FrameBtn_054_2", "FrameBtn_054_3", "Word_1", "Word_2", "Word_3"};
+
+// The update scene's loading bar and status line stand at the foot of what the screen shows. On a screen shorter than
+// the design the buttons rise with that foot, as far as the count-down above them leaves room, and the frame's foot
+// as far as keeps it a little below the buttons.
+constexpr float kButtonsRoom = 57;
+constexpr float kFrameRoom = 80;
 
 } // namespace
 
@@ -65,6 +75,23 @@ UINotice::UINotice(Handlers handlers) : View("GUI/UI_Notice/Notice.ExportJson")
     setShown("ScrollView", false);
     setWord("Word_4", Word::CountDownCaption);
     loadPictures({"UI_000_049", "Frame_114", "Frame_010"});
+    raiseTheFoot();
+}
+
+void UINotice::raiseTheFoot()
+{
+    const float cut = engine::viewport().cutOff();
+    if (cut <= 0)
+        return;
+    const float rise = std::min(cut, kButtonsRoom);
+    for (const char* name : kFoot)
+        find(name)->setPositionY(find(name)->getPositionY() + rise);
+    // The frame's top stays.
+    const float frameRise = std::min(cut, kFrameRoom);
+    engine::Node* frame = find("Frame_070");
+    const float height = frame->getContentSize().height * frame->getScaleY();
+    frame->setScaleY(frame->getScaleY() * (height - frameRise) / height);
+    frame->setPositionY(frame->getPositionY() + frameRise * (1 - frame->getAnchorPoint().y));
 }
 
 void UINotice::setData(NoticeType kind)

@@ -21,4 +21,7 @@ public:
     void setData(NoticeType kind);
     /// The count-down's tick.
     void setCountTime(float);
+
+private:
+    void raiseTheFoot();
 };
