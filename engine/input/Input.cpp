@@ -109,13 +109,10 @@ void Input::touch(TouchPhase phase, int id, Vec2 position)
 template <class Callback, class... Arguments>
 void Input::broadcast(Callback Listener::*member, Arguments... arguments)
 {
-    stopped_ = false;
     for (Listener* listener : listenersInOrder()) {
         const Handle<Node> held = listener->node_;
         if (const Callback callback = listener->*member; callback && hears(*listener))
             callback(arguments...);
-        if (stopped_)
-            break;
     }
 }
 

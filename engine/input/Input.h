@@ -22,8 +22,6 @@ public:
     void moveMouse(Vec2 position);
     void pressMouse(MouseButton button, bool down, Vec2 position);
 
-    /// From a key or mouse callback: the listeners further back do not hear this event.
-    void stopPropagation() { stopped_ = true; }
     void cancelTouches();
     void clear();
 
@@ -44,7 +42,6 @@ private:
 
     std::vector<Handle<Listener>> fixed_;
     std::vector<Finger> fingers_;
-    bool stopped_ = false;
 };
 
 Input& input();

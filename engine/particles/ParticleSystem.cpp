@@ -105,8 +105,6 @@ void ParticleSystem::update(float seconds)
 
     if (emitting_)
         emit(seconds);
-    else if (removesItself_ && particles_.empty())
-        removeFromParent();
 }
 
 void ParticleSystem::emit(float seconds)

@@ -41,7 +41,6 @@ public:
     void setDuration(float seconds) { recipe_.duration = seconds; }
     void setSpeed(float pointsPerSecond) { recipe_.speed.value = pointsPerSecond; }
     void setFollowsEmitter(bool follows) { recipe_.followsEmitter = follows; }
-    void setRemovesItselfWhenDone(bool removes) { removesItself_ = removes; }
 
     bool isEmitting() const { return emitting_; }
     std::size_t particleCount() const { return particles_.size(); }
@@ -76,7 +75,6 @@ private:
     bool emitting_ = true;
     bool burstPending_ = true;
     bool skipsBurst_ = false;
-    bool removesItself_ = false;
 };
 
 } // namespace engine

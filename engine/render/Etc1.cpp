@@ -16,13 +16,15 @@ constexpr std::array<std::array<int, 2>, 8> kTables = {
     {{2, 8}, {5, 17}, {9, 29}, {13, 42}, {18, 60}, {24, 80}, {33, 106}, {47, 183}}};
 constexpr int kChannels = 3;
 constexpr int kSteps = 4;
-constexpr std::uint8_t kDifferential = 0b10; // of the fourth byte: the second base is given as a step from the first
+constexpr int kControl = 3;                  // the byte after the bases, with the tables and the two bits below
+constexpr std::uint8_t kDifferential = 0b10; // of that byte: the second base is given as a step from the first
 constexpr std::uint8_t kFlipped = 0b01;      // the halves are the upper and the lower, not the left and the right
 constexpr int kFirstTableShift = 5;
 constexpr int kSecondTableShift = 2;
 constexpr int kTableMask = 0b111;
-constexpr int kIndexPlane = 16;               // the high bits of the pixels' indices lie 16 bits above their low bits
-constexpr std::uint32_t kOpaque = 0xFF000000; // a pixel's fourth byte
+constexpr int kIndexPlane = 16; // the high bits of the pixels' indices lie 16 bits above their low bits
+constexpr std::uint8_t kOpaqueAlpha = 0xFF;
+constexpr std::uint32_t kOpaque = std::uint32_t{kOpaqueAlpha} << 24; // a pixel's fourth byte
 constexpr int kMostOfFiveBits = 0b11111;
 static_assert(std::endian::native == std::endian::little, "a pixel is written as one word, red in its lowest byte");
 
@@ -45,7 +47,7 @@ std::uint32_t moved(int base, int step)
 bool basesOf(const std::uint8_t* block, int channel, std::array<int, 2>& bases)
 {
     const int packed = block[channel];
-    if (block[3] & kDifferential) {
+    if (block[kControl] & kDifferential) {
         const int first = packed >> 3;
         const int second = first + ((packed & 0b111) ^ 0b100) - 0b100; // a signed step of three bits
         if (second < 0 || second > kMostOfFiveBits)
@@ -63,7 +65,8 @@ bool basesOf(const std::uint8_t* block, int channel, std::array<int, 2>& bases)
 std::array<std::array<int, kSteps>, 2> stepsOf(const std::uint8_t* block)
 {
     std::array<std::array<int, kSteps>, 2> steps{};
-    const int tables[2] = {block[3] >> kFirstTableShift & kTableMask, block[3] >> kSecondTableShift & kTableMask};
+    const int tables[2] = {block[kControl] >> kFirstTableShift & kTableMask,
+                           block[kControl] >> kSecondTableShift & kTableMask};
     for (int half = 0; half < 2; ++half) {
         const auto [small, large] = kTables[tables[half]];
         steps[half] = {small, large, -small, -large};
@@ -80,7 +83,7 @@ void paint(const std::uint8_t* block, const Colour (&palette)[2 * kSteps], Colou
     const std::uint32_t indices = static_cast<std::uint32_t>(block[4]) << 24 |
                                   static_cast<std::uint32_t>(block[5]) << 16 |
                                   static_cast<std::uint32_t>(block[6]) << 8 | block[7];
-    const std::uint32_t flipped = 0u - (block[3] & kFlipped);
+    const std::uint32_t flipped = 0u - (block[kControl] & kFlipped);
 #pragma GCC unroll 16
     for (int bit = 0; bit < kBlockPixels; ++bit) {
         const int x = bit / kBlockSide, y = bit % kBlockSide;
@@ -101,15 +104,15 @@ std::array<std::uint8_t, kBlockPixels * kChannels> unpackedByTheLibrary(const st
 
 } // namespace
 
-void unpackBlock(const std::uint8_t* block, std::uint8_t (&pixels)[kBlockPixels * 4])
+void unpackBlock(const std::uint8_t* block, std::uint8_t (&pixels)[kBlockPixels * kPixelBytes])
 {
     std::array<std::array<int, 2>, kChannels> bases{};
     for (int channel = 0; channel < kChannels; ++channel)
         if (!basesOf(block, channel, bases[channel])) {
             const auto rgb = unpackedByTheLibrary(block);
             for (int pixel = 0; pixel < kBlockPixels; ++pixel) {
-                std::copy_n(&rgb[pixel * kChannels], kChannels, &pixels[pixel * 4]);
-                pixels[pixel * 4 + kChannels] = 255;
+                std::copy_n(&rgb[pixel * kChannels], kChannels, &pixels[pixel * kPixelBytes]);
+                pixels[pixel * kPixelBytes + kChannels] = kOpaqueAlpha;
             }
             return;
         }

@@ -44,7 +44,7 @@ Workers::Workers() : owner_(getpid())
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
     for (unsigned i = 0; i < helpers; ++i)
-        threads_.emplace_back([this](std::stop_token stop) { help(stop); });
+        threads_.emplace_back([this](const std::stop_token& stop) { help(stop); });
 }
 
 void Workers::forEach(int count, const std::function<void(int)>& work)
@@ -76,7 +76,7 @@ bool Workers::runOne(std::unique_lock<std::mutex>& lock)
     return true;
 }
 
-void Workers::help(std::stop_token stop)
+void Workers::help(const std::stop_token& stop)
 {
     std::unique_lock lock(mutex_);
     while (partsWaiting_.wait(lock, stop, [this] { return next_ < count_; }))

@@ -25,7 +25,7 @@ private:
     /// In a forked child, which has none of the parent's threads and whose copy of their lock may be held: sets the
     /// parent's aside, never to be joined, so that the child starts its own when it first needs them.
     static void setTheParentsAside();
-    void help(std::stop_token stop);
+    void help(const std::stop_token& stop);
     /// Takes the next part under the lock and runs it outside; false when none is left.
     bool runOne(std::unique_lock<std::mutex>& lock);
 

@@ -74,9 +74,7 @@ void UIGameSet::standBetweenTheBars()
         return;
     // The talk button stands a little lower under the top bar there, and reaches down to the tabs' middle.
     const float lower = cut + uicommon::talkButtonLowering();
-    for (const char* part :
-         {"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "PageBtn_001_3", "Word_3"})
-        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    moveUp({"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "PageBtn_001_3", "Word_3"}, -lower);
     const uicommon::Band room{std::max(kPagesBottom, cut + kButtonBarTop + kAboveTheBar), kPagesTop - lower};
     for (int page = 1; page <= kPages; ++page)
         uicommon::shrinkPageInto(find(fmt::format("Page_{}", page)), {kPagesBottom, kPagesTop}, room, {});

@@ -19,3 +19,9 @@ void View::blockTouches()
     root()->setTouchEnabled(false);
     setTouchEnabled(true);
 }
+
+void View::moveUp(Part part, float height) const
+{
+    engine::Node* node = find<engine::Node>(part);
+    node->setPositionY(node->getPositionY() + height);
+}

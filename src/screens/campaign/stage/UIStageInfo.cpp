@@ -163,14 +163,11 @@ void UIStageInfo::standBetweenTheBars()
     const float by = inward();
     if (by <= 0)
         return;
-    for (const char* bottom : {"FrameBtn_051", "Word_5", "UI_003_008", "UI_010_001_1", "UI_010_001_2", "Tray"})
-        moveBy(find(bottom), {0, by});
+    moveUp({"FrameBtn_051", "Word_5", "UI_003_008", "UI_010_001_1", "UI_010_001_2", "Tray"}, by);
     for (int page = 1; page <= kPageCount; ++page)
-        for (const std::string& part :
-             {fmt::format("PageBtn_001_{}", page), fmt::format("Word_{}", page + 1), fmt::format("Page_{}", page)})
-            moveBy(find(part), {0, by});
-    for (const char* top : {"Frame_071", "Word_1"})
-        moveBy(find(top), {0, -by});
+        moveUp({fmt::format("PageBtn_001_{}", page), fmt::format("Word_{}", page + 1), fmt::format("Page_{}", page)},
+               by);
+    moveUp({"Frame_071", "Word_1"}, -by);
 
     ImageView* picture = image("UI_000_001");
     const Size shown = picture->getContentSize();

@@ -84,9 +84,8 @@ void UIPVP::standBetweenTheBars()
     // The talk button stands a little lower under the top bar there, so the tab row goes a little further down.
     const float lower = cut + uicommon::talkButtonLowering();
     for (int tab = 1; tab <= kPages + 1; ++tab)
-        for (const std::string& part : {numbered("PageBtn_001_", tab), numbered("Word_", tab)})
-            find(part)->setPositionY(find(part)->getPositionY() - lower);
-    find("Frame_071")->setPositionY(find("Frame_071")->getPositionY() - lower);
+        moveUp({numbered("PageBtn_001_", tab), numbered("Word_", tab)}, -lower);
+    moveUp("Frame_071", -lower);
     uicommon::shrinkBetweenTheBars(find("UI_000_049"), kPagesBottom, kPagesTop, lower - cut);
     for (const Panel& page : pages_)
         uicommon::shrinkBetweenTheBars(page.root(), kPagesBottom, kPagesTop, lower - cut);

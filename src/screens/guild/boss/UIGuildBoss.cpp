@@ -39,11 +39,6 @@ constexpr const char* kTokenBox[] = {"Frame_102_3",    "Word_9",         "UI_017
                                      "FrameBtn_054_1", "Word_10",        "FrameBtn_054_2", "Word_8"};
 constexpr const char* kHpBar[] = {"Bar_014_00", "Bar_014_01", "Word_7"};
 
-void moveUp(engine::Node* node, float by)
-{
-    node->setPositionY(node->getPositionY() + by);
-}
-
 std::string figure(Word word, std::int64_t number)
 {
     return ToWordString(word) + " " + std::to_string(number);
@@ -67,12 +62,10 @@ void UIGuildBoss::standBetweenTheBars()
     const float rise = std::max(0.0f, cut - (kDesignGap - kKeptGap));
     // The ticker's text bar shows on this page, and it stands a little lower under the top bar there.
     const float lower = cut + uicommon::talkButtonLowering();
-    for (const char* part : kLevelRow)
-        moveUp(find(part), -lower);
+    moveUp(kLevelRow, -lower);
     for (const auto& group : {std::span<const char* const>(kFigures), std::span<const char* const>(kTokenBox),
                               std::span<const char* const>(kHpBar)})
-        for (const char* part : group)
-            moveUp(find(part), rise);
+        moveUp(group, rise);
 
     engine::Node* wall = find("Boss");
     const float height = wall->getContentSize().height;

@@ -217,9 +217,7 @@ void UIGuild_Explore::standBetweenTheBars()
         return;
     // The talk button stands a little lower under the top bar there, so the tab row goes a little further down.
     const float lower = cut + uicommon::talkButtonLowering();
-    for (const char* part :
-         {"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "UI_000_045", "Button_055"})
-        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    moveUp({"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "UI_000_045", "Button_055"}, -lower);
     for (const char* part : {"UI_000_049", "ScrollView_1", "ScrollView_2"})
         uicommon::shortenBetweenTheBars(find(part), lower - cut);
 }

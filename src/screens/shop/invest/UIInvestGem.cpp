@@ -44,8 +44,7 @@ void UIInvestGem::standBetweenTheBars()
                                  "Word_2",        "UI_036_001_2",  "Word_4",     "UI_000_070"};
     for (int i = 1; i <= kPlaceholders; ++i)
         top.push_back(fmt::format("UI_065_001_0_{}", i));
-    for (const std::string& part : top)
-        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    moveUp(top, -lower);
     fit("Frame_040", uicommon::EFixUIPosition::Bottom);
     uicommon::shortenBetweenTheBars(list_, lower - cut);
 }

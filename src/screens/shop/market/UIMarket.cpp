@@ -258,9 +258,9 @@ void UIMarket::standBetweenTheBars()
     if (cut <= 0)
         return;
     const float lower = cut + uicommon::talkButtonLowering();
-    for (const char* part : {"Frame_071", "UI_000_160", "PageBtn_001_1", "PageBtn_001_2", "Word_1", "Word_2",
-                             "Button_075", "Button_045", "Button_041"})
-        find(part)->setPositionY(find(part)->getPositionY() - lower);
+    moveUp({"Frame_071", "UI_000_160", "PageBtn_001_1", "PageBtn_001_2", "Word_1", "Word_2", "Button_075", "Button_045",
+            "Button_041"},
+           -lower);
     for (engine::Node* part : std::initializer_list<engine::Node*>{find("UI_000_049"), grid_})
         uicommon::shortenBetweenTheBars(part, uicommon::talkButtonLowering());
 }

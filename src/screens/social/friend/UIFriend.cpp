@@ -111,14 +111,10 @@ void UIFriend::standBetweenTheBars()
         return;
     // The talk button stands a little lower under the top bar there, so the tab row goes a little further down.
     const float lower = cut + uicommon::talkButtonLowering();
-    std::vector<engine::Node*> top{find("Frame_071"), find(kInviteButton), find("Word_7"), find(kSearchButton),
-                                   find("Word_8"),    buffLabel_,          buffCountdown_};
+    moveUp({"Frame_071", kInviteButton, "Word_7", kSearchButton, "Word_8", buffLabel_, buffCountdown_}, -lower);
     for (int page = 1; page <= kPages; ++page)
-        top.insert(top.end(), {find(fmt::format("PageBtn_001_{}", page)), find(fmt::format("Word_{}", page))});
-    for (const char* mark : {"UI_000_045_1", "UI_000_045_2", "UI_000_045_3"})
-        top.push_back(find(mark));
-    for (engine::Node* part : top)
-        part->setPositionY(part->getPositionY() - lower);
+        moveUp({fmt::format("PageBtn_001_{}", page), fmt::format("Word_{}", page)}, -lower);
+    moveUp({"UI_000_045_1", "UI_000_045_2", "UI_000_045_3"}, -lower);
     for (const char* part : {"Frame_010_1", "UI_000_054", "Word_5", "UI_000_052", "Word_6", "UI_000_090", kEditButton,
                              "UI_023_008", kGiveAllButton, "UI_023_004"})
         fit(part, uicommon::EFixUIPosition::Bottom);
