@@ -51,11 +51,10 @@ constexpr float kSwitchOffX = 447;
 constexpr float kSilentX = 406;
 constexpr float kVolumeTravel = 160;
 
-// The pages reach from the help page's version note up to the tabs' rule on the design screen, whose button bar
-// reaches up to the next height; a shorter screen keeps the pages this far above it.
+// The pages reach from the help page's version note up to the tabs' rule on the design screen; a shorter screen keeps
+// them this far above its button bar.
 constexpr float kPagesBottom = 230;
 constexpr float kPagesTop = 940;
-constexpr float kButtonBarTop = 104;
 constexpr float kAboveTheBar = 8;
 
 GameSettings& settings()
@@ -75,7 +74,7 @@ void UIGameSet::standBetweenTheBars()
     // The talk button stands a little lower under the top bar there, and reaches down to the tabs' middle.
     const float lower = cut + uicommon::talkButtonLowering();
     moveUp({"Frame_071", "PageBtn_001_1", "Word_1", "PageBtn_001_2", "Word_2", "PageBtn_001_3", "Word_3"}, -lower);
-    const uicommon::Band room{std::max(kPagesBottom, cut + kButtonBarTop + kAboveTheBar), kPagesTop - lower};
+    const uicommon::Band room{std::max(kPagesBottom, cut + uicommon::kButtonBarTop + kAboveTheBar), kPagesTop - lower};
     for (int page = 1; page <= kPages; ++page)
         uicommon::shrinkPageInto(find(fmt::format("Page_{}", page)), {kPagesBottom, kPagesTop}, room, {});
 }

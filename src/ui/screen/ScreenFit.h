@@ -24,9 +24,10 @@ constexpr float kShortScreenCut = 50;
 constexpr float kShortScreenDrop = 100;
 
 /// On the design screen the currency bar reaches down to this height, and the chat ticker's talk button below it to the
-/// next.
+/// next; the button bar at the foot reaches up to the third.
 constexpr float kTopBarBottom = 1064;
 constexpr float kTalkButtonBottom = 987;
+constexpr float kButtonBarTop = 104;
 
 engine::Vec2 fitOffset();
 /// How much lower under the top bar than on the design screen the chat ticker's talk button stands here.

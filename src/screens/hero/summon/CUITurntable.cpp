@@ -59,7 +59,6 @@ constexpr int kTimeHoleValue = 6;
 constexpr int kFreeDrawMission = 12;
 constexpr int kWheelCourse = 16, kWheelCourseFlag = 807, kFreeGoldFlag = 643;
 constexpr int kTurntableEvent = 18;
-constexpr float kButtonBarTop = 104; // on the design screen, below the wheel's buttons
 
 constexpr const char* kFaces[] = {"Turn", "Turn_Hero", "Turn_Coin", "Turn_Gem"};
 constexpr const char* kCoinSectors[kSectors] = {"UI_026_063_1", "UI_026_063_2", "UI_026_053_1", "UI_026_063_3",
@@ -182,7 +181,7 @@ public:
         fillFaces();
         // On a short screen the button bar would cover the buttons and the chat ticker the title: all but the mask
         // shrinks between the button bar and the ticker's talk button, the skip button with it.
-        uicommon::shrinkPageBetweenTheBars(root(), kButtonBarTop, uicommon::kTalkButtonBottom,
+        uicommon::shrinkPageBetweenTheBars(root(), uicommon::kButtonBarTop, uicommon::kTalkButtonBottom,
                                            uicommon::talkButtonLowering(), {"UI_000_049"});
     }
 

@@ -46,8 +46,7 @@ Page pageOf(ItemKind kind)
 
 } // namespace
 
-constexpr float kBandBottom = 104; // what the page fills on the design screen: from the button bar to its tabs
-constexpr float kBandTop = 986;
+constexpr float kBandTop = 986; // what the page fills on the design screen: from the button bar up to its tabs
 
 UIBagList::UIBagList(const std::vector<int>& itemIds, Handlers handlers)
     : View("GUI/UI_BagList/BagList.ExportJson"), handlers_(std::move(handlers)), pickedCell_(UIItemCom::create())
@@ -64,7 +63,7 @@ UIBagList::UIBagList(const std::vector<int>& itemIds, Handlers handlers)
     grid_->setTouchEnabled(true);
     grid_->setBounceEnabled(false);
     // On a short screen the tabs, the grid and its panel shrink clear of the button bar and the chat's talk button.
-    uicommon::shrinkPageBetweenTheBars(root(), kBandBottom, kBandTop, uicommon::talkButtonLowering(),
+    uicommon::shrinkPageBetweenTheBars(root(), uicommon::kButtonBarTop, kBandTop, uicommon::talkButtonLowering(),
                                        {"PageBack", "Frame_070"});
     initInfoPage();
     setPage(kEverything);
