@@ -325,9 +325,8 @@ void Client::noteOpenings(const std::vector<std::string>& shown)
             opened.push_back(screen);
     // Screens that come up together share their frames: when one of them opens for the first time, the others that
     // came back with it (a bar, the chat ticker) wait for that first opening, and the frames are counted as one.
-    const bool first = std::ranges::any_of(opened, [](const std::string& screen) {
-        return !openedBefore.contains(screen);
-    });
+    const bool first =
+        std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore.contains(screen); });
     std::ofstream log(openingsLog_, std::ios::app);
     for (const std::string& screen : opened) {
         openedBefore.insert(screen);
