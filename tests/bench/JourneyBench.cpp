@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +26,8 @@
 namespace {
 
 constexpr double kFirstLimit = 100;
-constexpr double kAgainLimit = 22; // one frame
+constexpr double kAgainLimit = 22;              // one frame
+constexpr std::string_view kStepMark = "step "; // the driver's note of a step played, before the step
 
 /// Where in the journeys an opening was timed: the journey, and the step whose lift it followed.
 struct Place {
@@ -134,8 +136,8 @@ void TheJourneysOpenings(benchmark::State& state)
             const std::string journey = shortened(all[index].string());
             std::string step, stepOfLift;
             for (std::string line; std::getline(log, line);) {
-                if (line.starts_with("step ")) {
-                    step = shortened(line.substr(5));
+                if (line.starts_with(kStepMark)) {
+                    step = shortened(line.substr(kStepMark.size()));
                     continue;
                 }
                 if (line == "lift") {
