@@ -1,7 +1,10 @@
 // Every journey played by the driver with each screen's opening timed, so that every screen a journey reaches is
 // measured: the slowest frame from the finger's lift until the screen shows and nothing awaits a reply, the first time
-// in its process and at any later time. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts,
-// which commas part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
+// in its process and at any later time. Screens that come up together share those frames, so when one of them opens
+// for the first time the others that came back with it (a bar, the chat ticker) count that opening as a first one
+// too, not as their reopening. Each screen's slowest opening either way is traced to its journey and to the step
+// whose lift it followed. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts, which commas
+// part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
 #include "tests/bench/Bounds.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -22,17 +26,27 @@
 namespace {
 
 constexpr double kFirstLimit = 100;
-constexpr double kAgainLimit = 22; // one frame
+constexpr double kAgainLimit = 22;              // one frame
+constexpr std::string_view kStepMark = "step "; // the driver's note of a step played, before the step
+
+/// Where in the journeys an opening was timed: the journey, and the step whose lift it followed.
+struct Place {
+    std::string journey;
+    std::string step; // "FILE:LINE WORDS", the file the journey's own or one that it included
+};
 
 struct Slowest {
     double milliseconds = 0;
     double threadMilliseconds = 0;
     int times = 0;
+    Place wallPlace, threadPlace;
 
-    void add(double wall, double thread)
+    void add(double wall, double thread, const Place& place = {})
     {
-        milliseconds = std::max(milliseconds, wall);
-        threadMilliseconds = std::max(threadMilliseconds, thread);
+        if (times == 0 || wall > milliseconds)
+            milliseconds = wall, wallPlace = place;
+        if (times == 0 || thread > threadMilliseconds)
+            threadMilliseconds = thread, threadPlace = place;
         ++times;
     }
 };
@@ -108,15 +122,34 @@ void TheJourneysOpenings(benchmark::State& state)
         while (!running.empty())
             finishOne();
 
+        // A journey's log holds the steps that it played ("step FILE:LINE WORDS"), each lift of a finger or key
+        // ("lift") and the openings that followed the last lift ("SCREEN first|again WALL THREAD").
         std::map<std::string, Screen> screens;
+        const std::string root = std::filesystem::path(VORNHALE_JOURNEYS).string() + "/";
+        const auto shortened = [&](std::string path) {
+            if (path.starts_with(root))
+                path.erase(0, root.size());
+            return path;
+        };
         for (std::size_t index = 0; index < all.size(); ++index) {
             std::ifstream log(logOf(index));
+            const std::string journey = shortened(all[index].string());
+            std::string step, stepOfLift;
             for (std::string line; std::getline(log, line);) {
+                if (line.starts_with(kStepMark)) {
+                    step = shortened(line.substr(kStepMark.size()));
+                    continue;
+                }
+                if (line == "lift") {
+                    stepOfLift = step;
+                    continue;
+                }
                 std::istringstream fields(line);
                 std::string screen, when;
                 double wall = 0, thread = 0;
                 if (fields >> screen >> when >> wall >> thread)
-                    (when == "first" ? screens[screen].first : screens[screen].again).add(wall, thread);
+                    (when == "first" ? screens[screen].first : screens[screen].again)
+                        .add(wall, thread, {journey, stepOfLift});
             }
         }
 
@@ -133,6 +166,42 @@ void TheJourneysOpenings(benchmark::State& state)
             overFirst += screen.first.milliseconds > kFirstLimit;
             overAgain += screen.again.milliseconds > kAgainLimit;
         }
+
+        // Each screen's slowest frame on the main thread, which the bounds are read on, traced to its step.
+        const auto placeOf = [](const Place& place) {
+            if (place.journey.empty() || place.step.starts_with(place.journey + ":"))
+                return place.step.empty() ? place.journey : place.step;
+            return fmt::format("{}, {}", place.journey, place.step);
+        };
+        fmt::print("\nwhere each screen's slowest opening on the main thread was timed\n");
+        for (const auto& [name, screen] : screens) {
+            if (screen.first.times > 0)
+                fmt::print("{:<28} first {:>6.1f} ms  {}\n", name, screen.first.threadMilliseconds,
+                           placeOf(screen.first.threadPlace));
+            if (screen.again.times > 0)
+                fmt::print("{:<28} again {:>6.1f} ms  {}\n", name, screen.again.threadMilliseconds,
+                           placeOf(screen.again.threadPlace));
+        }
+        const auto slowestOf = [&](const char* what, auto Screen::*kind, bool onThread) {
+            const Slowest* found = nullptr;
+            std::string foundName;
+            for (const auto& [name, screen] : screens) {
+                const Slowest& slowest = screen.*kind;
+                const double figure = onThread ? slowest.threadMilliseconds : slowest.milliseconds;
+                if (slowest.times > 0 &&
+                    (!found || figure > (onThread ? found->threadMilliseconds : found->milliseconds)))
+                    found = &slowest, foundName = name;
+            }
+            if (found)
+                fmt::print("slowest {} by the {}: {:.1f} ms, {} in {}\n", what, onThread ? "thread" : "wall",
+                           onThread ? found->threadMilliseconds : found->milliseconds, foundName,
+                           placeOf(onThread ? found->threadPlace : found->wallPlace));
+        };
+        fmt::print("\n");
+        slowestOf("first opening", &Screen::first, true);
+        slowestOf("first opening", &Screen::first, false);
+        slowestOf("reopening", &Screen::again, true);
+        slowestOf("reopening", &Screen::again, false);
         for (const std::string& journey : failed)
             fmt::print(stderr, "journey failed: {}\n", journey);
 

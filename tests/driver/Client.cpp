@@ -293,6 +293,8 @@ void Client::lifted()
     // the replies that the earlier tap awaited.
     if (sinceLift_ >= 0)
         noteOpenings(shownAfterFrame_);
+    // The openings noted from here on are this lift's, whatever step the journey has gone on to.
+    std::ofstream(openingsLog_, std::ios::app) << "lift\n";
     sinceLift_ = 0;
     openingNoted_ = false;
     slowestSinceLift_ = slowestThreadSinceLift_ = 0;
@@ -317,11 +319,17 @@ void Client::timeOpenings()
 void Client::noteOpenings(const std::vector<std::string>& shown)
 {
     static std::set<std::string> openedBefore; // in this process, whose caches they filled
+    std::vector<std::string> opened;
+    for (const std::string& screen : shown)
+        if (std::ranges::find(shownAtLift_, screen) == shownAtLift_.end())
+            opened.push_back(screen);
+    // Screens that come up together share their frames: when one of them opens for the first time, the others that
+    // came back with it (a bar, the chat ticker) wait for that first opening, and the frames are counted as one.
+    const bool first =
+        std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore.contains(screen); });
     std::ofstream log(openingsLog_, std::ios::app);
-    for (const std::string& screen : shown) {
-        if (std::ranges::find(shownAtLift_, screen) != shownAtLift_.end())
-            continue;
-        const bool first = openedBefore.insert(screen).second;
+    for (const std::string& screen : opened) {
+        openedBefore.insert(screen);
         log << fmt::format("{} {} {:.2f} {:.2f}\n", screen, first ? "first" : "again", slowestSinceLift_,
                            slowestThreadSinceLift_);
         shownAtLift_.push_back(screen);

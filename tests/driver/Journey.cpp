@@ -1,5 +1,6 @@
 #include "tests/driver/Journey.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,13 +57,18 @@ Journey::Journey(std::string name, ClientSetup defaults, std::string standInProg
 void Journey::play(std::istream& lines, const std::string& file)
 {
     const std::string outerFolder = std::exchange(folder_, engine::files::folderOf(file));
+    const char* openings = std::getenv("VORNHALE_OPENINGS");
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         if (defaults_.verbose)
             fmt::print(stderr, "{}\n", line);
         try {
-            run(Step(line));
+            Step step(line);
+            // So that the openings that the clients add after it can be traced to the step whose lift they followed.
+            if (openings && *openings && !step.atEnd())
+                std::ofstream(openings, std::ios::app) << fmt::format("step {}:{} {}\n", file, number, line);
+            run(std::move(step));
         } catch (const Failure& failure) {
             fail("{}:{}: {}\n  {}", file, number, line, failure.what());
         }
