@@ -26,6 +26,36 @@ void BitmapText::setText(std::string_view text)
     fitToContent();
 }
 
+void BitmapText::setTextAreaSize(Size area)
+{
+    TextBox box = label_->textBox();
+    box.area = area;
+    label_->setTextBox(box);
+    fitToContent();
+}
+
+void BitmapText::setHorizontalAlignment(TextAlign align)
+{
+    TextBox box = label_->textBox();
+    box.align = align;
+    label_->setTextBox(box);
+}
+
+void BitmapText::setVerticalAlignment(VerticalAlign align)
+{
+    TextBox box = label_->textBox();
+    box.verticalAlign = align;
+    label_->setTextBox(box);
+}
+
+Widget* BitmapText::newOfSameKind() const
+{
+    BitmapText* copy = create({}, getFontFile());
+    copy->label_->setTextBox(label_->textBox());
+    copy->setText(getText());
+    return copy;
+}
+
 void BitmapText::draw(Renderer& renderer, const Transform& world)
 {
     drawLettering(renderer, world, *this, *label_);

@@ -14,13 +14,18 @@ public:
     bool setFontFile(std::string_view file);
     void setText(std::string_view text);
     const std::string& getText() const { return label_->text(); }
+    const std::string& getFontFile() const { return label_->fontFile(); }
+    /// A width above 0 wraps the text; a side of 0 follows the text.
+    void setTextAreaSize(Size area);
+    void setHorizontalAlignment(TextAlign align);
+    void setVerticalAlignment(VerticalAlign align);
 
     std::string_view kind() const override { return "bitmapText"; }
     std::string_view shownText() const override { return getText(); }
     void draw(Renderer& renderer, const Transform& world) override;
 
 protected:
-    Widget* newOfSameKind() const override { return create(getText(), label_->fontFile()); }
+    Widget* newOfSameKind() const override;
     std::optional<Size> naturalSize() const override { return label_->getContentSize(); }
 
 private:
