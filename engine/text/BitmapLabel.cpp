@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/Renderer.h"
 
 #include <fmt/format.h>
@@ -135,6 +136,21 @@ const BitmapFontGlyph* BitmapLabel::glyphFor(char32_t code) const
     if (reported.emplace(fontFile_, code).second)
         reportMissing("glyph", fmt::format("U+{:04X} in {}", static_cast<std::uint32_t>(code), fontFile_));
     return font_->find('?');
+}
+
+bool BitmapLabel::covers(std::string_view text) const
+{
+    if (!font_)
+        return false;
+    while (!text.empty())
+        if (const char32_t code = utf8::takeCharacter(text); code > U' ' && !font_->find(code))
+            return false;
+    return true;
+}
+
+float BitmapLabel::lineHeight() const
+{
+    return font_ ? font_->lineHeight : 0;
 }
 
 void BitmapLabel::arrange()

@@ -28,6 +28,9 @@ public:
     /// A width above 0 wraps the text, as for outline labels.
     void setTextBox(const TextBox& box);
     const TextBox& textBox() const { return box_; }
+    /// True when the font has a glyph for every character of the text but spaces and breaks.
+    bool covers(std::string_view text) const;
+    float lineHeight() const;
 
     void draw(Renderer& renderer, const Transform& world) override;
 

@@ -1,7 +1,8 @@
-// A widget that shows text in the pictures of a ".fnt" font.
+// A widget that shows text in the pictures of a ".fnt" font, or in an outline face where the font falls short.
 #pragma once
 
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
@@ -26,10 +27,16 @@ public:
 
 protected:
     Widget* newOfSameKind() const override;
-    std::optional<Size> naturalSize() const override { return label_->getContentSize(); }
+    std::optional<Size> naturalSize() const override { return shownLabel().getContentSize(); }
 
 private:
+    /// A text with a character that the font lacks is written whole in the default outline face instead, so that
+    /// none of it is lost, as in another language's names.
+    void checkCoverage();
+    const Node& shownLabel() const;
+
     Handle<BitmapLabel> label_ = BitmapLabel::create();
+    Handle<Label> standIn_; // null while the font has every character
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/BitmapText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
@@ -139,9 +140,8 @@ TEST(BitmapLabel, PlacesItsGlyphsAndStandsInForOthers)
     folder.write("Fonts/Bare.fnt", digits);
     folder.write("Fonts/Cut.fnt", "picture Digits.pkm\nlineHeight 8\nglyph 48 0 0");
     std::vector<std::string> reports;
-    const MissingObserver previous = setMissingObserver([&](std::string_view kind, std::string_view name) {
-        reports.push_back(fmt::format("{} {}", kind, name));
-    });
+    const MissingObserver previous = setMissingObserver(
+        [&](std::string_view kind, std::string_view name) { reports.push_back(fmt::format("{} {}", kind, name)); });
 
     // A character that the font lacks shows as its "?" and is reported once for each font.
     BitmapLabel* label = BitmapLabel::create("0x1", "Fonts/Digits.fnt");
@@ -166,6 +166,27 @@ TEST(BitmapLabel, PlacesItsGlyphsAndStandsInForOthers)
     EXPECT_EQ(label->getContentSize(), Size(12, 16));
 
     EXPECT_EQ(BitmapLabel::create("0", "Fonts/Cut.fnt"), nullptr);
+    setMissingObserver(previous);
+}
+
+TEST(BitmapText, WritesATextThatItsFontCannotInTheOutlineFace)
+{
+    TempFolder folder;
+    files::setResourceRoot(folder.path());
+    folder.write("Fonts/Digits.pkm", pkmOfBlocks(2, {{255, 0, 0}, {0, 255, 0}}));
+    folder.write("Fonts/Digits.fnt",
+                 "picture Digits.pkm\nlineHeight 16\nglyph 48 0 0 4 4 0 0 5\nglyph 49 4 0 4 4 0 0 6\n");
+    const MissingObserver previous = setMissingObserver([](auto, auto) {});
+
+    BitmapText* text = BitmapText::create("01", "Fonts/Digits.fnt");
+    EXPECT_EQ(text->getContentSize(), Size(11, 16));
+    text->setText("勇1");
+    EXPECT_EQ(text->getContentSize(), Label::create("勇1", {}, 12)->getContentSize());
+    text->setAnchorPoint({0, 0});
+    const Image image = pictureOf(*text, text->getContentSize());
+    EXPECT_GT(std::ranges::count_if(image.pixels, [](const Image::Pixel& pixel) { return pixel.a > 0; }), 20);
+    text->setText("10");
+    EXPECT_EQ(text->getContentSize(), Size(11, 16));
     setMissingObserver(previous);
 }
 
