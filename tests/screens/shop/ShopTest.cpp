@@ -448,9 +448,12 @@ void collectOutlineTexts(const engine::Node& node, std::vector<std::string>& nam
         collectOutlineTexts(*child, names);
 }
 
+/// The market's cell and its information popup on the sample's layouts; the VIP levels feed the popup's bar.
+class MarketLettering : public VipPopup {};
+
 } // namespace
 
-TEST_F(VipPopup, TheMarketsCellsAndItsPopupWriteInTheMarketsBitmapFont)
+TEST_F(MarketLettering, TheCellsAndThePopupWriteInTheMarketsBitmapFont)
 {
     std::vector<std::string> fontsAsked;
     engine::Font::setNameHook([&](const std::string& name) {
