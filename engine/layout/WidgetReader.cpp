@@ -151,6 +151,11 @@ void read(TextField& field, const Source& source)
 void read(BitmapText& text, const Source& source)
 {
     text.setFontFile(source["font"].asString());
+    text.setTextAreaSize(source.size("area"));
+    if (const std::string side = source["align"].asString(); side == "centre" || side == "right")
+        text.setHorizontalAlignment(side == "right" ? TextAlign::Right : TextAlign::Centre);
+    if (const std::string side = source["verticalAlign"].asString(); side == "centre" || side == "bottom")
+        text.setVerticalAlignment(side == "bottom" ? VerticalAlign::Bottom : VerticalAlign::Centre);
     text.setText(source["text"].asString());
 }
 

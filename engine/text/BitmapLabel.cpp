@@ -2,18 +2,24 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/Renderer.h"
 
+#include <fmt/format.h>
+
+#include <set>
 #include <sstream>
 
 namespace engine {
 
+struct BitmapFontGlyph {
+    Rect source;
+    Vec2 offset{0, 0}; // right of the pen and below the top of the line
+    float advance = 0;
+};
+
 struct BitmapFont {
-    struct Glyph {
-        Rect source;
-        Vec2 offset{0, 0}; // right of the pen and below the top of the line
-        float advance = 0;
-    };
+    using Glyph = BitmapFontGlyph;
 
     std::string picture;
     float lineHeight = 0;
@@ -114,12 +120,45 @@ void BitmapLabel::setText(std::string_view text)
     arrange();
 }
 
+void BitmapLabel::setTextBox(const TextBox& box)
+{
+    box_ = box;
+    arrange();
+}
+
+const BitmapFontGlyph* BitmapLabel::glyphFor(char32_t code) const
+{
+    if (const BitmapFont::Glyph* glyph = font_->find(code))
+        return glyph;
+    if (code == U' ') // a font without a space simply closes words up
+        return nullptr;
+    static std::set<std::pair<std::string, char32_t>> reported;
+    if (reported.emplace(fontFile_, code).second)
+        reportMissing("glyph", fmt::format("U+{:04X} in {}", static_cast<std::uint32_t>(code), fontFile_));
+    return font_->find('?');
+}
+
+bool BitmapLabel::covers(std::string_view text) const
+{
+    if (!font_)
+        return false;
+    while (!text.empty())
+        if (const char32_t code = utf8::takeCharacter(text); code > U' ' && !font_->find(code))
+            return false;
+    return true;
+}
+
+float BitmapLabel::lineHeight() const
+{
+    return font_ ? font_->lineHeight : 0;
+}
+
 void BitmapLabel::arrange()
 {
     if (!font_)
         return;
-    layout_.arrange(text_, {}, font_->lineHeight, [this](char32_t code) {
-        const BitmapFont::Glyph* glyph = font_->find(code);
+    layout_.arrange(text_, box_, font_->lineHeight, [this](char32_t code) {
+        const BitmapFont::Glyph* glyph = glyphFor(code);
         return glyph ? glyph->advance : 0;
     });
     setContentSize(layout_.size);
@@ -129,7 +168,7 @@ void BitmapLabel::draw(Renderer& renderer, const Transform& world)
 {
     const Color color = displayedColor();
     for (const auto& [code, topLeft] : layout_.characters) {
-        if (const BitmapFont::Glyph* glyph = font_->find(code)) {
+        if (const BitmapFont::Glyph* glyph = glyphFor(code)) {
             const Size size = glyph->source.size;
             const Vec2 corner{topLeft.x + glyph->offset.x, topLeft.y - glyph->offset.y - size.height};
             renderer.drawRect({texture_, program()}, world, {corner, size}, glyph->source, color);

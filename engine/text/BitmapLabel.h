@@ -10,6 +10,7 @@ namespace engine {
 
 class Texture;
 struct BitmapFont;
+struct BitmapFontGlyph;
 
 /// Anchored at its middle; its content size is right after every setter.
 class BitmapLabel : public Node {
@@ -24,6 +25,12 @@ public:
     const std::string& fontFile() const { return fontFile_; }
     void setText(std::string_view text);
     const std::string& text() const { return text_; }
+    /// A width above 0 wraps the text, as for outline labels.
+    void setTextBox(const TextBox& box);
+    const TextBox& textBox() const { return box_; }
+    /// True when the font has a glyph for every character of the text but spaces and breaks.
+    bool covers(std::string_view text) const;
+    float lineHeight() const;
 
     void draw(Renderer& renderer, const Transform& world) override;
 
@@ -32,8 +39,11 @@ protected:
 
 private:
     void arrange();
+    /// The glyph of a character, or the font's "?" in place of one that it lacks, which is reported once.
+    const BitmapFontGlyph* glyphFor(char32_t code) const;
 
     std::string text_;
+    TextBox box_;
     std::string fontFile_;
     std::shared_ptr<const BitmapFont> font_;
     Handle<Texture> texture_;

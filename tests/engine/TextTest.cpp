@@ -1,6 +1,8 @@
+#include "engine/base/Log.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/BitmapText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
@@ -127,25 +129,65 @@ TEST(Label, LooksItsFontUpUnderTheNameThatTheHookGives)
     Font::setNameHook({});
 }
 
-TEST(BitmapLabel, PlacesItsGlyphsAndSkipsOtherCharacters)
+TEST(BitmapLabel, PlacesItsGlyphsAndStandsInForOthers)
+{
+    TempFolder folder;
+    files::setResourceRoot(folder.path());
+    folder.write("Fonts/Digits.pkm", pkmOfBlocks(2, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0, 0}}));
+    const std::string digits = "picture Digits.pkm\nlineHeight 8\n# code x y width height left top advance\n"
+                               "glyph 48 0 0 4 4 0 0 5\nglyph 49 4 0 4 4 1 4 6\n";
+    folder.write("Fonts/Digits.fnt", digits + "glyph 63 0 4 4 4 0 0 7\n");
+    folder.write("Fonts/Bare.fnt", digits);
+    folder.write("Fonts/Cut.fnt", "picture Digits.pkm\nlineHeight 8\nglyph 48 0 0");
+    std::vector<std::string> reports;
+    const MissingObserver previous = setMissingObserver(
+        [&](std::string_view kind, std::string_view name) { reports.push_back(fmt::format("{} {}", kind, name)); });
+
+    // A character that the font lacks shows as its "?" and is reported once for each font.
+    BitmapLabel* label = BitmapLabel::create("0x1", "Fonts/Digits.fnt");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(18, 8));
+    label->setAnchorPoint({0, 0});
+    const Image image = pictureOf(*label, {18, 8});
+    EXPECT_THAT(image.at(0, 0), Shows(Color{255, 0, 0}));
+    EXPECT_THAT(image.at(5, 0), Shows(Color{0, 0, 255}));
+    EXPECT_THAT(image.at(13, 4), Shows(Color{0, 255, 0}));
+    EXPECT_EQ(image.at(12, 4).a, 0);
+    label->setText("1x0x");
+    EXPECT_THAT(reports, testing::ElementsAre("glyph U+0078 in Fonts/Digits.fnt"));
+
+    // Without a "?" it takes no room, but is still reported; a space that a font lacks is no fault.
+    EXPECT_EQ(BitmapLabel::create("0x 1", "Fonts/Bare.fnt")->getContentSize(), Size(11, 8));
+    EXPECT_THAT(reports, testing::ElementsAre("glyph U+0078 in Fonts/Digits.fnt", "glyph U+0078 in Fonts/Bare.fnt"));
+
+    // A width wraps it after its spaces, as outline labels do.
+    label->setText("00 11");
+    label->setTextBox({{12, 0}});
+    EXPECT_EQ(label->getContentSize(), Size(12, 16));
+
+    EXPECT_EQ(BitmapLabel::create("0", "Fonts/Cut.fnt"), nullptr);
+    setMissingObserver(previous);
+}
+
+TEST(BitmapText, WritesATextThatItsFontCannotInTheOutlineFace)
 {
     TempFolder folder;
     files::setResourceRoot(folder.path());
     folder.write("Fonts/Digits.pkm", pkmOfBlocks(2, {{255, 0, 0}, {0, 255, 0}}));
-    folder.write("Fonts/Digits.fnt", "picture Digits.pkm\nlineHeight 8\n# code x y width height left top advance\n"
-                                     "glyph 48 0 0 4 4 0 0 5\nglyph 49 4 0 4 4 1 4 6\n");
-    folder.write("Fonts/Cut.fnt", "picture Digits.pkm\nlineHeight 8\nglyph 48 0 0");
+    folder.write("Fonts/Digits.fnt",
+                 "picture Digits.pkm\nlineHeight 16\nglyph 48 0 0 4 4 0 0 5\nglyph 49 4 0 4 4 0 0 6\n");
+    const MissingObserver previous = setMissingObserver([](auto, auto) {});
 
-    BitmapLabel* label = BitmapLabel::create("0x1", "Fonts/Digits.fnt");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getContentSize(), Size(11, 8));
-    label->setAnchorPoint({0, 0});
-    const Image image = pictureOf(*label, {11, 8});
-    EXPECT_THAT(image.at(0, 0), Shows(Color{255, 0, 0}));
-    EXPECT_THAT(image.at(6, 4), Shows(Color{0, 255, 0}));
-    EXPECT_EQ(image.at(5, 4).a, 0);
-
-    EXPECT_EQ(BitmapLabel::create("0", "Fonts/Cut.fnt"), nullptr);
+    BitmapText* text = BitmapText::create("01", "Fonts/Digits.fnt");
+    EXPECT_EQ(text->getContentSize(), Size(11, 16));
+    text->setText("勇1");
+    EXPECT_EQ(text->getContentSize(), Label::create("勇1", {}, 12)->getContentSize());
+    text->setAnchorPoint({0, 0});
+    const Image image = pictureOf(*text, text->getContentSize());
+    EXPECT_GT(std::ranges::count_if(image.pixels, [](const Image::Pixel& pixel) { return pixel.a > 0; }), 20);
+    text->setText("10");
+    EXPECT_EQ(text->getContentSize(), Size(11, 16));
+    setMissingObserver(previous);
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 #include "data/rules/CommonValue.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
+#include "engine/text/Font.h"
+#include "engine/widgets/BitmapText.h"
+#include "engine/widgets/Text.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
+#include "screens/shop/market/CUIMarketInfo.h"
 #include "screens/shop/market/MarketCatalog.h"
+#include "screens/shop/market/UIMarket.h"
 #include "screens/shop/vip/CUIVipInfo.h"
 #include "screens/shop/vip/VipLevels.h"
 #include "session/frames/ShopFrames.h"
@@ -430,4 +435,71 @@ TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
     wait(3);
     EXPECT_EQ(shownText("Word_3"), "15");
     EXPECT_EQ(shownText("Word_4"), "1950/1600");
+}
+
+namespace {
+
+/// Every text of a node's tree that is drawn in an outline font, by its name.
+void collectOutlineTexts(const engine::Node& node, std::vector<std::string>& names)
+{
+    if (dynamic_cast<const engine::Text*>(&node))
+        names.push_back(node.getName());
+    for (const engine::Node* child : node.getChildren())
+        collectOutlineTexts(*child, names);
+}
+
+/// The market's cell and its information popup on the sample's layouts; the VIP levels feed the popup's bar.
+class MarketLettering : public VipPopup {};
+
+} // namespace
+
+TEST_F(MarketLettering, TheCellsAndThePopupWriteInTheMarketsBitmapFont)
+{
+    std::vector<std::string> fontsAsked;
+    engine::Font::setNameHook([&](const std::string& name) {
+        fontsAsked.push_back(name);
+        return I18NUtils::replaceI18NFont(name);
+    });
+    auto& entry = tables.add<TABLES::SalesCatalog>(7);
+    entry.nameWord = 900;
+    entry.namePicture = 10;
+    entry.icon = 1;
+    entry.descriptionWord = 901;
+    entry.kind = kOneOff;
+    entry.pack = 7;
+    entry.crystalPrice = 120;
+    entry.cornerLabel = 5;
+    entry.bonusPercent = 20;
+    auto& pack = tables.add<TABLES::SalesPack>(7);
+    pack.vipPoints = 30;
+    pack.crystals = 300;
+    tables.word(900, "Crystal Chest");
+    tables.word(901, "Crystals (and more) for a good start!");
+    for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41090, 41091, 41097, 41099})
+        tables.word(fixed, "Word");
+    tables.word(41029, "Crystals");
+    tables.word(41030, "VIP points");
+
+    auto* cell = engine::make<UIMarketCom_Crystal>(7, [](int) {});
+    cell->setShopItemID(7);
+    cell->setGlodHandCount(1, 32);
+    cell->setLimitedRemainTime(1, 2, 3, 4);
+    std::vector<std::string> outline;
+    collectOutlineTexts(*cell, outline); // before the frame that lets it go
+    ASSERT_TRUE(uicontroler::CUIMarketInfo::getInstance()->openUI(7));
+    frames(1);
+    engine::Node* popup = shown("Crystal Chest");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::BitmapText*>(popup)->getFontFile(), "GUI/WordColor/MarketNumFont.fnt");
+    EXPECT_NE(shown("VIP points*30"), nullptr);
+    for (engine::Node* view = popup; view; view = view->getParent())
+        if (std::string_view(typeid(*view).name()).ends_with("12UIMarketInfo"))
+            collectOutlineTexts(*view, outline);
+    uicontroler::CUIMarketInfo::destroyInstance();
+    engine::Font::setNameHook(I18NUtils::replaceI18NFont);
+
+    // The price, the count and the countdown, "VIP0", "20%" and the rows all come from the font; a glyph it lacked
+    // would have failed the test as missing.
+    EXPECT_THAT(outline, testing::IsEmpty());
+    EXPECT_THAT(fontsAsked, testing::Not(testing::Contains(testing::HasSubstr(".fnt"))));
 }

@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
+#include "engine/widgets/BitmapText.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/MarketCatalog.h"
 #include "screens/shop/vip/VipLevels.h"
@@ -73,7 +74,7 @@ public:
     /// One row of the contents list: a picture frame and its text.
     struct MarketItemDetail {
         engine::ImageView* frame;
-        engine::Text* text;
+        engine::BitmapText* text;
     };
 
     UIMarketInfo(int catalogId, const Handlers& handlers) : View("GUI/UI_ShopMall/Info_Daily.ExportJson")
@@ -251,7 +252,11 @@ private:
         frame->setVisible(true);
         frame->setName(fmt::format("icon{}", number));
         list_->addChild(frame, 2, 0);
-        auto* word = engine::Text::create(text, template_->getFontName(), template_->getFontSize());
+        auto* word = dynamic_cast<engine::BitmapText*>(template_->clone());
+        if (!word)
+            word = engine::BitmapText::create({}, template_->getFontFile());
+        word->setText(text);
+        word->setVisible(true);
         word->setAnchorPoint({0, 0.5f});
         word->setName(fmt::format("detail{}", number));
         list_->addChild(word, 2, 0);
@@ -347,9 +352,9 @@ private:
     std::vector<MarketItemDetail> rows_;
     std::vector<MyParticleSystem*> sparks_;
     engine::ScrollView* list_ = find<engine::ScrollView>("ScrollView_1");
-    engine::Text* template_ = text("ScrollView_1/Word");
+    engine::BitmapText* template_ = find<engine::BitmapText>("ScrollView_1/Word");
     engine::ImageView* frameTemplate_ = find<engine::ImageView>("ScrollView_1/ItemGrid");
-    engine::Text* bonus_ = text("More/Word_1");
+    engine::BitmapText* bonus_ = find<engine::BitmapText>("More/Word_1");
 };
 
 namespace uicontroler {

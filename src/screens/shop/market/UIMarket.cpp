@@ -83,9 +83,10 @@ Remaining split(std::int64_t seconds)
 
 UIMarketCom_Crystal::UIMarketCom_Crystal(int catalogId, std::function<void(int catalogId)> touched)
     : View("GUI/UI_ShopMall/ShopVille_com.ExportJson"), id_(catalogId), background_(image("Frame_050_1")),
-      vip_(text("Word_1")), price_(text("Price/Word_1")), priceIcon_(image("Price/UI_036_001")),
-      special_(text("Word_9")), countdown_(text("CountTime/Word_1")), goldHand_(text("GoldHand/Word_1")),
-      bonus_(text("More/Word_1"))
+      vip_(find<engine::BitmapText>("Word_1")), price_(find<engine::BitmapText>("Price/Word_1")),
+      priceIcon_(image("Price/UI_036_001")), special_(find<engine::BitmapText>("Word_9")),
+      countdown_(find<engine::BitmapText>("CountTime/Word_1")), goldHand_(find<engine::BitmapText>("GoldHand/Word_1")),
+      bonus_(find<engine::BitmapText>("More/Word_1"))
 {
     setTouchEnabled(true);
     loadPictures({"CrystalMonth/UI_030_201", "Friend/UI_030_202", "CountTime/UI_030_203", "Frame_103_1",
@@ -164,9 +165,10 @@ void UIMarketCom_Crystal::setPressItem(bool pressed)
     setPicture(background_, pressed ? "Frame_050_4.pkm" : "Frame_050_1.pkm");
 }
 
-void UIMarketCom_Crystal::placeBeside(engine::Node* icon, engine::Text* text, float gap, float rise)
+void UIMarketCom_Crystal::placeBeside(engine::Node* icon, const engine::Node* text, float gap, float rise)
 {
-    icon->setPosition({text->getPositionX() - text->getContentSize().width - gap, text->getPositionY() + rise});
+    const float width = text->getContentSize().width * text->getScaleX();
+    icon->setPosition({text->getPositionX() - width - gap, text->getPositionY() + rise});
 }
 
 void UIMarketCom_Crystal::setLimitedRemainTime(int days, int hours, int minutes, int seconds)
@@ -206,7 +208,8 @@ void UIMarketCom_Crystal::setMoneyNum(int amount)
     // Ten points between the icon's edge and the text's.
     const float iconHalf = priceIcon_->getContentSize().width * priceIcon_->getScaleX() / 2;
     priceIcon_->setPosition(
-        {price_->getPositionX() - price_->getContentSize().width / 2 - 10 - iconHalf, price_->getPositionY() + 5});
+        {price_->getPositionX() - price_->getContentSize().width * price_->getScaleX() / 2 - 10 - iconHalf,
+         price_->getPositionY() + 5});
 }
 
 void UIMarketCom_Crystal::setLeftTopLabel(int label)

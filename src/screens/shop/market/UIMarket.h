@@ -1,6 +1,7 @@
 // The market page: the listed entries as cells in two columns, on a crystal page and a special page.
 #pragma once
 
+#include "engine/widgets/BitmapText.h"
 #include "screens/shop/market/MarketCatalog.h"
 #include "ui/screen/View.h"
 
@@ -26,18 +27,19 @@ public:
     engine::Widget* getBackgroundObject() const { return background_; }
 
 private:
-    void placeBeside(engine::Node* icon, engine::Text* text, float gap, float rise);
+    /// Puts the icon left of a right-anchored text, by the text's width as shown.
+    void placeBeside(engine::Node* icon, const engine::Node* text, float gap, float rise);
 
     int id_ = 0;
     int kind_ = 0;
     engine::Widget* background_;
-    engine::Text* vip_;
-    engine::Text* price_;
+    engine::BitmapText* vip_;
+    engine::BitmapText* price_;
     engine::Node* priceIcon_;
-    engine::Text* special_;
-    engine::Text* countdown_;
-    engine::Text* goldHand_;
-    engine::Text* bonus_;
+    engine::BitmapText* special_;
+    engine::BitmapText* countdown_;
+    engine::BitmapText* goldHand_;
+    engine::BitmapText* bonus_;
 };
 
 class UIMarket final : public View {
