@@ -1,6 +1,7 @@
-// The sample game's heroes and stages in the real simulation, on auto battle.
+// The sample game's heroes and stages in the real simulation, on auto battle unless a test plays without it.
 #include "battle/BattleManager.h"
 #include "battle/BattleRand.h"
+#include "battle/units/DummyAI.h"
 #include "battle/units/HeroAI.h"
 #include "battle/units/NpcAI.h"
 #include "data/hero/Hero.h"
@@ -49,31 +50,52 @@ public:
         return hero;
     }
 
-    bool winsAgainst(std::span<const int> npcIds, int battlePos, int seconds)
+    void addEmptySeat() { battle_.AddTeamPlayer1Member(DummyAI::CreateDummyAI()); }
+
+    /// As the turn lesson of a tutorial battle does once a boss has shown its super skill: the wheel brings this
+    /// member to the front, and the battle goes on without auto battle.
+    std::optional<int> turnToAfterBossSuper;
+    /// Team 1's units on the field just after that turn.
+    int onFieldAfterTurn = -1;
+    bool autoBattle = true;
+    /// Without auto battle, a player taps every hero on the field whose super skill is ready.
+    bool tapsReadySupers = false;
+
+    bool winsAgainst(std::span<const int> npcIds, int battlePos, int seconds, int bossId = 0)
     {
         if (waves_++ > 0) {
             battle_.RecoverPlayer1HPSKP();
             battle_.PrepareForNextWave(true);
         }
         for (const int id : npcIds)
-            addEnemy(id);
+            addEnemy(id, id == bossId ? ENpcKind::Boss : ENpcKind::Normal);
         battle_.SetSeatLayout(BattleCamp::Team1, 1);
         battle_.SetSeatLayout(BattleCamp::Team2, battlePos);
         battle_.SetTimeLimit(seconds * 1000);
         battle_.SetTimeOutLoses(true);
-        battle_.EnableAutoBattle(true);
+        battle_.EnableAutoBattle(autoBattle);
         for (const BattleCamp camp : {BattleCamp::Team1, BattleCamp::Team2})
             battle_.SetMemberStartPoint(camp, 0, true, false);
         battle_.AttachBattleGround(&ground_);
 
         bool won = false;
-        battle_.callbacks = {.win = [&] { won = true; }};
+        battle_.callbacks = {.win = [&] { won = true; },
+                             .npcSuperStopped =
+                                 [&](BattleUnitProtocol* unit) {
+                                     const auto* npc = dynamic_cast<NpcAI*>(unit);
+                                     if (turnToAfterBossSuper && npc && npc->IsBoss())
+                                         turnWheel(*std::exchange(turnToAfterBossSuper, std::nullopt));
+                                 }};
         battle_.Update(battle_.TimetoFirstEvent(), true);
         battle_.StartBattle(waves_ == 1);
         for (int frame = 0; battle_.IsRunning(); ++frame) {
             if (frame == kFrameLimit)
                 throw std::runtime_error("the fight never ends");
             battle_.Update(kFrameMs, false);
+            if (tapsReadySupers && !battle_.IsAutoBattle())
+                for (BattleUnitProtocol* unit : battle_.GetTeam(BattleCamp::Team1))
+                    if (unit->onField && !unit->IsDead() && unit->IsFullSP())
+                        unit->HandleUserPressEvent();
         }
         return won;
     }
@@ -83,7 +105,7 @@ public:
         for (int wave = 1; wave <= stage.waveCount; ++wave) {
             const auto& layout = *TABLES::NPCLayout::find(stage.wave(wave).npcLayout);
             const std::vector<int> npcs(layout.npcs.begin(), layout.npcs.end());
-            if (!winsAgainst(npcs, layout.battlePos, stage.timeLimit))
+            if (!winsAgainst(npcs, layout.battlePos, stage.timeLimit, layout.boss))
                 return false;
         }
         return true;
@@ -101,9 +123,20 @@ private:
     static constexpr int kFrameMs = 22;
     static constexpr int kFrameLimit = 20'000;
 
-    void addEnemy(int id)
+    void turnWheel(int member)
     {
-        Npc* npc = npcs_.emplace_back(Npc::CreateNpc(id, ENpcKind::Normal)).get();
+        battle_.EnableAutoBattle(false);
+        battle_.BeginManualSwitch();
+        battle_.SetMemberStartPoint(BattleCamp::Team1, member, true, false);
+        battle_.EndManualSwitch();
+        const UnitList& team = battle_.GetTeam(BattleCamp::Team1);
+        onFieldAfterTurn =
+            static_cast<int>(std::ranges::count_if(team, [](const auto* unit) { return unit->onField; }));
+    }
+
+    void addEnemy(int id, ENpcKind kind)
+    {
+        Npc* npc = npcs_.emplace_back(Npc::CreateNpc(id, kind)).get();
         if (!npc)
             return;
         npc->SetMaxHp(enemyHp.value_or(npc->GetMaxHp()));
@@ -242,5 +275,31 @@ TEST_F(SampleFight, OddMonstersDoWhatTheyAreKnownForAndCanBeBeaten)
         fight.enemyHp = 6000;
         EXPECT_TRUE(fight.winsAgainst({{monster(kind, 5)}}, 6, 300)) << kind;
         EXPECT_GE(fight.timesSeen(sign), times) << kind;
+    }
+}
+
+TEST_F(SampleFight, TheTurnLessonOfTheThirdStageLeavesANewTeamOnTheFieldToWinIt)
+{
+    const auto& stage = row<TABLES::BattleData>(stepsOf(1, Normal)[2].battle);
+    // The lesson waits for the wheel to bring its fourth member to the front, so the stage must seat one.
+    constexpr int kLessonsMember = 3, kNewTeam = 3;
+    ASSERT_GE(stage.seatCount, kLessonsMember + 2);
+    // The first hero and the two that the guide's draws give, in any order of seats, as grown as by the first
+    // chapter's third step; without auto battle, tapping every super skill that is ready.
+    for (const std::vector<int>& team : {std::vector{1, 36, 12}, {36, 1, 12}, {12, 1, 36}}) {
+        int wins = 0;
+        for (int seed = 1; seed <= kTries; ++seed) {
+            Fight fight(seed);
+            fight.autoBattle = false;
+            fight.tapsReadySupers = true;
+            for (const int id : team)
+                fight.addHero(id, {.level = 2});
+            for (int seat = kNewTeam; seat < stage.seatCount; ++seat)
+                fight.addEmptySeat();
+            fight.turnToAfterBossSuper = kLessonsMember;
+            wins += fight.wins(stage);
+            EXPECT_EQ(fight.onFieldAfterTurn, kNewTeam) << team[0] << " seed " << seed;
+        }
+        EXPECT_GE(wins, kTries - 1) << team[0];
     }
 }
