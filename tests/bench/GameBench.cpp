@@ -176,9 +176,9 @@ public:
     {
         const Vec2 point = drive::centreOf(drive::awaitTouchable(client_, std::string(path)));
         const std::vector<std::string> before = drive::shownScreens();
-        client_.press([&] { input().touch(TouchPhase::Began, 0, point); });
+        client_.press(0, [&] { input().touch(TouchPhase::Began, 0, point); });
         frame();
-        client_.lift([&] { input().touch(TouchPhase::Ended, 0, point); });
+        client_.lift(0, [&] { input().touch(TouchPhase::Ended, 0, point); });
         Slowest slowest;
         for (double waited = 0; waited < kOpeningSeconds; waited += director().frameInterval()) {
             slowest.add(frame());
