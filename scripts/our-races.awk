@@ -14,7 +14,8 @@
 #   which the library's callers never touch but through its calls: our code reads only a surface's pixels, and those
 #   are allocated beneath the library, not by it.
 # - at least one access is traced to the library.
-# A free in our frame, as when a context is destroyed and the library's destroy frees it in its caller's name, is ours.
+# The library's destroy frees a context last, so that the free stands in its caller's frame: a free in the frame of the
+# pointer that holds a context is the library freeing its own block.
 # Not caught: a library object (context, surface, pattern) that two of our threads share without a lock, since then
 # both accesses are the library's and so is the memory, as with the pools' reuse; and a race whose untraced side was
 # our misuse of such an object.
@@ -67,8 +68,10 @@ section == "access" && stack == "pending" && /^    #[0-9]+ / {
         next
     }
     stack = whose($0)
-    # The library allocating or freeing the block itself: the block is its own.
-    if (stack == "library" && top ~ /^(malloc|calloc|realloc|free)$/)
+    # The library allocating or freeing the block itself: the block is its own. A context's destroy frees it last, in
+    # its caller's name, and our contexts are held only by pointers that the destroy deletes.
+    if ((stack == "library" && top ~ /^(malloc|calloc|realloc|free)$/) ||
+        (top == "free" && $0 ~ /std::unique_ptr<_cairo, void \(\*\)\(_cairo\*\)>::~unique_ptr\(\)/))
         stack = "library's block"
     next
 }
