@@ -176,9 +176,9 @@ public:
     {
         const Vec2 point = drive::centreOf(drive::awaitTouchable(client_, std::string(path)));
         const std::vector<std::string> before = drive::shownScreens();
-        client_.press([&] { input().touch(TouchPhase::Began, 0, point); });
+        client_.press(0, [&] { input().touch(TouchPhase::Began, 0, point); });
         frame();
-        client_.lift([&] { input().touch(TouchPhase::Ended, 0, point); });
+        client_.lift(0, [&] { input().touch(TouchPhase::Ended, 0, point); });
         Slowest slowest;
         for (double waited = 0; waited < kOpeningSeconds; waited += director().frameInterval()) {
             slowest.add(frame());
@@ -340,8 +340,8 @@ void TheWholeGame(benchmark::State& state)
 
         // Far beyond what the game should need, since machines differ; counts are held closer. Times are the main
         // thread's own, since by the wall clock a loaded machine's software renderer makes it wait many times longer.
-        bench::atMost(state, "the town's draw calls", percentile(town.drawCalls, 50), 80);
-        bench::atMost(state, "the battle's draw calls", percentile(battle.drawCalls, 50), 80);
+        bench::atMost(state, "the most draw calls of a town frame", percentile(town.drawCalls, 100), 80);
+        bench::atMost(state, "the most draw calls of a battle frame", percentile(battle.drawCalls, 100), 80);
         bench::atMost(state, "the town's median frame, ms", town.threadPercentile(50), 40);
         bench::atMost(state, "the battle's median frame, ms", battle.threadPercentile(50), 60);
         bench::atMost(state, "the slowest reopening, ms", slowestAgain.threadMilliseconds, 500);

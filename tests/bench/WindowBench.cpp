@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "shell/GameApplication.h"
+#include "tests/bench/Bounds.h"
 #include "tests/bench/Fight.h"
 #include "tests/driver/Client.h"
 #include "tests/driver/Verb.h"
@@ -26,7 +27,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <poll.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -36,6 +39,10 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 1136;
+// How long a virtual X server may take to tell its display.
+constexpr std::chrono::seconds kServerPatience{10};
+// How many times a display of its own is started, when the server does not come up or a window cannot be opened on it.
+constexpr int kTries = 3;
 
 /// Starts a virtual X server that picks a free display and tells it: the display, or nothing with `why` when it did
 /// not come up.
@@ -65,10 +72,23 @@ std::optional<int> startServer(pid_t& server, std::string& why)
         return std::nullopt;
     }
     // The server writes the number and then the line's end: until that has come, the pipe must stay open, or the
-    // server's second write fails and the server ends, with its display just told.
+    // server's second write fails and the server ends, with its display just told. A server that says nothing in
+    // time is taken for one that hangs.
     std::string number;
+    bool late = false;
+    const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
     for (char c = 0; number.size() < 16;) {
-        const ssize_t got = read(ready[0], &c, 1);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{.fd = ready[0], .events = POLLIN, .revents = 0};
+        const int polled = left.count() > 0 ? poll(&readable, 1, static_cast<int>(left.count())) : 0;
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled == 0) {
+            late = true;
+            break;
+        }
+        const ssize_t got = polled > 0 ? read(ready[0], &c, 1) : -1;
         if (got < 0 && errno == EINTR)
             continue;
         if (got != 1 || c == '\n')
@@ -76,9 +96,17 @@ std::optional<int> startServer(pid_t& server, std::string& why)
         number += c;
     }
     close(ready[0]);
+    // A server that closed the pipe without a display has ended, or is about to: the end of the pipe can come before
+    // the exit, as when there is no server to run, so it is given a moment.
+    const bool toldNothing = number.empty() && !late;
     const auto ended = [&] {
         int status = 0;
-        if (waitpid(server, &status, WNOHANG) != server)
+        pid_t waited = waitpid(server, &status, WNOHANG);
+        for (int moment = 0; waited == 0 && toldNothing && moment < 100; ++moment) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            waited = waitpid(server, &status, WNOHANG);
+        }
+        if (waited != server)
             return false;
         if (WIFEXITED(status))
             why = WEXITSTATUS(status) == 127 ? "there is no Xvfb"
@@ -87,23 +115,36 @@ std::optional<int> startServer(pid_t& server, std::string& why)
             why = fmt::format("Xvfb was ended by signal {}", WTERMSIG(status));
         return true;
     };
-    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }) || ended()) {
+    if (ended() || number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
         if (why.empty()) {
             kill(server, SIGKILL);
             waitpid(server, nullptr, 0);
-            why = "Xvfb told no display";
+            why = late ? fmt::format("Xvfb told no display within {} seconds", kServerPatience.count())
+                       : "Xvfb told no display";
         }
         return std::nullopt;
     }
     return std::stoi(number);
 }
 
-/// A display of its own when there is none, which ends with the process; `why` tells what went wrong if not.
-bool haveDisplay(std::string& why)
+/// The virtual X server that the process has started, or -1.
+pid_t ownServer = -1;
+
+void stopOwnServer()
 {
-    if (std::getenv("DISPLAY"))
-        return true;
-    constexpr int kTries = 3;
+    if (ownServer < 0)
+        return;
+    kill(ownServer, SIGTERM);
+    waitpid(ownServer, nullptr, 0);
+    ownServer = -1;
+}
+
+/// Starts a display of its own, which ends with the process, and names it in DISPLAY; `why` tells what went wrong if
+/// it could not.
+bool startOwnDisplay(std::string& why)
+{
+    static const bool stopsAtExit = std::atexit(stopOwnServer) == 0;
+    (void)stopsAtExit;
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         pid_t server = -1;
         const std::optional<int> display = startServer(server, why);
@@ -113,11 +154,7 @@ bool haveDisplay(std::string& why)
                 return false;
             continue;
         }
-        static const pid_t running = server;
-        std::atexit([] {
-            kill(running, SIGTERM);
-            waitpid(running, nullptr, 0);
-        });
+        ownServer = server;
         setenv("DISPLAY", fmt::format(":{}", *display).c_str(), 1);
         return true;
     }
@@ -360,19 +397,33 @@ private:
     int frames_ = 0;
 };
 
-/// The one window that a process may open, made by whichever benchmark needs it first.
+/// The one window that a process may open, made by whichever benchmark needs it first. With no display given, it is
+/// opened on a display of its own, started again when its server ends before the window is open.
 Window* theWindow(std::string& error)
 {
     static std::optional<Window> window;
     static std::string failure;
     static bool tried = false;
     if (!std::exchange(tried, true)) {
-        if (std::string why; !haveDisplay(why)) {
-            failure = "no display, and none of its own: " + why;
-        } else {
+        const bool given = std::getenv("DISPLAY") != nullptr;
+        for (int attempt = 1; attempt <= kTries && !window; ++attempt) {
+            if (std::string why; !given && !startOwnDisplay(why)) {
+                failure = "no display, and none of its own: " + why;
+                break;
+            }
             viewport().setFrameSize({kWidth, kHeight});
             window = Window::open("Vornhale", {kWidth, kHeight}, failure);
-            failure = window ? "" : fmt::format("cannot open a window on {}: {}", std::getenv("DISPLAY"), failure);
+            if (window) {
+                failure.clear();
+                break;
+            }
+            failure = fmt::format("cannot open a window on {}: {}", std::getenv("DISPLAY"), failure);
+            if (given)
+                break;
+            fmt::print(stderr, "a window on a display of its own, try {} of {}: {}\n", attempt, kTries, failure);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            stopOwnServer();
+            unsetenv("DISPLAY");
         }
     }
     error = failure;
@@ -386,7 +437,7 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
         std::string error;
         Window* window = theWindow(error);
         if (!window)
-            return state.SkipWithError(error.c_str());
+            return bench::fail(state, error);
         viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Result seen;
         window->run(std::make_unique<WindowedFight>(seen));
@@ -418,12 +469,12 @@ void TheTownInTheWindow(benchmark::State& state)
         std::string error;
         Window* window = theWindow(error);
         if (!window)
-            return state.SkipWithError(error.c_str());
+            return bench::fail(state, error);
         viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Phase seen;
         window->run(std::make_unique<WindowedTown>(seen));
         if (seen.seconds <= 0)
-            return state.SkipWithError("the town was not shown for long enough");
+            return bench::fail(state, "the town was not shown for long enough");
         state.counters["frames_per_second"] = seen.frames / seen.seconds;
         state.counters["main_thread_busy_percent"] = 100 * seen.cpuSeconds / seen.seconds;
     }

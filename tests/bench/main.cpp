@@ -1,4 +1,4 @@
-// Runs the benchmarks; fails when a bounded run finds a figure above its limit.
+// Runs the benchmarks; fails when one could not measure, or a bounded run finds a figure above its limit.
 #include "tests/bench/Bounds.h"
 
 int main(int argc, char** argv)

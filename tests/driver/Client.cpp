@@ -267,20 +267,40 @@ void Client::drawTimed()
                 std::max(slowest_.beforeGlMilliseconds, lastFrame_.beforeGlMilliseconds)};
 }
 
-void Client::press(const std::function<void()>& input)
+namespace {
+
+FrameTime timed(const std::function<void()>& input)
 {
     const auto start = WallClock::now();
     const double threadStart = threadMilliseconds();
     input();
-    heldTime_.milliseconds += Milliseconds(WallClock::now() - start).count();
-    heldTime_.threadMilliseconds += threadMilliseconds() - threadStart;
+    return {Milliseconds(WallClock::now() - start).count(), threadMilliseconds() - threadStart};
+}
+
+} // namespace
+
+void Client::press(int finger, const std::function<void()>& input)
+{
+    const FrameTime spent = timed(input);
+    FrameTime& held = heldTime_[finger];
+    held.milliseconds += spent.milliseconds;
+    held.threadMilliseconds += spent.threadMilliseconds;
+}
+
+void Client::lift(int finger, const std::function<void()>& release)
+{
+    press(finger, release);
+    const auto held = heldTime_.extract(finger); // press() has put it there
+    inputTime_.milliseconds += held.mapped().milliseconds;
+    inputTime_.threadMilliseconds += held.mapped().threadMilliseconds;
+    lifted();
 }
 
 void Client::lift(const std::function<void()>& release)
 {
-    press(release);
-    inputTime_.milliseconds += std::exchange(heldTime_.milliseconds, 0);
-    inputTime_.threadMilliseconds += std::exchange(heldTime_.threadMilliseconds, 0);
+    const FrameTime spent = timed(release);
+    inputTime_.milliseconds += spent.milliseconds;
+    inputTime_.threadMilliseconds += spent.threadMilliseconds;
     lifted();
 }
 
@@ -367,23 +387,24 @@ std::string Client::busyWith()
 
 void Client::tapAt(engine::Vec2 point)
 {
-    press([&] { engine::input().touch(TouchPhase::Began, 0, point); });
+    press(0, [&] { engine::input().touch(TouchPhase::Began, 0, point); });
     frame();
-    lift([&] { engine::input().touch(TouchPhase::Ended, 0, point); });
+    lift(0, [&] { engine::input().touch(TouchPhase::Ended, 0, point); });
     frame();
 }
 
 void Client::drag(engine::Vec2 from, engine::Vec2 to, double seconds)
 {
     const int frames = std::max(1, static_cast<int>(seconds / engine::director().frameInterval()));
-    press([&] { engine::input().touch(TouchPhase::Began, 0, from); });
+    press(0, [&] { engine::input().touch(TouchPhase::Began, 0, from); });
     for (int i = 1; i <= frames; ++i) {
         frame();
         if (from != to)
-            press(
-                [&] { engine::input().touch(TouchPhase::Moved, 0, from + (to - from) * (float(i) / float(frames))); });
+            press(0, [&] {
+                engine::input().touch(TouchPhase::Moved, 0, from + (to - from) * (float(i) / float(frames)));
+            });
     }
-    lift([&] { engine::input().touch(TouchPhase::Ended, 0, to); });
+    lift(0, [&] { engine::input().touch(TouchPhase::Ended, 0, to); });
     frame();
 }
 

@@ -9,6 +9,7 @@
 #include "tests/driver/Step.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -84,13 +85,15 @@ public:
     const FrameTime& lastFrame() const { return lastFrame_; }
     /// The most that one frame has taken, by either clock and in draw calls, since the last call.
     FrameTime takeSlowest() { return std::exchange(slowest_, {}); }
-    /// A finger touches or moves, in `input`. What a tap does shows after its lift, so the time that its touches take
-    /// is carried to the lift's frame.
-    void press(const std::function<void()>& input);
-    /// A finger leaves the glass, or a key is let go, in `release`: the screens that show within a few seconds, once
-    /// nothing awaits a reply, have opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is
-    /// added to it. The window handles its input at the start of a frame, so the time that `release` takes, with that
-    /// of the touches pressed before it, is part of the first timed frame after it.
+    /// The finger touches or moves, in `input`. What a tap does shows after its lift, so the time that its touches
+    /// take is carried to that finger's lift.
+    void press(int finger, const std::function<void()>& input);
+    /// The finger leaves the glass, in `release`: the screens that show within a few seconds, once nothing awaits a
+    /// reply, have opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is added to it. The
+    /// window handles its input at the start of a frame, so the time that `release` takes, with that of this finger's
+    /// touches before it, is part of the first timed frame after it.
+    void lift(int finger, const std::function<void()>& release);
+    /// The same for a key that is let go, in `release`, which carries no finger's touches.
     void lift(const std::function<void()>& release);
 
     /// A finger down for one frame.
@@ -131,11 +134,11 @@ private:
     engine::Handle<engine::Texture> narrowCanvas_; // for the frames that no opening times, if any
     FrameTime lastFrame_;
     FrameTime slowest_;
-    FrameTime heldTime_;        // handling the touches of the fingers not lifted yet, which their lift carries
-    FrameTime inputTime_;       // handling the input until a lift, which the next timed frame carries
-    std::string openingsLog_;   // the file that openings are added to
-    double sinceLift_ = -1;     // seconds of game time, or negative when no opening is awaited
-    bool openingNoted_ = false; // since the lift: the screens then shown, once nothing awaited a reply
+    std::map<int, FrameTime> heldTime_; // handling each finger's touches while it is down, which its lift carries
+    FrameTime inputTime_;               // handling the input until a lift, which the next timed frame carries
+    std::string openingsLog_;           // the file that openings are added to
+    double sinceLift_ = -1;             // seconds of game time, or negative when no opening is awaited
+    bool openingNoted_ = false;         // since the lift: the screens then shown, once nothing awaited a reply
     double slowestSinceLift_ = 0;
     double slowestThreadSinceLift_ = 0;
     std::vector<std::string> shownAtLift_;     // and those that have opened since

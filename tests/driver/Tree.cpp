@@ -9,6 +9,7 @@
 #include "tests/driver/Step.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cxxabi.h>
 #include <typeindex>
 
@@ -178,6 +179,9 @@ std::string whyUntouchableAt(Node& node, engine::Vec2 point)
 
 // A finger a little inside a corner still presses the button; its very edge may be rounded off or shadowed.
 constexpr float kCornerInset = 4;
+// The widest gap between the points of a widget that are tried: narrower than any button or picture that could cover
+// a part of it.
+constexpr float kSpacing = 8;
 
 // The bars that stand over or under every page: the button bars, the currency bar and the chat ticker.
 constexpr std::string_view kBars[] = {"UIMainButton1", "UIMainButton2", "UIInfoBar", "UITalkMessage"};
@@ -191,27 +195,59 @@ const Node* screenOf(const Node* node)
     return nullptr;
 }
 
-/// The frontmost shown node that takes a touch at the point, or null.
-const Node* frontTakerAt(engine::Vec2 point)
+bool isBar(const Node* screen)
 {
-    const std::vector<Node*> shown = shownNodes();
+    return screen && std::ranges::find(kBars, classOf(*screen)) != std::end(kBars);
+}
+
+/// Whether the node draws a picture or a text that can be seen at the point.
+bool drawsAt(const Node& node, engine::Vec2 point)
+{
+    return (!pictureOf(node).empty() || !textOf(node).empty()) && node.displayedColor().a > 0 &&
+           node.getWorldBox().contains(point);
+}
+
+/// The frontmost shown node that takes a touch at the point, or null.
+const Node* frontTakerAt(const std::vector<Node*>& shown, engine::Vec2 point)
+{
     const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(),
                                             [point](const Node* node) { return takesTouchAt(node, point); });
     return front == shown.rend() ? nullptr : *front;
 }
 
-/// A picture of a bar other than the node's own that is drawn at the point, in front of the node or behind it.
-const Node* barPictureAt(const Node& node, engine::Vec2 point)
+/// What another screen draws at the point: anything in front of the node, or a bar's picture behind it, since a popup
+/// drawn over the bars can stand on them without being covered. What the node's own screen draws is not looked at.
+const Node* otherScreenAt(const std::vector<Node*>& shown, const Node& node, engine::Vec2 point)
 {
     const Node* own = screenOf(&node);
-    for (const Node* shown : shownNodes()) {
-        if (pictureOf(*shown).empty() || shown->displayedColor().a == 0 || !shown->getWorldBox().contains(point))
+    bool inFront = false;
+    for (const Node* other : shown) {
+        if (other == &node)
+            inFront = true;
+        if (isWithin(other, &node) || screenOf(other) == own || !drawsAt(*other, point))
             continue;
-        const Node* screen = screenOf(shown);
-        if (screen && screen != own && std::ranges::find(kBars, classOf(*screen)) != std::end(kBars))
-            return shown;
+        if (inFront || (isBar(screenOf(other)) && !pictureOf(*other).empty()))
+            return other;
     }
     return nullptr;
+}
+
+/// Points all over the box, no more than the spacing apart, the centre first.
+std::vector<std::pair<std::string, engine::Vec2>> pointsAllOver(const engine::Rect& box)
+{
+    std::vector<std::pair<std::string, engine::Vec2>> points{{"centre", box.centre()}};
+    const float width = std::max(0.0f, box.size.width - 2 * kCornerInset);
+    const float height = std::max(0.0f, box.size.height - 2 * kCornerInset);
+    const int across = 1 + static_cast<int>(std::ceil(width / kSpacing));
+    const int up = 1 + static_cast<int>(std::ceil(height / kSpacing));
+    for (int row = 0; row <= up; ++row)
+        for (int column = 0; column <= across; ++column) {
+            const float x = kCornerInset + width * static_cast<float>(column) / static_cast<float>(across);
+            const float y = kCornerInset + height * static_cast<float>(row) / static_cast<float>(up);
+            points.emplace_back(fmt::format("point {:.0f},{:.0f} from its lower left corner", x, y),
+                                engine::Vec2(box.left() + x, box.bottom() + y));
+        }
+    return points;
 }
 
 } // namespace
@@ -223,21 +259,15 @@ std::string whyUntouchable(Node& node)
 
 std::string whyNotTouchableAllOver(Node& node)
 {
-    const engine::Rect box = node.getWorldBox();
-    const float left = box.left() + kCornerInset, right = box.right() - kCornerInset;
-    const float bottom = box.bottom() + kCornerInset, top = box.top() - kCornerInset;
-    for (const auto& [where, point] :
-         {std::pair{"centre", box.centre()}, std::pair{"lower left corner", engine::Vec2(left, bottom)},
-          std::pair{"lower right corner", engine::Vec2(right, bottom)},
-          std::pair{"upper left corner", engine::Vec2(left, top)},
-          std::pair{"upper right corner", engine::Vec2(right, top)}}) {
+    const std::vector<Node*> shown = shownNodes();
+    for (const auto& [where, point] : pointsAllOver(node.getWorldBox())) {
         if (std::string why = whyUntouchableAt(node, point); !why.empty())
             return fmt::format("{} at its {}", why, where);
         // Here the node itself must take the touch, not a backdrop behind a button that does not listen yet.
-        if (const Node* taker = frontTakerAt(point); !isWithin(taker, &node))
+        if (const Node* taker = frontTakerAt(shown, point); !isWithin(taker, &node))
             return fmt::format("takes no touch at its {}{}", where, taker ? ", but " + pathOf(*taker) + " does" : "");
-        if (const Node* bar = barPictureAt(node, point))
-            return fmt::format("meets {} at its {}", pathOf(*bar), where);
+        if (const Node* other = otherScreenAt(shown, node, point))
+            return fmt::format("meets {} at its {}", pathOf(*other), where);
     }
     return "";
 }

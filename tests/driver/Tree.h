@@ -23,9 +23,9 @@ engine::Vec2 centreOf(const engine::Node& node);
 
 /// Why a finger on the node's centre would not reach it, or "".
 std::string whyUntouchable(engine::Node& node);
-/// The same for a finger at its centre or near any corner of its box, where the node itself, or what it holds, must
-/// take the touch, and also where a bar's picture, drawn in front of the node or behind it, reaches one of those
-/// points.
+/// The same for a finger anywhere on its box, tried at points a few apart from a little inside its edges: there the
+/// node itself, or what it holds, must take the touch, and no other screen may draw a picture or a text in front of
+/// it, nor a bar a picture behind it. What the node's own screen draws over it is not looked at.
 std::string whyNotTouchableAllOver(engine::Node& node);
 
 engine::Value describe(engine::Node& node);

@@ -48,9 +48,9 @@ void follow(Client& client, Step& step)
         return framesStill >= kFramesToSettle || framesShown >= kFramesOfEntrance ? "" : "the target is moving";
     });
     const engine::Vec2 point = lastBox->centre();
-    client.press([&] { engine::input().touch(engine::TouchPhase::Began, 0, point); });
+    client.press(0, [&] { engine::input().touch(engine::TouchPhase::Began, 0, point); });
     client.frame();
-    client.lift([&] { engine::input().touch(engine::TouchPhase::Ended, 0, point); });
+    client.lift(0, [&] { engine::input().touch(engine::TouchPhase::Ended, 0, point); });
     client.frame();
 }
 

@@ -33,11 +33,11 @@ void tap(Client& client, Step& step)
 {
     const std::string path = step.word();
     const Vec2 point = centreOf(awaitTouchable(client, path));
-    client.press([&] { input().touch(TouchPhase::Began, 0, point); });
+    client.press(0, [&] { input().touch(TouchPhase::Began, 0, point); });
     if (input().takersOf(0).empty())
         fail("nothing at {} takes a touch", path);
     client.frame();
-    client.lift([&] { input().touch(TouchPhase::Ended, 0, point); });
+    client.lift(0, [&] { input().touch(TouchPhase::Ended, 0, point); });
     client.frame();
 }
 
@@ -89,9 +89,9 @@ void finger(Client& client, Step& step, TouchPhase phase)
     const int id = step.integer();
     const Vec2 point = readPlace(client, step);
     if (phase == TouchPhase::Ended)
-        client.lift([&] { input().touch(phase, id, point); });
+        client.lift(id, [&] { input().touch(phase, id, point); });
     else
-        client.press([&] { input().touch(phase, id, point); });
+        client.press(id, [&] { input().touch(phase, id, point); });
     client.frame();
 }
 

@@ -1,0 +1,112 @@
+#include "tests/driver/Tree.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Widget.h"
+#include "tests/driver/Client.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using drive::Client;
+using engine::Node;
+
+namespace {
+
+// A button on a screen of its own, in front of the town, and a second screen in front of that.
+class WholeButton : public testing::Test {
+protected:
+    WholeButton()
+    {
+        client.drawEveryFrame();
+        client.waitFor([] { return engine::director().isChangingScene() ? "the scene is still changing" : ""; });
+        const std::vector<Node*> shown = drive::shownNodes();
+        const auto base =
+            std::ranges::find_if(shown, [](const Node* node) { return drive::classOf(*node) == "UIGlobalBaseNode"; });
+        if (base == shown.end())
+            throw std::runtime_error("the town shows no screens");
+        Node* screen = engine::make<Node>();
+        (*base)->addChild(screen, 10000);
+        button = engine::Widget::create();
+        button->setAnchorPoint({0, 0});
+        button->setContentSize({200, 80});
+        button->setPosition({220, 500});
+        button->setTouchEnabled(true);
+        screen->addChild(button);
+        other = engine::make<Node>();
+        (*base)->addChild(other, 10001);
+        client.frame();
+    }
+
+    /// A picture of the other screen, of the size given, with its lower left corner at the point.
+    void coverWithPicture(engine::Vec2 at, engine::Size size)
+    {
+        const std::vector<Node*> shown = drive::shownNodes();
+        const auto town = std::ranges::find_if(shown, [](const Node* node) {
+            return dynamic_cast<const engine::Sprite*>(node) && !drive::pictureOf(*node).empty();
+        });
+        ASSERT_NE(town, shown.end()) << "the town shows no pictures";
+        engine::Sprite* cover = engine::Sprite::createWithFrame(dynamic_cast<engine::Sprite*>(*town)->frame());
+        cover->setAnchorPoint({0, 0});
+        cover->setScaleX(size.width / cover->getContentSize().width);
+        cover->setScaleY(size.height / cover->getContentSize().height);
+        cover->setPosition(at);
+        other->addChild(cover);
+        client.frame();
+    }
+
+    TempFolder home;
+    Client client{{.content = VORNHALE_CONTENT, .home = home.path(), .screenshots = home.path()}};
+    engine::Widget* button = nullptr;
+    Node* other = nullptr;
+};
+
+TEST_F(WholeButton, IsWholeWhenNothingStandsOnIt)
+{
+    EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "");
+}
+
+// A cover that misses the centre and the corners, as a round button over the middle of a wide one's edge.
+TEST_F(WholeButton, IsNotWholeUnderAPictureOfAnotherScreenThatTakesNoTouch)
+{
+    coverWithPicture({310, 570}, {20, 20});
+    EXPECT_EQ(drive::whyUntouchable(*button), "") << "its centre is free";
+    EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets"), std::string::npos)
+        << drive::whyNotTouchableAllOver(*button);
+}
+
+TEST_F(WholeButton, IsNotWholeUnderATextOfAnotherScreen)
+{
+    engine::Label* text = engine::Label::create("Somebody says hello", {}, 12);
+    text->setAnchorPoint({0, 0});
+    text->setPosition({360, 505});
+    other->addChild(text);
+    client.frame();
+    EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets"), std::string::npos)
+        << drive::whyNotTouchableAllOver(*button);
+}
+
+TEST_F(WholeButton, IsNotWholeWhereAnotherWidgetTakesTheTouch)
+{
+    engine::Widget* taker = engine::Widget::create();
+    taker->setAnchorPoint({0, 0});
+    taker->setContentSize({12, 12});
+    taker->setPosition({230, 540});
+    taker->setTouchEnabled(true);
+    other->addChild(taker);
+    client.frame();
+    EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("is covered by"), std::string::npos)
+        << drive::whyNotTouchableAllOver(*button);
+}
+
+TEST_F(WholeButton, IsWholeOverAPictureOfAnotherScreenThatIsNotABar)
+{
+    coverWithPicture({310, 570}, {20, 20});
+    other->setLocalZOrder(-10000); // now behind the button's screen
+    client.frame();
+    EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "");
+}
+
+} // namespace
