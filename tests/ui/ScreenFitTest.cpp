@@ -102,8 +102,10 @@ TEST_F(ScreenFitTest, AShortScreenSqueezesTheBandBetweenItsBarsAndATallOneLeaves
     EXPECT_FLOAT_EQ(frame->getScale() * moved->getScale(), 1);
 
     // A tall popup comes down until what stands below 920 clears the talk button (whose foot is at 887 here), or as
-    // far as the room under its foot allows.
-    for (const auto& [foot, drop] : {std::pair(140.0f, 39.0f), std::pair(120.0f, 26.0f), std::pair(90.0f, 0.0f)}) {
+    // far as the room above the button bar (whose top is at 192 here) allows; one whose foot already stands on the bar
+    // stays put, rather than come further down across the bar's icons and words.
+    for (const auto& [foot, drop] :
+         {std::pair(260.0f, 39.0f), std::pair(218.0f, 26.0f), std::pair(192.0f, 0.0f), std::pair(140.0f, 0.0f)}) {
         const auto popup = node({0, 10});
         EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(popup.get(), 920, foot), drop) << foot;
         EXPECT_FLOAT_EQ(popup->getPosition().y, 10 - drop) << foot;

@@ -119,7 +119,8 @@ float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot)
         return 0;
     const float talkBottom = kTalkButtonBottom - cut - talkButtonLowering();
     const float needed = top - (talkBottom - kClear);
-    const float room = foot - (cut + kClear);
+    // The button bar stands fitted to the screen's foot: the popup may come down to its top, but not across it.
+    const float room = foot - (cut + kButtonBarTop);
     const float drop = std::max(0.0f, std::min(needed, room));
     popup->setPositionY(popup->getPositionY() - drop);
     return drop;

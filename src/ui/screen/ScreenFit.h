@@ -62,8 +62,8 @@ void shortenAboveTheButtonBar(engine::Node* list);
 
 /// A screen short enough to stand the chat ticker's talk button lower under the top bar would lay it over what a tall
 /// popup shows near its top-left corner. This lowers the popup's node until what the design lays out below the height
-/// `top` clears the button, as far as the room under its foot `foot` allows, and tells how far; elsewhere it does
-/// nothing.
+/// `top` clears the button, as far as the room between its foot `foot` and the button bar's top allows, and tells how
+/// far; a popup whose foot already stands at or over the bar stays put. Elsewhere it does nothing.
 float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot);
 
 /// A box's bottom-left corner, moved left and down as far as keeps the box from leaving the critical area that way.

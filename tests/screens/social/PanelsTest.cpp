@@ -1,7 +1,9 @@
 // The popups that the town and the events open around the mail box: the community panel and the web page.
 #include "data/player/Player.h"
 #include "screens/social/community/CUICommunity.h"
+#include "screens/social/notice/CUINotice.h"
 #include "screens/social/notice/CUINoticeInfo.h"
+#include "screens/social/notice/UINotice.h"
 #include "screens/social/web/CUIWebPage.h"
 #include "session/platform/PlatformHost.h"
 #include "tests/ui/PackedUi.h"
@@ -87,4 +89,33 @@ TEST_F(Panels, HidingTheAnnouncementsClosesTheirWebView)
     wait(0.5f);
     EXPECT_GT(host.closes, closes + 1);
     EXPECT_FALSE(notice->view() && notice->view()->isVisible());
+}
+
+TEST_F(Panels, TheNoticesKeepTheirTitleAndWebPageInSightOnAShortScreen)
+{
+    for (const float height : {960.0f, 1136.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        auto* notice = uicontroler::CUINotice::getInstance(); // fitted to the screen as it is made
+        for (const NoticeType kind : {NoticeType::Maintenance, NoticeType::UpdateRequired}) {
+            ASSERT_TRUE(notice->openUI(kind, [](bool) {}));
+            wait(1);
+            const engine::Rect title = notice->view()->find("UI_062_003")->getWorldBox();
+            const engine::Rect frame = notice->view()->find("Frame_070")->getWorldBox();
+            const engine::Rect screen = engine::viewport().visibleRect();
+            EXPECT_LE(title.top(), screen.top()) << height << ": the title is whole";
+            EXPECT_LE(frame.top(), screen.top()) << height << ": the frame's top is in sight";
+            EXPECT_GE(title.top(), frame.top() - 20) << height << ": the title stays on the frame's top";
+            // Where the web view opens, in design points.
+            const engine::Rect web = notice->view()->webArea();
+            EXPECT_LE(web.top(), title.bottom() + 1) << height << ": the title leaves the web page whole";
+            EXPECT_EQ(web.bottom(), 458) << height << ": the web page keeps its foot above the count-down";
+            if (height == 1136) {
+                EXPECT_EQ(web.size.height, 520);
+            }
+            notice->closeUI();
+            wait(1);
+        }
+        uicontroler::CUINotice::destroyInstance();
+    }
 }

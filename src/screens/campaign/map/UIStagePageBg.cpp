@@ -50,7 +50,7 @@ UIStagePageBg::UIStagePageBg(Handlers handlers)
     setShown("UI_000_045", false);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter)
         land(chapter)->setVisible(false);
-    maps_->setInnerContainerSize({605, 980});
+    maps_->setInnerContainerSize({605, 938});
     maps_->setClippingEnabled(true);
 
     for (const LevelType type : kLevelTypes)

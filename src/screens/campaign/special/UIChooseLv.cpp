@@ -9,6 +9,7 @@
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemComEX.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -144,9 +145,13 @@ void UIChooseLv::setUIType(UIType type)
     const bool trial = type == UIType::HeroTrial;
     for (const Place& place : kPlaces)
         find<Node>(place.path)->setPosition(trial ? place.heroTrial : place.timeHole);
-    // The frame keeps its place on the screen where the rest has shrunk (the constructor).
-    Node* frame = find<Node>("Frame_070");
-    frame->setPosition(root()->toParent().inverse().apply(frame->getPosition()));
+    // The frame keeps its place on the screen where the rest has shrunk (the constructor): its place is in the design's
+    // points, those of the page's parent, and goes into whatever holds the frame from there.
+    const Place& framePlace =
+        *std::ranges::find_if(kPlaces, [](const Place& place) { return std::string_view(place.path) == "Frame_070"; });
+    Node* frame = find<Node>(framePlace.path);
+    frame->setPosition(frame->getParent()->worldToLocal(
+        root()->getParent()->localToWorld(trial ? framePlace.heroTrial : framePlace.timeHole)));
     Node* picture = find<Node>("UI_017_004");
     picture->setPosition(trial ? Vec2(139, 865) : Vec2(139, 846));
     picture->setScale(trial ? 0.9f : 1);

@@ -8,8 +8,6 @@
 namespace uicontroler {
 namespace {
 
-constexpr engine::Rect kWebArea(57, 458, 525, 520);
-
 std::string addressOf(NoticeType kind)
 {
     const ServerConfig& config = AuthManager::getInstance().getServerConfig();
@@ -53,7 +51,7 @@ void CUINotice::reloadUIData()
 
 void CUINotice::setWebView()
 {
-    PlatformImpl::getInstance().openWebView(addressOf(kind_), kWebArea);
+    PlatformImpl::getInstance().openWebView(addressOf(kind_), view()->webArea());
 }
 
 void CUINotice::closeUI()

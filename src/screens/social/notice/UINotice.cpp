@@ -46,9 +46,12 @@ constexpr const char* kFoot[] = {"FrameBtn_054_1", "FrameBtn_054_2", "FrameBtn_0
 
 // The update scene's loading bar and status line stand at the foot of what the screen shows. On a screen shorter than
 // the design the buttons rise with that foot, as far as the count-down above them leaves room, and the frame's foot
-// as far as keeps it a little below the buttons.
+// as far as keeps it a little below the buttons. At the top the frame's top and the title on it come down as far,
+// into what the web page gives up, so that the title stays in sight below the screen's top edge.
 constexpr float kButtonsRoom = 57;
 constexpr float kFrameRoom = 80;
+constexpr const char* kTitle = "UI_062_003";
+constexpr const char* kWebPage[] = {"UI_000_049", "ScrollView", "Frame_114"};
 
 } // namespace
 
@@ -75,23 +78,36 @@ UINotice::UINotice(Handlers handlers) : View("GUI/UI_Notice/Notice.ExportJson")
     setShown("ScrollView", false);
     setWord("Word_4", Word::CountDownCaption);
     loadPictures({"UI_000_049", "Frame_114", "Frame_010"});
-    raiseTheFoot();
+    fitBetweenTheEdges();
 }
 
-void UINotice::raiseTheFoot()
+void UINotice::fitBetweenTheEdges()
 {
     const float cut = engine::viewport().cutOff();
     if (cut <= 0)
         return;
-    const float rise = std::min(cut, kButtonsRoom);
-    for (const char* name : kFoot)
-        find(name)->setPositionY(find(name)->getPositionY() + rise);
-    // The frame's top stays.
+    moveUp(kFoot, std::min(cut, kButtonsRoom));
     const float frameRise = std::min(cut, kFrameRoom);
+    const float frameDrop = std::min(cut, kFrameRoom);
     engine::Node* frame = find("Frame_070");
     const float height = frame->getContentSize().height * frame->getScaleY();
-    frame->setScaleY(frame->getScaleY() * (height - frameRise) / height);
-    frame->setPositionY(frame->getPositionY() + frameRise * (1 - frame->getAnchorPoint().y));
+    frame->setScaleY(frame->getScaleY() * (height - frameRise - frameDrop) / height);
+    const float anchor = frame->getAnchorPoint().y;
+    frame->setPositionY(frame->getPositionY() + frameRise * (1 - anchor) - frameDrop * anchor);
+    moveUp(kTitle, -frameDrop);
+    // The web page keeps its foot above the count-down and gives its top to the title.
+    for (const char* name : kWebPage) {
+        engine::Node* part = find(name);
+        const engine::Size size = part->getContentSize();
+        part->setContentSize({size.width, size.height - frameDrop});
+        part->setPositionY(part->getPositionY() - frameDrop * part->getAnchorPoint().y);
+    }
+}
+
+engine::Rect UINotice::webArea() const
+{
+    const engine::Node* page = find("UI_000_049");
+    return {page->getPositionX(), page->getPositionY(), page->getContentSize().width, page->getContentSize().height};
 }
 
 void UINotice::setData(NoticeType kind)
@@ -106,7 +122,7 @@ void UINotice::setData(NoticeType kind)
         if (word)
             setWord(name, *word);
     }
-    setPicture("UI_062_003", look.picture);
+    setPicture(kTitle, look.picture);
     setShown({"FrameBtn_054_1", "FrameBtn_054_3"}, true);
     setShown("FrameBtn_054_2", look.centre);
     setShown("Button_038", false);

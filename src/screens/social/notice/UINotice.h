@@ -21,7 +21,9 @@ public:
     void setData(NoticeType kind);
     /// The count-down's tick.
     void setCountTime(float);
+    /// Where the web page goes, in design points.
+    engine::Rect webArea() const;
 
 private:
-    void raiseTheFoot();
+    void fitBetweenTheEdges();
 };
