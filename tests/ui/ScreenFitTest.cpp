@@ -101,19 +101,31 @@ TEST_F(ScreenFitTest, AShortScreenSqueezesTheBandBetweenItsBarsAndATallOneLeaves
     EXPECT_NEAR(onScreen(frame->getPosition()).y, frameBefore.y, 0.01);
     EXPECT_FLOAT_EQ(frame->getScale() * moved->getScale(), 1);
 
-    // A tall popup comes down until what stands below 920 clears the talk button (whose foot is at 887 here), or as
-    // far as the room above the button bar (whose top is at 192 here) allows; one whose foot already stands on the bar
-    // stays put, rather than come further down across the bar's icons and words.
-    for (const auto& [foot, drop] :
-         {std::pair(260.0f, 39.0f), std::pair(218.0f, 26.0f), std::pair(192.0f, 0.0f), std::pair(140.0f, 0.0f)}) {
+    // A tall popup comes down until what stands below 920 clears the talk button (whose foot is at 887 here), as long
+    // as its foot then stays above the button bar (whose top is at 192 here). One with less room below it, or whose
+    // foot already stands on the bar, shrinks instead between the two, 6 clear of each, its mask as it was.
+    {
         const auto popup = node({0, 10});
-        EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(popup.get(), 920, foot), drop) << foot;
-        EXPECT_FLOAT_EQ(popup->getPosition().y, 10 - drop) << foot;
+        EXPECT_FLOAT_EQ(uicommon::fitBelowTheTalkButton(popup.get(), 920, 260, "Mask"), 39);
+        EXPECT_FLOAT_EQ(popup->getPosition().y, 10 - 39);
+        EXPECT_FLOAT_EQ(popup->getScale(), 1);
     }
-    EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(node({0, 0}).get(), 850, 140), 0);
+    for (const float foot : {218.0f, 192.0f, 140.0f}) {
+        const auto popup = node({0, 10});
+        const auto mask = node({0, 0});
+        mask->setName("Mask");
+        popup->addChild(mask);
+        EXPECT_FLOAT_EQ(uicommon::fitBelowTheTalkButton(popup.get(), 920, foot, "Mask"), 0) << foot;
+        EXPECT_NEAR(popup->getScale(), (881 - 198) / (920 - foot), 1e-4) << foot;
+        EXPECT_NEAR(popup->toParent().apply({320, foot - 10}).y, 198, 0.01) << foot;
+        EXPECT_NEAR(popup->toParent().apply({320, 920 - 10}).y, 881, 0.01) << foot;
+        EXPECT_NEAR(popup->toParent().apply(mask->getPosition()).y, 10, 0.01) << foot;
+        EXPECT_FLOAT_EQ(popup->getScale() * mask->getScale(), 1) << foot;
+    }
+    EXPECT_FLOAT_EQ(uicommon::fitBelowTheTalkButton(node({0, 0}).get(), 850, 140, "Mask"), 0);
 
     screen(1136);
-    EXPECT_FLOAT_EQ(uicommon::lowerBelowTheTalkButton(node({0, 0}).get(), 1000, 140), 0);
+    EXPECT_FLOAT_EQ(uicommon::fitBelowTheTalkButton(node({0, 0}).get(), 1000, 140, "Mask"), 0);
     EXPECT_FLOAT_EQ(uicommon::talkButtonLowering(), 0);
     const auto untouched = node({15, 126}, {610, 800});
     uicommon::shrinkBetweenTheBars(untouched.get(), 126, 926, 12);

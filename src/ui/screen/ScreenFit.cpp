@@ -111,7 +111,7 @@ void shortenAboveTheButtonBar(engine::Node* list)
     list->setPositionY(list->getPositionY() + (1 - list->getAnchorPoint().y) * cut);
 }
 
-float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot)
+float fitBelowTheTalkButton(engine::Node* popup, float top, float foot, std::string_view mask)
 {
     constexpr float kClear = 6;
     const float cut = engine::viewport().cutOff();
@@ -120,10 +120,18 @@ float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot)
     const float talkBottom = kTalkButtonBottom - cut - talkButtonLowering();
     const float needed = top - (talkBottom - kClear);
     // The button bar stands fitted to the screen's foot: the popup may come down to its top, but not across it.
-    const float room = foot - (cut + kButtonBarTop);
-    const float drop = std::max(0.0f, std::min(needed, room));
-    popup->setPositionY(popup->getPositionY() - drop);
-    return drop;
+    const float barTop = cut + kButtonBarTop;
+    const float room = foot - barTop;
+    if (needed <= 0)
+        return 0;
+    if (needed <= room) {
+        popup->setPositionY(popup->getPositionY() - needed);
+        return needed;
+    }
+    // Too tall to come down far enough: what lies between its foot and that height shrinks into the room between the
+    // bar and the button.
+    shrinkPageInto(popup, {foot, top}, {barTop + kClear, talkBottom - kClear}, {mask});
+    return 0;
 }
 
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size)

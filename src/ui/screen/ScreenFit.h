@@ -62,9 +62,10 @@ void shortenAboveTheButtonBar(engine::Node* list);
 
 /// A screen short enough to stand the chat ticker's talk button lower under the top bar would lay it over what a tall
 /// popup shows near its top-left corner. This lowers the popup's node until what the design lays out below the height
-/// `top` clears the button, as far as the room between its foot `foot` and the button bar's top allows, and tells how
-/// far; a popup whose foot already stands at or over the bar stays put. Elsewhere it does nothing.
-float lowerBelowTheTalkButton(engine::Node* popup, float top, float foot);
+/// `top` clears the button, if its foot `foot` then stays above the button bar, and tells how far; a popup with less
+/// room below it shrinks instead, what lies between `foot` and `top` into the room between the bar and the button, all
+/// but its `mask`. Elsewhere it does nothing.
+float fitBelowTheTalkButton(engine::Node* popup, float top, float foot, std::string_view mask);
 
 /// A box's bottom-left corner, moved left and down as far as keeps the box from leaving the critical area that way.
 engine::Vec2 keptInCriticalArea(engine::Vec2 corner, engine::Size size);

@@ -63,7 +63,7 @@ UIRule::UIRule(std::function<void()> onClose, std::function<void()> onClaim)
     Node* label = find("Word_3");
     image("UI_000_063")->setPosition(label->getPosition() + Vec2(label->getContentSize().width + 20, 0));
     loadPictures({"Frame_101", "Frame_037_2", "Frame_010_1", "Frame_010_2", "Frame_010_3"});
-    uicommon::lowerBelowTheTalkButton(root(), kNoteTop, kFrameFoot);
+    uicommon::fitBelowTheTalkButton(root(), kNoteTop, kFrameFoot, "UI_000_049");
 }
 
 void UIRule::setData(uicontroler::CUIRule::ERuleCoinType coin, int rank, const std::vector<RewardItem>& items)

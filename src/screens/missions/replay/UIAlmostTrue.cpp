@@ -55,7 +55,7 @@ UIAlmostTrue::UIAlmostTrue(std::function<void()> close)
     text_->setInnerContainerSize({text_->getContentSize().width, kTextHeight});
     setPicture("UI_000_104_1", "UI_000_104.pkm");
     setPicture("UI_000_104_2", "UI_000_104.pkm");
-    uicommon::lowerBelowTheTalkButton(root(), kListTop, kBookFoot);
+    uicommon::fitBelowTheTalkButton(root(), kListTop, kBookFoot, "UI_000_049");
 
     const engine::Viewport& screen = engine::viewport();
     touchLayer_ = engine::make<engine::Layout>();
