@@ -343,14 +343,16 @@ void Client::noteOpenings(const std::vector<std::string>& shown)
     for (const std::string& screen : shown)
         if (std::ranges::find(shownAtLift_, screen) == shownAtLift_.end())
             opened.push_back(screen);
-    // Screens that come up together share their frames: when one of them opens for the first time, the others that
-    // came back with it (a bar, the chat ticker) wait for that first opening, and the frames are counted as one.
+    // Screens that come up together share their frames: when one of them opens for the first time, a bar or the chat
+    // ticker that came back with it waits for that first opening, and the frames are counted as one. Any other screen
+    // that opens again keeps its own bound.
     const bool first =
         std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore.contains(screen); });
     std::ofstream log(openingsLog_, std::ios::app);
     for (const std::string& screen : opened) {
+        const bool firstHere = !openedBefore.contains(screen) || (first && isBarScreen(screen));
         openedBefore.insert(screen);
-        log << fmt::format("{} {} {:.2f} {:.2f}\n", screen, first ? "first" : "again", slowestSinceLift_,
+        log << fmt::format("{} {} {:.2f} {:.2f}\n", screen, firstHere ? "first" : "again", slowestSinceLift_,
                            slowestThreadSinceLift_);
         shownAtLift_.push_back(screen);
     }

@@ -14,6 +14,14 @@
 #include <typeindex>
 
 namespace drive {
+
+bool isBarScreen(std::string_view screen)
+{
+    // The button bars, the currency bar and the chat ticker.
+    constexpr std::string_view kBars[] = {"UIMainButton1", "UIMainButton2", "UIInfoBar", "UITalkMessage"};
+    return std::ranges::find(kBars, screen) != std::end(kBars);
+}
+
 namespace {
 
 using engine::Node;
@@ -183,9 +191,6 @@ constexpr float kCornerInset = 4;
 // a part of it.
 constexpr float kSpacing = 8;
 
-// The bars that stand over or under every page: the button bars, the currency bar and the chat ticker.
-constexpr std::string_view kBars[] = {"UIMainButton1", "UIMainButton2", "UIInfoBar", "UITalkMessage"};
-
 /// The shown screen that a node belongs to, or null.
 const Node* screenOf(const Node* node)
 {
@@ -197,7 +202,7 @@ const Node* screenOf(const Node* node)
 
 bool isBar(const Node* screen)
 {
-    return screen && std::ranges::find(kBars, classOf(*screen)) != std::end(kBars);
+    return screen && isBarScreen(classOf(*screen));
 }
 
 /// Whether the node draws a picture or a text that can be seen at the point.

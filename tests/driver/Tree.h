@@ -13,6 +13,8 @@ engine::Node* findShown(std::string_view path);
 /// The classes of the shown views, back to front.
 std::vector<std::string> shownScreens();
 
+/// Whether screens of this class are the bars that stand over or under every page.
+bool isBarScreen(std::string_view screen);
 std::string classOf(const engine::Node& node);
 std::string_view textOf(const engine::Node& node);
 /// The texts of a shown subtree, joined.
