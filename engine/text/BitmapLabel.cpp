@@ -133,7 +133,7 @@ const BitmapFontGlyph* BitmapLabel::glyphFor(char32_t code) const
     if (code == U' ') // a font without a space simply closes words up
         return nullptr;
     static std::set<std::pair<std::string, char32_t>> reported;
-    if (reported.emplace(fontFile_, code).second)
+    if (reportsMissing_ && reported.emplace(fontFile_, code).second)
         reportMissing("glyph", fmt::format("U+{:04X} in {}", static_cast<std::uint32_t>(code), fontFile_));
     return font_->find('?');
 }

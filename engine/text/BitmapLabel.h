@@ -30,6 +30,9 @@ public:
     const TextBox& textBox() const { return box_; }
     /// True when the font has a glyph for every character of the text but spaces and breaks.
     bool covers(std::string_view text) const;
+    /// Whether a character that the font lacks is reported (the default); a holder that writes such a text some other
+    /// way turns it off.
+    void setReportsMissingGlyphs(bool reports) { reportsMissing_ = reports; }
     float lineHeight() const;
 
     void draw(Renderer& renderer, const Transform& world) override;
@@ -45,6 +48,7 @@ private:
     std::string text_;
     TextBox box_;
     std::string fontFile_;
+    bool reportsMissing_ = true;
     std::shared_ptr<const BitmapFont> font_;
     Handle<Texture> texture_;
     TextLayout layout_;

@@ -35,7 +35,12 @@ private:
     void checkCoverage();
     const Node& shownLabel() const;
 
-    Handle<BitmapLabel> label_ = BitmapLabel::create();
+    // Quiet about the characters its font lacks, which the stand-in writes.
+    Handle<BitmapLabel> label_ = [] {
+        Handle<BitmapLabel> label = BitmapLabel::create();
+        label->setReportsMissingGlyphs(false);
+        return label;
+    }();
     Handle<Label> standIn_; // null while the font has every character
 };
 

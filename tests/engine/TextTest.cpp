@@ -176,7 +176,8 @@ TEST(BitmapText, WritesATextThatItsFontCannotInTheOutlineFace)
     folder.write("Fonts/Digits.pkm", pkmOfBlocks(2, {{255, 0, 0}, {0, 255, 0}}));
     folder.write("Fonts/Digits.fnt",
                  "picture Digits.pkm\nlineHeight 16\nglyph 48 0 0 4 4 0 0 5\nglyph 49 4 0 4 4 0 0 6\n");
-    const MissingObserver previous = setMissingObserver([](auto, auto) {});
+    int reported = 0; // the stand-in writes what the font lacks, so nothing is missing
+    const MissingObserver previous = setMissingObserver([&](auto, auto) { ++reported; });
 
     BitmapText* text = BitmapText::create("01", "Fonts/Digits.fnt");
     EXPECT_EQ(text->getContentSize(), Size(11, 16));
@@ -187,6 +188,7 @@ TEST(BitmapText, WritesATextThatItsFontCannotInTheOutlineFace)
     EXPECT_GT(std::ranges::count_if(image.pixels, [](const Image::Pixel& pixel) { return pixel.a > 0; }), 20);
     text->setText("10");
     EXPECT_EQ(text->getContentSize(), Size(11, 16));
+    EXPECT_EQ(reported, 0);
     setMissingObserver(previous);
 }
 
