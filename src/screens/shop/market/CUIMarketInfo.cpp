@@ -41,6 +41,7 @@ enum class Word {
     Free = 158,
 };
 
+constexpr const char* kMarketFont = "GUI/WordColor/MarketNumFont.fnt"; // the layout's, for a row without its template
 constexpr Caption kCaptions[] = {
     {"Word_3", Word::No},           {"Word_4", Word::Price},         {"ScrollView_2/Word_1", 41086},
     {"ScrollView_2/Word_3", 41087}, {"ScrollView_2/Word_5", 41088},  {"ScrollView_2/Word_7", 41090},
@@ -252,9 +253,9 @@ private:
         frame->setVisible(true);
         frame->setName(fmt::format("icon{}", number));
         list_->addChild(frame, 2, 0);
-        auto* word = dynamic_cast<engine::BitmapText*>(template_->clone());
+        engine::BitmapText* word = engine::cloneOf(template_);
         if (!word)
-            word = engine::BitmapText::create({}, template_->getFontFile());
+            word = engine::BitmapText::create({}, kMarketFont);
         word->setText(text);
         word->setVisible(true);
         word->setAnchorPoint({0, 0.5f});
