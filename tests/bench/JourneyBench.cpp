@@ -2,9 +2,10 @@
 // measured: the slowest frame from the finger's lift until the screen shows and nothing awaits a reply, the first time
 // in its process and at any later time. Screens that come up together share those frames, so when one of them opens
 // for the first time a bar or the chat ticker that came back with it counts that opening as a first one too, not as
-// its reopening; any other screen that opens again with it is counted as a reopening. Each screen's slowest opening either way is traced to its journey and to the step
-// whose lift it followed. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts, which commas
-// part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
+// its reopening; any other screen that opens again with it is counted as a reopening. Each screen's slowest opening
+// either way is traced to its journey and to the step whose lift it followed. VORNHALE_BENCH_JOURNEYS keeps the
+// journeys whose path holds one of its texts, which commas part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side
+// by side.
 #include "tests/bench/Bounds.h"
 #include "tests/support/TempFolder.h"
 
