@@ -25,6 +25,7 @@ enum GuideStep { NextChapter = 76, EliteTab = 99, HellTab = 100, Book = 301 };
 
 constexpr LevelType kLevelTypes[] = {LevelType::Normal, LevelType::Elite, LevelType::Hell};
 constexpr int kLastStepAtTop = 8;
+constexpr engine::Size kChapterPage{605, 938}; // as a chapter's layout draws it, its scenery's root
 
 void bob(Node* arrow, float reach)
 {
@@ -50,7 +51,7 @@ UIStagePageBg::UIStagePageBg(Handlers handlers)
     setShown("UI_000_045", false);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter)
         land(chapter)->setVisible(false);
-    maps_->setInnerContainerSize({605, 938});
+    maps_->setInnerContainerSize(kChapterPage);
     maps_->setClippingEnabled(true);
 
     for (const LevelType type : kLevelTypes)
