@@ -45,7 +45,9 @@ function access(stack) {
 # The first frame past the sanitizer's: in the library, or ours.
 function whose(frame) { return frame ~ /\(libcairo\.so\.2\+/ ? "library" : "ours" }
 
+# A new report ends the one before, even where that was cut off before its summary: its last access still counts.
 /^WARNING: ThreadSanitizer: / {
+    access(stack)
     flush()
     kind = $0
     sub(/^WARNING: ThreadSanitizer: /, "", kind)

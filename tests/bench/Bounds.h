@@ -41,4 +41,15 @@ inline void atMost(benchmark::State& state, std::string_view figure, double valu
     state.SkipWithError(message.c_str());
 }
 
+/// A figure below its limit fails the run, when limits are checked; so does one that is not a number.
+inline void atLeast(benchmark::State& state, std::string_view figure, double value, double limit)
+{
+    if (!checksBounds() || value >= limit)
+        return;
+    ++exceeded();
+    const std::string message = fmt::format("{} is {:.1f}, below {:.1f}", figure, value, limit);
+    fmt::print(stderr, "limit: {}\n", message);
+    state.SkipWithError(message.c_str());
+}
+
 } // namespace bench

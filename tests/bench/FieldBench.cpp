@@ -39,7 +39,7 @@ void measureFrames(benchmark::State& state, bool withHud)
     Renderer::Statistics drawn; // summed over the frames, but for the canvas
     for ([[maybe_unused]] auto iteration : state) {
         if (!renderer.beginPass({screen, kWidth, kHeight, {0, 0, kWidth, kHeight}}))
-            return state.SkipWithError("this system cannot draw");
+            return bench::fail(state, "this system cannot draw");
         const double glBefore = renderer.statistics().glMilliseconds;
         const auto start = std::chrono::steady_clock::now();
         melee.play(static_cast<int>(times.size()));

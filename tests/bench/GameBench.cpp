@@ -19,6 +19,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <malloc.h>
 #include <map>
 
@@ -33,7 +35,7 @@ constexpr int kAccount = 1001;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// What the town's buttons and buildings in sight open, each closed again before the next.
+/// What the town's buttons and buildings in sight open, each closed again before the next: a screen of its own each.
 constexpr std::string_view kTour[] = {
     "UIMainButton1/i_PageBtn_002",
     "UIMainButton1/i_PageBtn_004",
@@ -49,11 +51,14 @@ constexpr std::string_view kTour[] = {
     "battle",
 };
 
+/// Not a number when nothing was measured, so that no limit takes it for a figure within it.
 template <class Number>
 double percentile(std::vector<Number> values, int p)
 {
+    if (values.empty())
+        return std::numeric_limits<double>::quiet_NaN();
     std::ranges::sort(values);
-    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * p / 100)];
+    return values[std::min(values.size() - 1, values.size() * p / 100)];
 }
 
 struct Frames {
@@ -66,18 +71,24 @@ struct Frames {
     double threadPercentile(int p) const { return ::percentile(threadMilliseconds, p); }
 };
 
-/// The slowest frame of an opening, by the wall clock and on the main thread.
+/// The slowest frame of an opening, by the wall clock and on the main thread, and how many frames it is the slowest of.
 struct Slowest {
     double milliseconds = 0;
     double threadMilliseconds = 0;
+    int frames = 0;
 
-    void add(double wall, double thread)
+    void add(const drive::FrameTime& frame)
     {
-        milliseconds = std::max(milliseconds, wall);
-        threadMilliseconds = std::max(threadMilliseconds, thread);
+        milliseconds = std::max(milliseconds, frame.milliseconds);
+        threadMilliseconds = std::max(threadMilliseconds, frame.threadMilliseconds);
+        ++frames;
     }
-    void add(const drive::FrameTime& frame) { add(frame.milliseconds, frame.threadMilliseconds); }
-    void add(const Slowest& other) { add(other.milliseconds, other.threadMilliseconds); }
+    void add(const Slowest& other)
+    {
+        milliseconds = std::max(milliseconds, other.milliseconds);
+        threadMilliseconds = std::max(threadMilliseconds, other.threadMilliseconds);
+        frames += other.frames;
+    }
 };
 
 struct Leftovers {
@@ -224,12 +235,16 @@ void battleRoundTrip(Game& game, Frames* frames)
     game.run("town");
 }
 
-void tour(Game& game, std::map<std::string, Opening>& openings)
+/// Taps each of the tour's paths once. A tap that fails, or after which no new screen comes, fails the run: the
+/// tour goes on, but its figures would leave that opening out.
+void tour(benchmark::State& state, Game& game, std::map<std::string, Opening>& openings)
 {
     for (const std::string_view path : kTour) {
         try {
             const auto [screen, slowest] = game.open(path);
-            if (!screen.empty()) {
+            if (screen.empty()) {
+                bench::fail(state, fmt::format("the tour: {} opened no screen within {} s", path, kOpeningSeconds));
+            } else {
                 Opening& opening = openings[screen];
                 if (opening.times++ == 0) {
                     opening.first = slowest;
@@ -238,10 +253,26 @@ void tour(Game& game, std::map<std::string, Opening>& openings)
                 }
             }
         } catch (const drive::Failure& failure) {
-            fmt::print(stderr, "tour: {}: {}\n", path, failure.what());
+            bench::fail(state, fmt::format("the tour: {}: {}", path, failure.what()));
         }
         game.closeAll();
     }
+}
+
+/// Fails the run when a figure has nothing under it: frames that were not measured, fewer screens opened than the
+/// tour has taps, or a screen that was not opened again.
+void failUnmeasured(benchmark::State& state, const Frames& town, const Frames& battle,
+                    const std::map<std::string, Opening>& openings)
+{
+    if (town.milliseconds.empty())
+        bench::fail(state, "no frame of the town was measured");
+    if (battle.milliseconds.empty())
+        bench::fail(state, "no frame of the battle was measured");
+    if (openings.size() < std::size(kTour))
+        bench::fail(state, fmt::format("the tour opened {} screens, not {}", openings.size(), std::size(kTour)));
+    for (const auto& [screen, opening] : openings)
+        if (opening.first.frames == 0 || opening.again.frames == 0)
+            bench::fail(state, fmt::format("{} was not timed both the first time and again", screen));
 }
 
 int rounds()
@@ -272,7 +303,7 @@ void TheWholeGame(benchmark::State& state)
         Frames battle;
         battleRoundTrip(game, &battle);
         std::map<std::string, Opening> openings;
-        tour(game, openings);
+        tour(state, game, openings);
         const Leftovers afterOne = leftovers();
         const double residentAfterOne = residentMegabytes();
         const double freeAfterOne = freeHeapMegabytes();
@@ -283,7 +314,7 @@ void TheWholeGame(benchmark::State& state)
             game.client().drawEveryFrame(false);
             battleRoundTrip(game, nullptr);
             game.client().drawEveryFrame();
-            tour(game, openings);
+            tour(state, game, openings);
         }
         const Leftovers afterAll = leftovers();
 
@@ -337,6 +368,7 @@ void TheWholeGame(benchmark::State& state)
         state.counters["extra_heap_MB"] = afterAll.heapMegabytes - afterOne.heapMegabytes;
         state.counters["resident_MB"] = residentMegabytes();
         state.counters["resident_before_MB"] = residentBefore;
+        failUnmeasured(state, town, battle, openings);
 
         // Far beyond what the game should need, since machines differ; counts are held closer. Times are the main
         // thread's own, since by the wall clock a loaded machine's software renderer makes it wait many times longer.

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "tests/bench/Bounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ void drawFrames(benchmark::State& state, Node& root, const std::function<void(in
     int frame = 0;
     for ([[maybe_unused]] auto iteration : state) {
         if (!renderer.beginPass({screen, kWidth, kHeight, {0, 0, kWidth, kHeight}}))
-            return state.SkipWithError("this system cannot draw");
+            return bench::fail(state, "this system cannot draw");
         const auto start = std::chrono::steady_clock::now();
         change(++frame);
         root.visit(renderer, {});

@@ -43,6 +43,13 @@ constexpr int kHeight = 1136;
 constexpr std::chrono::seconds kServerPatience{10};
 // How many times a display of its own is started, when the server does not come up or a window cannot be opened on it.
 constexpr int kTries = 3;
+// The least pace that a bounded run takes for the window's 45 frames a second. The window keeps to its beat and does
+// not make up for a late frame, so what a frame runs past its beat is lost for good: over the 3 seconds measured, each
+// beat lost (22 ms) takes a third of a frame a second off the figure, and sleeping a little long loses nothing. Half a
+// frame a second is a beat and a half, as much as a loaded machine may take from the process now and then without the
+// game being any slower; a game whose every frame runs past its beat, however little, loses a frame every few and
+// falls below it.
+constexpr double kLeastFramesPerSecond = 44.5;
 
 /// Starts a virtual X server that picks a free display and tells it: the display, or nothing with `why` when it did
 /// not come up.
@@ -440,7 +447,12 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
             return bench::fail(state, error);
         viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Result seen;
-        window->run(std::make_unique<WindowedFight>(seen));
+        if (!window->run(std::make_unique<WindowedFight>(seen)))
+            return bench::fail(state, "the fight could not be launched");
+        if (seen.foreground.frames <= 0 || seen.foreground.seconds <= 0)
+            return bench::fail(state, "the fight was not shown for long enough");
+        if (seen.background.seconds <= 0)
+            return bench::fail(state, "the fight did not come back from the background");
         state.counters["first_frame_ms"] = 1000 * seen.firstFrameSeconds;
         state.counters["frames_per_second"] = seen.foreground.frames / seen.foreground.seconds;
         state.counters["main_thread_busy_percent"] = 100 * seen.foreground.cpuSeconds / seen.foreground.seconds;
@@ -459,6 +471,10 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
         state.counters["texture_changes"] = drawing.textureChanges / frames;
         state.counters["program_changes"] = drawing.programChanges / frames;
         state.counters["blend_changes"] = drawing.blendChanges / frames;
+
+        bench::atLeast(state, "the fight's frames a second", seen.foreground.frames / seen.foreground.seconds,
+                       kLeastFramesPerSecond);
+        bench::atMost(state, "the fight's frames drawn in the background", seen.background.frames, 0);
     }
 }
 
@@ -472,11 +488,13 @@ void TheTownInTheWindow(benchmark::State& state)
             return bench::fail(state, error);
         viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Phase seen;
-        window->run(std::make_unique<WindowedTown>(seen));
-        if (seen.seconds <= 0)
+        if (!window->run(std::make_unique<WindowedTown>(seen)))
+            return bench::fail(state, "the town could not be launched");
+        if (seen.frames <= 0 || seen.seconds <= 0)
             return bench::fail(state, "the town was not shown for long enough");
         state.counters["frames_per_second"] = seen.frames / seen.seconds;
         state.counters["main_thread_busy_percent"] = 100 * seen.cpuSeconds / seen.seconds;
+        bench::atLeast(state, "the town's frames a second", seen.frames / seen.seconds, kLeastFramesPerSecond);
     }
 }
 
