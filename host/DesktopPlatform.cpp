@@ -23,6 +23,9 @@ constexpr const char* kDeviceEmails[] = {"first@desktop.invalid", "second@deskto
 constexpr engine::Color kPaper = engine::Color::hex(0xF4F1EA);
 constexpr engine::Color kInk = engine::Color::hex(0x33302A);
 constexpr float kPanelMargin = 16;
+constexpr float kAddressSize = 20;
+constexpr float kSmallestAddressSize = 12;
+constexpr float kAddressSizeStep = 0.5f;
 
 std::string newAccountId()
 {
@@ -43,8 +46,13 @@ engine::Node* createPanel(const std::string& text, PlatformHost::Area area)
     auto* panel = engine::ColorLayer::create(kPaper, size);
     panel->setPosition(engine::viewport().visibleOrigin() + engine::Vec2(area.x, area.y) / scale);
 
-    auto* label = engine::Label::create(text);
-    label->setArea({std::max(size.width - 2 * kPanelMargin, 1.0f), 0});
+    // An address reads as one line, as in a browser's bar: one too long for the panel is set smaller until it fits,
+    // and wraps only below the smallest size that stays readable.
+    auto* label = engine::Label::create(text, {}, kAddressSize);
+    const float room = std::max(size.width - 2 * kPanelMargin, 1.0f);
+    while (label->getContentSize().width > room && label->fontSize() > kSmallestAddressSize)
+        label->setFontSize(std::max(kSmallestAddressSize, label->fontSize() - kAddressSizeStep));
+    label->setArea({room, 0});
     label->setAlignment(engine::TextAlign::Centre);
     label->setColor(kInk);
     label->setPosition(size.centre());

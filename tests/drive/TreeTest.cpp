@@ -27,7 +27,7 @@ protected:
             std::ranges::find_if(shown, [](const Node* node) { return drive::classOf(*node) == "UIGlobalBaseNode"; });
         if (base == shown.end())
             throw std::runtime_error("the town shows no screens");
-        Node* screen = engine::make<Node>();
+        screen = engine::make<Node>();
         (*base)->addChild(screen, 10000);
         button = engine::Widget::create();
         button->setAnchorPoint({0, 0});
@@ -40,8 +40,8 @@ protected:
         client.frame();
     }
 
-    /// A picture of the other screen, of the size given, with its lower left corner at the point.
-    void coverWithPicture(engine::Vec2 at, engine::Size size)
+    /// A picture of the other screen, or of the one given, of the size given, with its lower left corner at the point.
+    void coverWithPicture(engine::Vec2 at, engine::Size size, Node* onScreen = nullptr, int z = 0)
     {
         const std::vector<Node*> shown = drive::shownNodes();
         const auto town = std::ranges::find_if(shown, [](const Node* node) {
@@ -53,12 +53,13 @@ protected:
         cover->setScaleX(size.width / cover->getContentSize().width);
         cover->setScaleY(size.height / cover->getContentSize().height);
         cover->setPosition(at);
-        other->addChild(cover);
+        (onScreen ? onScreen : other)->addChild(cover, z);
         client.frame();
     }
 
     TempFolder home;
     Client client{{.content = VORNHALE_CONTENT, .home = home.path(), .screenshots = home.path()}};
+    Node* screen = nullptr;
     engine::Widget* button = nullptr;
     Node* other = nullptr;
 };
@@ -106,6 +107,26 @@ TEST_F(WholeButton, IsWholeOverAPictureOfAnotherScreenThatIsNotABar)
     coverWithPicture({310, 570}, {20, 20});
     other->setLocalZOrder(-10000); // now behind the button's screen
     client.frame();
+    EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "");
+}
+
+// An ornament of the button's own screen, drawn after it and reaching over its edge, covers it as another's would.
+TEST_F(WholeButton, IsNotWholeUnderAPictureOfItsOwnScreen)
+{
+    coverWithPicture({400, 560}, {40, 40}, screen);
+    EXPECT_EQ(drive::whyUntouchable(*button), "") << "its centre is free";
+    EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets"), std::string::npos)
+        << drive::whyNotTouchableAllOver(*button);
+}
+
+// Its label and its icon, which a layout places on it as its siblings, and its screen's backdrop are its own.
+TEST_F(WholeButton, IsWholeUnderItsOwnLabelAndIconAndOverItsBackdrop)
+{
+    engine::Label* label = engine::Label::create("Claim", {}, 20);
+    label->setPosition({320, 540});
+    screen->addChild(label);
+    coverWithPicture({230, 520}, {40, 40}, screen);
+    coverWithPicture({100, 400}, {440, 300}, screen, -1);
     EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "");
 }
 

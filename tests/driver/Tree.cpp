@@ -220,17 +220,36 @@ const Node* frontTakerAt(const std::vector<Node*>& shown, engine::Vec2 point)
     return front == shown.rend() ? nullptr : *front;
 }
 
-/// What another screen draws at the point: anything in front of the node, or a bar's picture behind it, since a popup
-/// drawn over the bars can stand on them without being covered. What the node's own screen draws is not looked at.
-const Node* otherScreenAt(const std::vector<Node*>& shown, const Node& node, engine::Vec2 point)
+// How far a label or an icon may stand over its widget's edge and still count as the widget's own.
+constexpr float kOwnPartSlack = 1;
+
+/// Whether a node of the widget's screen that is not its child is one of its parts all the same: a label or an icon
+/// that a layout places on the widget as its sibling, within the widget's box.
+bool liesWithin(const Node& part, const engine::Rect& box)
+{
+    const engine::Rect own = part.getWorldBox();
+    return own.left() >= box.left() - kOwnPartSlack && own.right() <= box.right() + kOwnPartSlack &&
+           own.bottom() >= box.bottom() - kOwnPartSlack && own.top() <= box.top() + kOwnPartSlack;
+}
+
+/// What is drawn over the node at the point: a picture or a text of another screen in front of it, or of its own
+/// screen drawn after it that is neither inside it nor within its box (a frame or an ornament that takes no touch);
+/// or a bar's picture behind it, since a popup drawn over the bars can stand on them without being covered.
+const Node* coverAt(const std::vector<Node*>& shown, const Node& node, engine::Vec2 point)
 {
     const Node* own = screenOf(&node);
+    const engine::Rect box = node.getWorldBox();
     bool inFront = false;
     for (const Node* other : shown) {
         if (other == &node)
             inFront = true;
-        if (isWithin(other, &node) || screenOf(other) == own || !drawsAt(*other, point))
+        if (isWithin(other, &node) || !drawsAt(*other, point))
             continue;
+        if (screenOf(other) == own) {
+            if (own && inFront && !liesWithin(*other, box))
+                return other;
+            continue;
+        }
         if (inFront || (isBar(screenOf(other)) && !pictureOf(*other).empty()))
             return other;
     }
@@ -271,7 +290,7 @@ std::string whyNotTouchableAllOver(Node& node)
         // Here the node itself must take the touch, not a backdrop behind a button that does not listen yet.
         if (const Node* taker = frontTakerAt(shown, point); !isWithin(taker, &node))
             return fmt::format("takes no touch at its {}{}", where, taker ? ", but " + pathOf(*taker) + " does" : "");
-        if (const Node* other = otherScreenAt(shown, node, point))
+        if (const Node* other = coverAt(shown, node, point))
             return fmt::format("meets {} at its {}", pathOf(*other), where);
     }
     return "";

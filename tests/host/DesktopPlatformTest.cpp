@@ -85,4 +85,23 @@ TEST_F(Desktop, AWebViewShowsItsAddressWithoutTheKey)
     EXPECT_TRUE(top->getChildren().empty());
 }
 
+TEST_F(Desktop, AWebViewKeepsALongAddressOnOneLine)
+{
+    start("123456789");
+    engine::Node* top = engine::make<engine::Node>();
+    engine::director().setNotificationNode(top);
+    // The festival's page as the event page opens it, in the web area of the event's frame.
+    platform.openWebView("events/?gid=4083715926&qevid={gid}&signed_key={signed_key}", {0, 0, 520, 680});
+
+    auto& caption = dynamic_cast<engine::Label&>(*top->getChildren().front()->getChildren().front());
+    EXPECT_EQ(caption.text(), "events/?gid=4083715926&qevid=123456789&signed_key=***");
+    EXPECT_LT(caption.fontSize(), 20);
+    EXPECT_FLOAT_EQ(caption.getContentSize().height, caption.lineHeight());
+    platform.webViewGoBack(true);
+
+    // A short one keeps the ordinary size.
+    platform.openWebView("http://a/", {0, 0, 520, 680});
+    EXPECT_FLOAT_EQ(dynamic_cast<engine::Label&>(*top->getChildren().front()->getChildren().front()).fontSize(), 20);
+}
+
 } // namespace

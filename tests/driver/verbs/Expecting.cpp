@@ -217,7 +217,7 @@ const Verbs kVerbs{
 
     {"expect", "PATH", "it is shown", [](Client& client, Step& step) { awaitShown(client, step.word()); }},
     {"expect no", "PATH", "it is not shown", expectNone},
-    {"expect touchable", "PATH [whole]", "whole: near each corner too, where no bar may stand over or under it",
+    {"expect touchable", "PATH [whole]", "whole: all over, with nothing but its own parts over it and no bar under it",
      [](Client& client, Step& step) {
          const std::string path = step.word();
          awaitTouchable(client, path, step.take("whole"));

@@ -14,6 +14,7 @@
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/AudioManager.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/UIItemCom.h"
 
@@ -60,6 +61,10 @@ constexpr float kTotalsTop = 250;
 constexpr float kTotalsPitch = 36;
 constexpr float kOwnScale = 0; // a row picture that keeps the scale of the list's template
 constexpr engine::Color kBonusColor{255, 197, 28};
+// The frame's top and foot on the design screen; its top-left corner, with the bonus badge, is where a short screen
+// stands the chat ticker's talk button.
+constexpr float kFrameTop = 968;
+constexpr float kFrameFoot = 208;
 
 enum Kind { kWeekGift = 1, kHeroGift = 3, kSummonGift = 4, kMonthCard = 5, kCrystalPack = 7 };
 
@@ -96,6 +101,7 @@ public:
             addSparks(light);
         }
         playAnimation("Animation0");
+        uicommon::fitBelowTheTalkButton(root(), kFrameTop, kFrameFoot, "UI_000_049");
         resetMarketInfo(catalogId);
     }
 
