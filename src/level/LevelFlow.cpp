@@ -5,6 +5,7 @@
 #include "battleview/hud/BossBloodBar.h"
 #include "battleview/hud/UIGamePlay.h"
 #include "battleview/loot/DropItemsManager.h"
+#include "battleview/skeleton/SkeletonCaches.h"
 #include "battleview/units/LineupSwitch.h"
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
@@ -57,6 +58,7 @@ void LevelManager::RunLevelPVE_button()
     } else {
         RecreateTeam1Role();
         PVELevelContinue();
+        letGoOfLeavingWave();
     }
     BattleStartActions(false, false, false);
 }
@@ -307,6 +309,9 @@ void LevelManager::GotoNextStage()
     registry.cleanTasklets();
     registry.cleanCurrentNodeUIPointer();
     registry.CreateUISceneNode();
+    // Its scene's sweeps would otherwise take away, before the next wave's teams are built, the skeletons of those
+    // who come back in it and of the monsters that this wave has seen fall.
+    leavingWaveSkeletons_ = AtlasCache::getInstance()->holdAll();
     registry.changeScene(PVEBattleScene::createScene(), kReplace, false, GameConst::GameStage::None);
 }
 

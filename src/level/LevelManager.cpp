@@ -6,6 +6,7 @@
 #include "battleview/hud/BossCoinBar.h"
 #include "battleview/hud/UIGamePlay.h"
 #include "battleview/loot/DropItemsManager.h"
+#include "battleview/skeleton/SkeletonCaches.h"
 #include "battleview/units/LineupSwitch.h"
 #include "battleview/units/Role.h"
 #include "data/hero/Hero.h"
@@ -164,7 +165,10 @@ bool LevelManager::enter(Node* layer, BattleLevelType type)
 // The old scene is still fading out, and lets go of the level here rather than when it is destroyed.
 void LevelManager::enterNextWave(Node* layer)
 {
+    // The wave before's skeletons stay through its clearing away, until this wave's teams are built.
+    auto kept = std::exchange(leavingWaveSkeletons_, {});
     ClearSceneObjects(layer_, false);
+    leavingWaveSkeletons_ = std::move(kept);
     ClearTeam2();
     layer_ = layer;
     ++progress_.wave;
@@ -364,12 +368,18 @@ void LevelManager::seatTeams(int team1Pos, int team2Pos, void (LevelManager::*wi
     setSwitchPosition(ECamp::Enemy, team2Pos);
 }
 
+void LevelManager::letGoOfLeavingWave()
+{
+    leavingWaveSkeletons_.clear();
+}
+
 // Clearing away
 
 void LevelManager::ClearSceneObjects(const Node* layer, bool full)
 {
     if (!runsOn(layer))
         return;
+    letGoOfLeavingWave();
     BattleManager& fight = *BattleManager::GetInstance();
     if (full) {
         fight.LeaveBattle();

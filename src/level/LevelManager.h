@@ -19,6 +19,7 @@ class BossCoinBar;
 class Hero;
 class LineupSwitch;
 class Role;
+class spAtlasHolder;
 class UIGamePlay;
 namespace TABLES {
 struct TBattleDataType;
@@ -149,6 +150,9 @@ private:
     // LevelManager.cpp
     bool enter(engine::Node* layer, BattleLevelType type);
     void enterNextWave(engine::Node* layer);
+    /// The next wave's teams are built: the skeletons of the one before that they did not take again go with the
+    /// next sweep of the caches.
+    void letGoOfLeavingWave();
     void setSceneEnv();
     void setBattleRules(const TABLES::TBattleDataType& battle);
     void scheduleWaveMusic(const TABLES::TBattleDataType& battle);
@@ -285,6 +289,8 @@ private:
     std::size_t nextMercenary_ = 0;
     RoleList mercenaryViews_;
     RoleList earlierWaveViews_; // their units stay in the fight's lists
+    // The wave before's skeletons, from the change to the next wave's scene until that wave's teams are built.
+    std::vector<engine::Handle<spAtlasHolder>> leavingWaveSkeletons_;
 
     engine::Node* layer_ = nullptr; // it reports its end through ClearSceneObjects
     engine::Handle<BattleScene> ground_;

@@ -41,6 +41,26 @@ TEST_F(Skeleton, SharesItsFilesUntilNobodyShowsThem)
     EXPECT_EQ(cache.getCache(key), nullptr);
 }
 
+TEST_F(Skeleton, OutlivesTheSweepsWhileHeldAndGoesWithTheFirstAfter)
+{
+    const std::string key = "orcWarlord.jsonorcWarlord.atlas";
+    AtlasCache& cache = *AtlasCache::getInstance();
+    const spAtlasHolder* shown = cache.getCache(key);
+    ASSERT_NE(shown, nullptr);
+    auto held = cache.holdAll();
+    monster->removeFromParent();
+    wait(kFrame);
+    cache.removeUnusedAtlasCache();
+    ASSERT_EQ(cache.getCache(key), shown);
+    EXPECT_EQ(&CustomSpAnim::createWithName("orcWarlord")->data(), shown->data.get()); // not read again
+
+    held.clear();
+    wait(kFrame);
+    EXPECT_EQ(cache.getCache(key), shown); // until the next sweep
+    cache.removeUnusedAtlasCache();
+    EXPECT_EQ(cache.getCache(key), nullptr);
+}
+
 TEST(SlotNames, EndInTheOutlineMarkWhateverTheirCase)
 {
     const std::pair<const char*, int> cases[] = {{"cape_NSIL", 1}, {"_nsil", 1}, {"cape_nsi", 0}, {"nsil", 0}, {"", 0}};

@@ -17,6 +17,15 @@ spAtlasHolder* AtlasCache::getCache(const std::string& key) const
     return found != holders_.end() ? found->second.get() : nullptr;
 }
 
+std::vector<Handle<spAtlasHolder>> AtlasCache::holdAll() const
+{
+    std::vector<Handle<spAtlasHolder>> held;
+    held.reserve(holders_.size());
+    for (const auto& entry : holders_)
+        held.push_back(entry.second);
+    return held;
+}
+
 spAtlasHolder* AtlasCache::addCache(std::shared_ptr<const Atlas> atlas, std::shared_ptr<const SkeletonData> data,
                                     const std::string& key)
 {

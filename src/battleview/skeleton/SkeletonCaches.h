@@ -5,6 +5,7 @@
 #include "ui/core/Singleton.h"
 
 #include <unordered_map>
+#include <vector>
 
 /// Held by the cache and by every node that was built from it.
 class spAtlasHolder : public engine::Counted {
@@ -20,6 +21,8 @@ public:
     spAtlasHolder* load(std::string_view skeletonFile, std::string_view atlasFile, float scale);
 
     spAtlasHolder* getCache(const std::string& key) const;
+    /// Every holder in the cache: those that the caller keeps outlive the sweeps until it lets go of them.
+    std::vector<engine::Handle<spAtlasHolder>> holdAll() const;
     /// Null, and nothing stored, unless both are given.
     spAtlasHolder* addCache(std::shared_ptr<const engine::Atlas> atlas,
                             std::shared_ptr<const engine::SkeletonData> data, const std::string& key);
