@@ -2,6 +2,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Json.h"
 #include "engine/text/Font.h"
 #include "engine/widgets/BitmapText.h"
 #include "engine/widgets/Text.h"
@@ -449,7 +450,53 @@ void collectOutlineTexts(const engine::Node& node, std::vector<std::string>& nam
 }
 
 /// The market's cell and its information popup on the sample's layouts; the VIP levels feed the popup's bar.
-class MarketLettering : public VipPopup {};
+class MarketLettering : public VipPopup {
+protected:
+    /// A chest of crystals and VIP points, with a description and a corner label.
+    void addChest()
+    {
+        auto& entry = tables.add<TABLES::SalesCatalog>(7);
+        entry.nameWord = 900;
+        entry.namePicture = 10;
+        entry.icon = 1;
+        entry.descriptionWord = 901;
+        entry.kind = kOneOff;
+        entry.pack = 7;
+        entry.crystalPrice = 120;
+        entry.cornerLabel = 5;
+        entry.bonusPercent = 20;
+        auto& pack = tables.add<TABLES::SalesPack>(7);
+        pack.vipPoints = 30;
+        pack.crystals = 300;
+        tables.word(900, "Crystal Chest");
+        tables.word(901, "Crystals (and more) for a good start!");
+        for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41090, 41091, 41097, 41099})
+            tables.word(fixed, "Word");
+        tables.word(41029, "Crystals");
+        tables.word(41030, "VIP points");
+    }
+};
+
+/// A copy of a layout's tree without the children of one parent that bear the given names.
+engine::Value withoutChildren(const engine::Value& node, std::string_view parent,
+                              const std::vector<std::string_view>& names, bool underParent = false)
+{
+    const engine::Dictionary* dictionary = std::get_if<engine::Dictionary>(&node.content());
+    if (!dictionary) {
+        const engine::ValueList* list = std::get_if<engine::ValueList>(&node.content());
+        if (!list)
+            return node;
+        engine::ValueList kept;
+        for (const engine::Value& item : *list)
+            if (!underParent || std::ranges::find(names, item["name"].asString()) == names.end())
+                kept.push_back(withoutChildren(item, parent, names));
+        return kept;
+    }
+    engine::Dictionary copy;
+    for (const auto& [key, value] : *dictionary)
+        copy[key] = withoutChildren(value, parent, names, key == "children" && node["name"].asString() == parent);
+    return copy;
+}
 
 } // namespace
 
@@ -460,25 +507,7 @@ TEST_F(MarketLettering, TheCellsAndThePopupWriteInTheMarketsBitmapFont)
         fontsAsked.push_back(name);
         return I18NUtils::replaceI18NFont(name);
     });
-    auto& entry = tables.add<TABLES::SalesCatalog>(7);
-    entry.nameWord = 900;
-    entry.namePicture = 10;
-    entry.icon = 1;
-    entry.descriptionWord = 901;
-    entry.kind = kOneOff;
-    entry.pack = 7;
-    entry.crystalPrice = 120;
-    entry.cornerLabel = 5;
-    entry.bonusPercent = 20;
-    auto& pack = tables.add<TABLES::SalesPack>(7);
-    pack.vipPoints = 30;
-    pack.crystals = 300;
-    tables.word(900, "Crystal Chest");
-    tables.word(901, "Crystals (and more) for a good start!");
-    for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41090, 41091, 41097, 41099})
-        tables.word(fixed, "Word");
-    tables.word(41029, "Crystals");
-    tables.word(41030, "VIP points");
+    addChest();
 
     auto* cell = engine::make<UIMarketCom_Crystal>(7, [](int) {});
     cell->setShopItemID(7);
@@ -502,4 +531,34 @@ TEST_F(MarketLettering, TheCellsAndThePopupWriteInTheMarketsBitmapFont)
     // would have failed the test as missing.
     EXPECT_THAT(outline, testing::IsEmpty());
     EXPECT_THAT(fontsAsked, testing::Not(testing::Contains(testing::HasSubstr(".fnt"))));
+}
+
+TEST_F(MarketLettering, APopupWhoseLayoutLacksTheRowTemplatesStillListsThePack)
+{
+    constexpr const char* kLayout = "GUI/UI_ShopMall/Info_Daily.ExportJson";
+    const std::optional<engine::Value> sample = engine::readJson(kLayout);
+    ASSERT_TRUE(sample);
+    TempFolder override;
+    engine::files::write(override.path() + kLayout,
+                         engine::printJson(withoutChildren(*sample, "ScrollView_1", {"Word", "ItemGrid"})));
+    std::vector<std::string> searched = engine::files::searchPaths();
+    searched.insert(searched.begin(), override.path());
+    engine::files::setSearchPaths(searched);
+    std::vector<std::string> missing;
+    engine::setMissingObserver([&](auto, auto name) { missing.emplace_back(name); });
+    addChest();
+
+    ASSERT_TRUE(uicontroler::CUIMarketInfo::getInstance()->openUI(7));
+    frames(1);
+    EXPECT_THAT(missing, testing::Each(testing::AnyOf(testing::StartsWith("ScrollView_1/Word "),
+                                                      testing::StartsWith("ScrollView_1/ItemGrid "))));
+    EXPECT_THAT(missing, testing::Not(testing::IsEmpty()));
+    for (const char* row : {"VIP points*30", "Crystals*300"}) {
+        auto* text = dynamic_cast<engine::BitmapText*>(shown(row));
+        ASSERT_NE(text, nullptr) << row;
+        EXPECT_EQ(text->getFontFile(), "GUI/WordColor/MarketNumFont.fnt") << row;
+        EXPECT_EQ(text->getParent()->getParent()->getName(), "ScrollView_1") << row; // in its inner container
+    }
+    EXPECT_NE(shown("icon1"), nullptr);
+    uicontroler::CUIMarketInfo::destroyInstance();
 }
