@@ -3,6 +3,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
 #include "engine/widgets/BitmapText.h"
 #include "engine/widgets/Text.h"
@@ -527,8 +528,8 @@ TEST_F(MarketLettering, TheCellsAndThePopupWriteInTheMarketsBitmapFont)
     uicontroler::CUIMarketInfo::destroyInstance();
     engine::Font::setNameHook(I18NUtils::replaceI18NFont);
 
-    // The price, the count and the countdown, "VIP0", "20%" and the rows all come from the font; a glyph it lacked
-    // would have failed the test as missing.
+    // The price, the count and the countdown, "VIP0", "20%" and the rows are all bitmap texts; whether the font has
+    // their glyphs is the sample market's test below.
     EXPECT_THAT(outline, testing::IsEmpty());
     EXPECT_THAT(fontsAsked, testing::Not(testing::Contains(testing::HasSubstr(".fnt"))));
 }
@@ -561,4 +562,59 @@ TEST_F(MarketLettering, APopupWhoseLayoutLacksTheRowTemplatesStillListsThePack)
     }
     EXPECT_NE(shown("icon1"), nullptr);
     uicontroler::CUIMarketInfo::destroyInstance();
+}
+
+namespace {
+
+/// The market on the sample's own tables and words.
+class SampleMarket : public PackedUi {
+protected:
+    SampleMarket()
+    {
+        engine::files::setSearchPaths(
+            {"Effect/Particle", "Effect", "Font", "GUI", "Role", "Sound/Effect", "Table", "i18n"});
+        TABLES::CleanAllTables();
+    }
+    ~SampleMarket() override { TABLES::CleanAllTables(); }
+
+    /// Each text of a tree that is written in a bitmap font, as "font: text".
+    static void collectBitmapTexts(const engine::Node& node, std::vector<std::pair<std::string, std::string>>& texts)
+    {
+        if (const auto* text = dynamic_cast<const engine::BitmapText*>(&node); text && !text->getText().empty())
+            texts.emplace_back(text->getFontFile(), text->getText());
+        for (const engine::Node* child : node.getChildren())
+            collectBitmapTexts(*child, texts);
+    }
+};
+
+} // namespace
+
+// A bitmap text writes what its font lacks in the outline face without a word, so a glyph that the packed font loses
+// would go unseen but for this.
+TEST_F(SampleMarket, TheMarketsFontHasEveryCharacterOfTheSampleOffers)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const TABLES::TSalesCatalogType& entry : TABLES::SalesCatalog::all()) {
+        auto* cell = engine::make<UIMarketCom_Crystal>(entry.id, [](int) {});
+        cell->setShopItemID(entry.id);
+        cell->setGlodHandCount(3, 10);
+        cell->setLimitedRemainTime(1, 23, 59, 58);
+        cell->setLeftTopLabel(entry.cornerLabel);
+        collectBitmapTexts(*cell, texts);
+        ASSERT_TRUE(uicontroler::CUIMarketInfo::getInstance()->openUI(entry.id)) << entry.id;
+        frames(1);
+        for (engine::Node* view : engine::director().runningScene()->getChildren())
+            collectBitmapTexts(*view, texts);
+        uicontroler::CUIMarketInfo::destroyInstance();
+    }
+    const engine::BitmapLabel* font = engine::BitmapLabel::create({}, "GUI/WordColor/MarketNumFont.fnt");
+    ASSERT_NE(font, nullptr);
+    int checked = 0;
+    for (const auto& [file, text] : texts) {
+        if (file != font->fontFile())
+            continue;
+        ++checked;
+        EXPECT_TRUE(font->covers(text)) << '"' << text << '"';
+    }
+    EXPECT_GT(checked, 20); // the cells and popups of all the sample offers, not an empty screen
 }
