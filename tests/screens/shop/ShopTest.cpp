@@ -439,6 +439,29 @@ TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
     EXPECT_EQ(shownText("Word_4"), "1950/1600");
 }
 
+TEST_F(VipPopup, ABenefitsTextTallerThanItsBoxCanBeScrolledToItsEndAndItsTitle)
+{
+    // Six benefits with a blank line after each: about twice the box's height.
+    std::string benefits;
+    for (int i = 1; i <= 6; ++i)
+        benefits += fmt::format("{}. A benefit of the top level\n\n", i);
+    tables.word(vip::kTopLevel * 2 + 699, benefits);
+    ASSERT_TRUE(uicontroler::CUIVipInfo::getInstance()->openUI(1450, 500));
+    wait(3); // the bar runs up to the top level
+    auto* area = dynamic_cast<engine::ScrollView*>(shown("ScrollView", popup()));
+    ASSERT_NE(area, nullptr);
+    const engine::Node* text = CommonUtility::GetChildByPath(area, "Benefits");
+    const engine::Widget* title = shown("Word_1", area);
+    ASSERT_TRUE(text && title);
+    EXPECT_EQ(title->shownText(), "VIP15");
+    const float inner = area->getInnerContainerSize().height;
+    EXPECT_GT(inner, area->getContentSize().height);
+    const engine::Rect textBox = text->getBoundingBox();
+    EXPECT_GE(textBox.bottom(), 0); // its last line lies within the scrolled length
+    EXPECT_LE(title->getBoundingBox().top(), inner);
+    EXPECT_GT(textBox.top(), area->getContentSize().height);
+}
+
 namespace {
 
 /// Every text of a node's tree that is drawn in an outline font, by its name.
