@@ -2,6 +2,8 @@
 #include "data/rules/CommonValue.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Json.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
 #include "engine/widgets/BitmapText.h"
 #include "engine/widgets/Text.h"
@@ -437,6 +439,29 @@ TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
     EXPECT_EQ(shownText("Word_4"), "1950/1600");
 }
 
+TEST_F(VipPopup, ABenefitsTextTallerThanItsBoxCanBeScrolledToItsEndAndItsTitle)
+{
+    // Six benefits with a blank line after each: about twice the box's height.
+    std::string benefits;
+    for (int i = 1; i <= 6; ++i)
+        benefits += fmt::format("{}. A benefit of the top level\n\n", i);
+    tables.word(vip::kTopLevel * 2 + 699, benefits);
+    ASSERT_TRUE(uicontroler::CUIVipInfo::getInstance()->openUI(1450, 500));
+    wait(3); // the bar runs up to the top level
+    auto* area = dynamic_cast<engine::ScrollView*>(shown("ScrollView", popup()));
+    ASSERT_NE(area, nullptr);
+    const engine::Node* text = CommonUtility::GetChildByPath(area, "Benefits");
+    const engine::Widget* title = shown("Word_1", area);
+    ASSERT_TRUE(text && title);
+    EXPECT_EQ(title->shownText(), "VIP15");
+    const float inner = area->getInnerContainerSize().height;
+    EXPECT_GT(inner, area->getContentSize().height);
+    const engine::Rect textBox = text->getBoundingBox();
+    EXPECT_GE(textBox.bottom(), 0); // its last line lies within the scrolled length
+    EXPECT_LE(title->getBoundingBox().top(), inner);
+    EXPECT_GT(textBox.top(), area->getContentSize().height);
+}
+
 namespace {
 
 /// Every text of a node's tree that is drawn in an outline font, by its name.
@@ -449,7 +474,53 @@ void collectOutlineTexts(const engine::Node& node, std::vector<std::string>& nam
 }
 
 /// The market's cell and its information popup on the sample's layouts; the VIP levels feed the popup's bar.
-class MarketLettering : public VipPopup {};
+class MarketLettering : public VipPopup {
+protected:
+    /// A chest of crystals and VIP points, with a description and a corner label.
+    void addChest()
+    {
+        auto& entry = tables.add<TABLES::SalesCatalog>(7);
+        entry.nameWord = 900;
+        entry.namePicture = 10;
+        entry.icon = 1;
+        entry.descriptionWord = 901;
+        entry.kind = kOneOff;
+        entry.pack = 7;
+        entry.crystalPrice = 120;
+        entry.cornerLabel = 5;
+        entry.bonusPercent = 20;
+        auto& pack = tables.add<TABLES::SalesPack>(7);
+        pack.vipPoints = 30;
+        pack.crystals = 300;
+        tables.word(900, "Crystal Chest");
+        tables.word(901, "Crystals (and more) for a good start!");
+        for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41090, 41091, 41097, 41099})
+            tables.word(fixed, "Word");
+        tables.word(41029, "Crystals");
+        tables.word(41030, "VIP points");
+    }
+};
+
+/// A copy of a layout's tree without the children of one parent that bear the given names.
+engine::Value withoutChildren(const engine::Value& node, std::string_view parent,
+                              const std::vector<std::string_view>& names, bool underParent = false)
+{
+    const engine::Dictionary* dictionary = std::get_if<engine::Dictionary>(&node.content());
+    if (!dictionary) {
+        const engine::ValueList* list = std::get_if<engine::ValueList>(&node.content());
+        if (!list)
+            return node;
+        engine::ValueList kept;
+        for (const engine::Value& item : *list)
+            if (!underParent || std::ranges::find(names, item["name"].asString()) == names.end())
+                kept.push_back(withoutChildren(item, parent, names));
+        return kept;
+    }
+    engine::Dictionary copy;
+    for (const auto& [key, value] : *dictionary)
+        copy[key] = withoutChildren(value, parent, names, key == "children" && node["name"].asString() == parent);
+    return copy;
+}
 
 } // namespace
 
@@ -460,25 +531,7 @@ TEST_F(MarketLettering, TheCellsAndThePopupWriteInTheMarketsBitmapFont)
         fontsAsked.push_back(name);
         return I18NUtils::replaceI18NFont(name);
     });
-    auto& entry = tables.add<TABLES::SalesCatalog>(7);
-    entry.nameWord = 900;
-    entry.namePicture = 10;
-    entry.icon = 1;
-    entry.descriptionWord = 901;
-    entry.kind = kOneOff;
-    entry.pack = 7;
-    entry.crystalPrice = 120;
-    entry.cornerLabel = 5;
-    entry.bonusPercent = 20;
-    auto& pack = tables.add<TABLES::SalesPack>(7);
-    pack.vipPoints = 30;
-    pack.crystals = 300;
-    tables.word(900, "Crystal Chest");
-    tables.word(901, "Crystals (and more) for a good start!");
-    for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41090, 41091, 41097, 41099})
-        tables.word(fixed, "Word");
-    tables.word(41029, "Crystals");
-    tables.word(41030, "VIP points");
+    addChest();
 
     auto* cell = engine::make<UIMarketCom_Crystal>(7, [](int) {});
     cell->setShopItemID(7);
@@ -498,8 +551,93 @@ TEST_F(MarketLettering, TheCellsAndThePopupWriteInTheMarketsBitmapFont)
     uicontroler::CUIMarketInfo::destroyInstance();
     engine::Font::setNameHook(I18NUtils::replaceI18NFont);
 
-    // The price, the count and the countdown, "VIP0", "20%" and the rows all come from the font; a glyph it lacked
-    // would have failed the test as missing.
+    // The price, the count and the countdown, "VIP0", "20%" and the rows are all bitmap texts; whether the font has
+    // their glyphs is the sample market's test below.
     EXPECT_THAT(outline, testing::IsEmpty());
     EXPECT_THAT(fontsAsked, testing::Not(testing::Contains(testing::HasSubstr(".fnt"))));
+}
+
+TEST_F(MarketLettering, APopupWhoseLayoutLacksTheRowTemplatesStillListsThePack)
+{
+    constexpr const char* kLayout = "GUI/UI_ShopMall/Info_Daily.ExportJson";
+    const std::optional<engine::Value> sample = engine::readJson(kLayout);
+    ASSERT_TRUE(sample);
+    TempFolder override;
+    engine::files::write(override.path() + kLayout,
+                         engine::printJson(withoutChildren(*sample, "ScrollView_1", {"Word", "ItemGrid"})));
+    std::vector<std::string> searched = engine::files::searchPaths();
+    searched.insert(searched.begin(), override.path());
+    engine::files::setSearchPaths(searched);
+    std::vector<std::string> missing;
+    engine::setMissingObserver([&](auto, auto name) { missing.emplace_back(name); });
+    addChest();
+
+    ASSERT_TRUE(uicontroler::CUIMarketInfo::getInstance()->openUI(7));
+    frames(1);
+    EXPECT_THAT(missing, testing::Each(testing::AnyOf(testing::StartsWith("ScrollView_1/Word "),
+                                                      testing::StartsWith("ScrollView_1/ItemGrid "))));
+    EXPECT_THAT(missing, testing::Not(testing::IsEmpty()));
+    for (const char* row : {"VIP points*30", "Crystals*300"}) {
+        auto* text = dynamic_cast<engine::BitmapText*>(shown(row));
+        ASSERT_NE(text, nullptr) << row;
+        EXPECT_EQ(text->getFontFile(), "GUI/WordColor/MarketNumFont.fnt") << row;
+        EXPECT_EQ(text->getParent()->getParent()->getName(), "ScrollView_1") << row; // in its inner container
+    }
+    EXPECT_NE(shown("icon1"), nullptr);
+    uicontroler::CUIMarketInfo::destroyInstance();
+}
+
+namespace {
+
+/// The market on the sample's own tables and words.
+class SampleMarket : public PackedUi {
+protected:
+    SampleMarket()
+    {
+        engine::files::setSearchPaths(
+            {"Effect/Particle", "Effect", "Font", "GUI", "Role", "Sound/Effect", "Table", "i18n"});
+        TABLES::CleanAllTables();
+    }
+    ~SampleMarket() override { TABLES::CleanAllTables(); }
+
+    /// Each text of a tree that is written in a bitmap font, as "font: text".
+    static void collectBitmapTexts(const engine::Node& node, std::vector<std::pair<std::string, std::string>>& texts)
+    {
+        if (const auto* text = dynamic_cast<const engine::BitmapText*>(&node); text && !text->getText().empty())
+            texts.emplace_back(text->getFontFile(), text->getText());
+        for (const engine::Node* child : node.getChildren())
+            collectBitmapTexts(*child, texts);
+    }
+};
+
+} // namespace
+
+// A bitmap text writes what its font lacks in the outline face without a word, so a glyph that the packed font loses
+// would go unseen but for this.
+TEST_F(SampleMarket, TheMarketsFontHasEveryCharacterOfTheSampleOffers)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const TABLES::TSalesCatalogType& entry : TABLES::SalesCatalog::all()) {
+        auto* cell = engine::make<UIMarketCom_Crystal>(entry.id, [](int) {});
+        cell->setShopItemID(entry.id);
+        cell->setGlodHandCount(3, 10);
+        cell->setLimitedRemainTime(1, 23, 59, 58);
+        cell->setLeftTopLabel(entry.cornerLabel);
+        collectBitmapTexts(*cell, texts);
+        ASSERT_TRUE(uicontroler::CUIMarketInfo::getInstance()->openUI(entry.id)) << entry.id;
+        frames(1);
+        for (engine::Node* view : engine::director().runningScene()->getChildren())
+            collectBitmapTexts(*view, texts);
+        uicontroler::CUIMarketInfo::destroyInstance();
+    }
+    const engine::BitmapLabel* font = engine::BitmapLabel::create({}, "GUI/WordColor/MarketNumFont.fnt");
+    ASSERT_NE(font, nullptr);
+    int checked = 0;
+    for (const auto& [file, text] : texts) {
+        if (file != font->fontFile())
+            continue;
+        ++checked;
+        EXPECT_TRUE(font->covers(text)) << '"' << text << '"';
+    }
+    EXPECT_GT(checked, 20); // the cells and popups of all the sample offers, not an empty screen
 }

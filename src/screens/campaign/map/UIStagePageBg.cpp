@@ -25,7 +25,7 @@ enum GuideStep { NextChapter = 76, EliteTab = 99, HellTab = 100, Book = 301 };
 
 constexpr LevelType kLevelTypes[] = {LevelType::Normal, LevelType::Elite, LevelType::Hell};
 constexpr int kLastStepAtTop = 8;
-constexpr engine::Size kChapterPage{605, 938}; // as a chapter's layout draws it, its scenery's root
+constexpr engine::Size kChapterPage{605, 980}; // as a chapter's layout draws it, its scenery's root
 
 void bob(Node* arrow, float reach)
 {

@@ -42,7 +42,6 @@ enum class Word {
     Free = 158,
 };
 
-constexpr const char* kMarketFont = "GUI/WordColor/MarketNumFont.fnt"; // the layout's, for a row without its template
 constexpr Caption kCaptions[] = {
     {"Word_3", Word::No},           {"Word_4", Word::Price},         {"ScrollView_2/Word_1", 41086},
     {"ScrollView_2/Word_3", 41087}, {"ScrollView_2/Word_5", 41088},  {"ScrollView_2/Word_7", 41090},
@@ -249,19 +248,18 @@ private:
         row.frame->addChild(cell);
     }
 
-    /// The frame and the text of a new row, cloned from the list's templates.
+    /// The frame and the text of a new row, cloned from the list's templates. A layout without them still shows its
+    /// rows: a bare frame, and the text in the look of the totals' first caption, which is in the market's font.
     MarketItemDetail addDetail(const std::string& text)
     {
         const int number = static_cast<int>(rows_.size());
-        auto* frame = dynamic_cast<engine::ImageView*>(frameTemplate_->clone());
+        engine::ImageView* frame = engine::cloneOf(frameTemplate_);
         if (!frame)
             frame = engine::make<engine::ImageView>();
         frame->setVisible(true);
         frame->setName(fmt::format("icon{}", number));
         list_->addChild(frame, 2, 0);
-        engine::BitmapText* word = engine::cloneOf(template_);
-        if (!word)
-            word = engine::BitmapText::create({}, kMarketFont);
+        engine::BitmapText* word = engine::cloneOf(template_ ? template_ : totalsCaption_);
         word->setText(text);
         word->setVisible(true);
         word->setAnchorPoint({0, 0.5f});
@@ -359,8 +357,10 @@ private:
     std::vector<MarketItemDetail> rows_;
     std::vector<MyParticleSystem*> sparks_;
     engine::ScrollView* list_ = find<engine::ScrollView>("ScrollView_1");
-    engine::BitmapText* template_ = find<engine::BitmapText>("ScrollView_1/Word");
-    engine::ImageView* frameTemplate_ = find<engine::ImageView>("ScrollView_1/ItemGrid");
+    // Null when the layout lacks them, which hiding them at the start reports.
+    engine::BitmapText* template_ = findIfPresent<engine::BitmapText>("ScrollView_1/Word");
+    engine::ImageView* frameTemplate_ = findIfPresent<engine::ImageView>("ScrollView_1/ItemGrid");
+    engine::BitmapText* totalsCaption_ = find<engine::BitmapText>("ScrollView_2/Word_1");
     engine::BitmapText* bonus_ = find<engine::BitmapText>("More/Word_1");
 };
 

@@ -1,0 +1,72 @@
+// The verb that tells whether a picture stands across the edge of a frame that clips it.
+
+#include "engine/scene/Viewport.h"
+#include "engine/widgets/Layout.h"
+#include "tests/driver/Tree.h"
+#include "tests/driver/Verb.h"
+
+namespace drive {
+namespace {
+
+/// The box that a node draws in, on the screen: a figure's reaches past its node's own size.
+engine::Rect drawnBox(const engine::Node& node)
+{
+    const engine::Node* parent = node.getParent();
+    return parent ? parent->toWorld().apply(node.getBoundingBox()) : node.getBoundingBox();
+}
+
+/// Empty when the node is wholly inside every frame that clips it, and the screen, or wholly outside one of them.
+std::string whyAcrossAnEdge(const engine::Node& node)
+{
+    const engine::Rect box = drawnBox(node);
+    std::string across;
+    // Half a point of slack, for the rounding of the boxes' corners.
+    constexpr float kSlack = 0.5f;
+    const auto check = [&](const engine::Rect& frame, const std::string& name) {
+        if (box.right() <= frame.left() + kSlack || box.left() >= frame.right() - kSlack ||
+            box.top() <= frame.bottom() + kSlack || box.bottom() >= frame.top() - kSlack)
+            return true; // out of sight behind this one, whatever the others do
+        const bool inside = box.left() >= frame.left() - kSlack && box.right() <= frame.right() + kSlack &&
+                            box.bottom() >= frame.bottom() - kSlack && box.top() <= frame.top() + kSlack;
+        if (!inside && across.empty())
+            across = fmt::format("stands across the edge of {}: {:.0f},{:.0f} to {:.0f},{:.0f} in {:.0f},{:.0f} to "
+                                 "{:.0f},{:.0f}",
+                                 name, box.left(), box.bottom(), box.right(), box.top(), frame.left(), frame.bottom(),
+                                 frame.right(), frame.top());
+        return false;
+    };
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        const auto* layout = dynamic_cast<const engine::Layout*>(holder);
+        if (layout && layout->isClippingEnabled() && check(layout->getWorldBox(), pathOf(*layout)))
+            return "";
+    }
+    if (check(engine::viewport().visibleRect(), "the screen"))
+        return "";
+    return across;
+}
+
+void expectFramed(Client& client, Step& step)
+{
+    std::vector<std::string> paths;
+    while (!step.atEnd())
+        paths.push_back(step.word());
+    if (paths.empty())
+        fail("expected a PATH");
+    client.waitFor([&]() -> std::string {
+        for (const std::string& path : paths) {
+            const engine::Node* node = findShown(path);
+            if (const std::string why = node ? whyAcrossAnEdge(*node) : ""; !why.empty())
+                return path + " " + why;
+        }
+        return "";
+    });
+}
+
+const Verbs kVerbs{
+    {"expect framed", "PATH...",
+     "each is wholly in sight or wholly hidden by a frame that clips it, or by the screen's edge; one not shown passes",
+     expectFramed},
+};
+
+} // namespace
+} // namespace drive
