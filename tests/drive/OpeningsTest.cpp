@@ -168,16 +168,22 @@ TEST_F(Openings, AnOpeningThatDoesNotSettleIsLoggedWithWhatKeptIt)
     client->frame();
     lines();
     // The tap puts a fight on the stack behind a fade that outlasts the driver's patience for an opening.
-    tapThat([&] { enterFight(8)->addChild(engine::make<UIPageThree>()); });
+    const auto pageAndBar = [&](float fadeSeconds) {
+        Node* screens = enterFight(fadeSeconds);
+        screens->addChild(engine::make<UIPageThree>());
+        screens->addChild(engine::make<UIInfoBar>());
+    };
+    tapThat([&] { pageAndBar(8); });
     client->advance(3.5);
-    const std::vector<std::string> logged = whats();
-    EXPECT_EQ(logged, (std::vector<std::string>{"FightLayer again by-itself unsettled: the scene is still changing",
-                                                "UIPageThree first unsettled: the scene is still changing"}));
+    EXPECT_EQ(whats(), (std::vector<std::string>{"FightLayer again by-itself unsettled: the scene is still changing",
+                                                 "UIPageThree first unsettled: the scene is still changing",
+                                                 "UIInfoBar first unsettled: the scene is still changing"}));
 
-    // With nothing new on screen, what is shown stands for the opening: another fight with the same page.
+    // With nothing new on screen, what is shown stands for the opening, its frontmost page rather than a bar: another
+    // fight with the same page and bar.
     client->advance(5);
     lines();
-    tapThat([&] { enterFight(8)->addChild(engine::make<UIPageThree>()); });
+    tapThat([&] { pageAndBar(8); });
     client->advance(3.5);
     EXPECT_EQ(whats(), (std::vector<std::string>{"FightLayer again by-itself unsettled: the scene is still changing",
                                                  "UIPageThree again unsettled: the scene is still changing"}));

@@ -154,7 +154,7 @@ void Client::frame()
     else
         engine::clock::advance(milliseconds);
 
-    if (!openingsLog_.empty())
+    if (!openingsLog_.empty() && engine::director().isAnimating())
         noticeEnteringScene();
     if (canvas_ && engine::director().isAnimating())
         drawTimed();
@@ -391,8 +391,13 @@ void Client::noteOpenings(const std::vector<std::string>& shown, std::string_vie
     for (const std::string& screen : shown)
         if (std::ranges::find(shownAtLift_, screen) == shownAtLift_.end())
             opened.push_back(screen);
-    if (opened.empty() && !unsettled.empty())
-        opened.push_back(shown.empty() ? sceneClassOf(engine::director().runningScene()) : shown.back());
+    if (opened.empty() && !unsettled.empty()) {
+        // What stands for it: the frontmost page, else the frontmost bar, else the scene.
+        const auto page = std::ranges::find_if(shown.rbegin(), shown.rend(), std::not_fn(isBarScreen));
+        opened.push_back(page != shown.rend() ? *page
+                         : shown.empty()      ? sceneClassOf(engine::director().runningScene())
+                                              : shown.back());
+    }
     // Screens that come up together share their frames: when one of them opens for the first time, a bar or the chat
     // ticker that came back with it waits for that first opening, and the frames are counted as one. Any other screen
     // that opens again keeps its own bound.
