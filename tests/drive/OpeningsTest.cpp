@@ -1,4 +1,5 @@
 #include "battleview/results/UIFightLose.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "level/LevelTypes.h"
 #include "tests/driver/Client.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using drive::Client;
 using engine::Node;
@@ -20,6 +22,11 @@ namespace {
 // Stand-ins for a fight's layer, two pages and the currency bar, named as the driver names what it finds: by class.
 class FightLayer final : public SceneLayer {};
 class ArenaLayer final : public SceneLayer {};
+// A field that takes its time to build.
+class SlowLayer final : public SceneLayer {
+public:
+    SlowLayer() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+};
 class UIPageOne final : public Node {};
 class UIPageTwo final : public Node {};
 class UIPageThree final : public Node {};
@@ -141,6 +148,17 @@ TEST_F(Openings, ALiftsScreensFirstAndAgainWithTheBarsCountingAFirstOpening)
     enterFight<ArenaLayer>();
     client->frame();
     EXPECT_EQ(whats(), (std::vector<std::string>{"ArenaLayer again by-itself"}));
+
+    // A fight put on the stack within a frame is timed from that frame, which builds its field.
+    SceneLayer::of(engine::director().runningScene())->runAction(engine::act::call([this] {
+        enterFight<SlowLayer>();
+    }));
+    client->frame();
+    client->frame();
+    const std::vector<Line> again = lines();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].what, "SlowLayer first by-itself");
+    EXPECT_GE(again[0].milliseconds, 40);
 }
 
 TEST_F(Openings, AFightsResultOpensByItselfFromTheFrameThatBuildsIt)

@@ -218,6 +218,9 @@ bool Client::timesThisFrame() const
 
 bool Client::showsANewScreen() const
 {
+    if (const engine::Node* running = engine::director().runningScene();
+        running != sceneAfterFrame_ && isFightScene(running))
+        return true;
     if (std::ranges::any_of(shownResultViews(), [this](const std::string& view) {
             return std::ranges::find(resultsAfterFrame_, view) == resultsAfterFrame_.end();
         }))
@@ -336,7 +339,8 @@ void Client::lifted()
 
 void Client::noticeEnteringScene()
 {
-    // A scene put on the stack enters as the next frame begins: this one, which builds what it shows.
+    // A fight's scene is timed from the frame that puts it on the stack, which may build its field, or from the first
+    // after the input that did, in which it enters.
     const engine::Node* running = engine::director().runningScene();
     if (running == std::exchange(sceneAfterFrame_, running) || !isFightScene(running))
         return;
@@ -364,6 +368,8 @@ void Client::timeOpenings()
 
 void Client::timeOpeningsByThemselves()
 {
+    if (engine::director().isAnimating())
+        noticeEnteringScene();
     const std::vector<std::string> results = shownResultViews();
     for (const std::string& view : results)
         if (std::ranges::find(resultsAfterFrame_, view) == resultsAfterFrame_.end())
