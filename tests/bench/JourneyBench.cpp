@@ -29,6 +29,8 @@ namespace {
 constexpr double kFirstLimit = 100;
 constexpr double kAgainLimit = 22;              // one frame
 constexpr std::string_view kStepMark = "step "; // the driver's note of a step played, before the step
+constexpr std::string_view kByItself = "by-itself";
+constexpr std::string_view kUnsettled = "unsettled: ";
 
 /// Where in the journeys an opening was timed: the journey, and the step whose lift it followed.
 struct Place {
@@ -41,6 +43,7 @@ struct Slowest {
     double threadMilliseconds = 0;
     int times = 0;
     Place wallPlace, threadPlace;
+    std::vector<std::pair<Place, std::string>> unsettled; // where, and what was still under way
 
     void add(double wall, double thread, const Place& place = {})
     {
@@ -49,6 +52,11 @@ struct Slowest {
         if (times == 0 || thread > threadMilliseconds)
             threadMilliseconds = thread, threadPlace = place;
         ++times;
+    }
+    /// Over the bound by either clock.
+    bool isOver(double limit, bool onThread) const
+    {
+        return !unsettled.empty() || (onThread ? threadMilliseconds : milliseconds) > limit;
     }
 };
 
@@ -124,7 +132,10 @@ void TheJourneysOpenings(benchmark::State& state)
             finishOne();
 
         // A journey's log holds the steps that it played ("step FILE:LINE WORDS"), each lift of a finger or key
-        // ("lift") and the openings that followed the last lift ("SCREEN first|again WALL THREAD").
+        // ("lift") and the openings that followed the last lift ("SCREEN first|again WALL THREAD"). An opening with
+        // no lift before it, a fight's scene or its result, ends in "by-itself" and goes with the step under way; one
+        // that had not settled within the driver's few seconds ends in "unsettled: WHAT WAS UNDER WAY", and is over
+        // its bound.
         std::map<std::string, Screen> screens;
         const std::string root = std::filesystem::path(VORNHALE_JOURNEYS).string() + "/";
         const auto shortened = [&](std::string path) {
@@ -148,24 +159,39 @@ void TheJourneysOpenings(benchmark::State& state)
                 std::istringstream fields(line);
                 std::string screen, when;
                 double wall = 0, thread = 0;
-                if (fields >> screen >> when >> wall >> thread)
-                    (when == "first" ? screens[screen].first : screens[screen].again)
-                        .add(wall, thread, {journey, stepOfLift});
+                if (!(fields >> screen >> when >> wall >> thread))
+                    continue;
+                std::string how;
+                std::getline(fields >> std::ws, how);
+                const bool byItself = how.starts_with(kByItself);
+                if (byItself)
+                    how.erase(0, std::min(how.size(), kByItself.size() + 1));
+                const Place place{journey, byItself ? step : stepOfLift};
+                Slowest& slowest = when == "first" ? screens[screen].first : screens[screen].again;
+                slowest.add(wall, thread, place);
+                if (how.starts_with(kUnsettled))
+                    slowest.unsettled.emplace_back(place, how.substr(kUnsettled.size()));
             }
         }
 
         fmt::print("\n{:<28} {:>10} {:>10} {:>14} {:>14} {:>6}\n", "screen", "first ms", "again ms", "thread first",
                    "thread again", "times");
         Slowest first, again;
-        int overFirst = 0, overAgain = 0;
+        // Screens over their bound: on the main thread, which the bounds are read on, and by the wall beside it. An
+        // opening that did not settle is over by both.
+        int overFirst = 0, overAgain = 0, overFirstWall = 0, overAgainWall = 0, unsettled = 0;
         for (const auto& [name, screen] : screens) {
-            fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>14.1f} {:>14.1f} {:>6}\n", name, screen.first.milliseconds,
+            fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>14.1f} {:>14.1f} {:>6}{}\n", name, screen.first.milliseconds,
                        screen.again.milliseconds, screen.first.threadMilliseconds, screen.again.threadMilliseconds,
-                       screen.first.times + screen.again.times);
+                       screen.first.times + screen.again.times,
+                       screen.first.unsettled.empty() && screen.again.unsettled.empty() ? "" : "  unsettled");
             first.add(screen.first.milliseconds, screen.first.threadMilliseconds);
             again.add(screen.again.milliseconds, screen.again.threadMilliseconds);
-            overFirst += screen.first.milliseconds > kFirstLimit;
-            overAgain += screen.again.milliseconds > kAgainLimit;
+            overFirst += screen.first.isOver(kFirstLimit, true);
+            overAgain += screen.again.isOver(kAgainLimit, true);
+            overFirstWall += screen.first.isOver(kFirstLimit, false);
+            overAgainWall += screen.again.isOver(kAgainLimit, false);
+            unsettled += static_cast<int>(screen.first.unsettled.size() + screen.again.unsettled.size());
         }
 
         // Each screen's slowest frame on the main thread, which the bounds are read on, traced to its step.
@@ -198,6 +224,12 @@ void TheJourneysOpenings(benchmark::State& state)
                            onThread ? found->threadMilliseconds : found->milliseconds, foundName,
                            placeOf(onThread ? found->threadPlace : found->wallPlace));
         };
+        if (unsettled > 0)
+            fmt::print("\nopenings that had not settled when the driver stopped waiting, over their bound\n");
+        for (const auto& [name, screen] : screens)
+            for (const auto& [kind, slowest] : {std::pair{"first", &screen.first}, std::pair{"again", &screen.again}})
+                for (const auto& [place, underWay] : slowest->unsettled)
+                    fmt::print("{:<28} {} {}: {}\n", name, kind, placeOf(place), underWay);
         fmt::print("\n");
         slowestOf("first opening", &Screen::first, true);
         slowestOf("first opening", &Screen::first, false);
@@ -215,7 +247,15 @@ void TheJourneysOpenings(benchmark::State& state)
         state.counters["slowest_reopen_thread_ms"] = again.threadMilliseconds;
         state.counters["first_openings_over_100_ms"] = overFirst;
         state.counters["reopenings_over_22_ms"] = overAgain;
+        state.counters["first_openings_over_100_ms_wall"] = overFirstWall;
+        state.counters["reopenings_over_22_ms_wall"] = overAgainWall;
+        state.counters["openings_unsettled"] = unsettled;
+        fmt::print("screens over the bound on the main thread: {} first, {} again; by the wall: {} first, {} again; "
+                   "{} openings unsettled\n",
+                   overFirst, overAgain, overFirstWall, overAgainWall, unsettled);
         bench::atMost(state, "failed journeys", static_cast<double>(failed.size()), 0);
+        bench::atMost(state, "screens whose first opening is over 100 ms on the main thread", overFirst, 0);
+        bench::atMost(state, "screens whose reopening is over 22 ms on the main thread", overAgain, 0);
     }
 }
 BENCHMARK(TheJourneysOpenings)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

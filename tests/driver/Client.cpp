@@ -51,6 +51,13 @@ double threadMilliseconds()
 
 std::mutex happeningsMutex; // the updater's thread logs too
 
+/// The screens and scenes that have opened in this process, whose caches they filled.
+std::set<std::string>& openedBefore()
+{
+    static std::set<std::string> opened;
+    return opened;
+}
+
 template <class T>
 std::span<const T> lastFew(const std::vector<T>& list)
 {
@@ -147,6 +154,8 @@ void Client::frame()
     else
         engine::clock::advance(milliseconds);
 
+    if (!openingsLog_.empty() && engine::director().isAnimating())
+        noticeEnteringScene();
     if (canvas_ && engine::director().isAnimating())
         drawTimed();
     else if (engine::director().isAnimating())
@@ -204,11 +213,18 @@ engine::Canvas Client::canvasOf(engine::Texture* target) const
 
 bool Client::timesThisFrame() const
 {
-    return !narrowCanvas_ || (sinceLift_ >= 0 && (!openingNoted_ || !busyWith().empty()));
+    return !narrowCanvas_ || !ownOpenings_.empty() || (sinceLift_ >= 0 && (!openingNoted_ || !busyWith().empty()));
 }
 
 bool Client::showsANewScreen() const
 {
+    if (const engine::Node* running = engine::director().runningScene();
+        running != sceneAfterFrame_ && isFightScene(running))
+        return true;
+    if (std::ranges::any_of(shownResultViews(), [this](const std::string& view) {
+            return std::ranges::find(resultsAfterFrame_, view) == resultsAfterFrame_.end();
+        }))
+        return true;
     if (sinceLift_ < 0)
         return false;
     return std::ranges::any_of(shownScreens(), [this](const std::string& screen) {
@@ -321,41 +337,93 @@ void Client::lifted()
     shownAtLift_ = shownAfterFrame_;
 }
 
+void Client::noticeEnteringScene()
+{
+    // A fight's scene is timed from the frame that puts it on the stack, which may build its field, or from the first
+    // after the input that did, in which it enters.
+    const engine::Node* running = engine::director().runningScene();
+    if (running == std::exchange(sceneAfterFrame_, running) || !isFightScene(running))
+        return;
+    ownOpenings_.push_back({sceneClassOf(running)});
+}
+
 void Client::timeOpenings()
 {
+    timeOpeningsByThemselves();
     if (sinceLift_ < 0)
         return;
     slowestSinceLift_ = std::max(slowestSinceLift_, lastFrame_.milliseconds);
     slowestThreadSinceLift_ = std::max(slowestThreadSinceLift_, lastFrame_.threadMilliseconds);
     sinceLift_ += engine::director().frameInterval();
-    if (sinceLift_ > kOpeningSeconds)
+    if (sinceLift_ > kOpeningSeconds) {
+        // An opening that has not settled by now is logged as it stands, over its bound whatever its frames took.
+        if (!openingNoted_)
+            noteOpenings(shownScreens(), busyWith());
         sinceLift_ = -1;
-    else if (busyWith().empty()) {
+    } else if (busyWith().empty()) {
         noteOpenings(shownScreens());
         openingNoted_ = true;
     }
 }
 
-void Client::noteOpenings(const std::vector<std::string>& shown)
+void Client::timeOpeningsByThemselves()
 {
-    static std::set<std::string> openedBefore; // in this process, whose caches they filled
+    if (engine::director().isAnimating())
+        noticeEnteringScene();
+    const std::vector<std::string> results = shownResultViews();
+    for (const std::string& view : results)
+        if (std::ranges::find(resultsAfterFrame_, view) == resultsAfterFrame_.end())
+            ownOpenings_.push_back({view});
+    resultsAfterFrame_ = results;
+
+    const std::string busy = busyWith();
+    std::erase_if(ownOpenings_, [&](OwnOpening& opening) {
+        opening.slowest = std::max(opening.slowest, lastFrame_.milliseconds);
+        opening.slowestThread = std::max(opening.slowestThread, lastFrame_.threadMilliseconds);
+        opening.seconds += engine::director().frameInterval();
+        if (!busy.empty() && opening.seconds <= kOpeningSeconds)
+            return false;
+        const bool first = !openedBefore().contains(opening.name);
+        openedBefore().insert(opening.name);
+        writeOpening(opening.name, first, opening.slowest, opening.slowestThread,
+                     busy.empty() ? "by-itself" : "by-itself unsettled: " + busy);
+        return true;
+    });
+}
+
+void Client::noteOpenings(const std::vector<std::string>& shown, std::string_view unsettled)
+{
     std::vector<std::string> opened;
     for (const std::string& screen : shown)
         if (std::ranges::find(shownAtLift_, screen) == shownAtLift_.end())
             opened.push_back(screen);
+    if (opened.empty() && !unsettled.empty()) {
+        // What stands for it: the frontmost page, else the frontmost bar, else the scene.
+        const auto page = std::ranges::find_if(shown.rbegin(), shown.rend(), std::not_fn(isBarScreen));
+        opened.push_back(page != shown.rend() ? *page
+                         : shown.empty()      ? sceneClassOf(engine::director().runningScene())
+                                              : shown.back());
+    }
     // Screens that come up together share their frames: when one of them opens for the first time, a bar or the chat
     // ticker that came back with it waits for that first opening, and the frames are counted as one. Any other screen
     // that opens again keeps its own bound.
     const bool first =
-        std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore.contains(screen); });
-    std::ofstream log(openingsLog_, std::ios::app);
+        std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore().contains(screen); });
+    const std::string how = unsettled.empty() ? "" : fmt::format("unsettled: {}", unsettled);
     for (const std::string& screen : opened) {
-        const bool firstHere = !openedBefore.contains(screen) || (first && isBarScreen(screen));
-        openedBefore.insert(screen);
-        log << fmt::format("{} {} {:.2f} {:.2f}\n", screen, firstHere ? "first" : "again", slowestSinceLift_,
-                           slowestThreadSinceLift_);
+        const bool firstHere = !openedBefore().contains(screen) || (first && isBarScreen(screen));
+        openedBefore().insert(screen);
+        writeOpening(screen, firstHere, slowestSinceLift_, slowestThreadSinceLift_, how);
         shownAtLift_.push_back(screen);
     }
+}
+
+void Client::writeOpening(const std::string& screen, bool first, double milliseconds, double threadMilliseconds,
+                          std::string_view how) const
+{
+    std::ofstream(openingsLog_, std::ios::app)
+        << fmt::format("{} {} {:.2f} {:.2f}{}{}\n", screen.empty() ? "nothing" : screen, first ? "first" : "again",
+                       milliseconds, threadMilliseconds, how.empty() ? "" : " ", how);
 }
 
 void Client::advance(double seconds)

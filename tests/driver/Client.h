@@ -15,7 +15,8 @@
 
 namespace engine {
 struct Canvas;
-}
+class Node;
+} // namespace engine
 
 class PlatformHost;
 
@@ -127,8 +128,14 @@ private:
     bool showsANewScreen() const;
     void drawTimed();
     void lifted();
+    void noticeEnteringScene();
     void timeOpenings();
-    void noteOpenings(const std::vector<std::string>& shown);
+    void timeOpeningsByThemselves();
+    /// The screens shown that were not at the lift; `unsettled` says what kept them from settling in time, if they
+    /// did not, and then what was shown stands for the opening if nothing new was.
+    void noteOpenings(const std::vector<std::string>& shown, std::string_view unsettled = {});
+    void writeOpening(const std::string& screen, bool first, double milliseconds, double threadMilliseconds,
+                      std::string_view how) const;
 
     engine::Handle<engine::Texture> canvas_;
     engine::Handle<engine::Texture> narrowCanvas_; // for the frames that no opening times, if any
@@ -143,6 +150,18 @@ private:
     double slowestThreadSinceLift_ = 0;
     std::vector<std::string> shownAtLift_;     // and those that have opened since
     std::vector<std::string> shownAfterFrame_; // by the last frame, before any input since
+
+    /// A fight's scene and the result views that its end lays over the field open with no lift before them: each is
+    /// timed from the frame that builds it, the scene's from the one in which it enters.
+    struct OwnOpening {
+        std::string name;
+        double seconds = 0; // of game time
+        double slowest = 0;
+        double slowestThread = 0;
+    };
+    std::vector<OwnOpening> ownOpenings_;
+    const engine::Node* sceneAfterFrame_ = nullptr; // the running scene, only ever compared
+    std::vector<std::string> resultsAfterFrame_;    // the result views shown by the last frame
 };
 
 } // namespace drive

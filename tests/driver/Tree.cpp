@@ -6,7 +6,10 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Widget.h"
+#include "level/LevelTypes.h"
 #include "tests/driver/Step.h"
+#include "ui/core/SceneLayer.h"
+#include "ui/screen/View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +115,37 @@ std::vector<std::string> shownScreens()
         if (node->getParent() && classOf(*node->getParent()) == "UIGlobalBaseNode")
             screens.push_back(classOf(*node));
     return screens;
+}
+
+std::string sceneClassOf(const engine::Node* scene)
+{
+    const Node* layer = SceneLayer::of(scene);
+    return layer ? classOf(*layer) : "";
+}
+
+bool isFightScene(const engine::Node* scene)
+{
+    switch (SceneLayer::tagOf(scene)) {
+    case SceneTag::CampaignBattle:
+    case SceneTag::ArenaBattle:
+    case SceneTag::CrusadeBattle:
+    case SceneTag::RaidBattle:
+    case SceneTag::OpeningBattle: return SceneLayer::of(scene) != nullptr;
+    default: return false;
+    }
+}
+
+std::vector<std::string> shownResultViews()
+{
+    const Node* scene = engine::director().runningScene();
+    Node* layer = SceneLayer::of(scene);
+    if (!isFightScene(scene) || !scene->isVisible() || !layer->isVisible())
+        return {};
+    std::vector<std::string> views;
+    for (const auto& child : layer->childrenInDrawOrder())
+        if (child->getLocalZOrder() == BattleZ::Result && child->isVisible() && dynamic_cast<const View*>(child.get()))
+            views.push_back(classOf(*child));
+    return views;
 }
 
 std::string classOf(const Node& node)

@@ -13,6 +13,13 @@ engine::Node* findShown(std::string_view path);
 /// The classes of the shown views, back to front.
 std::vector<std::string> shownScreens();
 
+/// The class of the scene's layer, or "" for none.
+std::string sceneClassOf(const engine::Node* scene);
+/// Whether a fight runs in the scene, the scripted opening battle's too.
+bool isFightScene(const engine::Node* scene);
+/// The classes of the shown views that a fight's end lays over its field, out of the screens' node, back to front.
+std::vector<std::string> shownResultViews();
+
 /// Whether screens of this class are the bars that stand over or under every page.
 bool isBarScreen(std::string_view screen);
 std::string classOf(const engine::Node& node);
