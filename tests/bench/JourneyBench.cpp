@@ -53,11 +53,9 @@ struct Slowest {
             threadMilliseconds = thread, threadPlace = place;
         ++times;
     }
-    /// Over the bound by either clock.
-    bool isOver(double limit, bool onThread) const
-    {
-        return !unsettled.empty() || (onThread ? threadMilliseconds : milliseconds) > limit;
-    }
+    /// Its slowest frame over the bound by either clock. An opening that did not settle is judged by its frames too:
+    /// what kept it busy (a reply, rows filled a frame at a time) is listed apart.
+    bool isOver(double limit, bool onThread) const { return (onThread ? threadMilliseconds : milliseconds) > limit; }
 };
 
 struct Screen {
@@ -134,8 +132,8 @@ void TheJourneysOpenings(benchmark::State& state)
         // A journey's log holds the steps that it played ("step FILE:LINE WORDS"), each lift of a finger or key
         // ("lift") and the openings that followed the last lift ("SCREEN first|again WALL THREAD"). An opening with
         // no lift before it, a fight's scene or its result, ends in "by-itself" and goes with the step under way; one
-        // that had not settled within the driver's few seconds ends in "unsettled: WHAT WAS UNDER WAY", and is over
-        // its bound.
+        // that had not settled within the driver's few seconds ends in "unsettled: WHAT WAS UNDER WAY", and is listed
+        // apart.
         std::map<std::string, Screen> screens;
         const std::string root = std::filesystem::path(VORNHALE_JOURNEYS).string() + "/";
         const auto shortened = [&](std::string path) {
@@ -177,8 +175,7 @@ void TheJourneysOpenings(benchmark::State& state)
         fmt::print("\n{:<28} {:>10} {:>10} {:>14} {:>14} {:>6}\n", "screen", "first ms", "again ms", "thread first",
                    "thread again", "times");
         Slowest first, again;
-        // Screens over their bound: on the main thread, which the bounds are read on, and by the wall beside it. An
-        // opening that did not settle is over by both.
+        // Screens over their bound: on the main thread, which the bounds are read on, and by the wall beside it.
         int overFirst = 0, overAgain = 0, overFirstWall = 0, overAgainWall = 0, unsettled = 0;
         for (const auto& [name, screen] : screens) {
             fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>14.1f} {:>14.1f} {:>6}{}\n", name, screen.first.milliseconds,
@@ -225,7 +222,7 @@ void TheJourneysOpenings(benchmark::State& state)
                            placeOf(onThread ? found->threadPlace : found->wallPlace));
         };
         if (unsettled > 0)
-            fmt::print("\nopenings that had not settled when the driver stopped waiting, over their bound\n");
+            fmt::print("\nopenings that had not settled when the driver stopped waiting, and what was under way\n");
         for (const auto& [name, screen] : screens)
             for (const auto& [kind, slowest] : {std::pair{"first", &screen.first}, std::pair{"again", &screen.again}})
                 for (const auto& [place, underWay] : slowest->unsettled)

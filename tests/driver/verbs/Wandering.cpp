@@ -232,7 +232,8 @@ private:
         note("back");
         // As on a phone, the first press closes the keyboard.
         engine::textInput().dismiss();
-        input().releaseKey(engine::Key::Back);
+        // Timed like any other key, so that what it opens is not laid at the step before it.
+        client_.lift([] { input().releaseKey(engine::Key::Back); });
         client_.frame();
     }
 
