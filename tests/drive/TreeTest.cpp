@@ -1,7 +1,9 @@
 #include "tests/driver/Tree.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Widget.h"
 #include "tests/driver/Client.h"
 #include "tests/support/TempFolder.h"
@@ -86,6 +88,41 @@ TEST_F(WholeButton, IsNotWholeUnderATextOfAnotherScreen)
     other->addChild(text);
     client.frame();
     EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets"), std::string::npos)
+        << drive::whyNotTouchableAllOver(*button);
+}
+
+// A panel that only fills its box with a colour, as a dimming mask or a toast's plate, covers what lies behind it.
+TEST_F(WholeButton, IsNotWholeUnderAColourOfAnotherScreen)
+{
+    for (const bool layer : {false, true}) {
+        Node* shade = engine::ColorLayer::create(engine::Color::hex(0, 128), {30, 30});
+        if (!layer) {
+            engine::Layout* panel = engine::Layout::create({30, 30});
+            panel->setBackgroundColor(engine::Color::hex(0x202020, 160));
+            shade = panel;
+        }
+        shade->setPosition({380, 520});
+        other->addChild(shade);
+        client.frame();
+        EXPECT_EQ(drive::whyUntouchable(*button), "") << "its centre is free";
+        EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets " + drive::pathOf(*shade)), std::string::npos)
+            << drive::whyNotTouchableAllOver(*button);
+        shade->removeFromParent();
+    }
+}
+
+// A screen that the driver takes for the currency bar, since it bears that name.
+class UIInfoBar : public Node {};
+
+// A popup drawn over the bars may not stand on one: a bar's picture behind the button counts as one in front of it.
+TEST_F(WholeButton, IsNotWholeOverAPictureOfABar)
+{
+    Node* bar = engine::make<UIInfoBar>();
+    screen->getParent()->addChild(bar, 9999);
+    coverWithPicture({400, 520}, {40, 40}, bar);
+    const std::vector<Node*> shown = drive::shownNodes();
+    ASSERT_LT(std::ranges::find(shown, bar), std::ranges::find(shown, button)) << "the bar is drawn behind the button";
+    EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets UIInfoBar"), std::string::npos)
         << drive::whyNotTouchableAllOver(*button);
 }
 

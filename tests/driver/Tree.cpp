@@ -1,10 +1,13 @@
 #include "tests/driver/Tree.h"
 
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Program.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
 #include "level/LevelTypes.h"
 #include "tests/driver/Step.h"
@@ -203,130 +206,191 @@ engine::Vec2 centreOf(const Node& node)
 
 namespace {
 
-std::string whyUntouchableAt(Node& node, engine::Vec2 point)
-{
-    if (!engine::viewport().visibleRect().contains(point) || point.y < 0 ||
-        point.y > engine::viewport().designSize().height)
-        return "is off the screen";
-    const auto* widget = dynamic_cast<const Widget*>(&node);
-    if (widget && widget->isTouchEnabled() && !takesTouchAt(widget, point))
-        return "is disabled or clipped";
-
-    const std::vector<Node*> shown = shownNodes();
-    for (auto front = shown.rbegin(); front != shown.rend() && *front != &node; ++front)
-        if (takesTouchAt(*front, point))
-            return isWithin(*front, &node) ? "" : "is covered by " + pathOf(**front);
-    return "";
-}
-
 // A finger a little inside a corner still presses the button; its very edge may be rounded off or shadowed.
 constexpr float kCornerInset = 4;
 // The widest gap between the points of a widget that are tried: narrower than any button or picture that could cover
 // a part of it.
 constexpr float kSpacing = 8;
-
-/// The shown screen that a node belongs to, or null.
-const Node* screenOf(const Node* node)
-{
-    for (; node && node->getParent(); node = node->getParent())
-        if (classOf(*node->getParent()) == "UIGlobalBaseNode")
-            return node;
-    return nullptr;
-}
+// How far a label or an icon may stand over its widget's edge and still count as the widget's own.
+constexpr float kOwnPartSlack = 1;
 
 bool isBar(const Node* screen)
 {
     return screen && isBarScreen(classOf(*screen));
 }
 
-/// Whether the node draws a picture or a text that can be seen at the point.
-bool drawsAt(const Node& node, engine::Vec2 point)
+/// Whether two boxes share a point, their edges included.
+bool meet(const engine::Rect& one, const engine::Rect& other)
 {
-    return (!pictureOf(node).empty() || !textOf(node).empty()) && node.displayedColor().a > 0 &&
-           node.getWorldBox().contains(point);
+    return one.left() <= other.right() && other.left() <= one.right() && one.bottom() <= other.top() &&
+           other.bottom() <= one.top();
 }
-
-/// The frontmost shown node that takes a touch at the point, or null.
-const Node* frontTakerAt(const std::vector<Node*>& shown, engine::Vec2 point)
-{
-    const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(),
-                                            [point](const Node* node) { return takesTouchAt(node, point); });
-    return front == shown.rend() ? nullptr : *front;
-}
-
-// How far a label or an icon may stand over its widget's edge and still count as the widget's own.
-constexpr float kOwnPartSlack = 1;
 
 /// Whether a node of the widget's screen that is not its child is one of its parts all the same: a label or an icon
 /// that a layout places on the widget as its sibling, within the widget's box.
-bool liesWithin(const Node& part, const engine::Rect& box)
+bool liesWithin(const engine::Rect& own, const engine::Rect& box)
 {
-    const engine::Rect own = part.getWorldBox();
     return own.left() >= box.left() - kOwnPartSlack && own.right() <= box.right() + kOwnPartSlack &&
            own.bottom() >= box.bottom() - kOwnPartSlack && own.top() <= box.top() + kOwnPartSlack;
 }
 
-/// What is drawn over the node at the point: a picture or a text of another screen in front of it, or of its own
-/// screen drawn after it that is neither inside it nor within its box (a frame or an ornament that takes no touch);
-/// or a bar's picture behind it, since a popup drawn over the bars can stand on them without being covered.
-const Node* coverAt(const std::vector<Node*>& shown, const Node& node, engine::Vec2 point)
+/// Whether the node draws something that can be seen over its box: a picture, a text or a colour.
+bool drawsSomething(const Node& node)
 {
-    const Node* own = screenOf(&node);
-    const engine::Rect box = node.getWorldBox();
-    bool inFront = false;
-    for (const Node* other : shown) {
-        if (other == &node)
-            inFront = true;
-        if (isWithin(other, &node) || !drawsAt(*other, point))
-            continue;
-        if (screenOf(other) == own) {
-            if (own && inFront && !liesWithin(*other, box))
-                return other;
-            continue;
-        }
-        if (inFront || (isBar(screenOf(other)) && !pictureOf(*other).empty()))
-            return other;
-    }
-    return nullptr;
+    if (node.displayedColor().a == 0)
+        return false;
+    if (!pictureOf(node).empty() || !textOf(node).empty() || dynamic_cast<const engine::ColorLayer*>(&node))
+        return true;
+    const auto* layout = dynamic_cast<const engine::Layout*>(&node);
+    return layout && layout->getBackgroundColor().a > 0;
 }
 
-/// Points all over the box, no more than the spacing apart, the centre first.
-std::vector<std::pair<std::string, engine::Vec2>> pointsAllOver(const engine::Rect& box)
+/// What stands at the points of a widget's box, gathered once from the shown nodes: those that could take a touch
+/// there, and those that would be drawn over the widget there. Any other node cannot matter at a point of the box.
+class Surroundings {
+public:
+    Surroundings(const Node& node, const engine::Rect& area) : widget_(dynamic_cast<const Widget*>(&node))
+    {
+        const std::vector<Node*> shown = shownNodes();
+        const auto self = std::ranges::find(shown, &node);
+        shown_ = self != shown.end();
+        const Node* own = screenOf(&node);
+        const engine::Rect box = node.getWorldBox();
+        bool inFront = false;
+        for (const Node* other : shown) {
+            if (other == &node)
+                inFront = true;
+            const auto* widget = dynamic_cast<const Widget*>(other);
+            const bool listens = widget && widget->isTouchEnabled() && widget->isListening();
+            // A slider's thumb reaches out of its box; any other widget takes a touch only within it.
+            const bool reachesOut = dynamic_cast<const engine::Slider*>(other) != nullptr;
+            if (!listens && !drawsSomething(*other))
+                continue;
+            const engine::Rect reach = other->getWorldBox();
+            if (!meet(reach, area) && !(listens && reachesOut))
+                continue;
+            const bool within = isWithin(other, &node);
+            if (listens) // a slider is asked at every point
+                takers_.push_back({other, reachesOut ? area : reach, inFront, within});
+            if (within || !drawsSomething(*other))
+                continue;
+            const Node* screen = screenOf(other);
+            const bool covers = screen == own ? own && inFront && !liesWithin(reach, box)
+                                              : inFront || (isBar(screen) && !pictureOf(*other).empty());
+            if (covers)
+                covers_.push_back({other, reach, inFront, within});
+        }
+        std::ranges::reverse(takers_);
+    }
+
+    /// Why a finger at the point would not reach the node, or "".
+    std::string whyUntouchableAt(engine::Vec2 point) const
+    {
+        if (!engine::viewport().visibleRect().contains(point) || point.y < 0 ||
+            point.y > engine::viewport().designSize().height)
+            return "is off the screen";
+        if (!shown_)
+            return "is not shown";
+        if (widget_ && widget_->isTouchEnabled() && !takesTouchAt(widget_, point))
+            return "is disabled or clipped";
+        const Near* taker = frontTakerAt(point);
+        return taker && taker->inFront && !taker->within ? "is covered by " + pathOf(*taker->node) : "";
+    }
+
+    /// The same, and why the point would not count as the node's whole: there the node, or what it holds, must take
+    /// the touch itself, not a backdrop behind a button that does not listen yet, and nothing may be drawn over it.
+    std::string whyNotWholeAt(engine::Vec2 point) const
+    {
+        if (std::string why = whyUntouchableAt(point); !why.empty())
+            return why;
+        if (const Near* taker = frontTakerAt(point); !taker || !taker->within)
+            return fmt::format("takes no touch{}", taker ? ", but " + pathOf(*taker->node) + " does" : "");
+        const auto cover =
+            std::ranges::find_if(covers_, [point](const Near& near) { return near.box.contains(point); });
+        return cover == covers_.end() ? "" : "meets " + pathOf(*cover->node);
+    }
+
+private:
+    struct Near {
+        const Node* node;
+        engine::Rect box;
+        bool inFront; // drawn after the node
+        bool within;  // the node itself or held by it
+    };
+
+    /// The shown screen that a node belongs to, or null; each node's is looked for once.
+    const Node* screenOf(const Node* node)
+    {
+        if (!node || !node->getParent())
+            return nullptr;
+        if (classOf(*node->getParent()) == "UIGlobalBaseNode")
+            return node;
+        const auto known = screens_.find(node->getParent());
+        if (known != screens_.end())
+            return known->second;
+        return screens_[node->getParent()] = screenOf(node->getParent());
+    }
+
+    /// The frontmost taker of a touch at the point, or null.
+    const Near* frontTakerAt(engine::Vec2 point) const
+    {
+        const auto front = std::ranges::find_if(
+            takers_, [point](const Near& near) { return near.box.contains(point) && takesTouchAt(near.node, point); });
+        return front == takers_.end() ? nullptr : &*front;
+    }
+
+    const Widget* widget_;
+    bool shown_ = false;
+    std::vector<Near> takers_; // front to back
+    std::vector<Near> covers_; // back to front
+    std::unordered_map<const Node*, const Node*> screens_;
+};
+
+/// A point of a widget's box that is tried: its centre, or one of a grid over the box.
+struct Spot {
+    engine::Vec2 offset; // from the box's lower left corner
+    int ring;            // how many rows or columns of the grid lie between it and the box's edge
+    bool centre = false;
+
+    std::string name() const
+    {
+        return centre ? "centre" : fmt::format("point {:.0f},{:.0f} from its lower left corner", offset.x, offset.y);
+    }
+};
+
+/// Points all over the box, no more than the spacing apart: the centre first, then the grid's outer ring, where a
+/// bar or a neighbour most often stands over a widget, and on inwards.
+std::vector<Spot> spotsAllOver(const engine::Rect& box)
 {
-    std::vector<std::pair<std::string, engine::Vec2>> points{{"centre", box.centre()}};
+    std::vector<Spot> spots{{box.size.centre(), 0, true}};
     const float width = std::max(0.0f, box.size.width - 2 * kCornerInset);
     const float height = std::max(0.0f, box.size.height - 2 * kCornerInset);
     const int across = 1 + static_cast<int>(std::ceil(width / kSpacing));
     const int up = 1 + static_cast<int>(std::ceil(height / kSpacing));
     for (int row = 0; row <= up; ++row)
-        for (int column = 0; column <= across; ++column) {
-            const float x = kCornerInset + width * static_cast<float>(column) / static_cast<float>(across);
-            const float y = kCornerInset + height * static_cast<float>(row) / static_cast<float>(up);
-            points.emplace_back(fmt::format("point {:.0f},{:.0f} from its lower left corner", x, y),
-                                engine::Vec2(box.left() + x, box.bottom() + y));
-        }
-    return points;
+        for (int column = 0; column <= across; ++column)
+            spots.push_back({{kCornerInset + width * static_cast<float>(column) / static_cast<float>(across),
+                              kCornerInset + height * static_cast<float>(row) / static_cast<float>(up)},
+                             std::min({row, up - row, column, across - column})});
+    std::stable_sort(spots.begin() + 1, spots.end(), [](const Spot& a, const Spot& b) { return a.ring < b.ring; });
+    return spots;
 }
 
 } // namespace
 
 std::string whyUntouchable(Node& node)
 {
-    return whyUntouchableAt(node, centreOf(node));
+    const engine::Vec2 centre = centreOf(node);
+    return Surroundings(node, engine::Rect(centre, {})).whyUntouchableAt(centre);
 }
 
 std::string whyNotTouchableAllOver(Node& node)
 {
-    const std::vector<Node*> shown = shownNodes();
-    for (const auto& [where, point] : pointsAllOver(node.getWorldBox())) {
-        if (std::string why = whyUntouchableAt(node, point); !why.empty())
-            return fmt::format("{} at its {}", why, where);
-        // Here the node itself must take the touch, not a backdrop behind a button that does not listen yet.
-        if (const Node* taker = frontTakerAt(shown, point); !isWithin(taker, &node))
-            return fmt::format("takes no touch at its {}{}", where, taker ? ", but " + pathOf(*taker) + " does" : "");
-        if (const Node* other = coverAt(shown, node, point))
-            return fmt::format("meets {} at its {}", pathOf(*other), where);
-    }
+    const engine::Rect box = node.getWorldBox();
+    const Surroundings surroundings(node, box);
+    for (const Spot& spot : spotsAllOver(box))
+        if (std::string why = surroundings.whyNotWholeAt(box.origin + spot.offset); !why.empty())
+            return fmt::format("{} at its {}", why, spot.name());
     return "";
 }
 

@@ -33,8 +33,9 @@ engine::Vec2 centreOf(const engine::Node& node);
 /// Why a finger on the node's centre would not reach it, or "".
 std::string whyUntouchable(engine::Node& node);
 /// The same for a finger anywhere on its box, tried at points a few apart from a little inside its edges: there the
-/// node itself, or what it holds, must take the touch, and no other screen may draw a picture or a text in front of
-/// it, nor a bar a picture behind it. What the node's own screen draws over it is not looked at.
+/// node itself, or what it holds, must take the touch, and no other screen may draw a picture, a text or a colour in
+/// front of it, nor a bar a picture behind it, nor its own screen anything after it that is neither held by it nor
+/// within its box.
 std::string whyNotTouchableAllOver(engine::Node& node);
 
 engine::Value describe(engine::Node& node);

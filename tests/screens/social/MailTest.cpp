@@ -232,6 +232,27 @@ TEST_F(Mail, ARowsButtonTakesOneTouchASecond)
     EXPECT_EQ(touches, 2);
 }
 
+// The message is the row's caption: it grows upwards from its foot, and the row's plate stays below it.
+TEST_F(Mail, ARowsMessageStandsAboveItsPlate)
+{
+    ASSERT_TRUE(mail().openUI()); // for the page's pictures
+    wait(0.5f);
+    engine::Node* list = engine::make<engine::Node>();
+    engine::director().runningScene()->addChild(list, 2000);
+    for (const std::string message :
+         {"A parcel.", "A parcel from the harbour master, who found it in the hold of a ship that came in late."}) {
+        auto* row = engine::make<UIMailCom>(list);
+        row->setInfo(message, "Goblet", kPlain, 1, GetLocalGameTimeT() + 3600);
+        const engine::Node* text = row->getChildByName("Message");
+        const engine::Node* plate = row->getChildByName("Frame_050");
+        ASSERT_TRUE(text && plate);
+        const engine::Rect box = text->getBoundingBox();
+        EXPECT_GE(box.bottom(), plate->getBoundingBox().top()) << message;
+        EXPECT_LE(box.top(), row->getContentSize().height) << message;
+        row->removeFromParent();
+    }
+}
+
 TEST_F(Mail, AMailArrivingDuringAClaimAllWaitsUnderTheMaskUntilTheRunEnds)
 {
     receive(eMAILSEND_TYPE::Goods, {{1, kPlain}, {2, kPlain}});

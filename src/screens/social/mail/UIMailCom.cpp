@@ -25,7 +25,9 @@ constexpr engine::Vec2 kIconPlace{25, 15};
 constexpr engine::Vec2 kButtonPlace{463, 51};
 constexpr engine::Size kButtonSize{150, 80};
 constexpr engine::Vec2 kBackgroundPlace{-6, -6};
-constexpr engine::Size kBackgroundSize{577, 172};
+// The plate's picture fills its whole box, so the plate stops short of the message above it: at its full 172 points
+// the message's foot would stand on its top edge.
+constexpr engine::Size kBackgroundSize{577, 158};
 constexpr engine::Vec2 kMessageFramePlace{155, 112};
 constexpr engine::Size kMessageFrameSize{380, 55};
 constexpr int kIconZ = 100;
