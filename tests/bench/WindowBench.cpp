@@ -20,18 +20,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <poll.h>
+#include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 using namespace bench;
 
@@ -43,13 +48,96 @@ constexpr int kHeight = 1136;
 constexpr std::chrono::seconds kServerPatience{10};
 // How many times a display of its own is started, when the server does not come up or a window cannot be opened on it.
 constexpr int kTries = 3;
-// The least pace that a bounded run takes for the window's 45 frames a second. The window keeps to its beat and does
-// not make up for a late frame, so what a frame runs past its beat is lost for good: over the 3 seconds measured, each
-// beat lost (22 ms) takes a third of a frame a second off the figure, and sleeping a little long loses nothing. Half a
-// frame a second is a beat and a half, as much as a loaded machine may take from the process now and then without the
-// game being any slower; a game whose every frame runs past its beat, however little, loses a frame every few and
-// falls below it.
+// The least pace that a bounded run takes for the window's 45 frames a second, in the median of its stretches. The
+// window keeps to its beat and does not make up for a late frame, so what a frame runs past its beat is lost for good,
+// and sleeping a little long loses nothing. Each stretch counts its frames against the beats begun within it (see
+// `Pace`), one more than the beats that passed, so a stretch that lost nothing reads 45 x 360 / 361, 44.88, and each
+// beat lost takes an eighth of a frame a second off: 44.5 is three beats lost in a stretch of 8 s, as much as a loaded
+// machine's scheduler may take from the process now and then without the game being any slower. A game whose every
+// frame runs past its beat, however little, loses a frame every few and falls far below it.
 constexpr double kLeastFramesPerSecond = 44.5;
+// How long each stretch of the pace runs, and how many there are: the median is the pace, so that one burst of the
+// machine's other work does not decide it.
+constexpr double kStretchSeconds = 8;
+constexpr int kStretches = 3;
+// The most of the time that the main thread may run in the town: it draws a frame in 1.7 ms of the beat's 22 (8 % of
+// the time; the most that a frame may take before GL, 2 ms, is 9 %) and sleeps the rest. A loop that waited for its
+// beat by spinning would run nearly all the time.
+constexpr double kMostTownBusyPercent = 25;
+// The most of the time that the main thread may run in the background, where it draws nothing and wakes only to look
+// for events: 0.1 to 0.2 % measured. A loop that went on with the fight's frames undrawn, 0.5 ms each before GL, would
+// run some 2 %.
+constexpr double kMostBackgroundBusyPercent = 1;
+
+/// Counts the window's frames against its beat in stretches of a few seconds. The main loop starts a frame no sooner
+/// than a beat after the one before it began, and after the one before it has drawn: so the k-th frame after a
+/// stretch's first is drawn more than k - 1 beats after it, and the beats begun in the stretch are never fewer than
+/// its frames. The pace so counted cannot read above the beat, however late each wake-up comes.
+class Pace {
+public:
+    struct Stretch {
+        int frames = 0;
+        double seconds = 0;
+        int beats = 0;
+
+        double framesPerSecond(double beat) const { return frames / (beats * beat); }
+    };
+
+    Pace(int stretches, double seconds) : wanted_(stretches), seconds_(seconds) {}
+
+    /// The first frame, from which the stretches are counted; `beat` is the loop's frame interval.
+    void start(double beat)
+    {
+        beat_ = beat;
+        started_ = std::chrono::steady_clock::now();
+    }
+    /// Each frame drawn after the first: true when the last stretch has ended with it.
+    bool drawn()
+    {
+        ++frames_;
+        const auto now = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(now - started_).count();
+        if (elapsed < seconds_)
+            return false;
+        // The frame that ends a stretch is the first of the next.
+        stretches_.push_back({frames_, elapsed, static_cast<int>(std::floor(elapsed / beat_)) + 1});
+        frames_ = 0;
+        started_ = now;
+        return static_cast<int>(stretches_.size()) >= wanted_;
+    }
+
+    const std::vector<Stretch>& stretches() const { return stretches_; }
+    double beat() const { return beat_; }
+    /// The median stretch's frames a second, NaN with none.
+    double framesPerSecond() const { return ranked(stretches_.size() / 2); }
+    double lowest() const { return ranked(0); }
+    /// The beats that the median stretch lost.
+    int beatsLost() const
+    {
+        std::vector<int> lost;
+        for (const Stretch& stretch : stretches_)
+            lost.push_back(stretch.beats - stretch.frames);
+        std::ranges::sort(lost);
+        return lost.empty() ? 0 : lost[lost.size() / 2];
+    }
+
+private:
+    double ranked(std::size_t rank) const
+    {
+        std::vector<double> paces;
+        for (const Stretch& stretch : stretches_)
+            paces.push_back(stretch.framesPerSecond(beat_));
+        std::ranges::sort(paces);
+        return rank < paces.size() ? paces[rank] : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    int wanted_;
+    double seconds_;
+    double beat_ = 0;
+    std::chrono::steady_clock::time_point started_;
+    int frames_ = 0;
+    std::vector<Stretch> stretches_;
+};
 
 /// Starts a virtual X server that picks a free display and tells it: the display, or nothing with `why` when it did
 /// not come up.
@@ -193,10 +281,10 @@ double otherThreadsSeconds()
     return seconds;
 }
 
-/// The fight in the real window and main loop: frames a second and main-thread time, then as much in the background.
+/// The fight in the real window and main loop: its pace in stretches and main-thread time, then 3 s in the background.
 class WindowedFight final : public Application {
 public:
-    static constexpr double kSeconds = 3;
+    static constexpr double kBackgroundSeconds = 3;
     static constexpr int kOpeningFrames = 2;
 
     struct Phase {
@@ -229,13 +317,16 @@ public:
         }
     };
     struct Result {
+        explicit Result(int stretches = kStretches, double seconds = kStretchSeconds) : pace(stretches, seconds) {}
+
         Phase foreground, background;
         Drawing drawing;
+        Pace pace;
         double firstFrameSeconds = 0;
     };
     /// The window's end takes the application with it, so what it saw goes elsewhere.
     explicit WindowedFight(Result& result)
-        : foreground(result.foreground), background(result.background), drawing(result.drawing),
+        : foreground(result.foreground), background(result.background), drawing(result.drawing), pace(result.pace),
           firstFrameSeconds(result.firstFrameSeconds)
     {}
 
@@ -261,7 +352,7 @@ public:
     {
         game_->didEnterBackground();
         // Nothing of the game runs now, so the display's own clock brings it back.
-        SDL_AddTimer(static_cast<Uint32>(kSeconds * 1000), &WindowedFight::restore, nullptr);
+        SDL_AddTimer(static_cast<Uint32>(kBackgroundSeconds * 1000), &WindowedFight::restore, nullptr);
         started_ = std::chrono::steady_clock::now();
         cpuAtStart_ = threadSeconds();
     }
@@ -318,9 +409,10 @@ private:
             started_ = std::chrono::steady_clock::now();
             cpuAtStart_ = threadSeconds();
             othersAtStart_ = otherThreadsSeconds();
+            pace.start(director().frameInterval());
             return;
         }
-        if (elapsed() < kSeconds)
+        if (!pace.drawn())
             return;
         foreground = {frames_ - kOpeningFrames, elapsed(), threadSeconds() - cpuAtStart_,
                       otherThreadsSeconds() - othersAtStart_};
@@ -333,6 +425,7 @@ private:
     Phase& foreground;
     Phase& background;
     Drawing& drawing;
+    Pace& pace;
     double& firstFrameSeconds;
     TempFolder home_;
     std::unique_ptr<Application> game_;
@@ -345,14 +438,13 @@ private:
     int drawnInBackground_ = 0;
 };
 
-/// The veteran's quiet town in the real window and main loop for a few seconds: frames a second and main-thread time.
-/// The driver brings the game there against the stand-in, drawing each frame as the window would.
+/// The veteran's quiet town in the real window and main loop: its pace in stretches and main-thread time. The driver
+/// brings the game there against the stand-in, drawing each frame as the window would.
 class WindowedTown final : public Application {
 public:
-    static constexpr double kSeconds = 3;
     static constexpr int kAccount = 1001;
 
-    explicit WindowedTown(WindowedFight::Phase& seen) : seen_(seen) {}
+    WindowedTown(WindowedFight::Phase& seen, Pace& pace) : seen_(seen), pace_(pace) {}
 
     bool didFinishLaunching() override
     {
@@ -386,16 +478,18 @@ private:
         if (frames_++ == 0) {
             started_ = std::chrono::steady_clock::now();
             cpuAtStart_ = threadSeconds();
+            pace_.start(director().frameInterval());
             return;
         }
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        if (elapsed < kSeconds || director().isEnding())
+        if (director().isEnding() || !pace_.drawn())
             return;
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         seen_ = {frames_ - 1, elapsed, threadSeconds() - cpuAtStart_};
         director().end();
     }
 
     WindowedFight::Phase& seen_;
+    Pace& pace_;
     TempFolder home_;
     std::optional<drive::StandInProcess> standIn_;
     std::optional<drive::Client> client_;
@@ -437,30 +531,67 @@ Window* theWindow(std::string& error)
     return window ? &*window : nullptr;
 }
 
+/// The fight in the window and then in the background, checked to have run both: false when it failed the run.
+bool runFight(benchmark::State& state, WindowedFight::Result& seen)
+{
+    std::string error;
+    Window* window = theWindow(error);
+    if (!window) {
+        bench::fail(state, error);
+        return false;
+    }
+    viewport().setFrameSize({kWidth, kHeight});
+    if (!window->run(std::make_unique<WindowedFight>(seen)))
+        bench::fail(state, "the fight could not be launched");
+    else if (seen.foreground.frames <= 0 || seen.foreground.seconds <= 0)
+        bench::fail(state, "the fight was not shown for long enough");
+    else if (seen.background.seconds <= 0)
+        bench::fail(state, "the fight did not come back from the background");
+    else
+        return true;
+    return false;
+}
+
+/// The pace's figures: the median stretch's frames a second, the lowest stretch's and the beats that the median lost.
+/// Each stretch and the main thread's share of the time are told too, since a figure out of bounds hides the others.
+void countPace(benchmark::State& state, std::string_view what, const Pace& pace, double busyPercent)
+{
+    std::string stretches;
+    for (const Pace::Stretch& stretch : pace.stretches())
+        stretches += fmt::format("{}{:.2f} ({} of {} beats)", stretches.empty() ? "" : ", ",
+                                 stretch.framesPerSecond(pace.beat()), stretch.frames, stretch.beats);
+    fmt::print(stderr, "{}: {} frames a second; main thread {:.1f} % busy\n", what, stretches, busyPercent);
+    state.counters["frames_per_second"] = pace.framesPerSecond();
+    state.counters["lowest_frames_per_second"] = pace.lowest();
+    state.counters["beats_lost"] = pace.beatsLost();
+}
+
+/// The background's figures and their bounds, which no load changes: nothing drawn, and the main thread nearly idle.
+void countBackground(benchmark::State& state, const WindowedFight::Phase& background)
+{
+    const double busy = 100 * background.cpuSeconds / background.seconds;
+    fmt::print(stderr, "the fight in the background: {} frames in {:.2f} s; main thread {:.2f} % busy\n",
+               background.frames, background.seconds, busy);
+    state.counters["background_frames"] = background.frames;
+    state.counters["background_busy_percent"] = busy;
+    bench::atMost(state, "the fight's frames drawn in the background", background.frames, 0);
+    bench::atMost(state, "the main thread's busy percent in the background", busy, kMostBackgroundBusyPercent);
+}
+
 // On the software renderer unless the display has another.
 void AFullTeamFightInTheWindow(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
-        std::string error;
-        Window* window = theWindow(error);
-        if (!window)
-            return bench::fail(state, error);
-        viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Result seen;
-        if (!window->run(std::make_unique<WindowedFight>(seen)))
-            return bench::fail(state, "the fight could not be launched");
-        if (seen.foreground.frames <= 0 || seen.foreground.seconds <= 0)
-            return bench::fail(state, "the fight was not shown for long enough");
-        if (seen.background.seconds <= 0)
-            return bench::fail(state, "the fight did not come back from the background");
+        if (!runFight(state, seen))
+            return;
         state.counters["first_frame_ms"] = 1000 * seen.firstFrameSeconds;
-        state.counters["frames_per_second"] = seen.foreground.frames / seen.foreground.seconds;
-        state.counters["main_thread_busy_percent"] = 100 * seen.foreground.cpuSeconds / seen.foreground.seconds;
+        const double busy = 100 * seen.foreground.cpuSeconds / seen.foreground.seconds;
+        countPace(state, "the fight in the window", seen.pace, busy);
+        state.counters["main_thread_busy_percent"] = busy;
         state.counters["main_thread_ms_per_frame"] = 1000 * seen.foreground.cpuSeconds / seen.foreground.frames;
         state.counters["other_threads_ms_per_frame"] =
             1000 * seen.foreground.otherThreadsSeconds / seen.foreground.frames;
-        state.counters["background_frames"] = seen.background.frames;
-        state.counters["background_busy_percent"] = 100 * seen.background.cpuSeconds / seen.background.seconds;
         // What the renderer's own threads have to do, whatever the machine's load: pixels painted over the window's
         // pixels, and the changes of state between draw calls, each a frame.
         const WindowedFight::Drawing& drawing = seen.drawing;
@@ -472,9 +603,8 @@ void AFullTeamFightInTheWindow(benchmark::State& state)
         state.counters["program_changes"] = drawing.programChanges / frames;
         state.counters["blend_changes"] = drawing.blendChanges / frames;
 
-        bench::atLeast(state, "the fight's frames a second", seen.foreground.frames / seen.foreground.seconds,
-                       kLeastFramesPerSecond);
-        bench::atMost(state, "the fight's frames drawn in the background", seen.background.frames, 0);
+        bench::atLeast(state, "the fight's frames a second", seen.pace.framesPerSecond(), kLeastFramesPerSecond);
+        countBackground(state, seen.background);
     }
 }
 
@@ -488,18 +618,33 @@ void TheTownInTheWindow(benchmark::State& state)
             return bench::fail(state, error);
         viewport().setFrameSize({kWidth, kHeight});
         WindowedFight::Phase seen;
-        if (!window->run(std::make_unique<WindowedTown>(seen)))
+        Pace pace(kStretches, kStretchSeconds);
+        if (!window->run(std::make_unique<WindowedTown>(seen, pace)))
             return bench::fail(state, "the town could not be launched");
         if (seen.frames <= 0 || seen.seconds <= 0)
             return bench::fail(state, "the town was not shown for long enough");
-        state.counters["frames_per_second"] = seen.frames / seen.seconds;
-        state.counters["main_thread_busy_percent"] = 100 * seen.cpuSeconds / seen.seconds;
-        bench::atLeast(state, "the town's frames a second", seen.frames / seen.seconds, kLeastFramesPerSecond);
+        const double busy = 100 * seen.cpuSeconds / seen.seconds;
+        countPace(state, "the town in the window", pace, busy);
+        state.counters["main_thread_busy_percent"] = busy;
+        bench::atLeast(state, "the town's frames a second", pace.framesPerSecond(), kLeastFramesPerSecond);
+        bench::atMost(state, "the main thread's busy percent in the town", busy, kMostTownBusyPercent);
+    }
+}
+
+// The fight shown for a second and then in the background, whose figures do not depend on the machine's load.
+void TheFightInTheBackground(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        WindowedFight::Result seen(1, 1);
+        if (!runFight(state, seen))
+            return;
+        countBackground(state, seen.background);
     }
 }
 
 // Registered before the others, since the window must come before any drawing.
 BENCHMARK(AFullTeamFightInTheWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(TheTownInTheWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(TheFightInTheBackground)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
