@@ -60,10 +60,11 @@ constexpr double kLeastFramesPerSecond = 44.5;
 // machine's other work does not decide it.
 constexpr double kStretchSeconds = 8;
 constexpr int kStretches = 3;
-// The most of the time that the main thread may run in the town: it draws a frame in 1.7 ms of the beat's 22 (8 % of
-// the time; the most that a frame may take before GL, 2 ms, is 9 %) and sleeps the rest. A loop that waited for its
-// beat by spinning would run nearly all the time.
-constexpr double kMostTownBusyPercent = 25;
+// The most of the time that the main thread may run in the town: it draws a frame in some 1.7 ms of the beat's 22 and
+// sleeps the rest, 7 to 8 % of the time at loads from 1 to 71; twice that leaves room for a slower machine. A loop that
+// waited for its beat by spinning ran 27 % at a load of 44, where most of each beat goes to waiting for the renderer,
+// and would run more where the renderer keeps up.
+constexpr double kMostTownBusyPercent = 15;
 // The most of the time that the main thread may run in the background, where it draws nothing and wakes only to look
 // for events: 0.1 to 0.2 % measured. A loop that went on with the fight's frames undrawn, 0.5 ms each before GL, would
 // run some 2 %.
