@@ -51,10 +51,10 @@ constexpr int kTries = 3;
 // The least pace that a bounded run takes for the window's 45 frames a second, in the median of its stretches. The
 // window keeps to its beat and does not make up for a late frame, so what a frame runs past its beat is lost for good,
 // and sleeping a little long loses nothing. Each stretch counts its frames against the beats begun within it (see
-// `Pace`), one more than the beats that passed, so a stretch that lost nothing reads 45 x 360 / 361, 44.88, and each
-// beat lost takes an eighth of a frame a second off: 44.5 is three beats lost in a stretch of 8 s, as much as a loaded
-// machine's scheduler may take from the process now and then without the game being any slower. A game whose every
-// frame runs past its beat, however little, loses a frame every few and falls far below it.
+// `Pace`), one more than the beats that passed, so a stretch that lost nothing reads 45 x 360 / 361, 44.88, or 45, and
+// each beat lost takes an eighth of a frame a second off: 44.5 is three beats lost in a stretch of 8 s, as much as a
+// loaded machine's scheduler may take from the process now and then without the game being any slower. A game whose
+// every frame runs past its beat, however little, loses a frame every few and falls far below it.
 constexpr double kLeastFramesPerSecond = 44.5;
 // How long each stretch of the pace runs, and how many there are: the median is the pace, so that one burst of the
 // machine's other work does not decide it.
