@@ -61,13 +61,13 @@ constexpr double kLeastFramesPerSecond = 44.5;
 constexpr double kStretchSeconds = 8;
 constexpr int kStretches = 3;
 // The most of the time that the main thread may run in the town: it draws a frame in some 1.7 ms of the beat's 22 and
-// sleeps the rest, 7 to 8 % of the time at loads from 1 to 71; twice that leaves room for a slower machine. A loop that
+// sleeps the rest, 6 to 8 % of the time at loads from 1 to 72; twice that leaves room for a slower machine. A loop that
 // waited for its beat by spinning ran 27 % at a load of 44, where most of each beat goes to waiting for the renderer,
 // and would run more where the renderer keeps up.
 constexpr double kMostTownBusyPercent = 15;
 // The most of the time that the main thread may run in the background, where it draws nothing and wakes only to look
-// for events: 0.1 to 0.2 % measured. A loop that went on with the fight's frames undrawn, 0.5 ms each before GL, would
-// run some 2 %.
+// for events: 0.09 to 0.16 % measured. A loop that went on with the fight's frames undrawn, 0.5 ms each before GL,
+// would run some 2 %.
 constexpr double kMostBackgroundBusyPercent = 1;
 
 /// Counts the window's frames against its beat in stretches of a few seconds. The main loop starts a frame no sooner
@@ -632,11 +632,14 @@ void TheTownInTheWindow(benchmark::State& state)
     }
 }
 
-// The fight shown for a second and then in the background, whose figures do not depend on the machine's load.
+// The fight shown for a moment and then in the background, whose figures do not depend on the machine's load.
 void TheFightInTheBackground(benchmark::State& state)
 {
+    // One stretch of a second: long enough to be past the fight's opening, and its pace is not looked at.
+    constexpr int kShownStretches = 1;
+    constexpr double kShownSeconds = 1;
     for ([[maybe_unused]] auto iteration : state) {
-        WindowedFight::Result seen(1, 1);
+        WindowedFight::Result seen(kShownStretches, kShownSeconds);
         if (!runFight(state, seen))
             return;
         countBackground(state, seen.background);
