@@ -163,7 +163,7 @@ private:
             cell->runAction(scaleTo(0.3f, cell->getTag() == index ? 1.0f : 0.8f)->withTag(kSkillScaleTag));
         }
         if (const auto* skill = TABLES::SkillData::find(skillIds_[index]))
-            setContent(ToWordString(skill->nameWord), ToWordString(skill->descriptionWord));
+            setContent(ToWordString(skill->nameWord), ToWordString(skill->summaryWord));
     }
 
     void setSide(ESpotlightSide side)
