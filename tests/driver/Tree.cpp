@@ -33,17 +33,17 @@ namespace {
 using engine::Node;
 using engine::Widget;
 
-void collect(Node* node, std::vector<Node*>& nodes)
+void collect(Node* node, std::vector<Node*>& nodes, bool hiddenToo = false)
 {
-    if (!node || !node->isVisible())
+    if (!node || (!hiddenToo && !node->isVisible()))
         return;
     const auto& children = node->childrenInDrawOrder();
     auto child = children.begin();
     for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
-        collect(*child, nodes);
+        collect(*child, nodes, hiddenToo);
     nodes.push_back(node);
     for (; child != children.end(); ++child)
-        collect(*child, nodes);
+        collect(*child, nodes, hiddenToo);
 }
 
 bool isWithin(const Node* node, const Node* ancestor)
@@ -99,16 +99,32 @@ std::vector<Node*> shownNodes()
     return nodes;
 }
 
-Node* findShown(std::string_view path)
+namespace {
+
+Node* findAmong(const std::vector<Node*>& nodes, std::string_view path)
 {
-    const std::vector<Node*> shown = shownNodes();
     std::vector<Node*> found;
     do {
         const std::size_t length = lengthUntil(path, '/');
-        found = select(shown, found, path.substr(0, length));
+        found = select(nodes, found, path.substr(0, length));
         path.remove_prefix(std::min(length + 1, path.size()));
     } while (!path.empty() && !found.empty());
     return found.empty() ? nullptr : found.back();
+}
+
+} // namespace
+
+Node* findShown(std::string_view path)
+{
+    return findAmong(shownNodes(), path);
+}
+
+Node* findAny(std::string_view path)
+{
+    std::vector<Node*> nodes;
+    collect(engine::director().runningScene(), nodes, true);
+    collect(engine::director().notificationNode(), nodes, true);
+    return findAmong(nodes, path);
 }
 
 std::vector<std::string> shownScreens()

@@ -10,6 +10,8 @@ namespace drive {
 std::vector<engine::Node*> shownNodes();
 /// The shown node that a path names, the frontmost of several; null for none.
 engine::Node* findShown(std::string_view path);
+/// The node that a path names, shown or hidden, the frontmost of several; null for none.
+engine::Node* findAny(std::string_view path);
 /// The classes of the shown views, back to front.
 std::vector<std::string> shownScreens();
 

@@ -54,9 +54,12 @@ void expectFramed(Client& client, Step& step)
         fail("expected a PATH");
     client.waitFor([&]() -> std::string {
         for (const std::string& path : paths) {
-            const engine::Node* node = findShown(path);
-            if (const std::string why = node ? whyAcrossAnEdge(*node) : ""; !why.empty())
-                return path + " " + why;
+            if (const engine::Node* node = findShown(path)) {
+                if (std::string why = whyAcrossAnEdge(*node); !why.empty())
+                    return path + " " + why;
+            } else if (!findAny(path)) {
+                return path + " names nothing, shown or hidden";
+            }
         }
         return "";
     });
@@ -64,7 +67,9 @@ void expectFramed(Client& client, Step& step)
 
 const Verbs kVerbs{
     {"expect framed", "PATH...",
-     "each is wholly in sight or wholly hidden by a frame that clips it, or by the screen's edge; one not shown passes",
+     "each is wholly in sight or wholly hidden by a frame that clips it, or by the screen's edge; one that is there "
+     "but "
+     "not shown passes",
      expectFramed},
 };
 

@@ -176,7 +176,9 @@ void CUIStagePage::reloadUIData()
 bool CUIStagePage::celebrateNewStage(LevelProgress progress)
 {
     UIStagePage* map = getChapterUI(chapter_);
-    if (!map || !newStage_ || chapter_ != progress.chapterId || step_ != progress.step)
+    // Before the first stage of a chapter is won there is nothing to clear, and the animated status would only take
+    // away the swords that point at it.
+    if (!map || !newStage_ || progress.step == 0 || chapter_ != progress.chapterId || step_ != progress.step)
         return false;
     newStage_ = false;
     map->updateStatus(true);
