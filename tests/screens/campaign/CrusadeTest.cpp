@@ -206,7 +206,9 @@ TEST_F(Crusade, TheInformationFrameHoldsWhatEachFamilyShowsInItAndEndsBelowIt)
     };
     const Case cases[] = {
         {UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101, {"Word_3", "Button_055_1", "Pip_1", "Pip_3"}},
-        {UIChooseLv::UIType::HeroTrial, LevelType{7}, 123,
+        {UIChooseLv::UIType::HeroTrial,
+         LevelType{7},
+         123,
          {"Word_3", "Button_055_1", "Word_5", "Button_055_2", "UI_001_015_1", "UI_001_015_3"}},
     };
     for (const Case& family : cases) {
