@@ -191,6 +191,12 @@ TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
     CUITip::getInstance()->openUI();
     wait(1.1f);
     shot("loading-tip");
+    // The lamp has a picture of its own and stands in the soft light that the tip lays behind it.
+    const engine::Widget* lamp = shown("PicLamp");
+    const engine::Widget* light = shown("UI_000_090");
+    ASSERT_TRUE(lamp && light);
+    EXPECT_TRUE(light->getWorldBox().contains(lamp->getWorldBox().centre()));
+    EXPECT_GT(light->getWorldBox().size.width, lamp->getWorldBox().size.width);
     CUITip::getInstance()->closeUI();
     wait(1.1f);
     EXPECT_TRUE(CUITip::getInstance()->ishide());

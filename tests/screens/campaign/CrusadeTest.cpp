@@ -195,3 +195,41 @@ TEST_F(Crusade, AChooserWhoseFirstLevelIsOutOfReachStaysOnIt)
     ASSERT_TRUE(chooser.view());
     EXPECT_EQ(chooser.view()->find<Text>("Word_1")->getText(), "Step 1");
 }
+
+TEST_F(Crusade, TheInformationFrameHoldsWhatEachFamilyShowsInItAndEndsBelowIt)
+{
+    struct Case {
+        UIChooseLv::UIType type;
+        LevelType levels;
+        int chapter;
+        std::vector<std::string> inside;
+    };
+    const Case cases[] = {
+        {UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101, {"Word_3", "Button_055_1", "Pip_1", "Pip_3"}},
+        {UIChooseLv::UIType::HeroTrial,
+         LevelType{7},
+         123,
+         {"Word_3", "Button_055_1", "Word_5", "Button_055_2", "UI_001_015_1", "UI_001_015_3"}},
+    };
+    for (const Case& family : cases) {
+        auto& chooser = *CUIChooseLv::getInstance();
+        ASSERT_TRUE(chooser.openUI(family.type, family.levels, family.chapter));
+        const UIChooseLv* view = chooser.view();
+        ASSERT_TRUE(view);
+        const Rect frame = view->find("Frame_101_1")->getWorldBox();
+        float lowest = frame.top();
+        for (const std::string& path : family.inside) {
+            const Node* part = view->find<Node>(path);
+            ASSERT_TRUE(part && part->isVisible()) << path;
+            const Rect box = part->getWorldBox();
+            // The information button may stand over the frame's right edge; up and down, each lies within it.
+            EXPECT_TRUE(box.bottom() >= frame.bottom() && box.top() <= frame.top())
+                << path << " from " << box.bottom() << " to " << box.top() << ", the frame from " << frame.bottom()
+                << " to " << frame.top();
+            lowest = std::min(lowest, box.bottom());
+        }
+        EXPECT_LT(lowest - frame.bottom(), 24) << "no empty band at the frame's foot, chapter " << family.chapter;
+        EXPECT_GE(frame.bottom(), view->find("ScrollView_1")->getWorldBox().top()) << "the story stands below it";
+        chooser.closeUI();
+    }
+}

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
@@ -55,6 +58,34 @@ protected:
         return nullptr;
     }
     /// The item that a card of the ritual's ten-card page shows, counted from 1.
+    // The chests' count strip stands clear of the wheel's round rim above it and of the exit button below, and holds
+    // both counts, on a screen of the design's height and on the shortest.
+    static void expectTheCountsClearOfTheWheel()
+    {
+        for (const CUITurntable::ETurntableType chest : {CUITurntable::GoldChest, CUITurntable::GemChest}) {
+            ASSERT_TRUE(CUITurntable::getInstance()->openUI(chest));
+            wait(3);
+            engine::Node* view = CUITurntable::getInstance()->getUINodes().front();
+            engine::Node* counts = named(view, "TurnAgain");
+            const engine::Rect strip = named(counts, "Frame_037_2")->getWorldBox();
+            const engine::Rect wheel = named(view, "UI_026_004")->getWorldBox();
+            const engine::Vec2 centre = wheel.centre();
+            const engine::Vec2 nearest{std::clamp(centre.x, strip.left(), strip.right()),
+                                       std::clamp(centre.y, strip.bottom(), strip.top())};
+            EXPECT_GT(std::hypot(nearest.x - centre.x, nearest.y - centre.y), wheel.size.width / 2 + 4)
+                << "chest " << chest << ": the strip stands off the wheel's rim, from " << strip.left() << ","
+                << strip.bottom() << " to " << strip.right() << "," << strip.top() << ", the wheel " << wheel.left()
+                << "," << wheel.bottom() << " to " << wheel.right() << "," << wheel.top();
+            EXPECT_GT(strip.bottom(), named(view, "FrameBtn_054_1")->getWorldBox().top())
+                << "chest " << chest << ": the strip stands above the exit button";
+            for (const char* part : {"UI_036_006", "Word_2", "UI_036_007", "Word_1"}) {
+                const engine::Rect box = named(counts, part)->getWorldBox();
+                EXPECT_TRUE(box.left() >= strip.left() && box.right() <= strip.right()) << part << " lies on the strip";
+            }
+            CUITurntable::getInstance()->closeUI();
+            wait(1);
+        }
+    }
     static int cardItem(int card)
     {
         const auto nodes = CUIMagicBookSummon::getInstance()->getUINodes();
@@ -310,6 +341,20 @@ TEST_F(Summon, TheHeroWheelKeepsItsTitleAndButtonsBetweenTheBarsOfAShortScreen)
     EXPECT_LT(named(view, "UI_026_025")->getWorldBox().top(), talkButtonBottom) << "the title hangs below the ticker";
     EXPECT_GT(named(view, "UI_026_004")->getWorldBox().bottom(), named(view, "FrameBtn_054_1")->getWorldBox().top())
         << "the wheel stands above its buttons";
+}
+
+TEST_F(Summon, TheChestWheelsCountsStandClearOfTheRim)
+{
+    finishGuide();
+    expectTheCountsClearOfTheWheel();
+}
+
+TEST_F(Summon, TheChestWheelsCountsStandClearOfTheRimOnAShortScreen)
+{
+    engine::viewport().setFrameSize({640, 960});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+    finishGuide();
+    expectTheCountsClearOfTheWheel();
 }
 
 TEST_F(Summon, AHeroCardThatCannotOpenLeavesTheRitualGoingOn)

@@ -38,6 +38,11 @@ constexpr Color kGrey{130, 130, 130};
 // From the battle button's foot up to the top of the battle information's frame, for either family.
 constexpr float kContentBottom = 126;
 constexpr float kContentTop = 997;
+// The battle information's frame reaches this far above its point for either family, over the time hole's pips; below
+// it holds the title and the information button, and the hero trial's limit and rule button under them.
+constexpr float kInfoFrameTop = 78;
+constexpr float kInfoFrameHeight = 100;
+constexpr float kTrialInfoFrameHeight = 130;
 
 struct Place {
     const char* path;
@@ -159,6 +164,10 @@ void UIChooseLv::setUIType(UIType type)
     list->setPosition(trial ? Vec2(139, 729) : Vec2(140, 683));
     list->setScale(trial ? 0.9f : 1);
     list->setContentSize(trial ? Size(230, 80) : Size(200, 80));
+    Widget* info = find("Frame_101_1");
+    const float infoHeight = trial ? kTrialInfoFrameHeight : kInfoFrameHeight;
+    info->setContentSize({info->getContentSize().width, infoHeight});
+    info->setAnchorPoint({0, 1 - kInfoFrameTop / infoHeight});
 
     setShown({"FrameBtn_054_2", "FrameBtn_054_3", "Button_055_2", "UI_001_015_1", "UI_001_015_2", "UI_001_015_3",
               "Word_5", "Word_6", "Word_7", "Word_8", "Word_9"},
