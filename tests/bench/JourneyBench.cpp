@@ -3,9 +3,9 @@
 // in its process and at any later time. Screens that come up together share those frames, so when one of them opens
 // for the first time a bar or the chat ticker that came back with it counts that opening as a first one too, not as
 // its reopening; any other screen that opens again with it is counted as a reopening. Each screen's slowest opening
-// either way is traced to its journey and to the step whose lift it followed. VORNHALE_BENCH_JOURNEYS keeps the
-// journeys whose path holds one of its texts, which commas part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side
-// by side.
+// either way is traced to its journey and to the step whose lift it followed, or in which it began when it opened by
+// itself. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts, which commas part, and
+// VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
 #include "tests/bench/Bounds.h"
 #include "tests/support/TempFolder.h"
 
@@ -33,7 +33,7 @@ constexpr std::string_view kBeganMark = "began "; // the driver's note of an ope
 constexpr std::string_view kByItself = "by-itself";
 constexpr std::string_view kUnsettled = "unsettled: ";
 
-/// Where in the journeys an opening was timed: the journey, and the step whose lift it followed.
+/// Where in the journeys an opening was timed: the journey, and the step whose lift it followed or in which it began.
 struct Place {
     std::string journey;
     std::string step; // "FILE:LINE WORDS", the file the journey's own or one that it included
