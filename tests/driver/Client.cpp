@@ -453,9 +453,9 @@ void Client::noteOpenings(const std::vector<std::string>& shown, std::string_vie
     for (const std::string& screen : shown)
         if (std::ranges::find(shownAtLift_, screen) == shownAtLift_.end())
             opened.push_back(screen);
-    if (opened.empty() && !unsettled.empty() && !openingNoted_) {
-        // What stands for it: the frontmost page, else the frontmost bar, else nothing (a scene's own opening has its
-        // scene's name).
+    if (opened.empty() && !unsettled.empty() && !openingNoted_ && (!shown.empty() || ownOpenings_.empty())) {
+        // What stands for it: the frontmost page, else the frontmost bar, else nothing, unless a scene's or a view's
+        // own opening under way stands for the same frames.
         const auto page = std::ranges::find_if(shown.rbegin(), shown.rend(), std::not_fn(isBarScreen));
         opened.push_back(page != shown.rend() ? *page : shown.empty() ? "" : shown.back());
     }
