@@ -3,9 +3,9 @@
 // in its process and at any later time. Screens that come up together share those frames, so when one of them opens
 // for the first time a bar or the chat ticker that came back with it counts that opening as a first one too, not as
 // its reopening; any other screen that opens again with it is counted as a reopening. Each screen's slowest opening
-// either way is traced to its journey and to the step whose lift it followed. VORNHALE_BENCH_JOURNEYS keeps the
-// journeys whose path holds one of its texts, which commas part, and VORNHALE_BENCH_AT_ONCE (1) says how many play side
-// by side.
+// either way is traced to its journey and to the step whose lift it followed, or in which it began when it opened by
+// itself. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts, which commas part, and
+// VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
 #include "tests/bench/Bounds.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,12 +27,13 @@
 namespace {
 
 constexpr double kFirstLimit = 100;
-constexpr double kAgainLimit = 22;              // one frame
-constexpr std::string_view kStepMark = "step "; // the driver's note of a step played, before the step
+constexpr double kAgainLimit = 22;                // one frame
+constexpr std::string_view kStepMark = "step ";   // the driver's note of a step played, before the step
+constexpr std::string_view kBeganMark = "began "; // the driver's note of an opening with no lift before it
 constexpr std::string_view kByItself = "by-itself";
 constexpr std::string_view kUnsettled = "unsettled: ";
 
-/// Where in the journeys an opening was timed: the journey, and the step whose lift it followed.
+/// Where in the journeys an opening was timed: the journey, and the step whose lift it followed or in which it began.
 struct Place {
     std::string journey;
     std::string step; // "FILE:LINE WORDS", the file the journey's own or one that it included
@@ -131,9 +132,10 @@ void TheJourneysOpenings(benchmark::State& state)
 
         // A journey's log holds the steps that it played ("step FILE:LINE WORDS"), each lift of a finger or key
         // ("lift") and the openings that followed the last lift ("SCREEN first|again WALL THREAD"). An opening with
-        // no lift before it, a fight's scene or its result, ends in "by-itself" and goes with the step under way; one
-        // that had not settled within the driver's few seconds ends in "unsettled: WHAT WAS UNDER WAY", and is listed
-        // apart.
+        // no lift before it (a fight's scene or its result, a screen that a reply, a timer or the game's own flow
+        // opens) is noted when it begins ("began SCREEN"), ends in "by-itself" and goes with the step under way when
+        // it began; one that had not settled when the journey's patience ran out, or when the game closed, ends in
+        // "unsettled: WHAT WAS UNDER WAY", and is listed apart.
         std::map<std::string, Screen> screens;
         const std::string root = std::filesystem::path(VORNHALE_JOURNEYS).string() + "/";
         const auto shortened = [&](std::string path) {
@@ -145,9 +147,14 @@ void TheJourneysOpenings(benchmark::State& state)
             std::ifstream log(logOf(index));
             const std::string journey = shortened(all[index].string());
             std::string step, stepOfLift;
+            std::map<std::string, std::string> stepOfBeginning; // by screen
             for (std::string line; std::getline(log, line);) {
                 if (line.starts_with(kStepMark)) {
                     step = shortened(line.substr(kStepMark.size()));
+                    continue;
+                }
+                if (line.starts_with(kBeganMark)) {
+                    stepOfBeginning[line.substr(kBeganMark.size())] = step;
                     continue;
                 }
                 if (line == "lift") {
@@ -164,7 +171,10 @@ void TheJourneysOpenings(benchmark::State& state)
                 const bool byItself = how.starts_with(kByItself);
                 if (byItself)
                     how.erase(0, std::min(how.size(), kByItself.size() + 1));
-                const Place place{journey, byItself ? step : stepOfLift};
+                const auto began = stepOfBeginning.find(screen);
+                const Place place{journey, !byItself                        ? stepOfLift
+                                           : began != stepOfBeginning.end() ? began->second
+                                                                            : step};
                 Slowest& slowest = when == "first" ? screens[screen].first : screens[screen].again;
                 slowest.add(wall, thread, place);
                 if (how.starts_with(kUnsettled))

@@ -1,4 +1,3 @@
-#include "battleview/results/UIFightLose.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "level/LevelTypes.h"
@@ -6,6 +5,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/UIGlobalBaseNode.h"
+#include "ui/core/UIGlobalManager.h"
+#include "ui/screen/View.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,34 @@ namespace {
 // Stand-ins for a fight's layer, two pages and the currency bar, named as the driver names what it finds: by class.
 class FightLayer final : public SceneLayer {};
 class ArenaLayer final : public SceneLayer {};
-// A field that takes its time to build.
+void takeTime()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+}
+
+// A field, pages and a result view that take their time to build.
 class SlowLayer final : public SceneLayer {
 public:
-    SlowLayer() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+    SlowLayer() { takeTime(); }
+};
+class UISlowPage final : public Node {
+public:
+    UISlowPage() { takeTime(); }
+};
+class UILatePage final : public Node {
+public:
+    UILatePage() { takeTime(); }
+};
+class UIFightSlow final : public View {
+public:
+    UIFightSlow() : View("GUI/UI_GameCount/GameLose.ExportJson") { takeTime(); }
 };
 class UIPageOne final : public Node {};
 class UIPageTwo final : public Node {};
 class UIPageThree final : public Node {};
+class UIPageFour final : public Node {};
+class UIPageFive final : public Node {};
+class UIPageSix final : public Node {};
 class UIInfoBar final : public Node {};
 
 struct Line {
@@ -73,7 +94,7 @@ protected:
         std::ifstream file(log);
         std::vector<Line> found;
         for (std::string text; std::getline(file, text);) {
-            if (text == "lift" || text.starts_with("step "))
+            if (text == "lift" || text.starts_with("step ") || text.starts_with("began "))
                 continue;
             std::istringstream fields(text);
             std::string screen, when, how;
@@ -87,6 +108,26 @@ protected:
         read_ = found.size();
         return fresh;
     }
+    /// The game's own work keeps it busy for `seconds`, a task a frame, and then `done` runs.
+    static void busyFor(double seconds, const std::function<void()>& done)
+    {
+        const auto frames = std::make_shared<int>(static_cast<int>(seconds / engine::director().frameInterval()));
+        const auto next = std::make_shared<std::function<void()>>();
+        *next = [frames, next, done] {
+            if (--*frames > 0)
+                UIGlobalManager::getInstance()->addTask(*SceneLayer::of(engine::director().runningScene()), *next);
+            else
+                done();
+        };
+        (*next)();
+    }
+
+    /// In the next frame, by the game's own doing.
+    static void inAFrame(const std::function<void()>& action)
+    {
+        SceneLayer::of(engine::director().runningScene())->runAction(engine::act::call(action));
+    }
+
     std::vector<std::string> whats()
     {
         std::vector<std::string> found;
@@ -166,18 +207,91 @@ TEST_F(Openings, AFightsResultOpensByItselfFromTheFrameThatBuildsIt)
     enterFight();
     client->frame();
     lines();
-    // On the fight's layer and not among the screens, with no lift before it.
-    SceneLayer::of(engine::director().runningScene())->addChild(UIFightLose::create(), BattleZ::Result);
+    // On the fight's layer and not among the screens, built within a frame with no lift before it.
+    inAFrame([] {
+        SceneLayer::of(engine::director().runningScene())->addChild(engine::make<UIFightSlow>(), BattleZ::Result);
+    });
     client->frame();
     client->frame();
     const std::vector<Line> opened = lines();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].what, "UIFightLose first by-itself");
-    EXPECT_GT(opened[0].milliseconds, 0) << "the frame that builds it is timed";
+    EXPECT_EQ(opened[0].what, "UIFightSlow first by-itself");
+    EXPECT_GE(opened[0].milliseconds, 40) << "the frame that builds it is timed";
     // Anything else on that layer, like the time-up banner, is not a result view.
     SceneLayer::of(engine::director().runningScene())->addChild(engine::make<Node>(), BattleZ::Result);
     client->frame();
     EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(Openings, AScreenThatOpensWithNoLiftBeforeItIsTimedFromTheFrameThatBuildsIt)
+{
+    Node* screens = enterFight();
+    client->frame();
+    client->advance(4); // past any lift's opening
+    lines();
+    // A reply or a timer opens a page with a bar, which comes up as a first opening with it.
+    Node* page = nullptr;
+    Node* bar = nullptr;
+    inAFrame([&] {
+        screens->addChild(page = engine::make<UISlowPage>());
+        screens->addChild(bar = engine::make<UIInfoBar>());
+    });
+    client->frame();
+    client->frame();
+    const std::vector<Line> opened = lines();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].what, "UISlowPage first by-itself");
+    EXPECT_EQ(opened[1].what, "UIInfoBar first by-itself");
+    EXPECT_GE(opened[0].milliseconds, 40) << "the frame that builds it is timed";
+
+    page->setVisible(false);
+    client->frame();
+    EXPECT_TRUE(lines().empty()) << "a screen that closes opens nothing";
+    inAFrame([&] { page->setVisible(true); });
+    client->frame();
+    EXPECT_EQ(whats(), (std::vector<std::string>{"UISlowPage again by-itself"}));
+
+    // One that begins in a step and settles in the next goes with the step in which it began.
+    std::ofstream(log, std::ios::app) << "step one\n";
+    inAFrame([&] { busyFor(1, [&] { screens->addChild(engine::make<UIPageFour>()); }); });
+    client->frame();
+    std::ofstream(log, std::ios::app) << "step two\n";
+    client->advance(0.5);
+    EXPECT_TRUE(lines().empty()) << "nothing was shown yet";
+    client->advance(1);
+    EXPECT_EQ(whats(), (std::vector<std::string>{"UIPageFour first by-itself"}));
+    std::ifstream file(log);
+    std::vector<std::string> tail;
+    for (std::string text; std::getline(file, text);)
+        tail.push_back(text);
+    ASSERT_GE(tail.size(), 3u);
+    EXPECT_EQ(std::vector(tail.end() - 3, tail.end()),
+              (std::vector<std::string>{"step two", "began UIPageFour", tail.back()}))
+        << "with no lift's opening under way, the page begins when it shows";
+}
+
+TEST_F(Openings, AnOpeningIsTimedUntilItSettlesWithWhatItsLateReplyOpens)
+{
+    Node* screens = enterFight();
+    client->frame();
+    lines();
+    // The tap's reply comes after the few seconds that a tap's openings are looked for in, and opens the page then.
+    tapThat([&] { busyFor(4, [&] { screens->addChild(engine::make<UILatePage>()); }); });
+    client->advance(3.5);
+    EXPECT_TRUE(lines().empty()) << "still under way";
+    client->advance(1);
+    std::vector<Line> late = lines();
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].what, "UILatePage first");
+    EXPECT_GE(late[0].milliseconds, 40) << "the reply's frame is in its figure";
+
+    // One that settled, and then went under way again with another screen to come past those few seconds.
+    tapThat([&] {
+        screens->addChild(engine::make<UIPageFive>());
+        inAFrame([&] { busyFor(3, [&] { screens->addChild(engine::make<UIPageSix>()); }); });
+    });
+    client->advance(4);
+    EXPECT_EQ(whats(), (std::vector<std::string>{"UIPageFive first", "UIPageSix first"}));
 }
 
 TEST_F(Openings, AnOpeningThatDoesNotSettleIsLoggedWithWhatKeptIt)
@@ -185,7 +299,8 @@ TEST_F(Openings, AnOpeningThatDoesNotSettleIsLoggedWithWhatKeptIt)
     enterFight();
     client->frame();
     lines();
-    // The tap puts a fight on the stack behind a fade that outlasts the driver's patience for an opening.
+    // The tap puts a fight on the stack behind a fade that outlasts the journey's patience.
+    client->patience = 4;
     const auto pageAndBar = [&](float fadeSeconds) {
         Node* screens = enterFight(fadeSeconds);
         screens->addChild(engine::make<UIPageThree>());
@@ -193,6 +308,8 @@ TEST_F(Openings, AnOpeningThatDoesNotSettleIsLoggedWithWhatKeptIt)
     };
     tapThat([&] { pageAndBar(8); });
     client->advance(3.5);
+    EXPECT_TRUE(lines().empty()) << "timed on while the patience lasts";
+    client->advance(1);
     EXPECT_EQ(whats(), (std::vector<std::string>{"FightLayer again by-itself unsettled: the scene is still changing",
                                                  "UIPageThree first unsettled: the scene is still changing",
                                                  "UIInfoBar first unsettled: the scene is still changing"}));
@@ -202,9 +319,18 @@ TEST_F(Openings, AnOpeningThatDoesNotSettleIsLoggedWithWhatKeptIt)
     client->advance(5);
     lines();
     tapThat([&] { pageAndBar(8); });
-    client->advance(3.5);
+    client->advance(4.5);
     EXPECT_EQ(whats(), (std::vector<std::string>{"FightLayer again by-itself unsettled: the scene is still changing",
                                                  "UIPageThree again unsettled: the scene is still changing"}));
+
+    // What is still under way when the game closes is logged as it stands.
+    client->advance(5);
+    lines();
+    tapThat([&] { pageAndBar(8); });
+    client->advance(1);
+    client.reset();
+    EXPECT_EQ(whats(), (std::vector<std::string>{"UIPageThree again unsettled: the scene is still changing",
+                                                 "FightLayer again by-itself unsettled: the scene is still changing"}));
 }
 
 } // namespace

@@ -119,6 +119,8 @@ Client::Client(ClientSetup setup) : setup_(std::move(setup)), phone_(std::make_u
 
 Client::~Client()
 {
+    if (!openingsLog_.empty())
+        noteOpeningsAtQuit();
     engine::director().shutDown();
     application_.reset();
     engine::framePool::drain();
@@ -221,15 +223,22 @@ bool Client::showsANewScreen() const
     if (const engine::Node* running = engine::director().runningScene();
         running != sceneAfterFrame_ && isFightScene(running))
         return true;
+    if (const engine::Node* preloaded = preloadedFight(); preloaded && preloaded != preloadedFight_)
+        return true;
     if (std::ranges::any_of(shownResultViews(), [this](const std::string& view) {
             return std::ranges::find(resultsAfterFrame_, view) == resultsAfterFrame_.end();
         }))
         return true;
-    if (sinceLift_ < 0)
-        return false;
-    return std::ranges::any_of(shownScreens(), [this](const std::string& screen) {
-        return std::ranges::find(shownAtLift_, screen) == shownAtLift_.end();
-    });
+    // With a lift's opening under way, a screen is new if it was not there at the lift; else if it was not there
+    // after the last frame, and it opens by itself.
+    const std::vector<std::string>& before = sinceLift_ >= 0 ? shownAtLift_ : shownAfterFrame_;
+    return std::ranges::any_of(
+        shownScreens(), [&](const std::string& screen) { return std::ranges::find(before, screen) == before.end(); });
+}
+
+const engine::Node* Client::preloadedFight()
+{
+    return UIGlobalManager::getInstance()->getPreloadScene(GameConst::GameStage::OpeningBattle);
 }
 
 void Client::drawTimed()
@@ -340,11 +349,22 @@ void Client::lifted()
 void Client::noticeEnteringScene()
 {
     // A fight's scene is timed from the frame that puts it on the stack, which may build its field, or from the first
-    // after the input that did, in which it enters.
+    // after the input that did, in which it enters. A scene built ahead of time brings the frame that built it.
     const engine::Node* running = engine::director().runningScene();
     if (running == std::exchange(sceneAfterFrame_, running) || !isFightScene(running))
         return;
-    ownOpenings_.push_back({sceneClassOf(running)});
+    beginOwnOpening(sceneClassOf(running));
+    if (running == preloadedFight_) {
+        ownOpenings_.back().slowest = preloadFrame_.milliseconds;
+        ownOpenings_.back().slowestThread = preloadFrame_.threadMilliseconds;
+    }
+}
+
+void Client::beginOwnOpening(const std::string& name, bool countsFirst)
+{
+    // So that the opening goes with the step under way now, whichever step it settles in.
+    std::ofstream(openingsLog_, std::ios::app) << "began " << name << "\n";
+    ownOpenings_.push_back({name, countsFirst});
 }
 
 void Client::timeOpenings()
@@ -355,14 +375,17 @@ void Client::timeOpenings()
     slowestSinceLift_ = std::max(slowestSinceLift_, lastFrame_.milliseconds);
     slowestThreadSinceLift_ = std::max(slowestThreadSinceLift_, lastFrame_.threadMilliseconds);
     sinceLift_ += engine::director().frameInterval();
-    if (sinceLift_ > kOpeningSeconds) {
-        // An opening that has not settled by now is logged as it stands, over its bound whatever its frames took.
-        if (!openingNoted_)
-            noteOpenings(shownScreens(), busyWith());
-        sinceLift_ = -1;
-    } else if (busyWith().empty()) {
+    // The screens that show within a few seconds of the lift, once nothing is under way, are its openings. One that
+    // is still under way then is timed on until it settles, with whatever its late reply opens, or is logged as it
+    // stands once the journey's patience has run out.
+    if (const std::string busy = busyWith(); busy.empty()) {
         noteOpenings(shownScreens());
         openingNoted_ = true;
+        if (sinceLift_ > kOpeningSeconds)
+            sinceLift_ = -1;
+    } else if (sinceLift_ > patience) {
+        noteOpenings(shownScreens(), busy);
+        sinceLift_ = -1;
     }
 }
 
@@ -370,25 +393,58 @@ void Client::timeOpeningsByThemselves()
 {
     if (engine::director().isAnimating())
         noticeEnteringScene();
+    if (const engine::Node* preloaded = preloadedFight(); preloaded && preloaded != preloadedFight_) {
+        preloadedFight_ = preloaded;
+        preloadFrame_ = lastFrame_;
+    }
     const std::vector<std::string> results = shownResultViews();
     for (const std::string& view : results)
         if (std::ranges::find(resultsAfterFrame_, view) == resultsAfterFrame_.end())
-            ownOpenings_.push_back({view});
+            beginOwnOpening(view);
     resultsAfterFrame_ = results;
+    if (sinceLift_ < 0) {
+        // A screen that a reply, a timer or the game's own flow opens, with no lift's opening under way. Those that
+        // come up together share their frames, as after a lift.
+        std::vector<std::string> opened;
+        for (const std::string& screen : shownScreens())
+            if (std::ranges::find(shownAfterFrame_, screen) == shownAfterFrame_.end() &&
+                std::ranges::none_of(ownOpenings_, [&](const OwnOpening& own) { return own.name == screen; }))
+                opened.push_back(screen);
+        const bool first =
+            std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore().contains(screen); });
+        for (const std::string& screen : opened)
+            beginOwnOpening(screen, first && isBarScreen(screen));
+    }
 
     const std::string busy = busyWith();
     std::erase_if(ownOpenings_, [&](OwnOpening& opening) {
         opening.slowest = std::max(opening.slowest, lastFrame_.milliseconds);
         opening.slowestThread = std::max(opening.slowestThread, lastFrame_.threadMilliseconds);
         opening.seconds += engine::director().frameInterval();
-        if (!busy.empty() && opening.seconds <= kOpeningSeconds)
+        if (!busy.empty() && opening.seconds <= patience)
             return false;
-        const bool first = !openedBefore().contains(opening.name);
-        openedBefore().insert(opening.name);
-        writeOpening(opening.name, first, opening.slowest, opening.slowestThread,
-                     busy.empty() ? "by-itself" : "by-itself unsettled: " + busy);
+        writeOwnOpening(opening, busy);
         return true;
     });
+}
+
+void Client::writeOwnOpening(const OwnOpening& opening, const std::string& unsettled) const
+{
+    const bool first = opening.countsFirst || !openedBefore().contains(opening.name);
+    openedBefore().insert(opening.name);
+    writeOpening(opening.name, first, opening.slowest, opening.slowestThread,
+                 unsettled.empty() ? "by-itself" : "by-itself unsettled: " + unsettled);
+}
+
+void Client::noteOpeningsAtQuit()
+{
+    // What has not settled when the game closes is logged as it stands.
+    const std::string busy = busyWith();
+    if (sinceLift_ >= 0)
+        noteOpenings(shownAfterFrame_, busy);
+    for (const OwnOpening& opening : std::exchange(ownOpenings_, {}))
+        writeOwnOpening(opening, busy.empty() ? "the game closed" : busy);
+    sinceLift_ = -1;
 }
 
 void Client::noteOpenings(const std::vector<std::string>& shown, std::string_view unsettled)
@@ -397,12 +453,11 @@ void Client::noteOpenings(const std::vector<std::string>& shown, std::string_vie
     for (const std::string& screen : shown)
         if (std::ranges::find(shownAtLift_, screen) == shownAtLift_.end())
             opened.push_back(screen);
-    if (opened.empty() && !unsettled.empty()) {
-        // What stands for it: the frontmost page, else the frontmost bar, else the scene.
+    if (opened.empty() && !unsettled.empty() && !openingNoted_ && (!shown.empty() || ownOpenings_.empty())) {
+        // What stands for it: the frontmost page, else the frontmost bar, else nothing, unless a scene's or a view's
+        // own opening under way stands for the same frames.
         const auto page = std::ranges::find_if(shown.rbegin(), shown.rend(), std::not_fn(isBarScreen));
-        opened.push_back(page != shown.rend() ? *page
-                         : shown.empty()      ? sceneClassOf(engine::director().runningScene())
-                                              : shown.back());
+        opened.push_back(page != shown.rend() ? *page : shown.empty() ? "" : shown.back());
     }
     // Screens that come up together share their frames: when one of them opens for the first time, a bar or the chat
     // ticker that came back with it waits for that first opening, and the frames are counted as one. Any other screen

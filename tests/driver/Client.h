@@ -128,9 +128,12 @@ private:
     bool showsANewScreen() const;
     void drawTimed();
     void lifted();
+    static const engine::Node* preloadedFight();
     void noticeEnteringScene();
+    void beginOwnOpening(const std::string& name, bool countsFirst = false);
     void timeOpenings();
     void timeOpeningsByThemselves();
+    void noteOpeningsAtQuit();
     /// The screens shown that were not at the lift; `unsettled` says what kept them from settling in time, if they
     /// did not, and then what was shown stands for the opening if nothing new was.
     void noteOpenings(const std::vector<std::string>& shown, std::string_view unsettled = {});
@@ -151,17 +154,22 @@ private:
     std::vector<std::string> shownAtLift_;     // and those that have opened since
     std::vector<std::string> shownAfterFrame_; // by the last frame, before any input since
 
-    /// A fight's scene and the result views that its end lays over the field open with no lift before them: each is
-    /// timed from the frame that builds it, the scene's from the one in which it enters.
+    /// A fight's scene, the result views that its end lays over the field and any screen that shows with no lift's
+    /// opening under way open by themselves: each is timed from the frame that builds it, the scene's from the one
+    /// that puts it on the stack, until nothing is under way or the journey's patience has run out.
     struct OwnOpening {
         std::string name;
-        double seconds = 0; // of game time
+        bool countsFirst = false; // a bar that came up with a first opening
+        double seconds = 0;       // of game time
         double slowest = 0;
         double slowestThread = 0;
     };
+    void writeOwnOpening(const OwnOpening& opening, const std::string& unsettled) const;
     std::vector<OwnOpening> ownOpenings_;
     const engine::Node* sceneAfterFrame_ = nullptr; // the running scene, only ever compared
     std::vector<std::string> resultsAfterFrame_;    // the result views shown by the last frame
+    const engine::Node* preloadedFight_ = nullptr;  // the fight's scene built ahead of time, only ever compared
+    FrameTime preloadFrame_;                        // the frame that built it
 };
 
 } // namespace drive
