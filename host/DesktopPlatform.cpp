@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 #include <limits>
 #include <random>
@@ -126,6 +127,25 @@ void DesktopPlatform::openURL(const std::string& address)
     // Addresses come from a document that anybody on the way can change, and other schemes start other programs.
     if (setup_.openBrowser && (address.starts_with("http://") || address.starts_with("https://")))
         setup_.openBrowser(address);
+}
+
+void DesktopPlatform::sendEmail(const std::string& subject)
+{
+    // The address is given on the command line and the subject is the game's; both are escaped all the same, so
+    // neither can add a header or a second recipient.
+    const auto escaped = [](std::string_view text, std::string_view kept) {
+        std::string out;
+        for (const unsigned char c : text) {
+            if (std::isalnum(c) || kept.find(static_cast<char>(c)) != std::string_view::npos)
+                out += static_cast<char>(c);
+            else
+                out += fmt::format("%{:02X}", c);
+        }
+        return out;
+    };
+    if (setup_.openMail)
+        setup_.openMail("mailto:" + escaped(setup_.settings.supportMailAddress, "-._~@") +
+                        "?subject=" + escaped(subject, "-._~"));
 }
 
 void DesktopPlatform::openWebView(const std::string& address, Area area)

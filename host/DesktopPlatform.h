@@ -21,6 +21,8 @@ public:
         std::string accountId;
         /// Is given http and https addresses only.
         std::function<void(const std::string& address)> openBrowser;
+        /// Is given "mailto:" addresses only.
+        std::function<void(const std::string& address)> openMail;
     };
 
     /// Binds itself as the game's host for as long as it lives.
@@ -48,6 +50,8 @@ public:
 
     std::string addressOf(Page) override { return setup_.settings.fanPageURL; }
     void openURL(const std::string& address) override;
+    /// Opens the desktop's mail program on a new letter to the support address.
+    void sendEmail(const std::string& subject) override;
     void openWebView(const std::string& address, Area area) override;
     void webViewGoBack(bool close) override;
 

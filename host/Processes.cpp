@@ -18,17 +18,28 @@ std::vector<char*> argumentPointers(std::vector<std::string>& arguments)
     return pointers;
 }
 
-} // namespace
-
-void openInBrowser(const std::string& address)
+// The desktop's opener picks the program for the address's scheme.
+void handToTheDesktop(const std::string& address, const char* failure)
 {
     std::vector<std::string> arguments{"xdg-open", address};
     pid_t child = 0;
     if (::posix_spawnp(&child, "xdg-open", nullptr, nullptr, argumentPointers(arguments).data(), environ) != 0) {
-        engine::log("Cannot open the browser: xdg-open did not start"); // The address may hold the access key.
+        engine::log("{}", failure); // Not the address, which may hold the access key.
         return;
     }
     std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+}
+
+} // namespace
+
+void openInBrowser(const std::string& address)
+{
+    handToTheDesktop(address, "Cannot open the browser: xdg-open did not start");
+}
+
+void openMailComposer(const std::string& address)
+{
+    handToTheDesktop(address, "Cannot open the mail program: xdg-open did not start");
 }
 
 std::vector<std::string> restartArguments(std::span<const char* const> arguments)

@@ -8,6 +8,9 @@
 /// Hands the address to the desktop's browser and does not wait for it.
 void openInBrowser(const std::string& address);
 
+/// Hands a "mailto:" address to the desktop's mail program and does not wait for it.
+void openMailComposer(const std::string& address);
+
 /// The command line for a restart. It has no "--account", which would undo a switch of accounts.
 std::vector<std::string> restartArguments(std::span<const char* const> arguments);
 

@@ -36,7 +36,8 @@ DesktopPlatform::Setup platformSetup(const Options& options)
             .versionName = VORNHALE_VERSION,
             .accountFile = options.home + "/DesktopAccount.json",
             .accountId = options.account,
-            .openBrowser = openInBrowser};
+            .openBrowser = openInBrowser,
+            .openMail = openMailComposer};
 }
 
 int play(const Options& options)

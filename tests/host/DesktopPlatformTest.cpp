@@ -16,15 +16,18 @@ class Desktop : public testing::Test {
 protected:
     ~Desktop() override { engine::director().shutDown(); }
 
-    void start(const std::string& account = "")
+    void start(const std::string& account = "", const std::string& supportMail = "")
     {
-        desktop.emplace(DesktopPlatform::Setup{.accountFile = folder.path() + "account",
+        desktop.emplace(DesktopPlatform::Setup{.settings = {.supportMailAddress = supportMail},
+                                               .accountFile = folder.path() + "account",
                                                .accountId = account,
-                                               .openBrowser = [this](const std::string& to) { opened.push_back(to); }});
+                                               .openBrowser = [this](const std::string& to) { opened.push_back(to); },
+                                               .openMail = [this](const std::string& to) { mailed.push_back(to); }});
     }
 
     TempFolder folder;
     std::vector<std::string> opened;
+    std::vector<std::string> mailed;
     std::optional<DesktopPlatform> desktop;
     PlatformImpl& platform = PlatformImpl::getInstance();
 };
@@ -68,6 +71,18 @@ TEST_F(Desktop, OpensOnlyWebAddresses)
     for (const char* address : {"file:///etc/passwd", "--help", "mailto:a@x", "https://a/{gid}"})
         platform.openURL(address);
     EXPECT_THAT(opened, ElementsAre("https://a/7"));
+}
+
+TEST_F(Desktop, ALetterGoesToTheSupportAddressWithItsSubjectEscaped)
+{
+    start("7", "help@vornhale.example");
+    platform.sendEmail("Connection problem");
+    // Whatever the command line gives, it stays one recipient and adds no header.
+    start("7", "a@x?bcc=b@y&subject=z");
+    platform.sendEmail("purchase problem&body=x");
+    EXPECT_THAT(mailed, ElementsAre("mailto:help@vornhale.example?subject=Connection%20problem",
+                                    "mailto:a@x%3Fbcc%3Db@y%26subject%3Dz?subject=purchase%20problem%26body%3Dx"));
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(Desktop, AWebViewShowsItsAddressWithoutTheKey)
