@@ -4,6 +4,7 @@
 #include "replies/Replies.h"
 #include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/daily/CUIRewards.h"
+#include "screens/missions/daily/UIDaily.h"
 #include "screens/missions/daily/UIDailyMission.h"
 #include "screens/missions/daily/UINormalMission.h"
 #include "screens/missions/daily/UIRewards.h"
@@ -149,6 +150,20 @@ TEST_F(Daily, TheTitleLadderEndsAtAGapAndARankWithoutARowLeavesTheListAlone)
     rank = 9;
     page->updateTitleInfo(); // no row to scroll to, and nothing is read beyond the rows
     EXPECT_EQ(page->rank(), 9);
+}
+
+TEST_F(Daily, EachTabsRedPointStandsOnThatTabsCornerAlone)
+{
+    const UIDaily* page = show(engine::make<UIDaily>());
+    for (int n = 1; n <= 4; ++n) {
+        const engine::Vec2 point = page->find<engine::Node>(fmt::format("UI_000_045_{}", n))->getWorldBox().centre();
+        for (int tab = 1; tab <= 4; ++tab) {
+            const engine::Rect box = page->find<engine::Node>(fmt::format("PageBtn_001_{}", tab))->getWorldBox();
+            EXPECT_EQ(point.x >= box.left() && point.x <= box.right(), tab == n)
+                << "red point " << n << " at x " << point.x << ", tab " << tab << " from " << box.left() << " to "
+                << box.right();
+        }
+    }
 }
 
 TEST_F(Daily, TheCalendarOpensAsAScreenOfItsOwnAndClosesByItsButton)

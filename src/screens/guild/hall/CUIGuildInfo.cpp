@@ -1,12 +1,19 @@
 #include "screens/guild/hall/CUIGuildInfo.h"
 
 #include "data/player/Player.h"
+#include "engine/scene/Viewport.h"
 #include "screens/guild/hall/GuildTexts.h"
 #include "screens/guild/hall/UIGuildMark.h"
 #include "session/GameObjs.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/View.h"
 
 namespace {
+
+// From the frame's foot to the top of its close button, on the design screen.
+constexpr float kCardBottom = 120;
+constexpr float kCardTop = 1040;
+constexpr float kBelowTheBar = 6;
 
 enum class Word { Members = 54236, Leader = 54201, Hours = 54209, Level = 54210, Activity = 54215, Words = 54216 };
 
@@ -30,6 +37,7 @@ public:
         loadPictures({"Frame_113", "UI_000_096", "Bar_013_00", "UI_000_070", "Frame_070"});
         setPicture("Bar_013_01", "Bar_013_01.pkm");
         onTap(button("Button_038"), std::move(close));
+        standBelowTheBar();
     }
 
     void setGuildName(std::string_view name) { setText("Word_1", name); }
@@ -64,6 +72,22 @@ public:
     void setGuildLeaderWords(std::string_view words) { setText("Word_11", words); }
 
 private:
+    /// The card stands above the currency bar that it asks for: its backdrop stops below the bar, and on a screen
+    /// shorter than the design the rest shrinks below it too, its foot staying where it is.
+    void standBelowTheBar()
+    {
+        const float cut = engine::viewport().cutOff();
+        const float barBottom = uicommon::kTopBarBottom - cut;
+        engine::Node* back = find("PageBack");
+        back->setAnchorPoint({0.5f, 0});
+        back->setPosition({getContentSize().width / 2, 0});
+        back->setContentSize({back->getContentSize().width, barBottom});
+        setContentSize({getContentSize().width, barBottom}); // the touches that the card keeps from the screens below
+        if (cut > 0)
+            uicommon::shrinkPageInto(root(), {kCardBottom, kCardTop}, {kCardBottom, barBottom - kBelowTheBar},
+                                     {"PageBack"});
+    }
+
     UIGuildMark* mark_ = nullptr;
 };
 

@@ -17,7 +17,8 @@ public:
     void touchBuildBtnEvent();
     void touchSuggestBtnEvent();
     void touchSearchBtnEvent();
-    void reloadUIData() override {}
+    /// A join that the guild took leaves this page behind the popups: on its return the hall takes its place.
+    void reloadUIData() override;
 
 private:
     engine::Node* makeView() override;
