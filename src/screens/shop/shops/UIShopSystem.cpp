@@ -190,6 +190,8 @@ UIShopInfo::UIShopInfo() : View("GUI/UI_ShopMall/Info.ExportJson")
     root()->addChild(soulStone_, 10);
     onTap(button("FrameBtn_054_2"), [this] { onBuy(); });
     onTap(button("FrameBtn_054_1"), [this] { onCancel(); });
+    // Its dimming covers the button bar: a tap there, or anywhere outside the frame, cancels. Only OK buys.
+    onTap("UI_000_049_1", [this] { onCancel(); });
 }
 
 UIShopInfo::~UIShopInfo()
