@@ -285,6 +285,8 @@ UIShopSystem::UIShopSystem(eSHOP_TYPE_ENUM type, Handlers handlers)
     menuPanel_->setTouchEnabled(false);
 
     titleLayer_ = engine::make<engine::Widget>();
+    // From its lower left corner, so that it reaches over the whole title and its arrow.
+    titleLayer_->setAnchorPoint({0, 0});
     titleLayer_->setContentSize({415, 50});
     titleLayer_->setPosition({40, 683});
     titleLayer_->setName("TitleLayer");
