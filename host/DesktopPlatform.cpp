@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fmt/format.h>
 #include <limits>
 #include <random>
@@ -165,6 +166,28 @@ void DesktopPlatform::webViewGoBack(bool)
     if (webView_)
         webView_->removeFromParent();
     webView_.reset();
+}
+
+void DesktopPlatform::openOfferWall(OfferWall wall)
+{
+    // A phone gives the whole screen to the wall, and the player comes back from it into the game.
+    constexpr const char* kNames[] = {"offer wall", "second offer wall"};
+    if (offerWall_)
+        offerWall_->removeFromParent();
+    engine::Node* top = engine::director().notificationNode();
+    if (!top)
+        return;
+    const engine::Vec2 pixels = engine::viewport().visibleSize().asVec2() * engine::viewport().scale();
+    const std::string text =
+        fmt::format("On a phone the {} opens here.\n\nTap to go back to the game.", kNames[static_cast<int>(wall)]);
+    engine::Node* panel =
+        createPanel(text, {0, 0, static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y))});
+    engine::Listener* listener = panel->addListener();
+    listener->swallowsTouches = true;
+    listener->onTouchBegan = [](const engine::Touch&) { return true; };
+    listener->onTouchEnded = [panel](const engine::Touch&) { panel->removeFromParent(); };
+    top->addChild(panel, std::numeric_limits<int>::max());
+    offerWall_ = panel;
 }
 
 std::string DesktopPlatform::withoutKey(std::string address) const

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-/// Offer walls and notifications do not exist on a desktop, and are left to the base class.
+/// Notifications do not exist on a desktop, and are left to the base class.
 class DesktopPlatform : public PlatformHost {
 public:
     struct Setup {
@@ -54,6 +54,8 @@ public:
     void sendEmail(const std::string& subject) override;
     void openWebView(const std::string& address, Area area) override;
     void webViewGoBack(bool close) override;
+    /// A desktop has no advertisers' walls: a panel stands where one would, until a tap.
+    void openOfferWall(OfferWall wall) override;
 
     void restart() override;
     void resetSession() override;
@@ -69,4 +71,5 @@ private:
     bool lastTaskSucceeded_ = false;
     bool wantsRestart_ = false;
     engine::Weak<engine::Node> webView_;
+    engine::Weak<engine::Node> offerWall_;
 };

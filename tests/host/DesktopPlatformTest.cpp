@@ -1,5 +1,7 @@
 #include "host/DesktopPlatform.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Viewport.h"
 #include "engine/text/Label.h"
 #include "host/Processes.h"
 #include "session/platform/PlatformImpl.h"
@@ -117,6 +119,25 @@ TEST_F(Desktop, AWebViewKeepsALongAddressOnOneLine)
     // A short one keeps the ordinary size.
     platform.openWebView("http://a/", {0, 0, 520, 680});
     EXPECT_FLOAT_EQ(dynamic_cast<engine::Label&>(*top->getChildren().front()->getChildren().front()).fontSize(), 20);
+}
+
+TEST_F(Desktop, AnOfferWallStandsOverTheGameUntilATap)
+{
+    start("7");
+    engine::Node* top = engine::make<engine::Node>();
+    engine::director().setNotificationNode(top);
+    platform.openMetapsAdsWall();
+    platform.openTapjoyAdsWall(); // takes the first one's place
+
+    ASSERT_EQ(top->getChildren().size(), 1u);
+    engine::Node* wall = top->getChildren().front();
+    EXPECT_THAT(dynamic_cast<engine::Label&>(*wall->getChildren().front()).text(),
+                testing::HasSubstr("the offer wall opens"));
+    const engine::Vec2 middle = engine::viewport().visibleRect().centre();
+    engine::input().touch(engine::TouchPhase::Began, 0, middle);
+    EXPECT_EQ(engine::input().takersOf(0).size(), 1u); // nothing of the game's below hears it
+    engine::input().touch(engine::TouchPhase::Ended, 0, middle);
+    EXPECT_TRUE(top->getChildren().empty());
 }
 
 } // namespace

@@ -39,6 +39,9 @@ UISellItem::UISellItem(std::function<void(std::span<const ItemDataBase> shown)> 
     setPicture("UI_000_049_2", "UI_000_049.pkm");
     onTap(button("FrameBtn_054"), [this] { onTouchSellBtn(); });
     onTap(button("Button_038"), [this] { onTouchCloseBtn(); });
+    // The dialog opens unasked as a shop opens, and its dimming covers the button bar: a tap there, on its Back as
+    // anywhere outside the frame, closes it as the close button does. Only the sell button sells.
+    onTap("UI_000_049_1", [this] { onTouchCloseBtn(); });
 }
 
 // Only the rows that the list shows are sold: those after an unknown one are neither seen nor counted.

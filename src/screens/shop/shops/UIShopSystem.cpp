@@ -190,6 +190,8 @@ UIShopInfo::UIShopInfo() : View("GUI/UI_ShopMall/Info.ExportJson")
     root()->addChild(soulStone_, 10);
     onTap(button("FrameBtn_054_2"), [this] { onBuy(); });
     onTap(button("FrameBtn_054_1"), [this] { onCancel(); });
+    // Its dimming covers the button bar: a tap there, or anywhere outside the frame, cancels. Only OK buys.
+    onTap("UI_000_049_1", [this] { onCancel(); });
 }
 
 UIShopInfo::~UIShopInfo()
@@ -283,6 +285,8 @@ UIShopSystem::UIShopSystem(eSHOP_TYPE_ENUM type, Handlers handlers)
     menuPanel_->setTouchEnabled(false);
 
     titleLayer_ = engine::make<engine::Widget>();
+    // From its lower left corner, so that it reaches over the whole title and its arrow.
+    titleLayer_->setAnchorPoint({0, 0});
     titleLayer_->setContentSize({415, 50});
     titleLayer_->setPosition({40, 683});
     titleLayer_->setName("TitleLayer");
