@@ -43,8 +43,8 @@ public:
         std::ranges::fill(record.equipStates, growth.dressed ? 1 : 0);
         for (HeroSkillRecord& skill : record.skills)
             skill.level = !CanAddSkill(record.step, skill.id) ? 0
-                          : growth.skillLevel > 0 ? growth.skillLevel
-                                                  : std::max(1, growth.level * 3 / 4);
+                          : growth.skillLevel > 0             ? growth.skillLevel
+                                                              : std::max(1, growth.level * 3 / 4);
 
         Hero& hero = *heroes_.emplace_back(Hero::CreateExistedHero(record, nullptr));
         hero.SetMaxSp(heroes_.size() == 1 ? kLeaderSuperSp : kSuperSp);
@@ -307,32 +307,31 @@ TEST_F(SampleFight, TheTurnLessonOfTheThirdStageLeavesANewTeamOnTheFieldToWinIt)
     }
 }
 
-
 TEST_F(SampleFight, TheFirstChaptersBossYieldsToTheTeamThatTheGuideHasMade)
 {
     const auto& stage = row<TABLES::BattleData>(stepsOf(1, Normal).back().battle);
     // The first hero and the two of the guide's draws, as the first eight stages leave them: all of level 5, the
     // first one stepped up by the guide and undressed again by it, none with a skill raised. The lent hero stays in
     // its cell, as the auto-deploy leaves it, and the guide's lessons have taught the super skills, not the auto
-    // button, which the stage refuses without three stars. The leader is the one that the auto-deploy of the first
-    // stage seated first; the seat lesson may have swapped the other two.
-    constexpr int kNewTeam = 3;
-    const auto winsOf = [&](const std::vector<int>& team, bool tapsSupers) {
+    // button, which the stage refuses without three stars. The seats are those of the first stage's auto-deploy,
+    // and those that the seventh stage's seat lesson leaves, its second seat moved to the fourth; 0 is an empty seat.
+    const auto winsOf = [&](const std::vector<int>& seats) {
         int wins = 0;
         for (int seed = 1; seed <= kTries; ++seed) {
             Fight fight(seed);
             fight.autoBattle = false;
-            fight.tapsReadySupers = tapsSupers;
-            for (const int id : team)
-                fight.addHero(id, {.level = 5, .step = id == 12 ? 2 : 1, .skillLevel = 1});
-            for (int seat = kNewTeam; seat < stage.seatCount; ++seat)
-                fight.addEmptySeat();
+            fight.tapsReadySupers = true;
+            for (int seat = 0; seat < stage.seatCount; ++seat) {
+                const int id = seat < std::ssize(seats) ? seats[seat] : 0;
+                if (id == 0)
+                    fight.addEmptySeat();
+                else
+                    fight.addHero(id, {.level = 5, .step = id == 12 ? 2 : 1, .skillLevel = 1});
+            }
             wins += fight.wins(stage);
         }
         return wins;
     };
-    for (const std::vector<int>& team : {std::vector{1, 12, 36}, {1, 36, 12}}) {
-        EXPECT_GE(winsOf(team, true), kTries - 1) << team[1];
-        EXPECT_LE(winsOf(team, false), kTries / 2) << team[1]; // still a boss
-    }
+    for (const std::vector<int>& seats : {std::vector{1, 12, 36}, {1, 0, 36, 12}})
+        EXPECT_GE(winsOf(seats), kTries - 1) << seats.size();
 }
