@@ -20,6 +20,7 @@ struct Growth {
     int step = 1;
     int star = 1; // a hero keeps its first star if that is higher
     bool dressed = false;
+    int skillLevel = 0; // 0: three quarters of the level
 };
 
 /// One team, and the waves that it fights one after another.
@@ -41,7 +42,9 @@ public:
         record.star = std::max<int>(record.star, growth.star);
         std::ranges::fill(record.equipStates, growth.dressed ? 1 : 0);
         for (HeroSkillRecord& skill : record.skills)
-            skill.level = CanAddSkill(record.step, skill.id) ? std::max(1, growth.level * 3 / 4) : 0;
+            skill.level = !CanAddSkill(record.step, skill.id) ? 0
+                          : growth.skillLevel > 0             ? growth.skillLevel
+                                                              : std::max(1, growth.level * 3 / 4);
 
         Hero& hero = *heroes_.emplace_back(Hero::CreateExistedHero(record, nullptr));
         hero.SetMaxSp(heroes_.size() == 1 ? kLeaderSuperSp : kSuperSp);
@@ -302,4 +305,33 @@ TEST_F(SampleFight, TheTurnLessonOfTheThirdStageLeavesANewTeamOnTheFieldToWinIt)
         }
         EXPECT_GE(wins, kTries - 1) << team[0];
     }
+}
+
+TEST_F(SampleFight, TheFirstChaptersBossYieldsToTheTeamThatTheGuideHasMade)
+{
+    const auto& stage = row<TABLES::BattleData>(stepsOf(1, Normal).back().battle);
+    // The first hero and the two of the guide's draws, as the first eight stages leave them: all of level 5, the
+    // first one stepped up by the guide and undressed again by it, none with a skill raised. The lent hero stays in
+    // its cell, as the auto-deploy leaves it, and the guide's lessons have taught the super skills, not the auto
+    // button, which the stage refuses without three stars. The seats are those of the first stage's auto-deploy,
+    // and those that the seventh stage's seat lesson leaves, its second seat moved to the fourth; 0 is an empty seat.
+    const auto winsOf = [&](const std::vector<int>& seats) {
+        int wins = 0;
+        for (int seed = 1; seed <= kTries; ++seed) {
+            Fight fight(seed);
+            fight.autoBattle = false;
+            fight.tapsReadySupers = true;
+            for (int seat = 0; seat < stage.seatCount; ++seat) {
+                const int id = seat < std::ssize(seats) ? seats[seat] : 0;
+                if (id == 0)
+                    fight.addEmptySeat();
+                else
+                    fight.addHero(id, {.level = 5, .step = id == 12 ? 2 : 1, .skillLevel = 1});
+            }
+            wins += fight.wins(stage);
+        }
+        return wins;
+    };
+    for (const std::vector<int>& seats : {std::vector{1, 12, 36}, {1, 0, 36, 12}})
+        EXPECT_GE(winsOf(seats), kTries - 1) << seats.size();
 }
