@@ -29,6 +29,7 @@ namespace {
 
 constexpr double kFirstLimit = 100;
 constexpr double kAgainLimit = 22; // one frame
+constexpr std::string_view kCutShortByALift = "a lift";
 
 /// Where in the journeys an opening was timed: the journey, and the step whose lift it followed or in which it began.
 struct Place {
@@ -207,12 +208,22 @@ void TheJourneysOpenings(benchmark::State& state)
             for (const auto& [kind, slowest] : {std::pair{"first", &screen.first}, std::pair{"again", &screen.again}})
                 for (const auto& [place, underWay] : slowest->unsettled)
                     fmt::print("{:<28} {} {}: {}\n", name, kind, placeOf(place), underWay);
+        // A journey goes on as soon as what it wants is there, so many are cut short by its next lift: those are
+        // counted, and the others listed with what began.
         if (cutShort > 0)
-            fmt::print("\nopenings still under way when the next one began, and what began\n");
+            fmt::print("\nopenings still under way when the next one began: how many a lift ended, and where what "
+                       "came next ended the others\n");
         for (const auto& [name, screen] : screens)
-            for (const auto& [kind, slowest] : {std::pair{"first", &screen.first}, std::pair{"again", &screen.again}})
+            for (const auto& [kind, slowest] : {std::pair{"first", &screen.first}, std::pair{"again", &screen.again}}) {
+                if (slowest->cutShort.empty())
+                    continue;
+                std::vector<std::string> others;
                 for (const auto& [place, next] : slowest->cutShort)
-                    fmt::print("{:<28} {} {}: {}\n", name, kind, placeOf(place), next);
+                    if (next != kCutShortByALift)
+                        others.push_back(fmt::format("by {} in {}", next, placeOf(place)));
+                fmt::print("{:<28} {} {} by a lift{}{}\n", name, kind, slowest->cutShort.size() - others.size(),
+                           others.empty() ? "" : "; ", fmt::join(others, "; "));
+            }
         fmt::print("\n");
         slowestOf("first opening", &Screen::first, true);
         slowestOf("first opening", &Screen::first, false);
