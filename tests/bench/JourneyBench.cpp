@@ -7,6 +7,7 @@
 // itself. VORNHALE_BENCH_JOURNEYS keeps the journeys whose path holds one of its texts, which commas part, and
 // VORNHALE_BENCH_AT_ONCE (1) says how many play side by side.
 #include "tests/bench/Bounds.h"
+#include "tests/driver/OpeningsLog.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -27,11 +28,8 @@
 namespace {
 
 constexpr double kFirstLimit = 100;
-constexpr double kAgainLimit = 22;                // one frame
-constexpr std::string_view kStepMark = "step ";   // the driver's note of a step played, before the step
-constexpr std::string_view kBeganMark = "began "; // the driver's note of an opening with no lift before it
-constexpr std::string_view kByItself = "by-itself";
-constexpr std::string_view kUnsettled = "unsettled: ";
+constexpr double kAgainLimit = 22; // one frame
+constexpr std::string_view kCutShortByALift = "a lift";
 
 /// Where in the journeys an opening was timed: the journey, and the step whose lift it followed or in which it began.
 struct Place {
@@ -45,6 +43,7 @@ struct Slowest {
     int times = 0;
     Place wallPlace, threadPlace;
     std::vector<std::pair<Place, std::string>> unsettled; // where, and what was still under way
+    std::vector<std::pair<Place, std::string>> cutShort;  // where, and what began next
 
     void add(double wall, double thread, const Place& place = {})
     {
@@ -55,7 +54,7 @@ struct Slowest {
         ++times;
     }
     /// Its slowest frame over the bound by either clock. An opening that did not settle is judged by its frames too:
-    /// what kept it busy (a reply, rows filled a frame at a time) is listed apart.
+    /// what kept it busy (a reply, rows filled a frame at a time), or what began next and ended them, is listed apart.
     bool isOver(double limit, bool onThread) const { return (onThread ? threadMilliseconds : milliseconds) > limit; }
 };
 
@@ -130,12 +129,8 @@ void TheJourneysOpenings(benchmark::State& state)
         while (!running.empty())
             finishOne();
 
-        // A journey's log holds the steps that it played ("step FILE:LINE WORDS"), each lift of a finger or key
-        // ("lift") and the openings that followed the last lift ("SCREEN first|again WALL THREAD"). An opening with
-        // no lift before it (a fight's scene or its result, a screen that a reply, a timer or the game's own flow
-        // opens) is noted when it begins ("began SCREEN"), ends in "by-itself" and goes with the step under way when
-        // it began; one that had not settled when the journey's patience ran out, or when the game closed, ends in
-        // "unsettled: WHAT WAS UNDER WAY", and is listed apart.
+        // Each journey's log (tests/driver/OpeningsLog.h) gives its openings, each with the step that it followed or
+        // in which it began.
         std::map<std::string, Screen> screens;
         const std::string root = std::filesystem::path(VORNHALE_JOURNEYS).string() + "/";
         const auto shortened = [&](std::string path) {
@@ -146,39 +141,14 @@ void TheJourneysOpenings(benchmark::State& state)
         for (std::size_t index = 0; index < all.size(); ++index) {
             std::ifstream log(logOf(index));
             const std::string journey = shortened(all[index].string());
-            std::string step, stepOfLift;
-            std::map<std::string, std::string> stepOfBeginning; // by screen
-            for (std::string line; std::getline(log, line);) {
-                if (line.starts_with(kStepMark)) {
-                    step = shortened(line.substr(kStepMark.size()));
-                    continue;
-                }
-                if (line.starts_with(kBeganMark)) {
-                    stepOfBeginning[line.substr(kBeganMark.size())] = step;
-                    continue;
-                }
-                if (line == "lift") {
-                    stepOfLift = step;
-                    continue;
-                }
-                std::istringstream fields(line);
-                std::string screen, when;
-                double wall = 0, thread = 0;
-                if (!(fields >> screen >> when >> wall >> thread))
-                    continue;
-                std::string how;
-                std::getline(fields >> std::ws, how);
-                const bool byItself = how.starts_with(kByItself);
-                if (byItself)
-                    how.erase(0, std::min(how.size(), kByItself.size() + 1));
-                const auto began = stepOfBeginning.find(screen);
-                const Place place{journey, !byItself                        ? stepOfLift
-                                           : began != stepOfBeginning.end() ? began->second
-                                                                            : step};
-                Slowest& slowest = when == "first" ? screens[screen].first : screens[screen].again;
-                slowest.add(wall, thread, place);
-                if (how.starts_with(kUnsettled))
-                    slowest.unsettled.emplace_back(place, how.substr(kUnsettled.size()));
+            for (const drive::LoggedOpening& opening : drive::readOpeningsLog(log, shortened)) {
+                const Place place{journey, opening.step};
+                Slowest& slowest = opening.first ? screens[opening.screen].first : screens[opening.screen].again;
+                slowest.add(opening.milliseconds, opening.threadMilliseconds, place);
+                if (!opening.unsettled.empty())
+                    slowest.unsettled.emplace_back(place, opening.unsettled);
+                if (!opening.cutShortBy.empty())
+                    slowest.cutShort.emplace_back(place, opening.cutShortBy);
             }
         }
 
@@ -186,7 +156,7 @@ void TheJourneysOpenings(benchmark::State& state)
                    "thread again", "times");
         Slowest first, again;
         // Screens over their bound: on the main thread, which the bounds are read on, and by the wall beside it.
-        int overFirst = 0, overAgain = 0, overFirstWall = 0, overAgainWall = 0, unsettled = 0;
+        int overFirst = 0, overAgain = 0, overFirstWall = 0, overAgainWall = 0, unsettled = 0, cutShort = 0;
         for (const auto& [name, screen] : screens) {
             fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>14.1f} {:>14.1f} {:>6}{}\n", name, screen.first.milliseconds,
                        screen.again.milliseconds, screen.first.threadMilliseconds, screen.again.threadMilliseconds,
@@ -199,6 +169,7 @@ void TheJourneysOpenings(benchmark::State& state)
             overFirstWall += screen.first.isOver(kFirstLimit, false);
             overAgainWall += screen.again.isOver(kAgainLimit, false);
             unsettled += static_cast<int>(screen.first.unsettled.size() + screen.again.unsettled.size());
+            cutShort += static_cast<int>(screen.first.cutShort.size() + screen.again.cutShort.size());
         }
 
         // Each screen's slowest frame on the main thread, which the bounds are read on, traced to its step.
@@ -237,6 +208,22 @@ void TheJourneysOpenings(benchmark::State& state)
             for (const auto& [kind, slowest] : {std::pair{"first", &screen.first}, std::pair{"again", &screen.again}})
                 for (const auto& [place, underWay] : slowest->unsettled)
                     fmt::print("{:<28} {} {}: {}\n", name, kind, placeOf(place), underWay);
+        // A journey goes on as soon as what it wants is there, so many are cut short by its next lift: those are
+        // counted, and the others listed with what began.
+        if (cutShort > 0)
+            fmt::print("\nopenings still under way when the next one began: how many a lift ended, and where what "
+                       "came next ended the others\n");
+        for (const auto& [name, screen] : screens)
+            for (const auto& [kind, slowest] : {std::pair{"first", &screen.first}, std::pair{"again", &screen.again}}) {
+                if (slowest->cutShort.empty())
+                    continue;
+                std::vector<std::string> others;
+                for (const auto& [place, next] : slowest->cutShort)
+                    if (next != kCutShortByALift)
+                        others.push_back(fmt::format("by {} in {}", next, placeOf(place)));
+                fmt::print("{:<28} {} {} by a lift{}{}\n", name, kind, slowest->cutShort.size() - others.size(),
+                           others.empty() ? "" : "; ", fmt::join(others, "; "));
+            }
         fmt::print("\n");
         slowestOf("first opening", &Screen::first, true);
         slowestOf("first opening", &Screen::first, false);
@@ -257,9 +244,10 @@ void TheJourneysOpenings(benchmark::State& state)
         state.counters["first_openings_over_100_ms_wall"] = overFirstWall;
         state.counters["reopenings_over_22_ms_wall"] = overAgainWall;
         state.counters["openings_unsettled"] = unsettled;
+        state.counters["openings_cut_short"] = cutShort;
         fmt::print("screens over the bound on the main thread: {} first, {} again; by the wall: {} first, {} again; "
-                   "{} openings unsettled\n",
-                   overFirst, overAgain, overFirstWall, overAgainWall, unsettled);
+                   "{} openings unsettled, {} cut short\n",
+                   overFirst, overAgain, overFirstWall, overAgainWall, unsettled, cutShort);
         bench::atMost(state, "failed journeys", static_cast<double>(failed.size()), 0);
         bench::atMost(state, "screens whose first opening is over 100 ms on the main thread", overFirst, 0);
         bench::atMost(state, "screens whose reopening is over 22 ms on the main thread", overAgain, 0);

@@ -285,13 +285,84 @@ TEST_F(Openings, AnOpeningIsTimedUntilItSettlesWithWhatItsLateReplyOpens)
     EXPECT_EQ(late[0].what, "UILatePage first");
     EXPECT_GE(late[0].milliseconds, 40) << "the reply's frame is in its figure";
 
-    // One that settled, and then went under way again with another screen to come past those few seconds.
+    // One still under way when another screen comes: its frames end there, and the frame that builds the other is
+    // that one's.
     tapThat([&] {
         screens->addChild(engine::make<UIPageFive>());
-        inAFrame([&] { busyFor(3, [&] { screens->addChild(engine::make<UIPageSix>()); }); });
+        inAFrame([&] { busyFor(3, [&] { screens->addChild(engine::make<UISlowPage>()); }); });
     });
     client->advance(4);
-    EXPECT_EQ(whats(), (std::vector<std::string>{"UIPageFive first", "UIPageSix first"}));
+    const std::vector<Line> two = lines();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].what, "UIPageFive first cut short by UISlowPage");
+    EXPECT_LT(two[0].milliseconds, 40);
+    EXPECT_EQ(two[1].what, "UISlowPage first");
+    EXPECT_GE(two[1].milliseconds, 40);
+}
+
+TEST_F(Openings, EveryScreenThatComesOntoTheStackWhileALiftsOpeningIsUnderWayHasItsLine)
+{
+    Node* screens = enterFight();
+    client->frame();
+    lines();
+    // A loading page that shows while the reply is awaited and goes when the page it waited for comes.
+    Node* loading = engine::make<UIPageOne>();
+    tapThat([&] {
+        screens->addChild(loading);
+        busyFor(1, [&] {
+            loading->setVisible(false);
+            screens->addChild(engine::make<UIPageTwo>());
+        });
+    });
+    client->advance(2);
+    EXPECT_EQ(whats(), (std::vector<std::string>{"UIPageOne first cut short by UIPageTwo", "UIPageTwo first"}));
+
+    // A notice that closes by itself before the game settles, with nothing else to show for the tap.
+    tapThat([&] {
+        busyFor(1, [&] {
+            Node* notice = engine::make<UIPageThree>();
+            screens->addChild(notice);
+            busyFor(0.5, [notice] { notice->setVisible(false); });
+        });
+    });
+    client->advance(3);
+    EXPECT_EQ(whats(), (std::vector<std::string>{"UIPageThree first"}));
+}
+
+TEST_F(Openings, AnOpeningByItselfEndsWhenTheNextBegins)
+{
+    Node* screens = enterFight();
+    client->frame();
+    client->advance(4); // past any lift's opening
+    lines();
+    // A screen that a reply opens by itself while another reply is lost keeps the game busy. The next tap's page,
+    // which takes its time to build, is none of its frames.
+    inAFrame([&] {
+        screens->addChild(engine::make<UIPageFour>());
+        busyFor(5, [] {});
+    });
+    client->frame();
+    client->advance(1);
+    tapThat([&] { inAFrame([&] { screens->addChild(engine::make<UISlowPage>()); }); });
+    client->advance(5);
+    const std::vector<Line> opened = lines();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].what, "UIPageFour first by-itself cut short by a lift");
+    EXPECT_LT(opened[0].milliseconds, 40);
+    EXPECT_EQ(opened[1].what, "UISlowPage first");
+    EXPECT_GE(opened[1].milliseconds, 40);
+
+    // The same for a fight's scene, which the next scene's entering ends.
+    enterFight(2);
+    client->frame();
+    inAFrame([&] { enterFight<SlowLayer>(); });
+    client->advance(4);
+    const std::vector<Line> scenes = lines();
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0].what, "FightLayer again by-itself cut short by SlowLayer");
+    EXPECT_LT(scenes[0].milliseconds, 40);
+    EXPECT_EQ(scenes[1].what, "SlowLayer first by-itself");
+    EXPECT_GE(scenes[1].milliseconds, 40);
 }
 
 TEST_F(Openings, AnOpeningThatDoesNotSettleIsLoggedWithWhatKeptIt)
@@ -329,8 +400,8 @@ TEST_F(Openings, AnOpeningThatDoesNotSettleIsLoggedWithWhatKeptIt)
     tapThat([&] { pageAndBar(8); });
     client->advance(1);
     client.reset();
-    EXPECT_EQ(whats(), (std::vector<std::string>{"UIPageThree again unsettled: the scene is still changing",
-                                                 "FightLayer again by-itself unsettled: the scene is still changing"}));
+    EXPECT_EQ(whats(), (std::vector<std::string>{"FightLayer again by-itself unsettled: the scene is still changing",
+                                                 "UIPageThree again unsettled: the scene is still changing"}));
 }
 
 } // namespace

@@ -156,6 +156,7 @@ void Client::frame()
     else
         engine::clock::advance(milliseconds);
 
+    ++frames_;
     if (!openingsLog_.empty() && engine::director().isAnimating())
         noticeEnteringScene();
     if (canvas_ && engine::director().isAnimating())
@@ -215,7 +216,9 @@ engine::Canvas Client::canvasOf(engine::Texture* target) const
 
 bool Client::timesThisFrame() const
 {
-    return !narrowCanvas_ || !ownOpenings_.empty() || (sinceLift_ >= 0 && (!openingNoted_ || !busyWith().empty()));
+    // A lift's opening that has shown nothing and settled times only what keeps the game busy again.
+    return !narrowCanvas_ ||
+           (opening_ && (!opening_->screens.empty() || !opening_->settledOnce || !busyWith().empty()));
 }
 
 bool Client::showsANewScreen() const
@@ -333,17 +336,15 @@ void Client::lifted()
 {
     if (openingsLog_.empty())
         return;
-    // The lift has been handled already and may have opened a screen, so the earlier tap's openings and the screens
-    // that this one finds are those of the last frame. A journey may go on as soon as what it wants is there, before
-    // the replies that the earlier tap awaited.
-    if (sinceLift_ >= 0)
-        noteOpenings(shownAfterFrame_);
-    // The openings noted from here on are this lift's, whatever step the journey has gone on to.
+    // The lift has been handled already and may have opened a screen, which the next frame finds. An opening still
+    // under way ends here: a journey may go on as soon as what it wants is there, before the replies that the earlier
+    // tap awaited, and what follows is this lift's, whatever step the journey has gone on to.
+    if (opening_)
+        endOpening("cut short by a lift", shownAfterFrame_);
     std::ofstream(openingsLog_, std::ios::app) << "lift\n";
     sinceLift_ = 0;
-    openingNoted_ = false;
-    slowestSinceLift_ = slowestThreadSinceLift_ = 0;
     shownAtLift_ = shownAfterFrame_;
+    opening_ = Opening{.atLift = true, .frame = frames_};
 }
 
 void Client::noticeEnteringScene()
@@ -353,43 +354,36 @@ void Client::noticeEnteringScene()
     const engine::Node* running = engine::director().runningScene();
     if (running == std::exchange(sceneAfterFrame_, running) || !isFightScene(running))
         return;
-    beginOwnOpening(sceneClassOf(running));
+    beginOpening({{sceneClassOf(running), true}});
     if (running == preloadedFight_) {
-        ownOpenings_.back().slowest = preloadFrame_.milliseconds;
-        ownOpenings_.back().slowestThread = preloadFrame_.threadMilliseconds;
+        opening_->slowest = std::max(opening_->slowest, preloadFrame_.milliseconds);
+        opening_->slowestThread = std::max(opening_->slowestThread, preloadFrame_.threadMilliseconds);
     }
 }
 
-void Client::beginOwnOpening(const std::string& name, bool countsFirst)
+void Client::beginOpening(std::vector<Opened> opened)
 {
-    // So that the opening goes with the step under way now, whichever step it settles in.
-    std::ofstream(openingsLog_, std::ios::app) << "began " << name << "\n";
-    ownOpenings_.push_back({name, countsFirst});
+    const bool joins = opening_ && (opening_->frame == frames_ || (opening_->atLift && opening_->screens.empty()));
+    if (opening_ && !joins) {
+        std::vector<std::string> names;
+        for (const Opened& screen : opened)
+            names.push_back(screen.name);
+        endOpening(fmt::format("cut short by {}", fmt::join(names, " ")), shownAfterFrame_);
+    }
+    // So that the opening goes with the step under way now, whichever step it ends in.
+    for (const Opened& screen : opened)
+        if (screen.byItself)
+            std::ofstream(openingsLog_, std::ios::app) << "began " << screen.name << "\n";
+    if (!joins) {
+        opening_ = Opening{.screens = std::move(opened), .frame = frames_};
+        return;
+    }
+    // Screens that come up together share their frames, and the first to come after a lift take the lift's.
+    std::ranges::move(opened, std::back_inserter(opening_->screens));
+    opening_->frame = frames_;
 }
 
 void Client::timeOpenings()
-{
-    timeOpeningsByThemselves();
-    if (sinceLift_ < 0)
-        return;
-    slowestSinceLift_ = std::max(slowestSinceLift_, lastFrame_.milliseconds);
-    slowestThreadSinceLift_ = std::max(slowestThreadSinceLift_, lastFrame_.threadMilliseconds);
-    sinceLift_ += engine::director().frameInterval();
-    // The screens that show within a few seconds of the lift, once nothing is under way, are its openings. One that
-    // is still under way then is timed on until it settles, with whatever its late reply opens, or is logged as it
-    // stands once the journey's patience has run out.
-    if (const std::string busy = busyWith(); busy.empty()) {
-        noteOpenings(shownScreens());
-        openingNoted_ = true;
-        if (sinceLift_ > kOpeningSeconds)
-            sinceLift_ = -1;
-    } else if (sinceLift_ > patience) {
-        noteOpenings(shownScreens(), busy);
-        sinceLift_ = -1;
-    }
-}
-
-void Client::timeOpeningsByThemselves()
 {
     if (engine::director().isAnimating())
         noticeEnteringScene();
@@ -397,79 +391,89 @@ void Client::timeOpeningsByThemselves()
         preloadedFight_ = preloaded;
         preloadFrame_ = lastFrame_;
     }
+
+    // Every view that came in this frame begins an opening, with this frame, which built it: a result view that a
+    // fight's end lays over its field, and a screen on the stack, which is the open lift window's or else one that a
+    // reply, a timer or the game's own flow opened by itself.
+    std::vector<Opened> opened;
     const std::vector<std::string> results = shownResultViews();
     for (const std::string& view : results)
         if (std::ranges::find(resultsAfterFrame_, view) == resultsAfterFrame_.end())
-            beginOwnOpening(view);
+            opened.push_back({view, true});
     resultsAfterFrame_ = results;
-    if (sinceLift_ < 0) {
-        // A screen that a reply, a timer or the game's own flow opens, with no lift's opening under way. Those that
-        // come up together share their frames, as after a lift.
-        std::vector<std::string> opened;
-        for (const std::string& screen : shownScreens())
-            if (std::ranges::find(shownAfterFrame_, screen) == shownAfterFrame_.end() &&
-                std::ranges::none_of(ownOpenings_, [&](const OwnOpening& own) { return own.name == screen; }))
-                opened.push_back(screen);
-        const bool first =
-            std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore().contains(screen); });
-        for (const std::string& screen : opened)
-            beginOwnOpening(screen, first && isBarScreen(screen));
+    const std::vector<std::string> shown = shownScreens();
+    for (const std::string& screen : shown) {
+        if (sinceLift_ >= 0) {
+            if (std::ranges::find(shownAtLift_, screen) != shownAtLift_.end())
+                continue;
+            shownAtLift_.push_back(screen);
+            opened.push_back({screen, false});
+        } else if (std::ranges::find(shownAfterFrame_, screen) == shownAfterFrame_.end() &&
+                   (!opening_ ||
+                    std::ranges::none_of(opening_->screens, [&](const Opened& under) { return under.name == screen; })))
+            opened.push_back({screen, true});
     }
+    if (!opened.empty())
+        beginOpening(std::move(opened));
 
     const std::string busy = busyWith();
-    std::erase_if(ownOpenings_, [&](OwnOpening& opening) {
-        opening.slowest = std::max(opening.slowest, lastFrame_.milliseconds);
-        opening.slowestThread = std::max(opening.slowestThread, lastFrame_.threadMilliseconds);
-        opening.seconds += engine::director().frameInterval();
-        if (!busy.empty() && opening.seconds <= patience)
-            return false;
-        writeOwnOpening(opening, busy);
-        return true;
-    });
-}
-
-void Client::writeOwnOpening(const OwnOpening& opening, const std::string& unsettled) const
-{
-    const bool first = opening.countsFirst || !openedBefore().contains(opening.name);
-    openedBefore().insert(opening.name);
-    writeOpening(opening.name, first, opening.slowest, opening.slowestThread,
-                 unsettled.empty() ? "by-itself" : "by-itself unsettled: " + unsettled);
+    if (opening_) {
+        opening_->slowest = std::max(opening_->slowest, lastFrame_.milliseconds);
+        opening_->slowestThread = std::max(opening_->slowestThread, lastFrame_.threadMilliseconds);
+        opening_->seconds += engine::director().frameInterval();
+        if (busy.empty() && opening_->screens.empty())
+            opening_->settledOnce = true;
+        else if (busy.empty())
+            endOpening("", shown);
+        else if (opening_->seconds > patience)
+            endOpening("unsettled: " + busy, shown);
+    }
+    // A lift's window is open for a few seconds, and on until nothing is under way or the journey's patience runs out.
+    if (sinceLift_ >= 0) {
+        sinceLift_ += engine::director().frameInterval();
+        if ((busy.empty() && sinceLift_ > kOpeningSeconds) || sinceLift_ > patience) {
+            sinceLift_ = -1;
+            if (opening_ && opening_->atLift && opening_->screens.empty())
+                opening_.reset(); // it opened nothing
+        }
+    }
 }
 
 void Client::noteOpeningsAtQuit()
 {
     // What has not settled when the game closes is logged as it stands.
+    if (!opening_)
+        return;
     const std::string busy = busyWith();
-    if (sinceLift_ >= 0)
-        noteOpenings(shownAfterFrame_, busy);
-    for (const OwnOpening& opening : std::exchange(ownOpenings_, {}))
-        writeOwnOpening(opening, busy.empty() ? "the game closed" : busy);
-    sinceLift_ = -1;
+    if (!opening_->screens.empty())
+        endOpening("unsettled: " + (busy.empty() ? std::string("the game closed") : busy), shownAfterFrame_);
+    else if (!busy.empty() && !opening_->settledOnce)
+        endOpening("unsettled: " + busy, shownAfterFrame_);
+    opening_.reset();
 }
 
-void Client::noteOpenings(const std::vector<std::string>& shown, std::string_view unsettled)
+void Client::endOpening(const std::string& how, const std::vector<std::string>& shown)
 {
-    std::vector<std::string> opened;
-    for (const std::string& screen : shown)
-        if (std::ranges::find(shownAtLift_, screen) == shownAtLift_.end())
-            opened.push_back(screen);
-    if (opened.empty() && !unsettled.empty() && !openingNoted_ && (!shown.empty() || ownOpenings_.empty())) {
-        // What stands for it: the frontmost page, else the frontmost bar, else nothing, unless a scene's or a view's
-        // own opening under way stands for the same frames.
+    Opening opening = *std::exchange(opening_, std::nullopt);
+    const bool stacked = std::ranges::any_of(opening.screens, [](const Opened& screen) { return !screen.byItself; });
+    if (how.starts_with("unsettled") && opening.atLift && !opening.settledOnce && !stacked &&
+        (!shown.empty() || opening.screens.empty())) {
+        // Nothing new on the stack: what stands for it is the frontmost page, else the frontmost bar, else nothing,
+        // unless a scene's or a view's opening under way with it stands for the same frames.
         const auto page = std::ranges::find_if(shown.rbegin(), shown.rend(), std::not_fn(isBarScreen));
-        opened.push_back(page != shown.rend() ? *page : shown.empty() ? "" : shown.back());
+        opening.screens.push_back({page != shown.rend() ? *page : shown.empty() ? "" : shown.back(), false});
     }
     // Screens that come up together share their frames: when one of them opens for the first time, a bar or the chat
     // ticker that came back with it waits for that first opening, and the frames are counted as one. Any other screen
     // that opens again keeps its own bound.
-    const bool first =
-        std::ranges::any_of(opened, [](const std::string& screen) { return !openedBefore().contains(screen); });
-    const std::string how = unsettled.empty() ? "" : fmt::format("unsettled: {}", unsettled);
-    for (const std::string& screen : opened) {
-        const bool firstHere = !openedBefore().contains(screen) || (first && isBarScreen(screen));
-        openedBefore().insert(screen);
-        writeOpening(screen, firstHere, slowestSinceLift_, slowestThreadSinceLift_, how);
-        shownAtLift_.push_back(screen);
+    const bool first = std::ranges::any_of(opening.screens,
+                                           [](const Opened& screen) { return !openedBefore().contains(screen.name); });
+    for (const Opened& screen : opening.screens) {
+        const bool firstHere = !openedBefore().contains(screen.name) || (first && isBarScreen(screen.name));
+        openedBefore().insert(screen.name);
+        const std::string byItself = screen.byItself ? "by-itself" : "";
+        writeOpening(screen.name, firstHere, opening.slowest, opening.slowestThread,
+                     byItself.empty() || how.empty() ? byItself + how : byItself + " " + how);
     }
 }
 

@@ -89,10 +89,10 @@ public:
     /// The finger touches or moves, in `input`. What a tap does shows after its lift, so the time that its touches
     /// take is carried to that finger's lift.
     void press(int finger, const std::function<void()>& input);
-    /// The finger leaves the glass, in `release`: the screens that show within a few seconds, once nothing awaits a
-    /// reply, have opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is added to it. The
-    /// window handles its input at the start of a frame, so the time that `release` takes, with that of this finger's
-    /// touches before it, is part of the first timed frame after it.
+    /// The finger leaves the glass, in `release`: the screens that come onto the stack within a few seconds, or until
+    /// nothing awaits a reply, have opened, and with VORNHALE_OPENINGS naming a file each opening's slowest frame is
+    /// added to it. The window handles its input at the start of a frame, so the time that `release` takes, with that
+    /// of this finger's touches before it, is part of the first timed frame after it.
     void lift(int finger, const std::function<void()>& release);
     /// The same for a key that is let go, in `release`, which carries no finger's touches.
     void lift(const std::function<void()>& release);
@@ -130,13 +130,20 @@ private:
     void lifted();
     static const engine::Node* preloadedFight();
     void noticeEnteringScene();
-    void beginOwnOpening(const std::string& name, bool countsFirst = false);
     void timeOpenings();
-    void timeOpeningsByThemselves();
+
+    /// A screen, a fight's scene or a result view that has come, as its line names it.
+    struct Opened {
+        std::string name;
+        bool byItself = false; // with no lift's window open, or a fight's scene or result view: not a lift's screen
+    };
+    /// What began in this frame: it joins the opening that began in this frame or the lift's that has shown nothing
+    /// yet, and else ends the opening under way, cut short, and begins its own.
+    void beginOpening(std::vector<Opened> opened);
+    /// `how` is "" for one that settled, "unsettled: WHAT WAS UNDER WAY" or "cut short by WHAT BEGAN"; with nothing of
+    /// the lift's own on the stack, an unsettled lift's opening names what was shown, in `shown`, in its stead.
+    void endOpening(const std::string& how, const std::vector<std::string>& shown);
     void noteOpeningsAtQuit();
-    /// The screens shown that were not at the lift; `unsettled` says what kept them from settling in time, if they
-    /// did not, and then what was shown stands for the opening if nothing new was.
-    void noteOpenings(const std::vector<std::string>& shown, std::string_view unsettled = {});
     void writeOpening(const std::string& screen, bool first, double milliseconds, double threadMilliseconds,
                       std::string_view how) const;
 
@@ -147,25 +154,24 @@ private:
     std::map<int, FrameTime> heldTime_; // handling each finger's touches while it is down, which its lift carries
     FrameTime inputTime_;               // handling the input until a lift, which the next timed frame carries
     std::string openingsLog_;           // the file that openings are added to
-    double sinceLift_ = -1;             // seconds of game time, or negative when no opening is awaited
-    bool openingNoted_ = false;         // since the lift: the screens then shown, once nothing awaited a reply
-    double slowestSinceLift_ = 0;
-    double slowestThreadSinceLift_ = 0;
+    double sinceLift_ = -1; // seconds of game time since the lift whose window is open, or negative for none
     std::vector<std::string> shownAtLift_;     // and those that have opened since
     std::vector<std::string> shownAfterFrame_; // by the last frame, before any input since
 
-    /// A fight's scene, the result views that its end lays over the field and any screen that shows with no lift's
-    /// opening under way open by themselves: each is timed from the frame that builds it, the scene's from the one
-    /// that puts it on the stack, until nothing is under way or the journey's patience has run out.
-    struct OwnOpening {
-        std::string name;
-        bool countsFirst = false; // a bar that came up with a first opening
+    /// One opening under way at a time: a lift's, from the lift, or what came in one frame with none under way, from
+    /// the frame that builds it (a fight's scene from the one that puts it on the stack). Its frames end when it
+    /// settles, when the journey's patience runs out, or when the next one begins, whichever is first.
+    struct Opening {
+        std::vector<Opened> screens;
+        bool atLift = false;      // began with a lift and takes the frames from it
+        bool settledOnce = false; // a lift's that had shown nothing yet when nothing was under way
+        std::uint64_t frame = 0;  // in which it began, or took what began
         double seconds = 0;       // of game time
         double slowest = 0;
         double slowestThread = 0;
     };
-    void writeOwnOpening(const OwnOpening& opening, const std::string& unsettled) const;
-    std::vector<OwnOpening> ownOpenings_;
+    std::optional<Opening> opening_;
+    std::uint64_t frames_ = 0;
     const engine::Node* sceneAfterFrame_ = nullptr; // the running scene, only ever compared
     std::vector<std::string> resultsAfterFrame_;    // the result views shown by the last frame
     const engine::Node* preloadedFight_ = nullptr;  // the fight's scene built ahead of time, only ever compared
