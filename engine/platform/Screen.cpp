@@ -20,14 +20,15 @@ Rect visibleArea()
 // Of each frame while a scene waits behind a fade: its pictures reach GL a few a frame instead of all in its first.
 constexpr std::chrono::milliseconds kUploadAheadPerFrame{6};
 
-/// Hands GL what the scene that comes after a fade will first draw, within this frame's share of time.
+/// Hands GL what the scene that comes after a fade will first draw, within this frame's share of time. The frame in
+/// which the fade began has spent its share on entering the scene, and often on building it.
 void uploadForTheSceneComing(Renderer& renderer)
 {
     static Weak<Scene> done; // in this fade, with nothing left waiting
     Scene* coming = director().sceneComing();
     if (!coming)
         done = nullptr;
-    if (!coming || done.get() == coming)
+    if (!coming || done.get() == coming || director().isChangeBeginning())
         return;
     renderer.beginUploadAhead(std::chrono::steady_clock::now() + kUploadAheadPerFrame);
     coming->visit(renderer, {});

@@ -99,6 +99,9 @@ public:
     /// would, while the wall clock is short of `deadline`. True at the end when none was left waiting.
     void beginUploadAhead(std::chrono::steady_clock::time_point deadline);
     bool endUploadAhead();
+    /// Whether the pass under way only hands pictures to GL, so that what a node would prepare for its drawing can
+    /// wait until it is drawn.
+    bool isUploadingAhead() const { return !passes_.empty() && passes_.back().uploadUntil.has_value(); }
 
     /// Hands what has been collected to GL.
     void flush();

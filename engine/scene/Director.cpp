@@ -44,7 +44,8 @@ void Director::setNotificationNode(Node* node)
 
 void Director::advance(float seconds)
 {
-    if (shown_ != runningScene())
+    changeBeginning_ = shown_ != runningScene();
+    if (changeBeginning_)
         beginChange();
     scheduler().advance(seconds);
     if (leaving_ && (fadeElapsed_ += seconds) >= fadeSeconds_)

@@ -24,6 +24,9 @@ public:
     Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     Scene* sceneBelow() const { return stack_.size() < 2 ? nullptr : stack_[stack_.size() - 2].get(); }
     bool isChangingScene() const { return leaving_ || shown_ != runningScene(); }
+    /// From the advance that began a change of scene until the next: the scene coming has entered in this frame,
+    /// which has most often built it too.
+    bool isChangeBeginning() const { return changeBeginning_; }
 
     /// A node that outlives every scene, is drawn over them and hears input before them.
     void setNotificationNode(Node* node);
@@ -73,6 +76,7 @@ private:
     bool animating_ = true;
     bool ending_ = false;
     bool shuttingDown_ = false;
+    bool changeBeginning_ = false;
 };
 
 Director& director();

@@ -137,6 +137,18 @@ TEST_F(Hud, TheWheelsHeadsShowAsPicturesOfThemselvesDrawnAgainOnlyWhenOneChanges
         hud->updateMemberMaxHP(member, 100, true);
         hud->updateMemberNowHP(member, 100, true);
     }
+    // Walked for its pictures behind a fade, the wheel waits until it is drawn before it flattens its heads.
+    const auto slotSize = [this] { return named("HeadGrid_2")->getChildren().size(); };
+    const std::size_t unflattened = slotSize();
+    const Handle<Texture> canvas = Texture::blank(Texture::Format::Target, 64, 64);
+    Renderer& renderer = Renderer::instance();
+    ASSERT_TRUE(renderer.beginPass({canvas, 64, 64, {{0, 0}, {640, 1136}}}));
+    renderer.beginUploadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    hud->visit(renderer, {});
+    renderer.endUploadAhead();
+    renderer.endPass();
+    EXPECT_EQ(slotSize(), unflattened);
+
     const Image flattened = takeScreenshot();
     const int drawCallsWhileFlattening = Renderer::instance().statistics().drawCalls;
     // In each slot the live head lies at z -1, its picture at 1 and the touch area above.

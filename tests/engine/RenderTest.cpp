@@ -7,6 +7,7 @@
 #include "engine/render/NineSlice.h"
 #include "engine/render/Program.h"
 #include "engine/render/Workers.h"
+#include "engine/scene/Director.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPictures.h"
 
@@ -728,6 +729,41 @@ TEST_F(Render, UploadingAheadDrawsNothingAndTellsWhetherAPictureStillWaits)
     const Image image = pictureOf(*clip, {8, 8});
     EXPECT_THAT(image.at(0, 0), Shows(kRed));
     EXPECT_THAT(image.at(5, 0), Shows(kNothing));
+}
+
+/// Notes, at each visit, whether the renderer was only uploading.
+class VisitNotes : public Node {
+public:
+    std::string notes;
+
+    void visit(Renderer& renderer, const Transform& parentToWorld) override
+    {
+        notes += renderer.isUploadingAhead() ? 'u' : 'd';
+        Node::visit(renderer, parentToWorld);
+    }
+};
+
+TEST_F(Render, TheSceneBehindAFadeHandsOverItsPicturesFromTheFrameAfterTheOneThatBroughtItOn)
+{
+    const Size frame = viewport().frameSize();
+    viewport().setFrameSize({16, 16});
+    director().replaceScene(make<Scene>());
+    director().advance(0.1f);
+    auto* coming = make<Scene>();
+    auto* notes = make<VisitNotes>();
+    coming->addChild(notes);
+    director().replaceScene(coming, 1);
+
+    // The first frame begins the change and enters the scene; the next hands over all its pictures, which are none,
+    // and those after it draw the old scene until half the fade is over.
+    for (int frame = 0; frame < 8; ++frame) {
+        director().advance(0.1f);
+        takeScreenshot();
+        notes->notes += '|';
+    }
+    EXPECT_EQ(notes->notes, "|u|||d|d|d|d|");
+    director().shutDown();
+    viewport().setFrameSize(frame);
 }
 
 } // namespace

@@ -94,7 +94,8 @@ void UIGamePlay::update(float seconds)
 
 void UIGamePlay::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld)
 {
-    if (headsStale_ && !wheel_.isTurning())
+    // The heads are flattened when they are drawn, not while the scene waits behind a fade.
+    if (headsStale_ && !wheel_.isTurning() && !renderer.isUploadingAhead())
         flattenHeads();
     Node::visit(renderer, parentToWorld);
 }
