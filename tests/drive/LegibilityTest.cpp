@@ -2,10 +2,9 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "tests/drive/TownScreens.h"
 #include "tests/driver/Client.h"
-#include "tests/driver/Tree.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +21,9 @@ class Legibility : public testing::Test {
 protected:
     Legibility()
     {
-        client.drawEveryFrame();
-        client.waitFor([] { return engine::director().isChangingScene() ? "the scene is still changing" : ""; });
-        const std::vector<Node*> shown = drive::shownNodes();
-        const auto base =
-            std::ranges::find_if(shown, [](const Node* node) { return drive::classOf(*node) == "UIGlobalBaseNode"; });
-        if (base == shown.end())
-            throw std::runtime_error("the town shows no screens");
-        screen = engine::make<Node>();
-        (*base)->addChild(screen, 10000);
+        Node& screens = townScreens(client);
+        screen = engine::make<Node>(); // held by nothing until it is added
+        screens.addChild(screen, 10000);
     }
 
     /// A plate of one colour, or of black and white squares of 6 points for a busy picture, over the text's place.

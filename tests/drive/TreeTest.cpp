@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Widget.h"
+#include "tests/drive/TownScreens.h"
 #include "tests/driver/Client.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,18 +24,12 @@ class WholeButton : public testing::Test {
 protected:
     WholeButton()
     {
-        client.drawEveryFrame();
-        client.waitFor([] { return engine::director().isChangingScene() ? "the scene is still changing" : ""; });
-        const std::vector<Node*> shown = drive::shownNodes();
-        const auto base =
-            std::ranges::find_if(shown, [](const Node* node) { return drive::classOf(*node) == "UIGlobalBaseNode"; });
-        if (base == shown.end())
-            throw std::runtime_error("the town shows no screens");
+        Node& screens = townScreens(client);
         screen = engine::make<Node>();
-        (*base)->addChild(screen, 10000);
+        screens.addChild(screen, 10000);
         button = addButton(*screen, {220, 500}, {200, 80});
         other = engine::make<Node>();
-        (*base)->addChild(other, 10001);
+        screens.addChild(other, 10001);
         client.frame();
     }
 
