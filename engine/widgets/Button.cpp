@@ -67,6 +67,16 @@ Label& Button::title()
     return *title_;
 }
 
+Color Button::titleOutlineColor() const
+{
+    return title_ ? title_->outlineColor() : kBlack;
+}
+
+float Button::titleOutlineWidth() const
+{
+    return title_ ? title_->outlineWidth() : 0;
+}
+
 void Button::setTitleText(std::string_view text)
 {
     title().setText(text);

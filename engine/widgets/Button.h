@@ -30,7 +30,11 @@ public:
     void setTitleFontName(std::string_view name);
     void setTitleFontSize(float size);
     void setTitleColor(Color color) { titleColor_ = color; }
+    Color titleColor() const { return titleColor_; }
     void setTitleOutline(Color color, float width);
+    /// Of a button without a title: black, and 0 wide.
+    Color titleOutlineColor() const;
+    float titleOutlineWidth() const;
 
     std::string_view kind() const override { return "button"; }
     std::string_view shownText() const override { return getTitleText(); }

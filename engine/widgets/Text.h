@@ -30,6 +30,8 @@ public:
     TextAlign getHorizontalAlignment() const { return label_->alignment(); }
     /// A width of 0 removes it.
     void setOutline(Color color, float width) { label_->setOutline(color, width); }
+    Color outlineColor() const { return label_->outlineColor(); }
+    float outlineWidth() const { return label_->outlineWidth(); }
 
     int lineCount() const { return label_->lineCount(); }
     float lineHeight() const { return label_->lineHeight(); }

@@ -1,10 +1,12 @@
 #include "tests/driver/Tree.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Widget.h"
+#include "tests/drive/TownScreens.h"
 #include "tests/driver/Client.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,41 +24,48 @@ class WholeButton : public testing::Test {
 protected:
     WholeButton()
     {
-        client.drawEveryFrame();
-        client.waitFor([] { return engine::director().isChangingScene() ? "the scene is still changing" : ""; });
-        const std::vector<Node*> shown = drive::shownNodes();
-        const auto base =
-            std::ranges::find_if(shown, [](const Node* node) { return drive::classOf(*node) == "UIGlobalBaseNode"; });
-        if (base == shown.end())
-            throw std::runtime_error("the town shows no screens");
+        Node& screens = townScreens(client);
         screen = engine::make<Node>();
-        (*base)->addChild(screen, 10000);
-        button = engine::Widget::create();
-        button->setAnchorPoint({0, 0});
-        button->setContentSize({200, 80});
-        button->setPosition({220, 500});
-        button->setTouchEnabled(true);
-        screen->addChild(button);
+        screens.addChild(screen, 10000);
+        button = addButton(*screen, {220, 500}, {200, 80});
         other = engine::make<Node>();
-        (*base)->addChild(other, 10001);
+        screens.addChild(other, 10001);
         client.frame();
     }
 
     /// A picture of the other screen, or of the one given, of the size given, with its lower left corner at the point.
-    void coverWithPicture(engine::Vec2 at, engine::Size size, Node* onScreen = nullptr, int z = 0)
+    /// It is opaque in a border of the width given and open in its middle, or opaque all over for a border of 0.
+    engine::Sprite* coverWithPicture(engine::Vec2 at, engine::Size size, Node* onScreen = nullptr, int z = 0,
+                                     int border = 0)
     {
-        const std::vector<Node*> shown = drive::shownNodes();
-        const auto town = std::ranges::find_if(shown, [](const Node* node) {
-            return dynamic_cast<const engine::Sprite*>(node) && !drive::pictureOf(*node).empty();
-        });
-        ASSERT_NE(town, shown.end()) << "the town shows no pictures";
-        engine::Sprite* cover = engine::Sprite::createWithFrame(dynamic_cast<engine::Sprite*>(*town)->frame());
+        const int width = static_cast<int>(size.width);
+        const int height = static_cast<int>(size.height);
+        engine::Image image{width, height, {}};
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const bool open = border > 0 && std::min({row, column, height - 1 - row, width - 1 - column}) >= border;
+                image.pixels.push_back(open ? engine::Image::Pixel{} : engine::Image::Pixel{200, 40, 160, 255});
+            }
+        }
+        engine::Sprite* cover =
+            engine::Sprite::createWithFrame(engine::SpriteFrame::whole(*engine::Texture::fromImage(image), "Frame"));
         cover->setAnchorPoint({0, 0});
-        cover->setScaleX(size.width / cover->getContentSize().width);
-        cover->setScaleY(size.height / cover->getContentSize().height);
         cover->setPosition(at);
         (onScreen ? onScreen : other)->addChild(cover, z);
         client.frame();
+        return cover;
+    }
+
+    /// A widget that takes a touch, with its lower left corner at the point.
+    engine::Widget* addButton(Node& onScreen, engine::Vec2 at, engine::Size size)
+    {
+        engine::Widget* added = engine::Widget::create();
+        added->setAnchorPoint({0, 0});
+        added->setContentSize(size);
+        added->setPosition(at);
+        added->setTouchEnabled(true);
+        onScreen.addChild(added);
+        return added;
     }
 
     TempFolder home;
@@ -165,6 +174,54 @@ TEST_F(WholeButton, IsWholeUnderItsOwnLabelAndIconAndOverItsBackdrop)
     coverWithPicture({230, 520}, {40, 40}, screen);
     coverWithPicture({100, 400}, {440, 300}, screen, -1);
     EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "");
+}
+
+// A frame that the widget's own screen, or another, draws round it is open in its middle: the widget shows through.
+// Where the frame's border crosses the widget, it covers it there.
+TEST_F(WholeButton, IsWholeInAFramesOpenMiddleAndNotUnderItsBorder)
+{
+    for (Node* onScreen : {screen, other}) {
+        engine::Sprite* frame = coverWithPicture({200, 480}, {240, 120}, onScreen, 0, 16);
+        EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "") << "framed on " << drive::classOf(*onScreen);
+        frame->setPosition({250, 480}); // its left border now runs across the button's left part
+        client.frame();
+        EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets " + drive::pathOf(*frame)), std::string::npos)
+            << drive::whyNotTouchableAllOver(*button);
+        frame->removeFromParent();
+    }
+}
+
+// A list's row that its clipping frame hides cannot be seen over the widget; once scrolled into sight, it covers it.
+TEST_F(WholeButton, IsWholeUnderARowThatAClippingFrameHides)
+{
+    engine::Layout* list = engine::Layout::create({300, 200});
+    list->setAnchorPoint({0, 0});
+    list->setPosition({180, 590}); // above the button, which ends at 580
+    list->setClippingEnabled(true);
+    other->addChild(list);
+    engine::Sprite* row = coverWithPicture({60, -70}, {200, 40}, list); // lies on the button, out of the list's sight
+    EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "");
+
+    list->setPosition({180, 530}); // as a scroll brings the row's top into sight
+    row->setPosition({60, -10});
+    client.frame();
+    EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets " + drive::pathOf(*row)), std::string::npos)
+        << "the list now shows its row's top over the button: " << drive::whyNotTouchableAllOver(*button);
+}
+
+// A badge that belongs to a neighbouring button covers the widget even where it lies wholly on it; a badge of the
+// widget's own, or a label that its layout places on it, does not.
+TEST_F(WholeButton, IsNotWholeUnderANeighboursBadgeThoughItLiesWithin)
+{
+    engine::Sprite* own = coverWithPicture({176, 56}, {20, 20}, button); // at 396,556 on the screen
+    EXPECT_EQ(drive::whyNotTouchableAllOver(*button), "") << "its own badge";
+
+    own->removeFromParent();
+    engine::Widget* neighbour = addButton(*screen, {430, 500}, {80, 80});
+    engine::Sprite* badge = coverWithPicture({-34, 56}, {20, 20}, neighbour); // at 396,556 on the screen
+    ASSERT_FLOAT_EQ(badge->getWorldBox().left(), 396);
+    EXPECT_NE(drive::whyNotTouchableAllOver(*button).find("meets " + drive::pathOf(*badge)), std::string::npos)
+        << drive::whyNotTouchableAllOver(*button);
 }
 
 } // namespace

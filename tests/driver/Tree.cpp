@@ -1,9 +1,11 @@
 #include "tests/driver/Tree.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Program.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Viewport.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Layout.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cxxabi.h>
+#include <optional>
 #include <typeindex>
 
 namespace drive {
@@ -250,6 +253,29 @@ bool liesWithin(const engine::Rect& own, const engine::Rect& box)
            own.bottom() >= box.bottom() - kOwnPartSlack && own.top() <= box.top() + kOwnPartSlack;
 }
 
+/// The part of a node's box that can be seen: what every frame that clips its children leaves of it.
+engine::Rect visibleBoxOf(const Node& node)
+{
+    engine::Rect box = node.getWorldBox();
+    for (const Node* holder = node.getParent(); holder; holder = holder->getParent())
+        if (const auto* frame = dynamic_cast<const engine::Layout*>(holder); frame && frame->isClippingEnabled())
+            box = box.intersection(frame->getWorldBox());
+    return box;
+}
+
+/// Whether a node of the widget's screen belongs to another widget that takes a touch, as a neighbour's badge,
+/// padlock or label does, however wholly it lies on the widget.
+bool belongsToAnother(const Node& part, const Node& widget)
+{
+    for (const Node* holder = part.getParent(); holder; holder = holder->getParent()) {
+        if (isWithin(&widget, holder))
+            return false; // a holder of both, as the layout that places a label on its button
+        if (const auto* other = dynamic_cast<const Widget*>(holder); other && other->isTouchEnabled())
+            return true;
+    }
+    return false;
+}
+
 /// Whether the node draws something that can be seen over its box: a picture, a text or a colour.
 bool drawsSomething(const Node& node)
 {
@@ -285,16 +311,19 @@ public:
             const engine::Rect reach = other->getWorldBox();
             if (!meet(reach, area) && !(listens && reachesOut))
                 continue;
+            // What a frame clips away, as a list's rows out of sight, cannot be seen over the widget.
+            const engine::Rect seen = visibleBoxOf(*other);
             const bool within = isWithin(other, &node);
             if (listens) // a slider is asked at every point
                 takers_.push_back({other, reachesOut ? area : reach, inFront, within});
-            if (within || !drawsSomething(*other))
+            if (within || !drawsSomething(*other) || seen.size.width <= 0 || seen.size.height <= 0 || !meet(seen, area))
                 continue;
             const Node* screen = screenOf(other);
-            const bool covers = screen == own ? own && inFront && !liesWithin(reach, box)
-                                              : inFront || (isBar(screen) && !pictureOf(*other).empty());
+            const bool covers = screen == own
+                                    ? own && inFront && (!liesWithin(reach, box) || belongsToAnother(*other, node))
+                                    : inFront || (isBar(screen) && !pictureOf(*other).empty());
             if (covers)
-                covers_.push_back({other, reach, inFront, within});
+                covers_.push_back({other, seen, inFront, within});
         }
         std::ranges::reverse(takers_);
     }
@@ -321,8 +350,11 @@ public:
             return why;
         if (const Near* taker = frontTakerAt(point); !taker || !taker->within)
             return fmt::format("takes no touch{}", taker ? ", but " + pathOf(*taker->node) + " does" : "");
-        const auto cover =
-            std::ranges::find_if(covers_, [point](const Near& near) { return near.box.contains(point); });
+        // What is drawn in front counts where its pixels show, not all over its box: a frame's open middle leaves
+        // the widget in sight. A bar behind counts by its box, since the widget stands on it wherever it is opaque.
+        const auto cover = std::ranges::find_if(covers_, [&](const Near& near) {
+            return near.box.contains(point) && (!near.inFront || showsNear(near.node, point));
+        });
         return cover == covers_.end() ? "" : "meets " + pathOf(*cover->node);
     }
 
@@ -347,6 +379,39 @@ private:
         return screens_[node->getParent()] = screenOf(node->getParent());
     }
 
+    /// Whether hiding the node changes the screen within half the points' spacing of the point. The screen is drawn
+    /// once with everything and once without each node that is asked about.
+    bool showsNear(const Node* node, engine::Vec2 point) const
+    {
+        // Smaller differences are the rounding of a texture's nearly transparent texels.
+        constexpr int kVisible = 8;
+        if (!drawn_)
+            drawn_ = engine::takeScreenshot();
+        auto without = withouts_.find(node);
+        if (without == withouts_.end()) {
+            auto& shown = const_cast<Node&>(*node);
+            shown.setVisible(false);
+            without = withouts_.emplace(node, engine::takeScreenshot()).first;
+            shown.setVisible(true);
+        }
+        if (drawn_->empty() || without->second.empty())
+            return true; // nothing to judge by on a system that cannot draw: the box stands for it
+        const engine::Vec2 reach{kSpacing / 2, kSpacing / 2};
+        const engine::Vec2 corner = engine::viewport().worldToPixel(point - reach);
+        const engine::Vec2 far = engine::viewport().worldToPixel(point + reach);
+        const auto [top, bottom] = std::minmax(corner.y, far.y);
+        for (int row = static_cast<int>(top); row <= static_cast<int>(bottom); ++row) {
+            for (int column = static_cast<int>(corner.x); column <= static_cast<int>(far.x); ++column) {
+                const engine::Image::Pixel one = drawn_->at(column, row);
+                const engine::Image::Pixel other = without->second.at(column, row);
+                if (std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) >=
+                    kVisible)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     /// The frontmost taker of a touch at the point, or null.
     const Near* frontTakerAt(engine::Vec2 point) const
     {
@@ -360,6 +425,8 @@ private:
     std::vector<Near> takers_; // front to back
     std::vector<Near> covers_; // back to front
     std::unordered_map<const Node*, const Node*> screens_;
+    mutable std::optional<engine::Image> drawn_;
+    mutable std::unordered_map<const Node*, engine::Image> withouts_;
 };
 
 /// A point of a widget's box that is tried: its centre, or one of a grid over the box.

@@ -37,7 +37,8 @@ std::string whyUntouchable(engine::Node& node);
 /// The same for a finger anywhere on its box, tried at points a few apart from a little inside its edges: there the
 /// node itself, or what it holds, must take the touch, and no other screen may draw a picture, a text or a colour in
 /// front of it, nor a bar a picture behind it, nor its own screen anything after it that is neither held by it nor
-/// within its box.
+/// within its box, or that another widget holds. What is in front counts where its pixels show and its clipping
+/// frames let it be seen.
 std::string whyNotTouchableAllOver(engine::Node& node);
 
 engine::Value describe(engine::Node& node);

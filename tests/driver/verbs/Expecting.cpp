@@ -1,16 +1,14 @@
 // The verbs that wait for something and fail when it does not come.
 
 #include "engine/base/Files.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Program.h"
-#include "engine/scene/Viewport.h"
 #include "session/GameLogic.h"
+#include "tests/driver/Legibility.h"
 #include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
 #include "ui/core/ReturnBaseCUI.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace drive {
@@ -101,54 +99,6 @@ auto nodeExpectation(std::function<std::string(engine::Node&)> read)
 std::string shaderOf(engine::Node& node)
 {
     return std::string(engine::ProgramCache::instance().keyOf(node.program()));
-}
-
-/// How far two colours stand apart as the eye weighs them, from 1 (not at all) to 21 (black on white).
-double contrastOf(const engine::Image::Pixel& one, const engine::Image::Pixel& other)
-{
-    const auto luminance = [](const engine::Image::Pixel& pixel) {
-        const auto channel = [](std::uint8_t value) {
-            const double share = value / 255.0;
-            return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(pixel.r) + 0.7152 * channel(pixel.g) + 0.0722 * channel(pixel.b);
-    };
-    const double first = luminance(one);
-    const double second = luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-/// Why a text is hard to read on what lies behind it, or "". The screen is drawn with the text and without it; of
-/// the pixels in its box that the text changes plainly, the tenth that stand out most from the ground there must do so
-/// by 3 to 1, as large text must. An outline or a shadow counts, as it does for the eye.
-std::string whyIllegible(engine::Node& node)
-{
-    constexpr double kLeast = 3;
-    // A smaller change is the faint edge of a letter, which says nothing of whether it can be read.
-    constexpr int kChanged = 24;
-    const engine::Image with = engine::takeScreenshot();
-    node.setVisible(false);
-    const engine::Image without = engine::takeScreenshot();
-    node.setVisible(true);
-
-    const engine::Rect box = node.getWorldBox();
-    const engine::Vec2 corner = engine::viewport().worldToPixel({box.left(), box.top()});
-    const engine::Vec2 far = engine::viewport().worldToPixel({box.right(), box.bottom()});
-    std::vector<double> contrasts;
-    for (int row = std::max(0, int(corner.y)); row <= std::min(with.height - 1, int(far.y)); ++row) {
-        for (int column = std::max(0, int(corner.x)); column <= std::min(with.width - 1, int(far.x)); ++column) {
-            const engine::Image::Pixel drawn = with.at(column, row);
-            const engine::Image::Pixel ground = without.at(column, row);
-            if (std::max({std::abs(drawn.r - ground.r), std::abs(drawn.g - ground.g), std::abs(drawn.b - ground.b)}) >=
-                kChanged)
-                contrasts.push_back(contrastOf(drawn, ground));
-        }
-    }
-    if (contrasts.empty())
-        return "draws nothing on the screen";
-    const auto tenth = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() * 9 / 10);
-    std::nth_element(contrasts.begin(), tenth, contrasts.end());
-    return *tenth >= kLeast ? "" : fmt::format("stands out from its ground by only {:.1f} to 1", *tenth);
 }
 
 void expectLegible(Client& client, Step& step)
