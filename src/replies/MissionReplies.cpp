@@ -1,6 +1,7 @@
 // The replies about missions, daily rewards, codes and the newbie guide's progress.
 #include "replies/Replies.h"
 
+#include "data/player/GuideFlags.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
@@ -21,13 +22,9 @@
 
 namespace {
 
-constexpr int kFirstItemWornStep = 645, kAllItemsWornStep = 647, kFriendSearchedStep = 674;
-constexpr int kFirstStonesSummonedStep = 680, kSecondStonesSummonedStep = 681;
-
 bool isGuideFlag(int flag)
 {
-    constexpr int kFirst = 641, kLast = 720;
-    return flag >= kFirst && flag <= kLast;
+    return flag >= GuideFlag::First && flag <= GuideFlag::Last;
 }
 
 /// What the guide does once the server has taken one of its steps.
@@ -38,21 +35,21 @@ void guideGoesOn(int flag)
     uicontroler::ReturnBaseCUI* top = uicontroler::UIControler::getInstance()->getNowOpenUI();
     switch (flag) {
     case opening::kBattleGuideStep: opening::goOnTo(GameConst::GameStage::TownFlyOver); break;
-    case kFirstItemWornStep:
+    case GuideFlag::FirstItemWorn:
         guide->closeUI(false);
         ScreenRegistry::instance().hooks().guideOnSecondBar();
         break;
-    case kAllItemsWornStep:
+    case GuideFlag::AllItemsWorn:
         guide->closeUI(false);
         guide->checkNewbieStatus(top);
         uicontroler::CUIHeroInfo::getInstance()->updateAllData();
         break;
-    case kFriendSearchedStep:
+    case GuideFlag::FriendLesson:
         guide->checkNewbieStatus(top);
         uicontroler::CUIFriendSearch::getInstance()->setOnActive();
         break;
-    case kFirstStonesSummonedStep:
-    case kSecondStonesSummonedStep: guide->closeUI(false); break;
+    case GuideFlag::LeadHeroStones:
+    case GuideFlag::WhiteHeroStones: guide->closeUI(false); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
+#include "data/player/GuideFlags.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
@@ -17,8 +18,40 @@ namespace guide {
 namespace {
 
 constexpr int kStarterHero = 12;
+constexpr int kSkillLessonHero = 37;
 constexpr int kEquipSlots = 6;
 constexpr int kItemReward = 2;
+
+/// The common values whose requirements open the lessons after the course.
+namespace Opens {
+enum Id : int {
+    SkillLessonChapter = 1,
+    SkillLessonStep = 2,
+    ArenaLesson = 3,
+    Arena = 4,
+    Exchange = 5,
+    TimeHole = 6,
+    EquipMagic = 7,
+    HeroTrial = 8,
+    CrusadeNotice = 9,
+    EliteStages = 12,
+    MagicMines = 13,
+    HellStages = 14,
+};
+}
+
+/// A lesson that summons a hero from the soul stones an achievement gives.
+struct StoneLesson {
+    int mission;
+    int item;
+    int hero;
+};
+constexpr StoneLesson kFirstStones{51, 706, 36};
+/// The first stones' lesson is only for a player who owns none of these.
+constexpr int kFirstStonesHeroes[] = {36, 71, 136};
+/// The lessons of the starting hero's own stones, one for each hero that can be chosen.
+constexpr StoneLesson kLeadStones[] = {{52, 745, kLeadHeroOfSex1}, {302, 746, kLeadHeroOfSex0}};
+constexpr StoneLesson kWhiteStones{53, 712, kWhiteHeroId};
 
 bool firstBattleMark = false;
 
@@ -105,12 +138,12 @@ bool equipmentTest()
 }
 
 /// The achievement gives soul stones of the hero, it has been taken, and the stones suffice to summon it.
-bool soulStoneTest(int missionId, int item, int heroId)
+bool soulStoneTest(const StoneLesson& lesson)
 {
-    const auto* mission = TABLES::Mission::find(missionId);
-    return mission && mission->rewards[0].kind == kItemReward && mission->rewards[0].value == item &&
+    const auto* mission = TABLES::Mission::find(lesson.mission);
+    return mission && mission->rewards[0].kind == kItemReward && mission->rewards[0].value == lesson.item &&
            player().GetGameFlag(mission->flag) &&
-           player().GetItemCount(item) >= GetHeroSummonNeedSoulStoneCount(heroId);
+           player().GetItemCount(lesson.item) >= GetHeroSummonNeedSoulStoneCount(lesson.hero);
 }
 
 bool bonusCanBeTaken(int missionId)
@@ -128,9 +161,12 @@ bool readyBy(const GlobalTime& time)
     return ConvertGlobalTimeToTimeT(time) <= GetLocalGameTimeT();
 }
 
-int leader()
+/// The lesson of the starting hero's stones; none for a hero that no lesson names.
+const StoneLesson* leadStones()
 {
-    return player().leadHeroId();
+    const int leader = player().leadHeroId();
+    const auto* lesson = std::ranges::find(kLeadStones, leader, &StoneLesson::hero);
+    return lesson != std::end(kLeadStones) ? lesson : nullptr;
 }
 
 using Further = bool (*)(int id);
@@ -193,41 +229,47 @@ const Gate kGates[] = {
     {44, 44, 0, 661, false, [](int) { return battle(4); }},
     {45, 45, 0, 662, false, [](int) { return battle(5); }},
     {46, 50, 0, 663, false,
-     [](int) { return CheckCommonValueWithLevelProgress(&player(), 1, 2) && hero(37) != nullptr; }},
-    {51, 51, 0, 665, false, [](int) { return CheckCommonValueCondition(&player(), 4); }},
-    {52, 54, 0, 666, false, [](int) { return CheckCommonValueCondition(&player(), 5); }},
-    {55, 55, 0, 667, false, [](int) { return CheckCommonValueCondition(&player(), 6); }},
-    {56, 56, 0, 668, false, [](int) { return CheckCommonValueCondition(&player(), 7); }},
-    {57, 57, 0, 669, false, [](int) { return CheckCommonValueCondition(&player(), 8); }},
-    {58, 58, 0, 670, false, [](int) { return CheckCommonValueCondition(&player(), 9); }},
+     [](int) {
+         return CheckCommonValueWithLevelProgress(&player(), Opens::SkillLessonChapter, Opens::SkillLessonStep) &&
+                hero(kSkillLessonHero) != nullptr;
+     }},
+    {51, 51, 0, 665, false, [](int) { return CheckCommonValueCondition(&player(), Opens::Arena); }},
+    {52, 54, 0, 666, false, [](int) { return CheckCommonValueCondition(&player(), Opens::Exchange); }},
+    {55, 55, 0, 667, false, [](int) { return CheckCommonValueCondition(&player(), Opens::TimeHole); }},
+    {56, 56, 0, 668, false, [](int) { return CheckCommonValueCondition(&player(), Opens::EquipMagic); }},
+    {57, 57, 0, 669, false, [](int) { return CheckCommonValueCondition(&player(), Opens::HeroTrial); }},
+    {58, 58, 0, 670, false, [](int) { return CheckCommonValueCondition(&player(), Opens::CrusadeNotice); }},
     {59, 59, 0, 671, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Peak); }},
-    {60, 60, 0, 672, false, [](int) { return CheckCommonValueCondition(&player(), 13); }},
+    {60, 60, 0, 672, false, [](int) { return CheckCommonValueCondition(&player(), Opens::MagicMines); }},
     {61, 61, 0, 673, false, [](int) { return battle(3) && lineupTest(); }},
     {62, 64, 0, 673, false, [](int) { return battle(3); }},
-    {65, 68, 0, 674, false,
+    {65, 68, 0, GuideFlag::FriendLesson, false,
      [](int) {
          const LevelProgress reached = progress(1);
          return reached.chapterId >= 2 || (reached.chapterId == 1 && reached.step > 14);
      }},
-    {69, 73, 0, 675, false, [](int) { return player().GetGameFlag(674); }},
+    {69, 73, 0, 675, false, [](int) { return player().GetGameFlag(GuideFlag::FriendLesson); }},
     {74, 74, 0, 676, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Gnome); }},
     {75, 75, 0, 677, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Black); }},
-    {76, 76, 0, 678, false, [](int) { return player().GetGameFlag(684); }},
-    {77, 80, 0, 679, false, [](int) { return bonusCanBeTaken(51); }},
+    {76, 76, 0, 678, false, [](int) { return player().GetGameFlag(GuideFlag::ReplayLesson); }},
+    {77, 80, 0, 679, false, [](int) { return bonusCanBeTaken(kFirstStones.mission); }},
     {81, 83, 0, 679, false,
-     [](int) { return notOwned(36) && notOwned(71) && notOwned(136) && soulStoneTest(51, 706, 36); }},
-    {84, 87, 0, 680, false,
-     [](int) { return leader() == 75 ? bonusCanBeTaken(52) : leader() == 76 && bonusCanBeTaken(302); }},
-    {88, 90, 0, 680, false,
+     [](int) { return std::ranges::all_of(kFirstStonesHeroes, notOwned) && soulStoneTest(kFirstStones); }},
+    {84, 87, 0, GuideFlag::LeadHeroStones, false,
      [](int) {
-         if (leader() == 75)
-             return notOwned(75) && soulStoneTest(52, 745, 75);
-         return leader() == 76 && notOwned(76) && soulStoneTest(302, 746, 76);
+         const StoneLesson* lesson = leadStones();
+         return lesson && bonusCanBeTaken(lesson->mission);
      }},
-    {91, 95, 0, 681, false, [](int) { return bonusCanBeTaken(53); }},
-    {96, 98, 0, 681, false, [](int) { return notOwned(42) && soulStoneTest(53, 712, 42); }},
-    {99, 99, 0, 682, false, [](int) { return CheckCommonValueCondition(&player(), 12); }},
-    {100, 100, 0, 683, false, [](int) { return CheckCommonValueCondition(&player(), 14); }},
+    {88, 90, 0, GuideFlag::LeadHeroStones, false,
+     [](int) {
+         const StoneLesson* lesson = leadStones();
+         return lesson && notOwned(lesson->hero) && soulStoneTest(*lesson);
+     }},
+    {91, 95, 0, GuideFlag::WhiteHeroStones, false, [](int) { return bonusCanBeTaken(kWhiteStones.mission); }},
+    {96, 98, 0, GuideFlag::WhiteHeroStones, false,
+     [](int) { return notOwned(kWhiteStones.hero) && soulStoneTest(kWhiteStones); }},
+    {99, 99, 0, 682, false, [](int) { return CheckCommonValueCondition(&player(), Opens::EliteStages); }},
+    {100, 100, 0, 683, false, [](int) { return CheckCommonValueCondition(&player(), Opens::HellStages); }},
     {101, 101, 0, 699, false, [](int) { return battle(7) && lineupTest(); }},
     {102, 103, 0, 699, false, [](int) { return battle(7); }},
     {104, 107, 0, 648, false,
@@ -235,8 +277,9 @@ const Gate kGates[] = {
          const Hero* starter = hero(kStarterHero);
          return starter && starter->GetStepLv() == 2;
      }},
-    {108, 110, 0, 700, false, [](int) { return CheckCommonValueCondition(&player(), 3); }},
-    {301, 302, 0, 684, false, [](int) { return reachedChapterEnd(1, 1) && player().GetGameFlag(681); }},
+    {108, 110, 0, 700, false, [](int) { return CheckCommonValueCondition(&player(), Opens::ArenaLesson); }},
+    {301, 302, 0, GuideFlag::ReplayLesson, false,
+     [](int) { return reachedChapterEnd(1, 1) && player().GetGameFlag(GuideFlag::WhiteHeroStones); }},
     {303, 303, 0, 685, false, [](int) { return reachedChapterEnd(2, 1); }},
     {304, 304, 0, 686, false, [](int) { return reachedChapterEnd(3, 1); }},
     // From 305 the notices run by chapter, and within it by level type: normal, elite, hell.
