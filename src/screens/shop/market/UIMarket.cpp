@@ -25,12 +25,10 @@ namespace {
 enum class Word {
     Free = 158,
     BuyEnergy = 122,
-    FriendOfferTaken = 41061,
     CrystalPage = 41083,
     SpecialPage = 41084,
     SpecialPrice = 41097,
     EnergyFull = 41100,
-    NotInGuild = 41122,
     GemsShortForEnergy = 54020,
 };
 
@@ -507,12 +505,12 @@ void UIMarket::onTouchCom(int catalogId)
     case EShopItemType::GoldHand: uicontroler::CUIBuyGameMoney::getInstance()->openUI(); return;
     case EShopItemType::FriendOffer:
         if (player.checkStroeMarketBuy(catalogId) == eSTORE_MARKET_BUY_RESULT::AlreadyBought)
-            return showToast(Word::FriendOfferTaken);
+            return showToast(MarketWord::FriendOfferTaken);
         break;
     case EShopItemType::GuildOffer:
         if (player.checkStroeMarketBuy(catalogId) != eSTORE_MARKET_BUY_RESULT::Ok ||
             player.guildPlayerData().guildId == 0)
-            return showToast(Word::NotInGuild);
+            return showToast(MarketWord::NotInGuild);
         break;
     default: break;
     }
