@@ -2,7 +2,7 @@
 
 #include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
-#include "data/player/GuideFlags.h"
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
@@ -17,8 +17,6 @@
 namespace guide {
 namespace {
 
-constexpr int kStarterHero = 12;
-constexpr int kSkillLessonHero = 37;
 constexpr int kEquipSlots = 6;
 constexpr int kItemReward = 2;
 
@@ -39,19 +37,6 @@ enum Id : int {
     HellStages = 14,
 };
 }
-
-/// A lesson that summons a hero from the soul stones an achievement gives.
-struct StoneLesson {
-    int mission;
-    int item;
-    int hero;
-};
-constexpr StoneLesson kFirstStones{51, 706, 36};
-/// The first stones' lesson is only for a player who owns none of these.
-constexpr int kFirstStonesHeroes[] = {36, 71, 136};
-/// The lessons of the starting hero's own stones, one for each hero that can be chosen.
-constexpr StoneLesson kLeadStones[] = {{52, 745, kLeadHeroOfSex1}, {302, 746, kLeadHeroOfSex0}};
-constexpr StoneLesson kWhiteStones{53, 712, kWhiteHeroId};
 
 bool firstBattleMark = false;
 
@@ -99,7 +84,7 @@ const TABLES::THeroStepType* currentStepOf(const Hero& owned)
 /// The starting hero is owned and the bag holds one of the six items of its present step.
 bool starterItemInBag()
 {
-    const Hero* starter = hero(kStarterHero);
+    const Hero* starter = hero(GuideHero::Starter);
     const auto* step = starter ? currentStepOf(*starter) : nullptr;
     return step &&
            std::ranges::any_of(step->equipment, [](int item) { return item != 0 && player().GetItemCount(item) > 0; });
@@ -122,7 +107,7 @@ bool lineupTest()
 /// On the second stage of the first chapter, the starting hero has empty slots and the bag fills every one of them.
 bool equipmentTest()
 {
-    const Hero* starter = hero(kStarterHero);
+    const Hero* starter = hero(GuideHero::Starter);
     const auto* step = starter ? currentStepOf(*starter) : nullptr;
     if (!atProgress(1, 2) || !step)
         return false;
@@ -138,7 +123,7 @@ bool equipmentTest()
 }
 
 /// The achievement gives soul stones of the hero, it has been taken, and the stones suffice to summon it.
-bool soulStoneTest(const StoneLesson& lesson)
+bool soulStoneTest(const GuideStoneFeat& lesson)
 {
     const auto* mission = TABLES::Mission::find(lesson.mission);
     return mission && mission->rewards[0].kind == kItemReward && mission->rewards[0].value == lesson.item &&
@@ -161,12 +146,12 @@ bool readyBy(const GlobalTime& time)
     return ConvertGlobalTimeToTimeT(time) <= GetLocalGameTimeT();
 }
 
-/// The lesson of the starting hero's stones; none for a hero that no lesson names.
-const StoneLesson* leadStones()
+/// The feat of the starting hero's stones; none for a hero that no feat names.
+const GuideStoneFeat* leadStones()
 {
     const int leader = player().leadHeroId();
-    const auto* lesson = std::ranges::find(kLeadStones, leader, &StoneLesson::hero);
-    return lesson != std::end(kLeadStones) ? lesson : nullptr;
+    const auto* feat = std::ranges::find(GuideFeat::OfLeader, leader, &GuideStoneFeat::hero);
+    return feat != std::end(GuideFeat::OfLeader) ? feat : nullptr;
 }
 
 using Further = bool (*)(int id);
@@ -218,7 +203,7 @@ const Gate kGates[] = {
     {111, 111, 647, 0, false, [](int) { return equipmentTest(); }},
     {41, 43, 648, 0, false,
      [](int) {
-         const Hero* starter = hero(kStarterHero);
+         const Hero* starter = hero(GuideHero::Starter);
          if (!starter || starter->GetStepLv() > 1)
              return false;
          for (int slot = 0; slot < kEquipSlots; ++slot)
@@ -231,7 +216,7 @@ const Gate kGates[] = {
     {46, 50, 0, 663, false,
      [](int) {
          return CheckCommonValueWithLevelProgress(&player(), Opens::SkillLessonChapter, Opens::SkillLessonStep) &&
-                hero(kSkillLessonHero) != nullptr;
+                hero(GuideHero::SkillLesson) != nullptr;
      }},
     {51, 51, 0, 665, false, [](int) { return CheckCommonValueCondition(&player(), Opens::Arena); }},
     {52, 54, 0, 666, false, [](int) { return CheckCommonValueCondition(&player(), Opens::Exchange); }},
@@ -252,29 +237,29 @@ const Gate kGates[] = {
     {74, 74, 0, 676, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Gnome); }},
     {75, 75, 0, 677, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Black); }},
     {76, 76, 0, 678, false, [](int) { return player().GetGameFlag(GuideFlag::ReplayLesson); }},
-    {77, 80, 0, 679, false, [](int) { return bonusCanBeTaken(kFirstStones.mission); }},
-    {81, 83, 0, 679, false,
-     [](int) { return std::ranges::all_of(kFirstStonesHeroes, notOwned) && soulStoneTest(kFirstStones); }},
+    {77, 80, 0, GuideFlag::FirstStones, false, [](int) { return bonusCanBeTaken(GuideFeat::First.mission); }},
+    {81, 83, 0, GuideFlag::FirstStones, false,
+     [](int) { return std::ranges::all_of(GuideHero::FirstStones, notOwned) && soulStoneTest(GuideFeat::First); }},
     {84, 87, 0, GuideFlag::LeadHeroStones, false,
      [](int) {
-         const StoneLesson* lesson = leadStones();
-         return lesson && bonusCanBeTaken(lesson->mission);
+         const GuideStoneFeat* feat = leadStones();
+         return feat && bonusCanBeTaken(feat->mission);
      }},
     {88, 90, 0, GuideFlag::LeadHeroStones, false,
      [](int) {
-         const StoneLesson* lesson = leadStones();
-         return lesson && notOwned(lesson->hero) && soulStoneTest(*lesson);
+         const GuideStoneFeat* feat = leadStones();
+         return feat && notOwned(feat->hero) && soulStoneTest(*feat);
      }},
-    {91, 95, 0, GuideFlag::WhiteHeroStones, false, [](int) { return bonusCanBeTaken(kWhiteStones.mission); }},
+    {91, 95, 0, GuideFlag::WhiteHeroStones, false, [](int) { return bonusCanBeTaken(GuideFeat::White.mission); }},
     {96, 98, 0, GuideFlag::WhiteHeroStones, false,
-     [](int) { return notOwned(kWhiteStones.hero) && soulStoneTest(kWhiteStones); }},
+     [](int) { return notOwned(GuideFeat::White.hero) && soulStoneTest(GuideFeat::White); }},
     {99, 99, 0, 682, false, [](int) { return CheckCommonValueCondition(&player(), Opens::EliteStages); }},
     {100, 100, 0, 683, false, [](int) { return CheckCommonValueCondition(&player(), Opens::HellStages); }},
     {101, 101, 0, 699, false, [](int) { return battle(7) && lineupTest(); }},
     {102, 103, 0, 699, false, [](int) { return battle(7); }},
     {104, 107, 0, 648, false,
      [](int) {
-         const Hero* starter = hero(kStarterHero);
+         const Hero* starter = hero(GuideHero::Starter);
          return starter && starter->GetStepLv() == 2;
      }},
     {108, 110, 0, 700, false, [](int) { return CheckCommonValueCondition(&player(), Opens::ArenaLesson); }},

@@ -1,7 +1,7 @@
 #include "screens/missions/replay/UIAlmostTrue.h"
 
 #include "battleview/skeleton/CustomSpAnim.h"
-#include "data/player/GuideFlags.h"
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #include "screens/social/friend/CUIFriendSearch.h"
 
-#include "data/player/GuideFlags.h"
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "screens/social/friend/UIFriendSearch.h"
 #include "session/Commands.h"
