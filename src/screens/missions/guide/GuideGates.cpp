@@ -20,24 +20,6 @@ namespace {
 constexpr int kEquipSlots = 6;
 constexpr int kItemReward = 2;
 
-/// The common values whose requirements open the lessons after the course.
-namespace Opens {
-enum Id : int {
-    SkillLessonChapter = 1,
-    SkillLessonStep = 2,
-    ArenaLesson = 3,
-    Arena = 4,
-    Exchange = 5,
-    TimeHole = 6,
-    EquipMagic = 7,
-    HeroTrial = 8,
-    CrusadeNotice = 9,
-    EliteStages = 12,
-    MagicMines = 13,
-    HellStages = 14,
-};
-}
-
 bool firstBattleMark = false;
 
 const Player& player()
@@ -215,17 +197,18 @@ const Gate kGates[] = {
     {45, 45, 0, 662, false, [](int) { return battle(5); }},
     {46, 50, 0, 663, false,
      [](int) {
-         return CheckCommonValueWithLevelProgress(&player(), Opens::SkillLessonChapter, Opens::SkillLessonStep) &&
+         return CheckCommonValueWithLevelProgress(&player(), FeatureValue::SkillLessonChapter,
+                                                  FeatureValue::SkillLessonStep) &&
                 hero(GuideHero::SkillLesson) != nullptr;
      }},
-    {51, 51, 0, 665, false, [](int) { return CheckCommonValueCondition(&player(), Opens::Arena); }},
-    {52, 54, 0, 666, false, [](int) { return CheckCommonValueCondition(&player(), Opens::Exchange); }},
-    {55, 55, 0, 667, false, [](int) { return CheckCommonValueCondition(&player(), Opens::TimeHole); }},
-    {56, 56, 0, 668, false, [](int) { return CheckCommonValueCondition(&player(), Opens::EquipMagic); }},
-    {57, 57, 0, 669, false, [](int) { return CheckCommonValueCondition(&player(), Opens::HeroTrial); }},
-    {58, 58, 0, 670, false, [](int) { return CheckCommonValueCondition(&player(), Opens::CrusadeNotice); }},
+    {51, 51, 0, 665, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::Arena); }},
+    {52, 54, 0, 666, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::Exchange); }},
+    {55, 55, 0, 667, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::TimeHole); }},
+    {56, 56, 0, 668, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::EquipMagic); }},
+    {57, 57, 0, 669, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::HeroTrial); }},
+    {58, 58, 0, 670, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::CrusadeNotice); }},
     {59, 59, 0, 671, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Peak); }},
-    {60, 60, 0, 672, false, [](int) { return CheckCommonValueCondition(&player(), Opens::MagicMines); }},
+    {60, 60, 0, 672, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::MagicMines); }},
     {61, 61, 0, 673, false, [](int) { return battle(3) && lineupTest(); }},
     {62, 64, 0, 673, false, [](int) { return battle(3); }},
     {65, 68, 0, GuideFlag::FriendLesson, false,
@@ -253,8 +236,8 @@ const Gate kGates[] = {
     {91, 95, 0, GuideFlag::WhiteHeroStones, false, [](int) { return bonusCanBeTaken(GuideFeat::White.mission); }},
     {96, 98, 0, GuideFlag::WhiteHeroStones, false,
      [](int) { return notOwned(GuideFeat::White.hero) && soulStoneTest(GuideFeat::White); }},
-    {99, 99, 0, 682, false, [](int) { return CheckCommonValueCondition(&player(), Opens::EliteStages); }},
-    {100, 100, 0, 683, false, [](int) { return CheckCommonValueCondition(&player(), Opens::HellStages); }},
+    {99, 99, 0, 682, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::EliteStages); }},
+    {100, 100, 0, 683, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::HellStages); }},
     {101, 101, 0, 699, false, [](int) { return battle(7) && lineupTest(); }},
     {102, 103, 0, 699, false, [](int) { return battle(7); }},
     {104, 107, 0, 648, false,
@@ -262,7 +245,7 @@ const Gate kGates[] = {
          const Hero* starter = hero(GuideHero::Starter);
          return starter && starter->GetStepLv() == 2;
      }},
-    {108, 110, 0, 700, false, [](int) { return CheckCommonValueCondition(&player(), Opens::ArenaLesson); }},
+    {108, 110, 0, 700, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::ArenaLesson); }},
     {301, 302, 0, GuideFlag::ReplayLesson, false,
      [](int) { return reachedChapterEnd(1, 1) && player().GetGameFlag(GuideFlag::WhiteHeroStones); }},
     {303, 303, 0, 685, false, [](int) { return reachedChapterEnd(2, 1); }},
