@@ -1,6 +1,7 @@
 // The replies about summoning heroes and making them stronger.
 #include "replies/Replies.h"
 
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "screens/hero/HeroRules.h"
@@ -50,19 +51,17 @@ void noteSummonLesson(int heroId)
 /// it is.
 bool noteDressingLesson(const Hero& hero)
 {
-    constexpr u16 kFirstPiece = 645, kAllPieces = 647;
-    constexpr int kStarterHero = 12;
     const int step = GameObjs::player().GetNewbieGuideStep();
-    if (step == kFirstPiece) {
-        BATCH_COMMAND(RequestSetSpecFlag, kFirstPiece, true);
+    if (step == GuideFlag::FirstItemWorn) {
+        BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::FirstItemWorn, true);
         guide().closeGuide();
-    } else if (step == kAllPieces) {
-        if (hero.GetID() != kStarterHero ||
+    } else if (step == GuideFlag::AllItemsWorn) {
+        if (hero.GetID() != GuideHero::Starter ||
             !GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal).hasReached(1, 2))
             return false;
         guide().closeGuide();
         if (std::ranges::count(getHeroEquipStatus(hero), EHeroEquipStatus::Worn, &EquipSlot::status) == kEquipSlotCount)
-            BATCH_COMMAND(RequestSetSpecFlag, kAllPieces, true);
+            BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::AllItemsWorn, true);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The replies about missions, daily rewards, codes and the newbie guide's progress.
 #include "replies/Replies.h"
 
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
@@ -21,13 +22,9 @@
 
 namespace {
 
-constexpr int kFirstItemWornStep = 645, kAllItemsWornStep = 647, kFriendSearchedStep = 674;
-constexpr int kFirstStonesSummonedStep = 680, kSecondStonesSummonedStep = 681;
-
 bool isGuideFlag(int flag)
 {
-    constexpr int kFirst = 641, kLast = 720;
-    return flag >= kFirst && flag <= kLast;
+    return flag >= GuideFlag::First && flag <= GuideFlag::Last;
 }
 
 /// What the guide does once the server has taken one of its steps.
@@ -38,21 +35,21 @@ void guideGoesOn(int flag)
     uicontroler::ReturnBaseCUI* top = uicontroler::UIControler::getInstance()->getNowOpenUI();
     switch (flag) {
     case opening::kBattleGuideStep: opening::goOnTo(GameConst::GameStage::TownFlyOver); break;
-    case kFirstItemWornStep:
+    case GuideFlag::FirstItemWorn:
         guide->closeUI(false);
         ScreenRegistry::instance().hooks().guideOnSecondBar();
         break;
-    case kAllItemsWornStep:
+    case GuideFlag::AllItemsWorn:
         guide->closeUI(false);
         guide->checkNewbieStatus(top);
         uicontroler::CUIHeroInfo::getInstance()->updateAllData();
         break;
-    case kFriendSearchedStep:
+    case GuideFlag::FriendLesson:
         guide->checkNewbieStatus(top);
         uicontroler::CUIFriendSearch::getInstance()->setOnActive();
         break;
-    case kFirstStonesSummonedStep:
-    case kSecondStonesSummonedStep: guide->closeUI(false); break;
+    case GuideFlag::LeadHeroStones:
+    case GuideFlag::WhiteHeroStones: guide->closeUI(false); break;
     default: break;
     }
 }
@@ -82,29 +79,23 @@ namespace {
 constexpr int kDailyCategory = 1;
 constexpr int kAchievementCategory = 2;
 
-// The feats that the newbie guide leads to, and the guide steps that taking them completes.
-enum GuideFeat { kFirstFeat = 51, kFeatOfLeader75 = 52, kFeatOfLeader76 = 302, kSecondFeat = 53 };
-enum GuideFlag { kFirstFeatTaken = 679, kLeaderFeatTaken = 680, kSecondFeatTaken = 681 };
-constexpr int kFirstFeatHeroes[] = {36, 71, 136};
-constexpr int kLeader75 = 75, kLeader76 = 76, kSecondFeatHero = 42;
 constexpr int kNotAGuideFeat = -1, kStopTheGuide = 0;
 
 /// The guide's flag that taking one of its feats sets; kStopTheGuide when the hero it leads to is missing.
 int guideFlagAfter(const Player& player, int mission)
 {
     const auto holds = [&player](int hero) { return player.getOnwer() && player.getOnwer()->GetHero(hero); };
-    const auto ofLeader = [&](int leader) {
-        if (player.leadHeroId() != leader)
-            return kNotAGuideFeat;
-        return holds(leader) ? int{kLeaderFeatTaken} : kStopTheGuide;
-    };
-    switch (mission) {
-    case kFirstFeat: return std::ranges::any_of(kFirstFeatHeroes, holds) ? int{kFirstFeatTaken} : kStopTheGuide;
-    case kFeatOfLeader75: return ofLeader(kLeader75);
-    case kFeatOfLeader76: return ofLeader(kLeader76);
-    case kSecondFeat: return holds(kSecondFeatHero) ? int{kSecondFeatTaken} : kStopTheGuide;
-    default: return kNotAGuideFeat;
-    }
+    if (mission == GuideFeat::First.mission)
+        return std::ranges::any_of(GuideHero::FirstStones, holds) ? int{GuideFlag::FirstStones} : kStopTheGuide;
+    for (const GuideStoneFeat& feat : GuideFeat::OfLeader)
+        if (mission == feat.mission) {
+            if (player.leadHeroId() != feat.hero)
+                return kNotAGuideFeat;
+            return holds(feat.hero) ? int{GuideFlag::LeadHeroStones} : kStopTheGuide;
+        }
+    if (mission == GuideFeat::White.mission)
+        return holds(GuideFeat::White.hero) ? int{GuideFlag::WhiteHeroStones} : kStopTheGuide;
+    return kNotAGuideFeat;
 }
 
 } // namespace

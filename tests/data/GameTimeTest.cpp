@@ -91,4 +91,21 @@ TEST_F(GameTime, MeasuresAndPrintsDurations)
     EXPECT_EQ(ConvertSecondToHHMMSS(90061), "25:01:01");
 }
 
+TEST(ClockTexts, WriteTheHoursAsEachCountdownAsks)
+{
+    struct Case {
+        std::int64_t seconds;
+        ClockHours hours;
+        const char* text;
+    };
+    constexpr Case kCases[] = {
+        {3725, ClockHours::None, "62:05"},        {0, ClockHours::None, "00:00"},
+        {3725, ClockHours::Padded, "01:02:05"},   {3725, ClockHours::Plain, "1:02:05"},
+        {0, ClockHours::Plain, "0:00:00"},        {3725, ClockHours::Blank, " 1:02:05"},
+        {360000, ClockHours::Blank, "100:00:00"}, {3600000, ClockHours::Blank, "1000:00:00"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(clockText(c.seconds, c.hours), c.text) << c.seconds << " seconds";
+}
+
 } // namespace

@@ -54,8 +54,8 @@ MagicMineResult Player::MagicMineDrawCheck(EMagicMineType mine, int64_t now) con
     using enum MagicMineResult;
     if (!holdsIndex(m_record.mineTimes, static_cast<int>(mine)))
         return BadMine;
-    if (GetCommonValueTypeByTableID(kMinesLevelValue) == CommonValueKind::PlayerLevel &&
-        GetLv() < GetCommonValueValueByTableID(kMinesLevelValue))
+    if (GetCommonValueTypeByTableID(FeatureValue::MagicMines) == CommonValueKind::PlayerLevel &&
+        GetLv() < GetCommonValueValueByTableID(FeatureValue::MagicMines))
         return LevelTooLow;
     const auto terms = mineTerms(mine);
     if (!terms)

@@ -97,8 +97,8 @@ bool Player::IncLv(bool notify)
     if (ReferralHandle)
         ReferralHandle(GetGID(), GetLv());
 
-    if (GetCommonValueTypeByTableID(kMinesLevelValue) == CommonValueKind::PlayerLevel &&
-        GetCommonValueValueByTableID(kMinesLevelValue) == GetLv())
+    if (GetCommonValueTypeByTableID(FeatureValue::MagicMines) == CommonValueKind::PlayerLevel &&
+        GetCommonValueValueByTableID(FeatureValue::MagicMines) == GetLv())
         m_record.mineTimes.fill(GetLocalGameTime());
 
     if (const auto* reached = TABLES::Exp::find(GetLv())) {

@@ -72,7 +72,6 @@ inline constexpr int MoneyBox = 1114, CrystalBox = 1115, MoneyBoxKey = 1116, Cry
 } // namespace SummonItem
 
 enum class EMagicMineType : int32_t { RedCrystal = 0, GameMoney = 1, SmallCrystal = 2, BigCrystal = 3 };
-inline constexpr int kMinesLevelValue = 13; // the common value that opens the mines
 
 // What a mine yields at one VIP level.
 struct MineTerms {

@@ -13,6 +13,26 @@ enum class CommonValueKind : int {
     Mission = 6,
 };
 
+/// The common values whose requirements open the game's features and the guide's lessons about them.
+namespace FeatureValue {
+enum Id : int {
+    SkillLessonChapter = 1, // with the next, a chapter and a step of it
+    SkillLessonStep = 2,
+    ArenaLesson = 3,
+    Arena = 4, // and the rankings
+    Exchange = 5,
+    TimeHole = 6,
+    EquipMagic = 7,
+    HeroTrial = 8,
+    CrusadeNotice = 9,
+    EliteStages = 12,
+    MagicMines = 13,
+    HellStages = 14,
+    Crusade = 19,
+    Guild = 552,
+};
+}
+
 // An absent record has value 0, kind Plain and a requirement that is never met.
 int GetCommonValueValueByTableID(int id);
 CommonValueKind GetCommonValueTypeByTableID(int id);

@@ -129,6 +129,19 @@ int GetCurrentMonth()
 
 std::string ConvertSecondToHHMMSS(std::int64_t seconds)
 {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                       seconds % kSecondsPerMinute);
+    return clockText(seconds, ClockHours::Padded);
+}
+
+std::string clockText(std::int64_t seconds, ClockHours hours)
+{
+    const std::int64_t h = seconds / kSecondsPerHour;
+    const std::int64_t m = seconds % kSecondsPerHour / kSecondsPerMinute;
+    const std::int64_t s = seconds % kSecondsPerMinute;
+    switch (hours) {
+    case ClockHours::None: return fmt::format("{:02}:{:02}", seconds / kSecondsPerMinute, s);
+    case ClockHours::Padded: return fmt::format("{:02}:{:02}:{:02}", h, m, s);
+    case ClockHours::Plain: return fmt::format("{}:{:02}:{:02}", h, m, s);
+    case ClockHours::Blank: return fmt::format("{:2}:{:02}:{:02}", h, m, s);
+    }
+    return {};
 }

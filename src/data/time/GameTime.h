@@ -52,3 +52,13 @@ int GetCurrentMonth();
 
 /// "01:02:03"; the hours do not wrap at 24.
 std::string ConvertSecondToHHMMSS(std::int64_t seconds);
+
+/// How a clock text writes the hours before its minutes and seconds.
+enum class ClockHours {
+    None,   // "62:05": the minutes run on past 59
+    Padded, // "01:02:05"
+    Plain,  // "1:02:05"
+    Blank,  // " 1:02:05": at least two places, the first a blank below ten hours
+};
+/// A span of seconds as a clock; minutes and seconds always have two digits.
+std::string clockText(std::int64_t seconds, ClockHours hours);

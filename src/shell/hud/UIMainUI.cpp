@@ -1,6 +1,7 @@
 #include "shell/hud/UIMainUI.h"
 
 #include "data/rules/CommonValue.h"
+#include "data/time/GameTime.h"
 #include "shell/hud/HudRules.h"
 #include "ui/screen/Toast.h"
 #include "ui/widgets/Pieces.h"
@@ -27,14 +28,9 @@ constexpr engine::Vec2 kSideColumnTop{584, 906};
 constexpr float kSideColumnPitch = 95;
 constexpr std::string_view kCountdownTimer = "updateCountTimes";
 
-std::string minutesAndSeconds(std::int64_t seconds)
-{
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 std::string hoursMinutesAndSeconds(std::int64_t seconds)
 {
-    return seconds <= 0 ? "00:00:00" : fmt::format("{:2}:{}", seconds / 3600, minutesAndSeconds(seconds % 3600));
+    return seconds <= 0 ? "00:00:00" : clockText(seconds, ClockHours::Blank);
 }
 
 } // namespace
@@ -125,8 +121,8 @@ void UIMainUI::onTouchPowerCountTime()
 
 void UIMainUI::updateCountTimes()
 {
-    powerCountdown_->setText(minutesAndSeconds(callbacks_.nextPower()));
-    tokenCountdown_->setText(minutesAndSeconds(callbacks_.nextPvpToken()));
+    powerCountdown_->setText(clockText(callbacks_.nextPower(), ClockHours::None));
+    tokenCountdown_->setText(clockText(callbacks_.nextPvpToken(), ClockHours::None));
 }
 
 engine::Vec2 UIMainUI::sidePlaceBelow(std::initializer_list<const char*> buttons) const

@@ -21,13 +21,6 @@ namespace {
 
 enum class Word { OpensAtLevel = 64, PeakShopLocked = 771, GuildsClosed = 54279 };
 
-constexpr int kArenaValue = 4;
-constexpr int kTimeHoleValue = 6;
-constexpr int kEquipMagicValue = 7;
-constexpr int kHeroTrialValue = 8;
-constexpr int kCrusadeValue = 19;
-constexpr int kGuildValue = 552;
-
 bool holds(int value)
 {
     return value == 0 || CheckCommonValueCondition(&GameObjs::player(), value);
@@ -48,7 +41,7 @@ std::span<const BuildingPlan> buildingPlans()
     using Shop = eSHOP_TYPE_ENUM;
     // clang-format off
     static const BuildingPlan kPlans[] = {
-        {"enchanting", 1, {542, 1406}, {150, 250}, {"gold_mining_3_bl"}, 36, ShowsLock, kEquipMagicValue, {},
+        {"enchanting", 1, {542, 1406}, {150, 250}, {"gold_mining_3_bl"}, 36, ShowsLock, FeatureValue::EquipMagic, {},
          [] { return uicontroler::CUIEquipMagic1::getInstance()->openUI(); }},
         {"mailBox", 1, {75, 520}, {120, 180}, {"mailbox_1_bl"}, 44, Stays, 0, {},
          [] { return uicontroler::CUIMail::getInstance()->openUI(); }},
@@ -57,18 +50,18 @@ std::span<const BuildingPlan> buildingPlans()
         {"spring", 2, {495, 505}, {140, 250}, {"book_bl", "body_bl", "circle_bl"}, 43, Stays, 0, {},
          [] { return uicontroler::CUIHeroSummon::getInstance()->openUI(); }},
         {"merchant1", 2, {210, 700}, {170, 170}, {"store001_bl"}, 42, ShowsLock, 0, Shop::Peak},
-        {"trials", 3, {290, 1265}, {140, 175}, {"hero_trial_bl"}, 37, ShowsLock, kHeroTrialValue, {},
+        {"trials", 3, {290, 1265}, {140, 175}, {"hero_trial_bl"}, 37, ShowsLock, FeatureValue::HeroTrial, {},
          [] { return uicontroler::CUIHeroTrial::getInstance()->openUI(); }},
         {"merchant2", 3, {290, 1670}, {170, 130}, {"store002_bl"}, 33, Hides, 0, Shop::Gnome},
         {"merchant3", 4, {560, 1600}, {160, 180}, {"store003_bl"}, 34, Hides, 0, Shop::Black},
-        {"crusade", 4, {110, 1590}, {120, 220}, {"expedition_bl"}, 35, ShowsLock, kCrusadeValue, {},
+        {"crusade", 4, {110, 1590}, {120, 220}, {"expedition_bl"}, 35, ShowsLock, FeatureValue::Crusade, {},
          [] { return uicontroler::CUICrusade::getInstance()->openUI(); }},
-        {"guild", 4, {290, 2000}, {220, 255}, {"guild_bl"}, 31, ShowsLock, kGuildValue, {}, openGuild},
-        {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, kArenaValue, {},
+        {"guild", 4, {290, 2000}, {220, 255}, {"guild_bl"}, 31, ShowsLock, FeatureValue::Guild, {}, openGuild},
+        {"ranking", 4, {450, 1790}, {100, 185}, {"ranking_bl"}, 32, Stays, FeatureValue::Arena, {},
          [] { return uicontroler::CUIRank::getInstance()->openUI(); }},
-        {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, kArenaValue, {},
+        {"arena", 5, {575, 840}, {130, 150}, {"arena_bl"}, 40, ShowsLock, FeatureValue::Arena, {},
          [] { return uicontroler::CUIPVP::getInstance()->openUI(); }},
-        {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, kTimeHoleValue, {},
+        {"portal", 5, {50, 810}, {100, 210}, {"time_cave_bl"}, 41, ShowsLock, FeatureValue::TimeHole, {},
          [] { return uicontroler::CUITimeHole::getInstance()->openUI(); }},
         {"mining", 5, {125, 1060}, {100, 170}, {"mining_1_bl"}, 50, Hides, 0, Shop::SoulStone},
     };
@@ -80,7 +73,7 @@ bool BuildingPlan::isUnlocked() const
 {
     if (shop)
         return CheckShopIsOpen(&GameObjs::player(), *shop);
-    return holds(conditionValue) && (conditionValue != kGuildValue || GameObjs::getIsGuildOpen());
+    return holds(conditionValue) && (conditionValue != FeatureValue::Guild || GameObjs::getIsGuildOpen());
 }
 
 bool BuildingPlan::enter() const

@@ -20,7 +20,6 @@ enum class Word {
     GemsShortForEnergy = 54020
 };
 
-constexpr int kExchangeCondition = 5;
 constexpr int kEnergyPrice = 71;
 constexpr int kEnergyGained = 72;
 constexpr int kEnergyWeekGift = 62;
@@ -29,7 +28,7 @@ constexpr int kEnergyWeekGift = 62;
 
 void showNotEnoughGameMoneyConfirmWindow()
 {
-    if (CheckCommonValueCondition(&GameObjs::player(), kExchangeCondition))
+    if (CheckCommonValueCondition(&GameObjs::player(), FeatureValue::Exchange))
         CUIMessageBox::getInstance()->show(ToWordString(Word::OfferExchange), CUIMessageBox::gotoBuyGameMoney);
     else
         showToast(Word::MoneyShort);

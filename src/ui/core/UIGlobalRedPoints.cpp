@@ -29,7 +29,6 @@ bool isKnown(ERedPointEvent event)
     return event >= ERedPointEvent::Player && event <= ERedPointEvent::Market;
 }
 
-constexpr int kMagicMineUnlock = 13; // a common value
 constexpr float kHour = 3600;
 
 struct Mine {
@@ -79,7 +78,7 @@ void UIGlobalManager::handleRedPointEvent(ERedPointEvent event)
 void UIGlobalManager::checkPlayerMagicMineData(TownLayer* town)
 {
     const Player& player = GameObjs::player();
-    if (!town || !CheckCommonValueCondition(&player, kMagicMineUnlock))
+    if (!town || !CheckCommonValueCondition(&player, FeatureValue::MagicMines))
         return;
     const auto* vip = TABLES::VIP::find(player.GetVipLv());
     if (!vip)

@@ -370,3 +370,25 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     EXPECT_TRUE(detail->getUINewbieState());
     detail->closeUI();
 }
+
+namespace {
+
+class ItemsMix : public PackedUi {};
+
+} // namespace
+
+// Item 41 is made of item 31 and pieces, and item 31 of item 21, which has no recipe, and pieces.
+TEST_F(ItemsMix, ClosingThePopupForgetsTheTrailThatItWalkedDown)
+{
+    using uicontroler::CUIItemsMix;
+    CUIItemsMix* mix = CUIItemsMix::getInstance();
+    mix->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+    wait(0.5f);
+    tap("ItemGrid_3");
+    wait(0.5f);
+    EXPECT_EQ(mix->getHintItemsIDs(), (std::vector{41, 31})) << "a material with a recipe opens in place";
+    mix->closeUI();
+    wait(0.5f);
+    EXPECT_TRUE(mix->getHintItemsIDs().empty());
+    EXPECT_EQ(mix->getTopHintItemID(), -1);
+}

@@ -19,8 +19,6 @@ namespace {
 
 enum class Word { OpensAtLevel = 64, GuildOnly = 55046 };
 
-constexpr int kTimeHoleValue = 6;
-constexpr int kHeroTrialValue = 8;
 constexpr int kFirstTimeHoleChapter = 101;
 constexpr int kLastTimeHoleChapter = 120;
 constexpr int kGuildMembersOnly = 1;
@@ -41,7 +39,7 @@ bool openWhenReached(int value, const std::function<bool()>& open)
 bool CUIHeroTrial::openUI()
 {
     SEND_COMMAND(RequestServerTime);
-    return openWhenReached(kHeroTrialValue, [this] { return FundLayerCUI::openUI(); });
+    return openWhenReached(FeatureValue::HeroTrial, [this] { return FundLayerCUI::openUI(); });
 }
 
 engine::Node* CUIHeroTrial::makeView()
@@ -77,7 +75,7 @@ void CUIHeroTrial::updateTodayMostPower()
 
 bool CUITimeHole::openUI()
 {
-    return openWhenReached(kTimeHoleValue, [this] { return FundLayerCUI::openUI(); });
+    return openWhenReached(FeatureValue::TimeHole, [this] { return FundLayerCUI::openUI(); });
 }
 
 engine::Node* CUITimeHole::makeView()

@@ -16,6 +16,10 @@ namespace {
 enum class Word { OpensOn = 48105, Monday = 48106 };
 
 constexpr float kCellPitch = 300;
+/// On opening, the trial list scrolls this far for each cell before the first open one: less than a cell's pitch.
+constexpr float kFirstOpenScrollPerCell = 270;
+/// A closed chapter's hint stands this far below the touch.
+constexpr float kHintBelowTouch = 75;
 constexpr float kListWidth = 585;
 constexpr float kTrialHeight = 1620;
 constexpr int kFirstTrialChapter = 121;
@@ -29,7 +33,7 @@ void showClosedHint(bool show, Vec2 point, int chapterId)
     auto* toast = uicontroler::CUIShowMessage::getInstance();
     if (show)
         toast->open(getStageNotOpenString(chapterId), false, uicontroler::CUIShowMessage::ELayoutType::Centre,
-                    {point.x, point.y - 75});
+                    {point.x, point.y - kHintBelowTouch});
     else
         toast->close();
 }
@@ -120,7 +124,7 @@ void UIHeroTrial::moveToFirstOpenStage()
     if (range <= 0)
         return;
     const float index = static_cast<float>(first - cells_.begin());
-    list_->scrollToPercentVertical((index - 1) * 270 / range * 100, 0.1f, false);
+    list_->scrollToPercentVertical((index - 1) * kFirstOpenScrollPerCell / range * 100, 0.1f, false);
 }
 
 void UIHeroTrial::setCheckScheduleOpen(bool on)

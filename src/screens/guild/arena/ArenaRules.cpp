@@ -56,8 +56,7 @@ int withBonus(int amount, float rate)
 
 std::string minutesAndSeconds(std::int64_t seconds)
 {
-    seconds = std::max<std::int64_t>(seconds, 0);
-    return fmt::format("{:02}:{:02} ", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+    return clockText(std::max<std::int64_t>(seconds, 0), ClockHours::None) + " ";
 }
 
 std::string fillNumber(std::string text, std::int64_t number)

@@ -146,7 +146,8 @@ void UIPVP_Page2_Com::setJewelandBattle(int crystals, int pvpMoney, int bonus)
 
 void UIPVP_Page2_Com::setTime(int hours, int minutes, int seconds)
 {
-    states_[1].setText("Word_5", fmt::format("{}:{:02}:{:02} ", hours, minutes, seconds));
+    const std::int64_t left = std::int64_t{hours} * kSecondsPerHour + minutes * kSecondsPerMinute + seconds;
+    states_[1].setText("Word_5", clockText(left, ClockHours::Plain) + " ");
 }
 
 void UIPVP_Page2_Com::setHead(int picture, int stars, int step)

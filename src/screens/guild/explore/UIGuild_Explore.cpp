@@ -53,6 +53,12 @@ constexpr std::int64_t kCollectSeconds = 2592000;
 constexpr float kCardWidth = 590;
 /// A finished team's card is this much taller than an exploring one.
 constexpr float kFinishedRaise = 80;
+// The slot's number and title, on the same line in every card.
+constexpr float kBadgeX = 31, kTensX = 24, kOnesOfTwoX = 39, kOnesOfTwoScale = 0.95f;
+constexpr float kTitleX = 64, kTitleAboveNumber = 2;
+// The seats run from the right, the first at the right end; a name stands right of its seat and is cut to fit.
+constexpr float kLastSeatX = 25, kSeatScale = 0.55f, kSeatNameRight = 38;
+constexpr int kSeatNameWidth = 50;
 const Color kTitleBoxColour{255, 220, 150};
 const Color kInnerBoxColour{79, 64, 45};
 
@@ -139,14 +145,99 @@ void emptyHolder(Node* holder)
 
 } // namespace
 
+/// Where a card's parts stand, from the card's foot, and their sizes. A finished team's card is an exploring one's
+/// raised by `kFinishedRaise`, but for its button and the days left, which stay at its foot.
+struct ExploreCardPlaces {
+    float height;
+    float numberLine; // the line of the slot's number and title
+    Vec2 background, header, titleBox;
+    Size titleBoxSize;
+    Vec2 action;
+    float actionScale;
+    Size actionSize;
+    Vec2 line1, line2;
+    Vec2 innerBox; // a free extra slot's price box, or a team's inner box
+    Size innerBoxSize;
+    float innerBoxScale;
+    Vec2 label, labelOfExtra, crystal; // a free slot's
+    Vec2 bar, percent, days, model;    // a team's
+    float seatLine, nameLine;
+};
+
+namespace {
+
+using CardPlaces = ExploreCardPlaces;
+
+constexpr CardPlaces kFreeCard{
+    .height = 150,
+    .numberLine = 120,
+    .background = {0, 149},
+    .header = {23, 142},
+    .titleBox = {24, 88},
+    .titleBoxSize = {335, 60},
+    .action = {466, 57},
+    .actionScale = 0.7f,
+    .actionSize = {280, 100},
+    .line1 = {44, 58},
+    .line2 = {472, 57},
+    .innerBox = {438, 58},
+    .innerBoxSize = {130, 60},
+    .innerBoxScale = 0.7f,
+    .label = {466, 57},
+    .labelOfExtra = {514, 57},
+    .crystal = {414, 57},
+    .seatLine = 54,
+    .nameLine = 45,
+};
+
+constexpr CardPlaces kTeamCard{
+    .height = 320,
+    .numberLine = 290,
+    .background = {0, 319},
+    .header = {23, 312},
+    .titleBox = {25, 259},
+    .titleBoxSize = {540, 110},
+    .action = {452, 62},
+    .actionScale = 0.9f,
+    .actionSize = {250, 80},
+    .line1 = {45, 237},
+    .line2 = {45, 210},
+    .innerBox = {25, 146},
+    .innerBoxSize = {540, 120},
+    .innerBoxScale = 1,
+    .bar = {293, 179},
+    .percent = {288, 179},
+    .days = {45, 62},
+    .model = {480, 130},
+    .seatLine = 54,
+    .nameLine = 45,
+};
+
+constexpr CardPlaces raised(CardPlaces card, float by)
+{
+    card.height += by;
+    card.numberLine += by;
+    for (Vec2* place : {&card.background, &card.header, &card.titleBox, &card.line1, &card.line2, &card.innerBox,
+                        &card.bar, &card.percent, &card.model})
+        place->y += by;
+    card.seatLine += by;
+    card.nameLine += by;
+    return card;
+}
+
+/// By `State`: free, exploring, finished.
+constexpr CardPlaces kCardPlaces[] = {kFreeCard, kTeamCard, raised(kTeamCard, kFinishedRaise)};
+
+const CardPlaces& placesOf(State state)
+{
+    return kCardPlaces[static_cast<std::size_t>(state)];
+}
+
+} // namespace
+
 int UIGuild_Explore::cardHeight(State state)
 {
-    switch (state) {
-    case State::Free: return 150;
-    case State::Exploring: return 320;
-    case State::Finished: return 400;
-    }
-    return 0;
+    return static_cast<int>(placesOf(state).height);
 }
 
 int UIGuild_Explore::shownNumber(int slot)
@@ -424,7 +515,7 @@ void UIGuild_Explore::setData(Index index, int i)
     const bool free = record.state == State::Free;
     const bool exploring = record.state == State::Exploring;
     const bool finished = record.state == State::Finished;
-    const float n = finished ? kFinishedRaise : 0.f;
+    const CardPlaces& at = placesOf(record.state);
 
     setPicture(c.background, extra ? "Frame_050_13.pkm" : "Frame_050_1.pkm");
     setPicture(c.titleBox, extra ? "Frame_116.pkm" : "Frame_103.pkm");
@@ -434,125 +525,31 @@ void UIGuild_Explore::setData(Index index, int i)
     c.model->setPosition({0, 0});
     emptyHolder(c.model);
 
-    const float top = free ? 120.f : n + 290.f; // the line of the number and the title
-    c.badge->setPosition({31, top});
-    c.tens->setPosition({24, top});
+    c.badge->setPosition({kBadgeX, at.numberLine});
+    c.tens->setPosition({kTensX, at.numberLine});
     const int number = shownNumber(record.slot);
     setPicture(c.ones, digit(number % 10));
     setPicture(c.tens, digit(number / 10));
     const bool twoDigits = number >= 10;
-    c.ones->setPosition({twoDigits ? 39.f : 31.f, top});
-    c.ones->setScale(twoDigits ? 0.95f : 1.f);
+    c.ones->setPosition({twoDigits ? kOnesOfTwoX : kBadgeX, at.numberLine});
+    c.ones->setScale(twoDigits ? kOnesOfTwoScale : 1.f);
     c.tens->setVisible(twoDigits);
 
-    if (free) {
-        c.background->setPosition({0, 149});
-        c.background->setContentSize({kCardWidth, 150});
-        c.header->setPosition({23, 142});
-        c.titleBox->setPosition({24, 88});
-        c.titleBox->setContentSize({335, 60});
-        c.title->setPosition({64, top + 2});
-        c.action->setPosition({466, 57});
-        c.action->setScale(0.7f);
-        c.action->setContentSize({280, 100});
-        const int slot = record.slot;
-        ::onTap(c.action, [this, slot] { touchAddBtn(slot); });
-        c.line1->setText(ToWordString(Word::FreeSlot));
-        c.line1->setPosition({44, 58});
-        c.innerBox->setVisible(extra);
-        c.line2->setVisible(extra);
-        c.crystal->setVisible(extra);
-        c.label->setPosition({extra ? 514.f : 466.f, 57});
-        if (extra) {
-            // The inner box becomes the price box.
-            setPicture(c.innerBox, "Frame_037_2.pkm");
-            c.innerBox->setColor({26, 62, 74});
-            sliced(c.innerBox, Rect{{16, 16}, {1, 1}}, {130, 60});
-            c.innerBox->setScale(0.7f);
-            c.innerBox->setAnchorPoint({0.5f, 0.5f});
-            c.innerBox->setPosition({438, 58});
-            c.line2->setPosition({472, 57});
-            c.line2->setAnchorPoint({1, 0.5f});
-            c.line2->setHorizontalAlignment(TextAlign::Right);
-            c.line2->setColor(kWhite);
-            const auto exploringExtra = std::ranges::count_if(p.records, [](const GuildExploreData& team) {
-                return isExtra(team.slot) && team.state == State::Exploring;
-            });
-            const auto* price = TABLES::ExploreEX::at(exploringExtra);
-            c.line2->setText(price ? std::to_string(price->crystalPrice.get()) : std::string("Error"));
-            c.crystal->setPosition({414, 57});
-        }
-    } else {
-        c.background->setPosition({0, n + 319});
-        c.background->setContentSize({kCardWidth, n + 320});
-        c.header->setPosition({23, n + 312});
-        c.titleBox->setPosition({25, n + 259});
-        c.titleBox->setContentSize({540, 110});
-        setPicture(c.innerBox, "Frame_103.pkm");
-        c.innerBox->setColor(extra ? Color{97, 55, 31} : kInnerBoxColour);
-        sliced(c.innerBox, Rect{{15, 15}, {1, 1}}, {540, 120});
-        c.innerBox->setScale(1);
-        c.innerBox->setAnchorPoint({0, 1});
-        c.innerBox->setPosition({25, n + 146});
-        c.innerBox->setVisible(true);
-        c.barFrame->setPosition({293, n + 179});
-        c.bar->setPosition({293, n + 179});
-        c.percent->setPosition({288, n + 179});
-        c.action->setPosition({452, 62});
-        c.action->setScale(0.9f);
-        c.action->setContentSize({250, 80});
-        ::onTap(c.action, [this, i] { touchGetBtn(i); });
-        if (c.particles)
-            c.particles->startSystem();
-        c.caption->setPosition({452, 62});
-        c.crystal->setVisible(false);
-        c.title->setPosition({64, n + 292});
-        c.line1->setText(composeUIWord(Word::Leader, record.seats[0].name.view()));
-        c.line1->setPosition({45, n + 237});
-        c.line2->setVisible(true);
-        c.line2->setPosition({45, n + 210});
-        c.line2->setAnchorPoint({0, 0.5f});
-        c.line2->setHorizontalAlignment(TextAlign::Left);
-        c.line2->setColor(kBlack);
-        if (const auto* point = TABLES::ExplorePoint::find(record.pointId))
-            c.line2->setText(composeUIWord(finished ? Word::Finished : Word::Exploring,
-                                           ToWordString(WordId{point->nameWord.get()})));
-        c.days->setText(fmt::format("{}{} {}", ToWordString(Word::DaysLeft),
-                                    daysLeft(record.endTime, GetServerGameTimeT()), ToWordString(Word::Day)));
-        c.days->setPosition({45, 62});
-        setModel(c, record, n);
-    }
-
-    for (int s = 0; s < kSeats; ++s) {
-        const GuildExploreSeat& seat = record.seats[static_cast<std::size_t>(s)];
-        HeadIcon& icon = p.cards[static_cast<std::size_t>(i)].seats[static_cast<std::size_t>(s)];
-        const Vec2 place{static_cast<float>(kSeatStep * (6 - s) + 25), n + 54};
-        const bool filled = seat.playerId != 0;
-        if (free || !filled) {
-            if (icon.head)
-                icon.head->purge();
-            icon.head = nullptr;
-        } else {
-            if (!icon.head) {
-                const int z = cardZ(p.records.size(), i) + HeadZ;
-                icon.head = UIHeadComEX::create(p.list, EUIHeadComScaleKind::Unbuilt, z);
-                icon.head->setScaleEX(0.55f);
-            }
-            icon.head->setPosition(place);
-            icon.head->setHeadAndStepLvByHeroID(seat.heroId, seat.step, seat.star);
-            icon.head->setVisibleEX(true);
-            icon.head->setTouchEnabled(true);
-            const std::string name(seat.name.view());
-            icon.head->addTouchEventListener(
-                [this, name](UISpecialCom*, TouchPhase phase) { touchHeadCom(phase, name); });
-        }
-        icon.seat->setPosition(place);
-        ::onTap(icon.seat, [this, i] { touchJoinBtn(i); });
-        icon.name->setPosition({place.x + 38, n + 45});
-        autoCutOffWord(icon.name, seat.name.view(), 50);
-        icon.seat->setVisible(exploring && !filled);
-        icon.name->setVisible(!free && filled);
-    }
+    c.background->setPosition(at.background);
+    c.background->setContentSize({kCardWidth, at.height});
+    c.header->setPosition(at.header);
+    c.titleBox->setPosition(at.titleBox);
+    c.titleBox->setContentSize(at.titleBoxSize);
+    c.title->setPosition({kTitleX, at.numberLine + kTitleAboveNumber});
+    c.action->setPosition(at.action);
+    c.action->setScale(at.actionScale);
+    c.action->setContentSize(at.actionSize);
+    c.line1->setPosition(at.line1);
+    if (free)
+        fillFreeSlot(p, c, record, at);
+    else
+        fillTeam(i, c, record, at);
+    fillSeats(p, i, record, at);
 
     c.barFrame->setVisible(!free);
     c.bar->setVisible(!free);
@@ -565,7 +562,108 @@ void UIGuild_Explore::setData(Index index, int i)
     c.days->setVisible(finished);
 }
 
-void UIGuild_Explore::setModel(const Icon& icon, const GuildExploreData& record, float n)
+void UIGuild_Explore::fillFreeSlot(const Page& p, const Icon& c, const GuildExploreData& record, const CardPlaces& at)
+{
+    const bool extra = isExtra(record.slot);
+    const int slot = record.slot;
+    ::onTap(c.action, [this, slot] { touchAddBtn(slot); });
+    c.line1->setText(ToWordString(Word::FreeSlot));
+    c.innerBox->setVisible(extra);
+    c.line2->setVisible(extra);
+    c.crystal->setVisible(extra);
+    c.label->setPosition(extra ? at.labelOfExtra : at.label);
+    if (extra) {
+        // The inner box becomes the price box.
+        setPicture(c.innerBox, "Frame_037_2.pkm");
+        c.innerBox->setColor({26, 62, 74});
+        sliced(c.innerBox, Rect{{16, 16}, {1, 1}}, at.innerBoxSize);
+        c.innerBox->setScale(at.innerBoxScale);
+        c.innerBox->setAnchorPoint({0.5f, 0.5f});
+        c.innerBox->setPosition(at.innerBox);
+        c.line2->setPosition(at.line2);
+        c.line2->setAnchorPoint({1, 0.5f});
+        c.line2->setHorizontalAlignment(TextAlign::Right);
+        c.line2->setColor(kWhite);
+        const auto exploringExtra = std::ranges::count_if(p.records, [](const GuildExploreData& team) {
+            return isExtra(team.slot) && team.state == State::Exploring;
+        });
+        const auto* price = TABLES::ExploreEX::at(exploringExtra);
+        c.line2->setText(price ? std::to_string(price->crystalPrice.get()) : std::string("Error"));
+        c.crystal->setPosition(at.crystal);
+    }
+}
+
+void UIGuild_Explore::fillTeam(int i, const Icon& c, const GuildExploreData& record, const CardPlaces& at)
+{
+    const bool extra = isExtra(record.slot);
+    const bool finished = record.state == State::Finished;
+    setPicture(c.innerBox, "Frame_103.pkm");
+    c.innerBox->setColor(extra ? Color{97, 55, 31} : kInnerBoxColour);
+    sliced(c.innerBox, Rect{{15, 15}, {1, 1}}, at.innerBoxSize);
+    c.innerBox->setScale(at.innerBoxScale);
+    c.innerBox->setAnchorPoint({0, 1});
+    c.innerBox->setPosition(at.innerBox);
+    c.innerBox->setVisible(true);
+    c.barFrame->setPosition(at.bar);
+    c.bar->setPosition(at.bar);
+    c.percent->setPosition(at.percent);
+    ::onTap(c.action, [this, i] { touchGetBtn(i); });
+    if (c.particles)
+        c.particles->startSystem();
+    c.caption->setPosition(at.action);
+    c.crystal->setVisible(false);
+    c.line1->setText(composeUIWord(Word::Leader, record.seats[0].name.view()));
+    c.line2->setVisible(true);
+    c.line2->setPosition(at.line2);
+    c.line2->setAnchorPoint({0, 0.5f});
+    c.line2->setHorizontalAlignment(TextAlign::Left);
+    c.line2->setColor(kBlack);
+    if (const auto* point = TABLES::ExplorePoint::find(record.pointId))
+        c.line2->setText(
+            composeUIWord(finished ? Word::Finished : Word::Exploring, ToWordString(WordId{point->nameWord.get()})));
+    c.days->setText(fmt::format("{}{} {}", ToWordString(Word::DaysLeft), daysLeft(record.endTime, GetServerGameTimeT()),
+                                ToWordString(Word::Day)));
+    c.days->setPosition(at.days);
+    setModel(c, record, at.model);
+}
+
+void UIGuild_Explore::fillSeats(Page& p, int i, const GuildExploreData& record, const CardPlaces& at)
+{
+    const bool free = record.state == State::Free;
+    const bool exploring = record.state == State::Exploring;
+    for (int s = 0; s < kSeats; ++s) {
+        const GuildExploreSeat& seat = record.seats[static_cast<std::size_t>(s)];
+        HeadIcon& icon = p.cards[static_cast<std::size_t>(i)].seats[static_cast<std::size_t>(s)];
+        const Vec2 place{static_cast<float>(kSeatStep * (kSeats - 1 - s) + kLastSeatX), at.seatLine};
+        const bool filled = seat.playerId != 0;
+        if (free || !filled) {
+            if (icon.head)
+                icon.head->purge();
+            icon.head = nullptr;
+        } else {
+            if (!icon.head) {
+                const int z = cardZ(p.records.size(), i) + HeadZ;
+                icon.head = UIHeadComEX::create(p.list, EUIHeadComScaleKind::Unbuilt, z);
+                icon.head->setScaleEX(kSeatScale);
+            }
+            icon.head->setPosition(place);
+            icon.head->setHeadAndStepLvByHeroID(seat.heroId, seat.step, seat.star);
+            icon.head->setVisibleEX(true);
+            icon.head->setTouchEnabled(true);
+            const std::string name(seat.name.view());
+            icon.head->addTouchEventListener(
+                [this, name](UISpecialCom*, TouchPhase phase) { touchHeadCom(phase, name); });
+        }
+        icon.seat->setPosition(place);
+        ::onTap(icon.seat, [this, i] { touchJoinBtn(i); });
+        icon.name->setPosition({place.x + kSeatNameRight, at.nameLine});
+        autoCutOffWord(icon.name, seat.name.view(), kSeatNameWidth);
+        icon.seat->setVisible(exploring && !filled);
+        icon.name->setVisible(!free && filled);
+    }
+}
+
+void UIGuild_Explore::setModel(const Icon& icon, const GuildExploreData& record, Vec2 place)
 {
     const auto* hero = TABLES::Hero::find(record.seats[0].heroId);
     if (!hero)
@@ -593,7 +691,7 @@ void UIGuild_Explore::setModel(const Icon& icon, const GuildExploreData& record,
     const float scale = modelScale(figure->getBonePosition(kTopBone).y);
     figure->setScaleX(-scale); // facing the other way
     figure->setScaleY(scale);
-    figure->setPosition({480, n + 130});
+    figure->setPosition(place);
     icon.model->addChild(figure);
 }
 

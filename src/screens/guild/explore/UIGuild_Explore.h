@@ -13,6 +13,7 @@ class ScrollView;
 } // namespace engine
 class MyParticleSystem;
 class UIHeadComEX;
+struct ExploreCardPlaces;
 
 class UIGuild_Explore final : public View {
 public:
@@ -106,8 +107,11 @@ private:
     const Page& page(EGuildExplorePageIndex index) const { return pages_[static_cast<std::size_t>(index)]; }
     void setIcon();
     Icon makeIcon(Page& page, int index);
-    void setModel(const Icon& icon, const GuildExploreData& record, float n);
+    void setModel(const Icon& icon, const GuildExploreData& record, engine::Vec2 place);
     void setData(EGuildExplorePageIndex index, int i);
+    void fillFreeSlot(const Page& page, const Icon& card, const GuildExploreData& record, const ExploreCardPlaces& at);
+    void fillTeam(int index, const Icon& card, const GuildExploreData& record, const ExploreCardPlaces& at);
+    void fillSeats(Page& page, int index, const GuildExploreData& record, const ExploreCardPlaces& at);
     void deleteIcon(EGuildExplorePageIndex index, int i);
     void modifyIcon();
     void addLine();

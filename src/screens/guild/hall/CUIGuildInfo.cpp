@@ -15,7 +15,9 @@ constexpr float kCardBottom = 120;
 constexpr float kCardTop = 1040;
 constexpr float kBelowTheBar = 6;
 
-enum class Word { Members = 54236, Leader = 54201, Hours = 54209, Level = 54210, Activity = 54215, Words = 54216 };
+enum class Word { Members = 54236, Leader = 54201, Words = 54216 };
+
+using guildtexts::ConditionLabel;
 
 } // namespace
 
@@ -59,15 +61,17 @@ public:
     }
     void setGuildTime(const std::string& from, const std::string& to)
     {
-        setText("Word_6", ToWordString(Word::Hours) + from + "~" + to);
+        setText("Word_6", guildtexts::conditionLine(ConditionLabel::Hours, from + "~" + to));
     }
     void setGuildLevel(int condition)
     {
-        setText("Word_7", ToWordString(Word::Level) + ToWordString(guildtexts::levelConditionWord(condition)));
+        setText("Word_7", guildtexts::conditionLine(ConditionLabel::Level,
+                                                    ToWordString(guildtexts::levelConditionWord(condition))));
     }
     void setGuildActive(int activity)
     {
-        setText("Word_8", ToWordString(Word::Activity) + ToWordString(guildtexts::activityWord(activity)));
+        setText("Word_8",
+                guildtexts::conditionLine(ConditionLabel::Activity, ToWordString(guildtexts::activityWord(activity))));
     }
     void setGuildLeaderWords(std::string_view words) { setText("Word_11", words); }
 

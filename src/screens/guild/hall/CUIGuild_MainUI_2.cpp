@@ -27,9 +27,6 @@ enum class Word {
     Search = 54228,
     NamePrompt = 54231,
     Name = 54250,
-    Hours = 54209,
-    Level = 54210,
-    Activity = 54215,
     JoinMode = 54253,
     Conditions = 54254,
 };
@@ -108,9 +105,9 @@ public:
 
         setCaptions({{"Word_1", Word::Search},
                      {"Word_2", Word::Name},
-                     {"Word_3", Word::Hours},
-                     {"Word_4", Word::Level},
-                     {"Word_5", Word::Activity},
+                     {"Word_3", guildtexts::ConditionLabel::Hours},
+                     {"Word_4", guildtexts::ConditionLabel::Level},
+                     {"Word_5", guildtexts::ConditionLabel::Activity},
                      {"Word_6", Word::JoinMode},
                      {"Word_14", Word::Conditions}});
         setText("Word_9", "~");

@@ -13,9 +13,6 @@ namespace {
 enum class Word {
     Title = 54255,
     Level = 54235,
-    Hours = 54209,
-    Condition = 54210,
-    Activity = 54215,
     JoinsFreely = 54218,
     NeedsApproval = 54219,
     NoAnswer = 54271,
@@ -38,13 +35,6 @@ constexpr int kRowsWithoutScrolling = 3;
 constexpr int kRowFrame = 50;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kBackToTopSeconds = 0.01f;
-
-std::string hours(int from, int to)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, " %.2d:00~%.2d:00", from, to);
-    return text;
-}
 
 } // namespace
 
@@ -138,11 +128,13 @@ private:
             row.find("MarkGrid")->addChild(mark);
         row.setText("Word_6", ToWordString(Word::Level) + std::to_string(guild.level));
         row.setText("Word_1", guild.name.view());
-        row.setText("Word_2", ToWordString(Word::Hours) + hours(guild.conditions.fromHour, guild.conditions.toHour));
-        row.setText("Word_3", ToWordString(Word::Condition) + ToWordString(guildtexts::levelConditionWord(
-                                                                  static_cast<int>(guild.conditions.level))));
-        row.setText("Word_4", ToWordString(Word::Activity) +
-                                  ToWordString(guildtexts::activityWord(static_cast<int>(guild.conditions.activity))));
+        // A suggestion's row sets its hours a blank apart from their label.
+        const guildtexts::ConditionLines lines =
+            guildtexts::conditionLines(" " + guildtexts::hours(guild.conditions.fromHour, guild.conditions.toHour),
+                                       guild.conditions.level, guild.conditions.activity);
+        row.setText("Word_2", lines.hours);
+        row.setText("Word_3", lines.level);
+        row.setText("Word_4", lines.activity);
         row.setWord("Word_5",
                     guild.conditions.joinType == eGUILD_JOIN_TYPE::Last ? Word::NeedsApproval : Word::JoinsFreely);
         row.setPicture("FrameBtn_054", "FrameBtn_054.pkm");

@@ -1,11 +1,13 @@
 // The words with which the guild pages show what a guild asks of those who join.
 #pragma once
 
+#include "data/player/GuildRecords.h"
 #include "data/text/Words.h"
 
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace guildtexts {
 
@@ -42,6 +44,47 @@ inline std::string hour(int hour)
     char text[16];
     std::snprintf(text, sizeof text, "%.2d:00", hour);
     return text;
+}
+
+/// "20:00~23:00".
+inline std::string hours(int from, int to)
+{
+    return hour(from) + "~" + hour(to);
+}
+
+/// "Label: value". The label's own closing colon and blanks, if its word has them, are not doubled.
+template <class W>
+std::string labelled(W label, std::string_view value)
+{
+    std::string text = ToWordString(label);
+    while (!text.empty() && (text.back() == ' ' || text.back() == ':'))
+        text.pop_back();
+    return text.append(": ").append(value);
+}
+
+/// The labels of the lines that say what a guild asks of those who join.
+enum class ConditionLabel { Hours = 54209, Level = 54210, Activity = 54215 };
+
+/// How a condition's value follows its label: right after the label's word, or as `labelled` joins them.
+enum class Joining { AfterTheWord, AfterAColon };
+
+inline std::string conditionLine(ConditionLabel label, std::string_view value, Joining joining = Joining::AfterTheWord)
+{
+    return joining == Joining::AfterAColon ? labelled(label, value) : ToWordString(label).append(value);
+}
+
+/// What a guild asks, a line each: its active hours, the level it asks and its activity.
+struct ConditionLines {
+    std::string hours, level, activity;
+};
+
+/// `hours` as the page writes them, the level condition and the activity read as their words.
+inline ConditionLines conditionLines(std::string_view hours, EGuildLevel level, EGuildActive activity,
+                                     Joining joining = Joining::AfterTheWord)
+{
+    return {conditionLine(ConditionLabel::Hours, hours, joining),
+            conditionLine(ConditionLabel::Level, ToWordString(levelConditionWord(static_cast<int>(level))), joining),
+            conditionLine(ConditionLabel::Activity, ToWordString(activityWord(static_cast<int>(activity))), joining)};
 }
 
 } // namespace guildtexts

@@ -20,7 +20,6 @@
 #include "ui/widgets/UIHeadCom.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -28,9 +27,6 @@ enum class Word {
     Yes = 1,
     No = 2,
     Level = 387,
-    ActiveHours = 54209,
-    LevelAsked = 54210,
-    Activity = 54215,
     JoinMode = 54217,
     Leave = 54222,
     Disband = 54223,
@@ -88,13 +84,6 @@ constexpr std::array<OfficerNames, uicontroler::CUIGuildSet_MainUI::kOfficers> k
 }};
 
 constexpr int kOfficerRow = static_cast<int>(EGuildSetIconType::Officer);
-
-std::string two(int number)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2d", number);
-    return text;
-}
 
 } // namespace
 
@@ -192,15 +181,16 @@ public:
     void setGuildCondition(const std::string& start, const std::string& end, EGuildLevel level, EGuildActive activity,
                            eGUILD_JOIN_TYPE joinType, bool editable)
     {
+        guildtexts::ConditionLines lines =
+            guildtexts::conditionLines(start + "~" + end, level, activity, guildtexts::Joining::AfterAColon);
         IconData data;
         data.texts = {
             ToWordString(Word::Conditions),
             ToWordString(Word::Change),
-            guildmanage::labelled(Word::ActiveHours, start + "~" + end),
-            guildmanage::labelled(Word::LevelAsked,
-                                  ToWordString(guildtexts::levelConditionWord(static_cast<int>(level)))),
-            guildmanage::labelled(Word::Activity, ToWordString(guildtexts::activityWord(static_cast<int>(activity)))),
-            guildmanage::labelled(Word::JoinMode, ToWordString(guildmanage::joinTypeWord(static_cast<int>(joinType))))};
+            std::move(lines.hours),
+            std::move(lines.level),
+            std::move(lines.activity),
+            guildtexts::labelled(Word::JoinMode, ToWordString(guildmanage::joinTypeWord(static_cast<int>(joinType))))};
         data.buttonShown = editable;
         setIconByIndex(static_cast<int>(EGuildSetIconType::Condition), data);
     }
@@ -235,7 +225,7 @@ public:
         IconData data;
         data.texts = {ToWordString(Word::Applications),
                       ToWordString(Word::Change),
-                      guildmanage::labelled(Word::Pending, std::to_string(count) + " / " + std::to_string(most)),
+                      guildtexts::labelled(Word::Pending, std::to_string(count) + " / " + std::to_string(most)),
                       "",
                       "",
                       ""};
@@ -418,7 +408,7 @@ void CUIGuildSet_MainUI::setData()
     const bool editable = cls == eGUILD_CLASS_TYPE::Leader || cls == eGUILD_CLASS_TYPE::Deputy;
     page->setBannerIcon(guild.name.view(), guild.level, 0, guild.emblem.frame, guild.emblem.background,
                         guild.emblem.symbol);
-    page->setGuildCondition(two(guild.conditions.fromHour) + ":00", two(guild.conditions.toHour) + ":00",
+    page->setGuildCondition(guildtexts::hour(guild.conditions.fromHour), guildtexts::hour(guild.conditions.toHour),
                             guild.conditions.level, guild.conditions.activity, guild.conditions.joinType, editable);
     page->setLeaderWords(guild.leaderWords.str(), editable);
     std::array<UIGuildSet_MainUI::OfficerData, kOfficers> entries;

@@ -15,9 +15,6 @@ namespace {
 enum class Word {
     Ok = 1,
     Title = 54232,
-    Hours = 54209,
-    Level = 54210,
-    Activity = 54215,
     JoinMode = 54217,
     Stored = 54268,
 };
@@ -42,9 +39,9 @@ public:
         onTap(button("FrameBtn_054"), [this] { onTouchSetBtn(); });
 
         setCaptions({{"Word_1", Word::Title},
-                     {"Word_2", Word::Hours},
-                     {"Word_3", Word::Level},
-                     {"Word_4", Word::Activity},
+                     {"Word_2", guildtexts::ConditionLabel::Hours},
+                     {"Word_3", guildtexts::ConditionLabel::Level},
+                     {"Word_4", guildtexts::ConditionLabel::Activity},
                      {"Word_10", Word::JoinMode},
                      {"Word_12", Word::Ok}});
         setText("Word_6", "~");

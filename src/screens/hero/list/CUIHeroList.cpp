@@ -1,6 +1,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 
 #include "data/hero/HeroGrowth.h"
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "screens/hero/HeroRules.h"
@@ -35,12 +36,6 @@ enum GuideStep {
     kLeader = 89,
     kRewardHero = 97
 };
-
-constexpr int kStarterHero = 12;
-constexpr int kSkillLessonHero = 37;
-constexpr int kRewardHeroId = 42;
-constexpr int kRareHeroes[] = {36, 71, 136};
-constexpr u16 kRareHeroShownFlag = 679;
 
 bool isListed(const TABLES::THeroType& hero)
 {
@@ -163,23 +158,23 @@ void CUIHeroList::pointGuide(bool justBuilt)
     HeroListCell* target = nullptr;
     switch (step) {
     case kFirstHero: // a list just built points at its first owned hero
-        target = justBuilt ? view()->firstCell(kOwned) : view()->cellOf(kStarterHero, kOwned);
+        target = justBuilt ? view()->firstCell(kOwned) : view()->cellOf(GuideHero::Starter, kOwned);
         break;
     case kDress:
-    case kStepUp: target = view()->cellOf(kStarterHero, kOwned); break;
-    case kSkills: target = view()->cellOf(kSkillLessonHero, kOwned); break;
+    case kStepUp: target = view()->cellOf(GuideHero::Starter, kOwned); break;
+    case kSkills: target = view()->cellOf(GuideHero::SkillLesson, kOwned); break;
     case kLeader: target = view()->cellOf(GameObjs::player().leadHeroId(), kSummonable); break;
     case kRewardHero:
-        target = view()->cellOf(kRewardHeroId, kSummonable);
-        if (!target && !(target = view()->cellOf(kRewardHeroId, kUnsummonable)))
+        target = view()->cellOf(GuideFeat::White.hero, kSummonable);
+        if (!target && !(target = view()->cellOf(GuideFeat::White.hero, kUnsummonable)))
             guide().setGuideObjects(std::array<engine::Node*, 1>{});
         break;
     case kRareHero:
-        for (const int heroId : kRareHeroes) {
+        for (const int heroId : GuideHero::FirstStones) {
             if (view()->cellOf(heroId, kSummonable)) {
                 scrollToSpecialHero(heroId);
                 guide().setGuideObjects({});
-                BATCH_COMMAND(RequestSetSpecFlag, kRareHeroShownFlag, true);
+                BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::FirstStones, true);
                 break;
             }
         }

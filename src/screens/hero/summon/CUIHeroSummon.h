@@ -20,7 +20,6 @@ public:
 
     /// Whether the town shows the hall's red point; the town asks through `needUpdate`.
     void setMainSceneRedPointVisible(bool visible) { redPointShown_ = visible; }
-    bool isMainSceneRedPointVisible() const { return redPointShown_; }
     bool needUpdate() override { return redPointShown_; }
 
 private:

@@ -55,7 +55,6 @@ constexpr float kSlowestSpeed = 2; // degrees a second
 constexpr int kSpinTag = 300;
 constexpr float kEnterBusySeconds = 2.5f;
 constexpr int kSectorSparks = 73, kRewardSparks = 16;
-constexpr int kTimeHoleValue = 6;
 constexpr int kFreeDrawMission = 12;
 constexpr int kWheelCourse = 16, kWheelCourseFlag = 807, kFreeGoldFlag = 643;
 constexpr int kTurntableEvent = 18;
@@ -598,9 +597,9 @@ void CUITurntable::gotoTimeHole(bool confirmed)
 {
     if (!confirmed)
         return;
-    if (CheckCommonValueCondition(&GameObjs::player(), kTimeHoleValue))
+    if (CheckCommonValueCondition(&GameObjs::player(), FeatureValue::TimeHole))
         return static_cast<void>(CUITimeHole::getInstance()->openUI());
-    showToast(composeUIWord(Word::TimeHoleLocked, GetCommonValueValueByTableID(kTimeHoleValue)));
+    showToast(composeUIWord(Word::TimeHoleLocked, GetCommonValueValueByTableID(FeatureValue::TimeHole)));
 }
 
 void CUITurntable::touchStopBtn()

@@ -30,7 +30,6 @@ enum class Word {
     TrialOpensAt = 383
 };
 
-constexpr int kHeroTrialValue = 8;
 constexpr engine::Color kLevelShortLabel{240, 240, 240};
 constexpr int kDressGuideSteps[] = {19, 31, 33, 35, 37, 39};
 
@@ -165,9 +164,9 @@ void CUIItemDetail::onTouchAction()
         CUIItemsMix::getInstance()->openUI(itemId_, CUIItemsMix::EMixUIType::FromItemDetail);
     else if (type_ != EUIItemDetilType::StarItem)
         CUIItemSearch::getInstance()->openUI(itemId_, EUIFROMType::Plain);
-    else if (CheckCommonValueCondition(&GameObjs::player(), kHeroTrialValue))
+    else if (CheckCommonValueCondition(&GameObjs::player(), FeatureValue::HeroTrial))
         uicontroler::CUIHeroTrial::getInstance()->openUI();
-    else if (const auto* opening = TABLES::CommonValue::find(kHeroTrialValue))
+    else if (const auto* opening = TABLES::CommonValue::find(FeatureValue::HeroTrial))
         showToast(composeUIWord(Word::TrialOpensAt, opening->value));
 }
 

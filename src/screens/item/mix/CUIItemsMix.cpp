@@ -56,6 +56,8 @@ void CUIItemsMix::reloadUIData()
 
 void CUIItemsMix::closeUI()
 {
+    // The where-to-get search asks for the trail; a closed popup has none.
+    chain_.clear();
     Screen::closeUI();
     if (!isOnTop() && view())
         view()->timers().cancel("close");
@@ -79,6 +81,8 @@ void CUIItemsMix::onTouchMaterialItem(int itemId)
 
 void CUIItemsMix::onTouchHintBarMaterialItem(int itemId)
 {
+    if (!view() || getTopHintItemID() == itemId)
+        return;
     chain_ = chainUpTo(itemId);
     reloadUIData();
 }

@@ -2,6 +2,7 @@
 
 #include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
@@ -16,7 +17,6 @@
 namespace guide {
 namespace {
 
-constexpr int kStarterHero = 12;
 constexpr int kEquipSlots = 6;
 constexpr int kItemReward = 2;
 
@@ -66,7 +66,7 @@ const TABLES::THeroStepType* currentStepOf(const Hero& owned)
 /// The starting hero is owned and the bag holds one of the six items of its present step.
 bool starterItemInBag()
 {
-    const Hero* starter = hero(kStarterHero);
+    const Hero* starter = hero(GuideHero::Starter);
     const auto* step = starter ? currentStepOf(*starter) : nullptr;
     return step &&
            std::ranges::any_of(step->equipment, [](int item) { return item != 0 && player().GetItemCount(item) > 0; });
@@ -89,7 +89,7 @@ bool lineupTest()
 /// On the second stage of the first chapter, the starting hero has empty slots and the bag fills every one of them.
 bool equipmentTest()
 {
-    const Hero* starter = hero(kStarterHero);
+    const Hero* starter = hero(GuideHero::Starter);
     const auto* step = starter ? currentStepOf(*starter) : nullptr;
     if (!atProgress(1, 2) || !step)
         return false;
@@ -105,12 +105,12 @@ bool equipmentTest()
 }
 
 /// The achievement gives soul stones of the hero, it has been taken, and the stones suffice to summon it.
-bool soulStoneTest(int missionId, int item, int heroId)
+bool soulStoneTest(const GuideStoneFeat& lesson)
 {
-    const auto* mission = TABLES::Mission::find(missionId);
-    return mission && mission->rewards[0].kind == kItemReward && mission->rewards[0].value == item &&
+    const auto* mission = TABLES::Mission::find(lesson.mission);
+    return mission && mission->rewards[0].kind == kItemReward && mission->rewards[0].value == lesson.item &&
            player().GetGameFlag(mission->flag) &&
-           player().GetItemCount(item) >= GetHeroSummonNeedSoulStoneCount(heroId);
+           player().GetItemCount(lesson.item) >= GetHeroSummonNeedSoulStoneCount(lesson.hero);
 }
 
 bool bonusCanBeTaken(int missionId)
@@ -128,9 +128,12 @@ bool readyBy(const GlobalTime& time)
     return ConvertGlobalTimeToTimeT(time) <= GetLocalGameTimeT();
 }
 
-int leader()
+/// The feat of the starting hero's stones; none for a hero that no feat names.
+const GuideStoneFeat* leadStones()
 {
-    return player().leadHeroId();
+    const int leader = player().leadHeroId();
+    const auto* feat = std::ranges::find(GuideFeat::OfLeader, leader, &GuideStoneFeat::hero);
+    return feat != std::end(GuideFeat::OfLeader) ? feat : nullptr;
 }
 
 using Further = bool (*)(int id);
@@ -182,7 +185,7 @@ const Gate kGates[] = {
     {111, 111, 647, 0, false, [](int) { return equipmentTest(); }},
     {41, 43, 648, 0, false,
      [](int) {
-         const Hero* starter = hero(kStarterHero);
+         const Hero* starter = hero(GuideHero::Starter);
          if (!starter || starter->GetStepLv() > 1)
              return false;
          for (int slot = 0; slot < kEquipSlots; ++slot)
@@ -193,50 +196,58 @@ const Gate kGates[] = {
     {44, 44, 0, 661, false, [](int) { return battle(4); }},
     {45, 45, 0, 662, false, [](int) { return battle(5); }},
     {46, 50, 0, 663, false,
-     [](int) { return CheckCommonValueWithLevelProgress(&player(), 1, 2) && hero(37) != nullptr; }},
-    {51, 51, 0, 665, false, [](int) { return CheckCommonValueCondition(&player(), 4); }},
-    {52, 54, 0, 666, false, [](int) { return CheckCommonValueCondition(&player(), 5); }},
-    {55, 55, 0, 667, false, [](int) { return CheckCommonValueCondition(&player(), 6); }},
-    {56, 56, 0, 668, false, [](int) { return CheckCommonValueCondition(&player(), 7); }},
-    {57, 57, 0, 669, false, [](int) { return CheckCommonValueCondition(&player(), 8); }},
-    {58, 58, 0, 670, false, [](int) { return CheckCommonValueCondition(&player(), 9); }},
+     [](int) {
+         return CheckCommonValueWithLevelProgress(&player(), FeatureValue::SkillLessonChapter,
+                                                  FeatureValue::SkillLessonStep) &&
+                hero(GuideHero::SkillLesson) != nullptr;
+     }},
+    {51, 51, 0, 665, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::Arena); }},
+    {52, 54, 0, 666, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::Exchange); }},
+    {55, 55, 0, 667, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::TimeHole); }},
+    {56, 56, 0, 668, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::EquipMagic); }},
+    {57, 57, 0, 669, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::HeroTrial); }},
+    {58, 58, 0, 670, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::CrusadeNotice); }},
     {59, 59, 0, 671, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Peak); }},
-    {60, 60, 0, 672, false, [](int) { return CheckCommonValueCondition(&player(), 13); }},
+    {60, 60, 0, 672, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::MagicMines); }},
     {61, 61, 0, 673, false, [](int) { return battle(3) && lineupTest(); }},
     {62, 64, 0, 673, false, [](int) { return battle(3); }},
-    {65, 68, 0, 674, false,
+    {65, 68, 0, GuideFlag::FriendLesson, false,
      [](int) {
          const LevelProgress reached = progress(1);
          return reached.chapterId >= 2 || (reached.chapterId == 1 && reached.step > 14);
      }},
-    {69, 73, 0, 675, false, [](int) { return player().GetGameFlag(674); }},
+    {69, 73, 0, 675, false, [](int) { return player().GetGameFlag(GuideFlag::FriendLesson); }},
     {74, 74, 0, 676, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Gnome); }},
     {75, 75, 0, 677, false, [](int) { return CheckShopIsOpen(&GameObjs::player(), eSHOP_TYPE_ENUM::Black); }},
-    {76, 76, 0, 678, false, [](int) { return player().GetGameFlag(684); }},
-    {77, 80, 0, 679, false, [](int) { return bonusCanBeTaken(51); }},
-    {81, 83, 0, 679, false,
-     [](int) { return notOwned(36) && notOwned(71) && notOwned(136) && soulStoneTest(51, 706, 36); }},
-    {84, 87, 0, 680, false,
-     [](int) { return leader() == 75 ? bonusCanBeTaken(52) : leader() == 76 && bonusCanBeTaken(302); }},
-    {88, 90, 0, 680, false,
+    {76, 76, 0, 678, false, [](int) { return player().GetGameFlag(GuideFlag::ReplayLesson); }},
+    {77, 80, 0, GuideFlag::FirstStones, false, [](int) { return bonusCanBeTaken(GuideFeat::First.mission); }},
+    {81, 83, 0, GuideFlag::FirstStones, false,
+     [](int) { return std::ranges::all_of(GuideHero::FirstStones, notOwned) && soulStoneTest(GuideFeat::First); }},
+    {84, 87, 0, GuideFlag::LeadHeroStones, false,
      [](int) {
-         if (leader() == 75)
-             return notOwned(75) && soulStoneTest(52, 745, 75);
-         return leader() == 76 && notOwned(76) && soulStoneTest(302, 746, 76);
+         const GuideStoneFeat* feat = leadStones();
+         return feat && bonusCanBeTaken(feat->mission);
      }},
-    {91, 95, 0, 681, false, [](int) { return bonusCanBeTaken(53); }},
-    {96, 98, 0, 681, false, [](int) { return notOwned(42) && soulStoneTest(53, 712, 42); }},
-    {99, 99, 0, 682, false, [](int) { return CheckCommonValueCondition(&player(), 12); }},
-    {100, 100, 0, 683, false, [](int) { return CheckCommonValueCondition(&player(), 14); }},
+    {88, 90, 0, GuideFlag::LeadHeroStones, false,
+     [](int) {
+         const GuideStoneFeat* feat = leadStones();
+         return feat && notOwned(feat->hero) && soulStoneTest(*feat);
+     }},
+    {91, 95, 0, GuideFlag::WhiteHeroStones, false, [](int) { return bonusCanBeTaken(GuideFeat::White.mission); }},
+    {96, 98, 0, GuideFlag::WhiteHeroStones, false,
+     [](int) { return notOwned(GuideFeat::White.hero) && soulStoneTest(GuideFeat::White); }},
+    {99, 99, 0, 682, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::EliteStages); }},
+    {100, 100, 0, 683, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::HellStages); }},
     {101, 101, 0, 699, false, [](int) { return battle(7) && lineupTest(); }},
     {102, 103, 0, 699, false, [](int) { return battle(7); }},
     {104, 107, 0, 648, false,
      [](int) {
-         const Hero* starter = hero(kStarterHero);
+         const Hero* starter = hero(GuideHero::Starter);
          return starter && starter->GetStepLv() == 2;
      }},
-    {108, 110, 0, 700, false, [](int) { return CheckCommonValueCondition(&player(), 3); }},
-    {301, 302, 0, 684, false, [](int) { return reachedChapterEnd(1, 1) && player().GetGameFlag(681); }},
+    {108, 110, 0, 700, false, [](int) { return CheckCommonValueCondition(&player(), FeatureValue::ArenaLesson); }},
+    {301, 302, 0, GuideFlag::ReplayLesson, false,
+     [](int) { return reachedChapterEnd(1, 1) && player().GetGameFlag(GuideFlag::WhiteHeroStones); }},
     {303, 303, 0, 685, false, [](int) { return reachedChapterEnd(2, 1); }},
     {304, 304, 0, 686, false, [](int) { return reachedChapterEnd(3, 1); }},
     // From 305 the notices run by chapter, and within it by level type: normal, elite, hell.

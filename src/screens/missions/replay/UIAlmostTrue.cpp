@@ -1,6 +1,7 @@
 #include "screens/missions/replay/UIAlmostTrue.h"
 
 #include "battleview/skeleton/CustomSpAnim.h"
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Log.h"
@@ -24,7 +25,6 @@ enum class Word { Skip = 59, Chapter = 400, Truth = 421, Replay = 422, Opening =
 constexpr int kOpeningRow = 0; // the opening story, above chapter 1
 constexpr engine::Color kLocked{150, 150, 150};
 constexpr int kGuideType = 302;
-constexpr int kGuideFlag = 684;
 
 std::string firstPart(WordId word, std::string_view fallback)
 {
@@ -182,5 +182,5 @@ void UIAlmostTrue::setOnActive()
     if (uicontroler::guide().getWaitForSetNewbieGuideType() != kGuideType)
         return;
     uicontroler::guide().setGuideObjects({});
-    BATCH_COMMAND(RequestSetSpecFlag, kGuideFlag, true);
+    BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::ReplayLesson, true);
 }

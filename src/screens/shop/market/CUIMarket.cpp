@@ -25,13 +25,11 @@ namespace {
 
 enum class Word {
     Ok = 116,
-    FriendOfferTaken = 41061,
     FewFriends = 41060,
     AlreadyBought = 41079,
     VipTooLow = 41080,
     BoughtTitle = 41094,
     Bought = 41095,
-    NotInGuild = 41122,
 };
 
 constexpr int kStorePageEntry = 62;
@@ -176,11 +174,12 @@ void CUIMarket::showBuyError(eSTORE_MARKET_BUY_RESULT code)
     case LevelTooLow: toast("NOT ENOUGH OF TEAM LEVEL!"); break;
     case VipTooLow: toast(ToWordString(Word::VipTooLow)); break;
     case AlreadyBought:
-        toast(ToWordString(isKind(*entry, EShopItemType::FriendOffer) ? Word::FriendOfferTaken : Word::AlreadyBought));
+        toast(ToWordString(isKind(*entry, EShopItemType::FriendOffer) ? WordId(MarketWord::FriendOfferTaken)
+                                                                      : WordId(Word::AlreadyBought)));
         break;
     case StillRunning: toast(ToWordString(Word::AlreadyBought)); break;
     case TooFewFriends: toast(ToWordString(Word::FewFriends)); break;
-    case NotInGuild: toast(ToWordString(Word::NotInGuild)); break;
+    case NotInGuild: toast(ToWordString(MarketWord::NotInGuild)); break;
     default: break;
     }
 }

@@ -22,6 +22,9 @@ enum class EShopItemType : std::uint8_t {
     GuildOffer = 11,
 };
 
+/// The words with which both the market's page and its controller turn a buyer away.
+enum class MarketWord { FriendOfferTaken = 41061, NotInGuild = 41122 };
+
 /// One listed entry, as the market page shows it.
 struct ShopItem {
     int id = 0;

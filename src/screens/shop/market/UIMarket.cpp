@@ -25,12 +25,10 @@ namespace {
 enum class Word {
     Free = 158,
     BuyEnergy = 122,
-    FriendOfferTaken = 41061,
     CrystalPage = 41083,
     SpecialPage = 41084,
     SpecialPrice = 41097,
     EnergyFull = 41100,
-    NotInGuild = 41122,
     GemsShortForEnergy = 54020,
 };
 
@@ -171,12 +169,18 @@ void UIMarketCom_Crystal::placeBeside(engine::Node* icon, const engine::Node* te
     icon->setPosition({text->getPositionX() - width - gap, text->getPositionY() + rise});
 }
 
+void UIMarketCom_Crystal::showCountdown(int days, int hours, int minutes)
+{
+    constexpr float kClockGap = 26, kClockRise = 2;
+    countdown_->setText(fmt::format(" {:02}D {:02}H {:02}M", days, hours, minutes));
+    placeBeside(find<engine::Node>("CountTime/UI_030_203"), countdown_, kClockGap, kClockRise);
+}
+
 void UIMarketCom_Crystal::setLimitedRemainTime(int days, int hours, int minutes, int seconds)
 {
     const bool running = days != 0 || hours != 0 || minutes != 0 || seconds != 0;
     setShown("CountTime", running);
-    countdown_->setText(fmt::format(" {:02}D {:02}H {:02}M", days, hours, minutes));
-    placeBeside(find<engine::Node>("CountTime/UI_030_203"), countdown_, 26, 2);
+    showCountdown(days, hours, minutes);
     if (kind_ == static_cast<int>(EShopItemType::MonthCard))
         setShown("CrystalMonth", !running);
 }
@@ -189,9 +193,7 @@ void UIMarketCom_Crystal::setResetTime()
     const int left = target - since;
     setShown("CountTime", true);
     setShown("Friend", false);
-    countdown_->setText(
-        fmt::format(" {:02}D {:02}H {:02}M", 0, left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute));
-    placeBeside(find<engine::Node>("CountTime/UI_030_203"), countdown_, 26, 2);
+    showCountdown(0, left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute);
 }
 
 void UIMarketCom_Crystal::setGlodHandCount(int used, int most)
@@ -507,12 +509,12 @@ void UIMarket::onTouchCom(int catalogId)
     case EShopItemType::GoldHand: uicontroler::CUIBuyGameMoney::getInstance()->openUI(); return;
     case EShopItemType::FriendOffer:
         if (player.checkStroeMarketBuy(catalogId) == eSTORE_MARKET_BUY_RESULT::AlreadyBought)
-            return showToast(Word::FriendOfferTaken);
+            return showToast(MarketWord::FriendOfferTaken);
         break;
     case EShopItemType::GuildOffer:
         if (player.checkStroeMarketBuy(catalogId) != eSTORE_MARKET_BUY_RESULT::Ok ||
             player.guildPlayerData().guildId == 0)
-            return showToast(Word::NotInGuild);
+            return showToast(MarketWord::NotInGuild);
         break;
     default: break;
     }

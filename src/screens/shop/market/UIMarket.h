@@ -29,6 +29,8 @@ public:
 private:
     /// Puts the icon left of a right-anchored text, by the text's width as shown.
     void placeBeside(engine::Node* icon, const engine::Node* text, float gap, float rise);
+    /// " 01D 02H 03M", the clock picture left of it.
+    void showCountdown(int days, int hours, int minutes);
 
     int id_ = 0;
     int kind_ = 0;

@@ -1,5 +1,6 @@
 #include "screens/social/friend/CUIFriendSearch.h"
 
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "screens/social/friend/UIFriendSearch.h"
 #include "session/Commands.h"
@@ -18,7 +19,6 @@ namespace {
 enum class Word { NoSuggestions = 257 };
 
 constexpr int kInviteGuideStep = 67;
-constexpr u16 kInviteGuideFlag = 674;
 
 bool guideAtInvite()
 {
@@ -164,8 +164,8 @@ void CUIFriendSearch::touchInviteBtnEvent(i64 playerId)
 {
     if (guideMode_) {
         guideMode_ = false;
-        if (!GameObjs::player().GetGameFlag(kInviteGuideFlag))
-            SEND_COMMAND(RequestSetSpecFlag, kInviteGuideFlag, true);
+        if (!GameObjs::player().GetGameFlag(GuideFlag::FriendLesson))
+            SEND_COMMAND(RequestSetSpecFlag, GuideFlag::FriendLesson, true);
         delSuggester(playerId);
         return;
     }

@@ -1,8 +1,11 @@
 #include "screens/social/friend/FriendTexts.h"
 
+#include "data/time/GameTime.h"
 #include "ui/screen/Toast.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,8 +20,6 @@ enum class Word {
     DayHours = 280,
     DaysOneHour = 281,
 };
-
-constexpr std::int64_t kSecondsPerHour = 3600;
 
 } // namespace
 
@@ -72,9 +73,7 @@ std::string lastLoginText(std::int64_t secondsAgo)
 
 std::string clockText(std::int64_t seconds)
 {
-    if (seconds <= 0)
-        return "0:00:00";
-    return fmt::format("{}:{:02}:{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60);
+    return ::clockText(std::max<std::int64_t>(seconds, 0), ClockHours::Plain);
 }
 
 std::string levelText(int level)
