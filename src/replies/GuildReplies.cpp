@@ -39,7 +39,6 @@ enum class Word {
 };
 
 constexpr int kPriceValue = 89;
-constexpr int kFoundingValue = 551;
 constexpr int kDonationItem = 1189;
 
 void showWait(i64 seconds)
@@ -141,7 +140,9 @@ void RespCreateGuild(const CreateGuildReply& reply)
         CUIGuild_Main::getInstance()->openUI();
         break;
     case NameTaken: showToast("Guild name have exist"); break;
-    case NotAllowed: showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(kFoundingValue))); break;
+    case NotAllowed:
+        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(FeatureValue::GuildFounding)));
+        break;
     case NoCrystals: showToast(Word::NoCrystals); break;
     case TooSoon: showWait(reply.secondsToWait); break;
     default: break;

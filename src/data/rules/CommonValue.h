@@ -29,6 +29,7 @@ enum Id : int {
     MagicMines = 13,
     HellStages = 14,
     Crusade = 19,
+    GuildFounding = 551,
     Guild = 552,
 };
 }

@@ -29,7 +29,6 @@ namespace {
 
 enum class Word { NoTokens = 44550 };
 
-constexpr int kArenaOpens = 4; // the common value whose condition opens the arena
 constexpr int kNameChosenFlag = 719;
 constexpr int kWeekGiftScreen = 60; // the weekly gift tied to the arena
 constexpr int kTokenTimer = 1;
@@ -72,7 +71,7 @@ CUIPVP::CUIPVP()
 bool CUIPVP::openUI()
 {
     // A refused level is told before anything is pushed, so that no screen without a view covers the town.
-    if (!CheckCommonValueCondition(&player(), kArenaOpens)) {
+    if (!CheckCommonValueCondition(&player(), FeatureValue::Arena)) {
         showToast("Level Limit");
         return false;
     }
@@ -92,7 +91,7 @@ bool CUIPVP::openUI()
 
 bool CUIPVP::createUI()
 {
-    if (!CheckCommonValueCondition(&player(), kArenaOpens)) {
+    if (!CheckCommonValueCondition(&player(), FeatureValue::Arena)) {
         showToast("Level Limit");
         return false;
     }

@@ -31,7 +31,6 @@ enum class Word {
     Conditions = 54254,
 };
 
-constexpr int kFoundingValue = 551;
 constexpr int kMostNameCharacters = 24;
 constexpr float kListDrop = 60;
 
@@ -148,10 +147,10 @@ engine::Node* CUIGuild_MainUI_2::makeView()
 
 void CUIGuild_MainUI_2::touchBuildBtnEvent()
 {
-    if (CheckCommonValueCondition(&GameObjs::player(), kFoundingValue))
+    if (CheckCommonValueCondition(&GameObjs::player(), FeatureValue::GuildFounding))
         CUIGuildBuild::getInstance()->openUI(EGuildBuildType::Found);
     else
-        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(kFoundingValue)));
+        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(FeatureValue::GuildFounding)));
 }
 
 void CUIGuild_MainUI_2::reloadUIData()

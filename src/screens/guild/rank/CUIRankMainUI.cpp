@@ -11,8 +11,6 @@ namespace {
 
 enum class Word { OpensAtLevel = 64, GuildRank = 55003, ArenaRank = 55004, TrainingRank = 55005, ComingSoon = 55002 };
 
-constexpr int kArenaOpens = 4;
-
 } // namespace
 
 CUIRankMainUI::CUIRankMainUI()
@@ -47,10 +45,10 @@ void CUIRankMainUI::gotoGuildRank()
 
 void CUIRankMainUI::gotoPVPRank()
 {
-    if (CheckCommonValueCondition(&GameObjs::player(), kArenaOpens))
+    if (CheckCommonValueCondition(&GameObjs::player(), FeatureValue::Arena))
         CUIRank::getInstance()->openUI();
     else
-        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(kArenaOpens)));
+        showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(FeatureValue::Arena)));
 }
 
 void CUIRankMainUI::gotoGuildTrainingGroundsRank()

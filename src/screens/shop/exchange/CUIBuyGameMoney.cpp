@@ -36,7 +36,6 @@ enum class Word {
     GemsShort = 661,
 };
 
-constexpr int kUnlockValue = 5;
 constexpr int kExchangeSeenFlag = 666;
 constexpr float kCrystalsPerUnit = 20;
 constexpr float kSafeguardSeconds = 10;
@@ -272,13 +271,13 @@ CUIBuyGameMoney::CUIBuyGameMoney()
 bool CUIBuyGameMoney::openUI()
 {
     // Without its record the exchange stays locked, and no number is read from it.
-    if (!TABLES::CommonValue::find(kUnlockValue)) {
+    if (!TABLES::CommonValue::find(FeatureValue::Exchange)) {
         CUIShowMessage::getInstance()->open("Error!", true);
         return false;
     }
-    if (!CheckCommonValueCondition(&GameObjs::player(), kUnlockValue)) {
+    if (!CheckCommonValueCondition(&GameObjs::player(), FeatureValue::Exchange)) {
         CUIShowMessage::getInstance()->open(
-            composeUIWord(WordId(Word::Unlocks), GetCommonValueValueByTableID(kUnlockValue)), true);
+            composeUIWord(WordId(Word::Unlocks), GetCommonValueValueByTableID(FeatureValue::Exchange)), true);
         return false;
     }
     setShowInfoBar(true);
@@ -301,7 +300,7 @@ bool CUIBuyGameMoney::createUI()
         return false;
     takeChange(PlayerDataKind::Player);
     if (!GameObjs::player().GetGameFlag(kExchangeSeenFlag) &&
-        CheckCommonValueCondition(&GameObjs::player(), kUnlockValue))
+        CheckCommonValueCondition(&GameObjs::player(), FeatureValue::Exchange))
         BATCH_COMMAND(RequestSetSpecFlag, kExchangeSeenFlag, true);
     return true;
 }
