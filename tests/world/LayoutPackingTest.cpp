@@ -89,6 +89,8 @@ TEST_F(LayoutPacking, PlacesWidgetsByEdgesNeighboursAndRanges)
   Page_Part_2: + h 30
   under Page_Row_{1..2}:
     Page_$n: 4x4 at 1,2
+    in Page_$n:
+      Word_$n: top "Row $n"
 )");
     const std::pair<const char*, Rect> expected[] = {
         {"Page_Box", {10, 280, 200, 100}},  {"Page_Filled", {15, 285, 190, 90}}, {"Page_Corner", {100, 280, 100, 20}},
@@ -100,6 +102,8 @@ TEST_F(LayoutPacking, PlacesWidgetsByEdgesNeighboursAndRanges)
         EXPECT_EQ(child(name).getWorldBox(), rect) << name;
     EXPECT_EQ(child("Word_2").getPosition(), Vec2(150, 335));
     EXPECT_EQ(child("Page_2", &child("Page_Row_2")).getWorldBox(), Rect(191, 192, 4, 4));
+    // A block that is not a range keeps the count of the range around it.
+    EXPECT_EQ(child<Text>("Word_2", &child("Page_Row_2")).getText(), "Row 2");
 }
 
 TEST_F(LayoutPacking, ATextGrowsAwayFromTheEdgeThatItIsPlacedBy)
@@ -163,6 +167,7 @@ TEST_F(LayoutPacking, NamesEachMistakeWithItsLine)
         {"animate A: {Word: opacity 0=0}", "no Word to animate"},
         {"animate A: {Page: opacity 1=0 0=1}", "back in time"},
         {"Word: a: b", "illegal map value"},
+        {"Page_{1..2}: on Word_$n", "$n counts the names of a range"},
     };
     for (const auto& [line, message] : mistakes)
         EXPECT_THAT(errorsOf("\n  Page:\n  " + line + "\n"),

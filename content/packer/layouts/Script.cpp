@@ -75,11 +75,19 @@ std::string substitute(const Place& place, std::string_view text, const Scope& s
             result += piece;
         else if (const auto found = scope.parameters.find(piece); found != scope.parameters.end())
             result += found->second;
+        else if (piece == "$n")
+            fail(place, "$n counts the names of a range, and no layout, block or part above this line is one "
+                        "(a range line names its own with braces in its words)");
         else
             fail(place, "there is no parameter {} here", piece);
         at = end;
     }
     return result;
+}
+
+bool isRange(const std::string& key)
+{
+    return key.substr(0, key.find(' ')).find('{') != std::string::npos;
 }
 
 struct Instance {
@@ -92,7 +100,7 @@ struct Instance {
 // series.
 std::vector<Instance> instancesOf(const Place& place, const std::string& key, const std::string& value, Series outer)
 {
-    if (key.substr(0, key.find(' ')).find('{') == std::string::npos)
+    if (!isRange(key))
         return {{key, value, outer}};
 
     const std::vector<std::string> lines = expandRanges(place, key + " :: " + value);
@@ -106,10 +114,13 @@ std::vector<Instance> instancesOf(const Place& place, const std::string& key, co
     return instances;
 }
 
-Scope enter(Scope scope, Series series)
+// "$n" counts the names of the nearest range above a line (a layout's, a block's or a part call's), and a line with
+// none above it has no "$n": there it would silently be 1, and a range line's own words cannot count themselves.
+Scope enter(Scope scope, Series series, bool isRange)
 {
     scope.series = series;
-    scope.parameters["$n"] = std::to_string(series.index + 1);
+    if (isRange)
+        scope.parameters["$n"] = std::to_string(series.index + 1);
     return scope;
 }
 
@@ -143,7 +154,7 @@ private:
             return;
 
         for (const Instance& instance : instancesOf(statement.place, rest, statement.value, scope.series)) {
-            Scope inner = enter(scope, instance.series);
+            Scope inner = enter(scope, instance.series, isRange(rest));
             if (!isBlock) {
                 call(part->second, statement, instance, inner, lines);
                 continue;
@@ -189,7 +200,9 @@ private:
             fail(place, "a part takes words, not lines");
 
         std::vector<std::string> names;
-        scope.parameters = {{"$n", scope.parameters["$n"]}};
+        const auto counted = scope.parameters.find("$n");
+        scope.parameters = counted == scope.parameters.end() ? std::map<std::string, std::string>{}
+                                                             : std::map<std::string, std::string>{*counted};
         for (const std::string& word : split(afterFirstWord(afterFirstWord(part.key)))) {
             const size_t equals = word.find('=');
             names.push_back('$' + word.substr(0, equals));
@@ -280,7 +293,7 @@ std::vector<LayoutSource> unfoldLayout(const Statement& layout, const LayoutKit&
     std::vector<LayoutSource> sources;
     for (const Instance& instance : instancesOf(layout.place, layout.key, "", {})) {
         LayoutSource source{layout.place, "GUI/" + instance.key + ".ExportJson"};
-        Scope scope = enter({}, instance.series);
+        Scope scope = enter({}, instance.series, isRange(layout.key));
         scope.series = {};
         Unfolder(kit, source).unfold(layout.body, scope, source.widgets);
         sources.push_back(std::move(source));

@@ -76,7 +76,8 @@ void UIGuild_MainCom::setPicture(std::string_view picture)
 void UIGuild_MainCom::setLock(bool locked)
 {
     setShown({"Frame_050_1", "UI_000_091"}, locked);
-    setShown("FrameBtn_054", !locked);
+    // A locked entry takes no touch, so it does not ask for one.
+    setShown({"FrameBtn_054", "Word_Hint"}, !locked);
 }
 
 void UIGuild_MainCom::onGoNextEvent()

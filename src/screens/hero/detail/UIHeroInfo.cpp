@@ -12,6 +12,7 @@
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeroCard.h"
 
+#include <algorithm>
 #include <numbers>
 
 using engine::Touch;
@@ -61,6 +62,11 @@ constexpr struct {
     {HeroPage::SpecialSkills, "Word_2", SkillKindIndex::RuneGroup, SkillKindIndex::RuneGroup},
 };
 constexpr float kHeadingRoom = 44;
+
+/// The hint at the foot of each page of skills, which the rows stand above with a gap.
+constexpr std::pair<HeroPage, const char*> kFootHints[] = {{HeroPage::Skills, "Word_4"},
+                                                           {HeroPage::SpecialSkills, "Word_3"}};
+constexpr float kGapAboveTheHint = 8;
 
 constexpr float kShortestSwipe = 150;
 constexpr engine::Rect kFigureArea({-130, 0}, {200, 200});
@@ -219,8 +225,12 @@ void UIHeroInfo::setSkillInfo(const std::vector<HeroSkillInfo>& skills)
     }
 
     for (const auto& [page, column] : columns) {
-        auto* scroll = find<engine::ScrollView>(pageOf(page).root());
-        float y = 2 * kHeadingRoom; // for the hint at the foot
+        const Panel panel = pageOf(page);
+        auto* scroll = find<engine::ScrollView>(panel.root());
+        // The hint's own height counts, so that a page whose rows fit its view shows the hint whole, undragged.
+        const auto hint = std::ranges::find(kFootHints, page, &std::pair<HeroPage, const char*>::first);
+        float y =
+            hint == std::end(kFootHints) ? 0 : panel.find(hint->second)->getBoundingBox().top() + kGapAboveTheHint;
         for (const auto& [node, height] : column)
             y += height;
         y = std::max(y, scroll->getContentSize().height);

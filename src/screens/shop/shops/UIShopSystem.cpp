@@ -77,7 +77,10 @@ UIShopItemCom::UIShopItemCom() : View("GUI/UI_ShopMall/Shop_com.ExportJson")
     setShown("ItemGrid", false);
     setShown("PuzzleGrid", false);
     setWord("Word_6", Word::Currency);
-    loadPictures({"Frame_103_1", "Frame_103_2", "Frame_037_2"});
+    // Both strips show the shared light box, which the layout tints dark under their light words.
+    setPicture("Frame_103_1", "Frame_103.pkm");
+    setPicture("Frame_103_2", "Frame_103.pkm");
+    loadPictures({"Frame_037_2"});
     currency_->setVisible(false);
     soldOut_->setVisible(false);
     soldOut_->setLocalZOrder(1000);
