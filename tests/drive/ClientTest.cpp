@@ -69,7 +69,8 @@ TEST_F(Driven, ATapsWholeHandlingCountsInTheFrameAfterItsLift)
     client.tapAt({320, 568});
     const double tapped = client.lastFrame().threadMilliseconds;
     EXPECT_GE(tapped, kTouchWork + kLiftWork);
-    EXPECT_GE(client.lastFrame().milliseconds, tapped) << "the wall's clock runs at least as fast";
+    // The two clocks are read a few microseconds apart, around the same work.
+    EXPECT_GE(client.lastFrame().milliseconds, tapped - 0.1) << "the wall's clock runs at least as fast";
     client.frame();
     EXPECT_LT(client.lastFrame().threadMilliseconds, kLiftWork) << "once";
 

@@ -13,7 +13,7 @@ TEST(OpeningsLog, EachOpeningGoesWithItsOwnStepAndSaysHowItEnded)
     ASSERT_TRUE(log) << "the fixture";
     const std::string root = "/journeys/";
     const std::vector<drive::LoggedOpening> openings = drive::readOpeningsLog(
-        log, [&](std::string path) { return path.starts_with(root) ? path.substr(root.size()) : path; });
+        log, [&](const std::string& path) { return path.starts_with(root) ? path.substr(root.size()) : path; });
 
     struct Expected {
         std::string screen;

@@ -63,6 +63,7 @@ class Openings : public testing::Test {
 protected:
     Openings()
     {
+        drive::forgetWhatHasOpened(); // each test's screens open for the first time, whichever ran before it
         setenv("VORNHALE_OPENINGS", log.c_str(), 1);
         client.emplace(
             drive::ClientSetup{.content = VORNHALE_CONTENT, .home = home.path(), .screenshots = home.path()});

@@ -295,6 +295,11 @@ void Client::drawTimed()
                 std::max(slowest_.beforeGlMilliseconds, lastFrame_.beforeGlMilliseconds)};
 }
 
+void forgetWhatHasOpened()
+{
+    openedBefore().clear();
+}
+
 namespace {
 
 FrameTime timed(const std::function<void()>& input)

@@ -178,4 +178,8 @@ private:
     FrameTime preloadFrame_;                        // the frame that built it
 };
 
+/// Forgets which screens have opened in this process, so that the next opening of each is a first one again, as in a
+/// fresh process. For tests that run several games in one process.
+void forgetWhatHasOpened();
+
 } // namespace drive
