@@ -10,6 +10,8 @@
 #include "screens/missions/daily/UIRewards.h"
 #include "screens/missions/daily/UITitle.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
+#include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
 #include "ui/dialogs/CUITeamLvUp.h"
@@ -164,6 +166,60 @@ TEST_F(Daily, EachTabsRedPointStandsOnThatTabsCornerAlone)
                 << box.right();
         }
     }
+}
+
+TEST_F(Daily, TheGuidesFingerLightsTheTabAndTheFeatItPointsAtUntilItLifts)
+{
+    struct Step final : uicontroler::GuidePort {
+        int getWaitForSetNewbieGuideType() override { return waiting; }
+        int waiting = 0;
+    } guide;
+    uicontroler::GuidePort::bind(&guide);
+    mission(51, 1, 2);
+    int takes = 0;
+    guide.waiting = 79; // the first feat's step
+    auto* feats = show(engine::make<UINormalMission>(UINormalMission::Handlers{
+        .progress = [](int) { return 1; },
+        .done = [](int) { return false; },
+        .fillSlots = [](int, const auto&, const auto&) {},
+        .take = [&takes](int) { ++takes; },
+    }));
+    guide.waiting = 78; // the step that leads to the feats' tab
+    auto* daily = show(engine::make<UIDaily>());
+    daily->setOnActive();
+    guide.waiting = 0;
+
+    struct Target {
+        int step;
+        const engine::Widget* button;
+    };
+    const Target targets[] = {
+        {79, dynamic_cast<const engine::Widget*>(rowOf(*feats, "Achievement51")->getChildByName("FrameBtn_054"))},
+        {78, daily->find<engine::Widget>("PageBtn_001_4")},
+    };
+    struct Case {
+        std::vector<const char*> touch;
+        bool lit;
+    };
+    const Case cases[] = {
+        {{"Begin"}, true},
+        {{"Begin", "Move"}, true},
+        {{"Begin", "Cancel"}, false},
+        {{"Begin", "End"}, false},
+    };
+    for (const Target& target : targets) {
+        ASSERT_NE(target.button, nullptr) << target.step;
+        const std::string listener = uicommon::UICommon::NewBieTypeToListenerName(target.step);
+        for (const Case& each : cases) {
+            for (const char* phase : each.touch)
+                engine::events().post(listener + phase);
+            frames(1);
+            EXPECT_EQ(target.button->isHighlighted(), each.lit)
+                << "step " << target.step << " after " << each.touch.back();
+        }
+    }
+    EXPECT_EQ(takes, 1) << "the feat is taken when the finger lifts";
+    EXPECT_EQ(daily->getNowPage(), UIDaily::Achievements);
 }
 
 TEST_F(Daily, TheCalendarOpensAsAScreenOfItsOwnAndClosesByItsButton)

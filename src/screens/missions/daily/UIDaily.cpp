@@ -162,6 +162,9 @@ void UIDaily::setOnActive()
         return;
     engine::Node* const targets[] = {tabs_[Achievements].button, text("Word_4"), tabs_[Achievements].redPoint};
     uicommon::UICommon::pointGuideAt(targets, [this](engine::TouchPhase phase) {
+        // The guide's finger lights the tab as a finger of the player's own would.
+        if (phase != engine::TouchPhase::Moved)
+            tabs_[Achievements].button->setHighlighted(phase == engine::TouchPhase::Began);
         touchPageBtn(Achievements, phase);
         if (phase == engine::TouchPhase::Ended)
             AudioManager::getInstance()->playEffsound_ui_click();
