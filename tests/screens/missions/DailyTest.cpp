@@ -333,6 +333,26 @@ TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
     EXPECT_FALSE(calendar->timers().isScheduled("cells")) << "and stops looking for more after the month's 31 days";
 }
 
+TEST_F(Daily, TheCalendarsCountOfDaysTakenReadsAsOneLineWhateverItsWidth)
+{
+    for (const int count : {3, 27}) {
+        auto* calendar = show(
+            engine::make<UIRewards>(UIRewards::Handlers{.month = [] { return 6; },
+                                                        .claimed = [] { return true; },
+                                                        .doubleClaimed = [] { return true; },
+                                                        .loginCount = [count] { return count; },
+                                                        .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }}));
+        const engine::Rect words = calendar->find<engine::Node>("Word_3")->getWorldBox();
+        const engine::Rect number = calendar->find<engine::Node>("Word_4")->getWorldBox();
+        const engine::Rect days = calendar->find<engine::Node>("Word_5")->getWorldBox();
+        EXPECT_FLOAT_EQ(number.left(), words.right()) << count << ": the number begins where the words end";
+        EXPECT_FLOAT_EQ(days.left(), number.right()) << count << ": and \"days\" where the number ends";
+        EXPECT_FLOAT_EQ(number.centre().y, words.centre().y);
+        calendar->removeFromParent();
+        frames(2);
+    }
+}
+
 TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLevelUp)
 {
     auto& record = mission(7, 1, 1);
