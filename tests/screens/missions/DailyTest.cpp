@@ -260,6 +260,40 @@ TEST_F(Daily, ARewardWithoutItsVipDoubleSaysFromWhichLevelItComesTwiceAndOffersT
     EXPECT_NE(shown(composeUIWord(WordId(904), kDoublingLevel)), nullptr);
 }
 
+TEST_F(Daily, TheDaysRewardIsListedByItsItemsKindAndAKindThatCannotBeShownListsNothing)
+{
+    using enum TABLES::ItemKind;
+    struct Case {
+        TABLES::ItemKind kind;
+        int value, count;
+        std::string listed; // "" when no list opens
+    };
+    const Case cases[] = {
+        {Crystals, 1, 20, "X20"}, {VipExp, 5, 3, "X15"}, // five points of VIP experience in each
+        {Sundry, 0, 2, "X2"},     {Energy, 0, 6, "X6"},  {Unlisted, 0, 4, ""}, {RuneStone, 0, 4, ""},
+    };
+    constexpr u16 kItem = 1087;
+    auto& reward = tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(GetCurrentMonth(), 1));
+    Player& player = GameObjs::player();
+    auto* popup = uicontroler::CUIShowReward::getInstance();
+    for (const Case& each : cases) {
+        tables.item(kItem, each.kind, each.value);
+        reward.reward = {kItem, static_cast<u16>(each.count)};
+        player.SetGameFlag(GameFlag::LoginRewardTaken, false);
+        player.SetGameCounter(GameCounter::LoginRewardDay, 0);
+        ASSERT_EQ(CUIDaily::getInstance()->GetReward(), ePLAYERLOGINREWARD_RESULT::PlainOnly);
+        GameLogic::Instance().RecvCommand("RespLoginReward");
+        RespLoginReward(LoginRewardReply{.result = 1});
+        frames(5);
+        EXPECT_EQ(popup->isVisible(), !each.listed.empty()) << static_cast<int>(each.kind);
+        if (!each.listed.empty()) {
+            EXPECT_NE(shown(each.listed), nullptr) << static_cast<int>(each.kind);
+        }
+        popup->closeUI();
+        frames(5);
+    }
+}
+
 TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
 {
     struct Case {
