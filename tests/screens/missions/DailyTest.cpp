@@ -408,3 +408,25 @@ TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLev
     EXPECT_TRUE(uicontroler::CUITeamLvUp::getInstance()->isVisible()) << "and the level-up once it is closed";
     uicontroler::CUITeamLvUp::getInstance()->closeUI();
 }
+
+TEST_F(Daily, APageBuiltAgainAfterTheSceneHasChangedLightsItsTabsRedPoints)
+{
+    mission(11, 1, 1);
+    Player& player = GameObjs::player();
+    player.SetGameCounter(11, 1);
+    player.SetGameFlag(11, true); // a mission of the day to be taken
+    auto* daily = CUIDaily::getInstance();
+    const auto missionsRedPoint = [daily] { return daily->view()->find<engine::Node>("UI_000_045_1")->isVisible(); };
+    ASSERT_TRUE(daily->openUI());
+    wait(2);
+    ASSERT_TRUE(missionsRedPoint());
+
+    // A scene change takes the view with it; nothing in the model has changed when the page is built again.
+    daily->closeUI();
+    wait(1);
+    daily->destroyUI();
+    frames(2);
+    ASSERT_TRUE(daily->openUI());
+    wait(2);
+    EXPECT_TRUE(missionsRedPoint());
+}

@@ -79,6 +79,8 @@ bool CUIDaily::createUI()
     guide().checkNewbieStatus(UIControler::getInstance()->getNowOpenUI());
     view()->setOnActive();
     logVisit();
+    // A view built again after a scene change starts with its red points out, and setRefresh finds nothing new in
+    // the model to light them by.
     view()->updateUI();
     return true;
 }
