@@ -387,6 +387,42 @@ TEST_F(Daily, TheCalendarsCountOfDaysTakenReadsAsOneLineWhateverItsWidth)
     }
 }
 
+TEST_F(Daily, TheVipGiftIsListedByTheRecordOfThePlayersVipLevelAndNotWithoutIt)
+{
+    constexpr int kVipGift = 27;
+    constexpr int kSweepTickets = 13, kGameMoney = 3;
+    struct Case {
+        bool levelHasRecord;
+        int ticketsOfTheLevel;
+        std::vector<TABLES::MissionReward> rewards;
+        std::vector<std::string> listed; // none: no list opens
+    };
+    const Case cases[] = {
+        {true, 75, {{kSweepTickets, 12, 0}, {kGameMoney, 2, 2000}}, {"X75", "X2000"}},
+        {true, 75, {{kGameMoney, 2, 2000}}, {"X2000"}},
+        {false, 0, {{kGameMoney, 2, 2000}}, {}},
+        {false, 0, {{kSweepTickets, 12, 0}}, {}},
+        {true, 0, {{kGameMoney, 2, 2000}, {kSweepTickets, 12, 0}}, {}}, // the last amount given by the level is 0
+    };
+    GameObjs::player().SetVipLv(2);
+    auto* popup = uicontroler::CUIShowReward::getInstance();
+    for (const Case& each : cases) {
+        tables.set<TABLES::VIP>({});
+        if (each.levelHasRecord)
+            tables.add<TABLES::VIP>(2).dailySweepTickets = static_cast<u16>(each.ticketsOfTheLevel);
+        auto& record = mission(kVipGift, 1, 1);
+        record.rewards = {};
+        std::ranges::copy(each.rewards, record.rewards.begin());
+        CUIDaily::getInstance()->showGetDailyBonus(kVipGift);
+        frames(5);
+        EXPECT_EQ(popup->isVisible(), !each.listed.empty()) << each.rewards.size() << " " << each.levelHasRecord;
+        for (const std::string& line : each.listed)
+            EXPECT_NE(shown(line), nullptr) << line;
+        popup->closeUI();
+        frames(5);
+    }
+}
+
 TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLevelUp)
 {
     auto& record = mission(7, 1, 1);
