@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Slider.h"
 #include "shell/GameApplication.h"
 #include "tests/support/TempFolder.h"
@@ -236,6 +237,17 @@ TEST_F(Preview, ExpandsFromTheTabInFrontAndOnlyBringsAnotherForward)
     preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
     frames(0.5f);
     EXPECT_EQ(page->getPosition().y, collapsed);
+}
+
+TEST_F(Preview, FillsThePopUpListWithItsEntriesAndNoMore)
+{
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    preview->typeField_OnClick(nullptr, TouchPhase::Ended, 0);
+    auto* list = find<ListView>(preview, "RolePageSelector");
+    ASSERT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(list->getContentSize(), Size(103, 80));
+    for (int entry = 0; entry < list->itemCount(); ++entry)
+        EXPECT_EQ(list->getItem(entry)->getContentSize(), Size(103, 40)) << entry;
 }
 
 } // namespace
