@@ -33,7 +33,7 @@ constexpr Color kGridText{0, 255, 0};
 constexpr std::uint8_t kTeamFallback = 1;
 constexpr std::uint8_t kEnemyFallback = 6;
 constexpr float kThumbnail = 0.15f;
-constexpr float kLabelSize = 16;
+constexpr float kLabelSize = 16; // at 20, "teamBattlePos" and "enemyBattlePos" run under their fields
 constexpr std::string_view kBackgroundFolder = "Scene"; // the names must end before the fields that follow them
 
 Slider* slider(Node* page, Vec2 fromTop, int percent, int maximum)
