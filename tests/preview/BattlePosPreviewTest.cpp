@@ -1,4 +1,6 @@
 #include "tools/preview/BattlePosPreview.h"
+#include "battleview/hud/UIGamePlay.h"
+#include "battleview/skeleton/CustomSpAnim.h"
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Files.h"
@@ -248,6 +250,61 @@ TEST_F(Preview, FillsThePopUpListWithItsEntriesAndNoMore)
     EXPECT_EQ(list->getContentSize(), Size(103, 80));
     for (int entry = 0; entry < list->itemCount(); ++entry)
         EXPECT_EQ(list->getItem(entry)->getContentSize(), Size(103, 40)) << entry;
+}
+
+TEST_F(Preview, GreysASkeletonOnceAndGivesBackWhatTheFirstPauseFound)
+{
+    const auto* hero = TABLES::Hero::find(1);
+    ASSERT_NE(hero, nullptr);
+    const auto skeleton = [&] {
+        CustomSpAnim* made = CustomSpAnim::createWithName(hero->skeleton.str());
+        preview->addChild(made, 0);
+        return made;
+    };
+    CustomSpAnim* paused = skeleton();
+    paused->setTimeScale(0.5f);
+    paused->setColor({200, 10, 10});
+    preview->pauseWithColor(paused, {100, 100, 100});
+    EXPECT_EQ(paused->getTimeScale(), 0);
+    EXPECT_EQ(paused->getColor(), Color(100, 100, 100));
+    preview->pauseWithColor(paused, {50, 50, 50}); // finds it grey and still, and keeps the first look
+    preview->resumeWithColor(paused, {100, 100, 100});
+    EXPECT_EQ(paused->getTimeScale(), 0.5f);
+    frames(0.6f);
+    EXPECT_EQ(paused->getColor(), Color(200, 10, 10));
+
+    // Never paused: white, at the normal speed.
+    CustomSpAnim* fresh = skeleton();
+    fresh->setTimeScale(0.3f);
+    fresh->setColor({10, 200, 10});
+    preview->resumeWithColor(fresh, {100, 100, 100});
+    EXPECT_EQ(fresh->getTimeScale(), 1);
+    frames(0.6f);
+    EXPECT_EQ(fresh->getColor(), Color(255, 255, 255));
+}
+
+TEST_F(Preview, PausesTheFieldButNotItselfNorTheHud)
+{
+    placeBothSides();
+    preview->PauseAll();
+    Role* unit = at(ECamp::Player, 0);
+    ASSERT_NE(unit, nullptr);
+    const CustomSpAnim* body = unit->getSpineAnim(Role::ERoleSpine::Active);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getTimeScale(), 0);
+    EXPECT_EQ(body->getColor(), Color(100, 100, 100));
+    EXPECT_TRUE(unit->isPaused());
+    EXPECT_FALSE(preview->isPaused());
+    const auto hud =
+        std::ranges::find_if(preview->getChildren(), [](Node* child) { return dynamic_cast<UIGamePlay*>(child); });
+    ASSERT_NE(hud, preview->getChildren().end());
+    EXPECT_FALSE((*hud)->isPaused());
+
+    preview->ResumeAll();
+    frames(0.6f);
+    EXPECT_EQ(body->getTimeScale(), 1);
+    EXPECT_EQ(body->getColor(), Color(255, 255, 255));
+    EXPECT_FALSE(unit->isPaused());
 }
 
 } // namespace

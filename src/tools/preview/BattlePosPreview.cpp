@@ -1,6 +1,9 @@
 #include "tools/preview/BattlePosPreview.h"
 
+#include "battleview/effects/Effect.h"
+#include "battleview/hud/UIBattleTalk.h"
 #include "battleview/hud/UIGamePlay.h"
+#include "battleview/skeleton/CustomSpAnim.h"
 #include "battleview/units/LineupSwitch.h"
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
@@ -11,6 +14,7 @@
 #include "engine/scene/Viewport.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Slider.h"
+#include "screens/missions/guide/UINewbieGuide.h"
 #include "session/GameLogic.h"
 #include "tools/preview/PreviewWidgets.h"
 
@@ -267,21 +271,89 @@ void BattlePosPreview::visit(Renderer& renderer, const Transform& parentToWorld)
 
 // ---- Pause and resume in a colour. Nothing in the preview calls these; they are for a designer's own hook.
 
+namespace {
+
+constexpr float kTintBackSeconds = 0.5f;
+
+template <class Map>
+const auto* savedFor(const Map& saved, const CustomSpAnim* skeleton)
+{
+    const auto entry = saved.find(skeleton);
+    return entry != saved.end() && entry->second.node ? &entry->second.value : nullptr;
+}
+
+bool isLeftRunning(const Node* node)
+{
+    return dynamic_cast<const UIBattleTalk*>(node) || dynamic_cast<const UINewbieGuide*>(node) ||
+           dynamic_cast<const UIGamePlay*>(node);
+}
+
+} // namespace
+
+void BattlePosPreview::pauseWithColor(Node* node, Color colour)
+{
+    if (!node || isLeftRunning(node))
+        return;
+    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
+        if (!savedFor(savedTimeScales, skeleton))
+            savedTimeScales[skeleton] = {skeleton, skeleton->getTimeScale()};
+        if (!savedFor(savedColors, skeleton))
+            savedColors[skeleton] = {skeleton, skeleton->getColor()};
+        skeleton->setTimeScale(0);
+        skeleton->setColor(colour);
+        skeleton->pause();
+        return;
+    }
+    if (auto* effect = dynamic_cast<Effect*>(node))
+        return effect->pauseWithColor(colour);
+    if (dynamic_cast<Sprite*>(node))
+        return node->setColor(colour);
+    for (Node* child : node->getChildren())
+        pauseWithColor(child, colour);
+    if (node != this)
+        node->pause();
+}
+
+void BattlePosPreview::resumeWithColor(Node* node, Color colour)
+{
+    if (!node || dynamic_cast<const UIGamePlay*>(node))
+        return;
+    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
+        const float* timeScale = savedFor(savedTimeScales, skeleton);
+        const Color* look = savedFor(savedColors, skeleton);
+        skeleton->setTimeScale(timeScale ? *timeScale : 1);
+        skeleton->runAction(act::tintTo(kTintBackSeconds, look ? *look : kWhite));
+        skeleton->resume();
+        return;
+    }
+    if (auto* effect = dynamic_cast<Effect*>(node))
+        return effect->resumeWithColor(colour);
+    if (dynamic_cast<Sprite*>(node)) {
+        node->runAction(act::tintTo(kTintBackSeconds, kWhite));
+        return;
+    }
+    for (Node* child : node->getChildren())
+        resumeWithColor(child, colour);
+    if (node != this)
+        node->resume();
+}
+
 void BattlePosPreview::PauseAll()
 {
-    pause_.forget();
-    pause_.pauseWithColor(this, kGrey);
+    savedTimeScales.clear();
+    savedColors.clear();
+    pauseWithColor(this, kGrey);
 }
 
 void BattlePosPreview::ResumeAll()
 {
-    pause_.resumeWithColor(this, kGrey);
+    resumeWithColor(this, kGrey);
 }
 
 void BattlePosPreview::ResumeOne(AIProtocol* unit)
 {
     if (auto* role = dynamic_cast<Role*>(unit))
-        pause_.resumeWithColor(role, {255, 255, 255});
+        resumeWithColor(role, kWhite);
 }
 
 // ---- The line-up wheels

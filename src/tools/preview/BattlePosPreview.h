@@ -4,11 +4,11 @@
 
 #include "battle/BattleTypes.h"
 #include "data/hero/Actor.h"
-#include "level/GreyPause.h"
 #include "level/scenes/BasicFightScene.h"
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 namespace engine {
 class Button;
@@ -23,6 +23,7 @@ class Widget;
 } // namespace engine
 
 class AIProtocol;
+class CustomSpAnim;
 class LineupSwitch;
 
 class BattlePosPreview final : public BasicFightScene {
@@ -58,6 +59,10 @@ public:
     void reloadHNSBE_OnClick(engine::Widget* sender, engine::TouchPhase phase);
     void stepForward(engine::Widget* sender, engine::TouchPhase phase);
 
+    /// Stops and tints a subtree, but for the battle's talk, the guide and the HUD; this layer itself keeps running.
+    void pauseWithColor(engine::Node* node, engine::Color colour);
+    /// Fades a subtree back to the colours that its pauses found, white where there were none.
+    void resumeWithColor(engine::Node* node, engine::Color colour);
     void PauseAll();
     void ResumeAll();
     void ResumeOne(AIProtocol* unit);
@@ -149,7 +154,15 @@ private:
                   const std::function<void(engine::Widget*, engine::TouchPhase)>& handler);
     void closeList(engine::ListView* list, bool empty);
 
-    GreyPause pause_{GreyPause::Style::Opening};
+    /// What a skeleton was like before its first pause since the last PauseAll; a weak handle tells a node that has
+    /// gone from a new one at its address.
+    template <class Value>
+    struct Saved {
+        engine::Weak<engine::Node> node;
+        Value value;
+    };
+    std::unordered_map<const CustomSpAnim*, Saved<float>> savedTimeScales;
+    std::unordered_map<const CustomSpAnim*, Saved<engine::Color>> savedColors;
 
     bool isPageExpanded = false;
     int currentPage = 0;
