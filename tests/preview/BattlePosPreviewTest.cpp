@@ -1,6 +1,7 @@
 #include "tools/preview/BattlePosPreview.h"
 #include "battleview/hud/UIGamePlay.h"
 #include "battleview/skeleton/CustomSpAnim.h"
+#include "battleview/units/LineupSwitch.h"
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Files.h"
@@ -305,6 +306,17 @@ TEST_F(Preview, PausesTheFieldButNotItselfNorTheHud)
     EXPECT_EQ(body->getTimeScale(), 1);
     EXPECT_EQ(body->getColor(), Color(255, 255, 255));
     EXPECT_FALSE(unit->isPaused());
+}
+
+TEST_F(Preview, TurnsWheelsThatHandOutOneMorePlaceThanTheyHave)
+{
+    constexpr std::pair<ETurnTeamType, int> kBounds[] = {
+        {ETurnTeamType::Four, 5}, {ETurnTeamType::Five, 6}, {ETurnTeamType::Six, 7}};
+    for (const auto& [type, bound] : kBounds) {
+        const Handle<LineupSwitch> wheel = LineupSwitch::createWithType(type);
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(wheel->slotBound(), bound);
+    }
 }
 
 } // namespace

@@ -408,16 +408,16 @@ void BattlePosPreview::OnLineupSwitch(ECamp camp, float firstPos)
     const std::uint16_t id = leadingNumber((team ? teamBattlePosField : enemyBattlePosField)->getText());
 
     constexpr int kNoSlot = 255;
-    constexpr int kSlotBound = 5; // the preview's wheels have four places
+    const int bound = wheel->slotBound();
     std::vector<int> slots(side.size(), kNoSlot);
-    for (int slot = 1; slot < kSlotBound; ++slot) {
+    for (int slot = 1; slot < bound; ++slot) {
         const int wanted = static_cast<int>(std::floor(firstPos));
         for (std::size_t i = 0; i < side.size(); ++i)
             if (static_cast<int>(side[i]->getOrganizePos()) == wanted) {
                 slots[i] = slot;
                 break;
             }
-        firstPos = static_cast<int>(std::floor(firstPos + 1)) >= kSlotBound ? 1.0f : firstPos + 1;
+        firstPos = static_cast<int>(std::floor(firstPos + 1)) >= bound ? 1.0f : firstPos + 1;
     }
     for (std::size_t i = 0; i < side.size(); ++i)
         if (slots[i] != kNoSlot)
