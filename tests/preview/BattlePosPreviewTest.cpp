@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/Slider.h"
 #include "shell/GameApplication.h"
 #include "tests/support/TempFolder.h"
@@ -317,6 +318,23 @@ TEST_F(Preview, TurnsWheelsThatHandOutOneMorePlaceThanTheyHave)
         ASSERT_NE(wheel, nullptr);
         EXPECT_EQ(wheel->slotBound(), bound);
     }
+}
+
+TEST_F(Preview, SaysWhetherTheFightWasWonOnItsResultCard)
+{
+    const auto words = [](Node* menu) {
+        std::vector<std::string> found;
+        const std::function<void(Node*)> gather = [&](Node* node) {
+            if (auto* text = dynamic_cast<Text*>(node))
+                found.push_back(text->getText());
+            for (Node* child : node->getChildren())
+                gather(child);
+        };
+        gather(menu);
+        return found;
+    };
+    EXPECT_EQ(words(BattleRstMenu::create(false, nullptr)), std::vector<std::string>{"YOU LOSE!!"});
+    EXPECT_EQ(words(BattleRstMenu::create(true, nullptr)), std::vector<std::string>{"YOU WIN!!"});
 }
 
 } // namespace

@@ -426,39 +426,40 @@ void BattlePosPreview::OnLineupSwitch(ECamp camp, float firstPos)
 
 // ---- The result card
 
-Menu* BattleRstMenu::create(bool isWin, Node* firstItem)
+BattleRstMenu* BattleRstMenu::create(bool isWin, Node* firstItem)
 {
-    Menu* menu = Menu::create();
+    auto* menu = make<BattleRstMenu>();
     if (firstItem)
         menu->addChild(firstItem);
-    SetupResult(menu, isWin);
+    menu->SetupResult(isWin);
     return menu;
 }
 
-bool BattleRstMenu::SetupResult(Menu* menu, bool isWin)
+bool BattleRstMenu::SetupResult(bool isWin)
 {
-    menu->setPosition({0, 0});
+    setPosition({0, 0});
     if (Sprite* card = Sprite::create("testbattleRst.pkm")) {
         card->setOpacity(100);
         MenuItem* cardItem = MenuItem::create(card);
         cardItem->setAnchorPoint({0, 0});
         cardItem->setPosition({0, 0});
-        menu->addChild(cardItem);
+        addChild(cardItem);
     }
-    MenuItem* restart = MenuItem::create(Sprite::create("btnRestartNormal.pkm"),
-                                         Sprite::create("btnRestartSelected.pkm"), [] { menuRestartCallback(); });
+    MenuItem* restart =
+        MenuItem::create(Sprite::create("btnRestartNormal.pkm"), Sprite::create("btnRestartSelected.pkm"),
+                         [this] { menuRestartCallback(this); });
     restart->setPosition({320, 500});
-    menu->addChild(restart);
+    addChild(restart);
 
     Text* outcome = Text::create(isWin ? "YOU WIN!!" : "YOU LOSE!!", kFont, 40);
     outcome->setColor({255, 250, 100});
     MenuItem* words = MenuItem::create(outcome);
     words->setPosition({320, 600});
-    menu->addChild(words);
+    addChild(words);
     return true;
 }
 
-void BattleRstMenu::menuRestartCallback()
+void BattleRstMenu::menuRestartCallback(Node*)
 {
     GameLogic::Instance().SetGameState(E_GameState::InPlay, "");
     GameLogic::Instance().SetGameStage(GameConst::GameStage::HomeTown, 0, false);

@@ -4,6 +4,7 @@
 
 #include "battle/BattleTypes.h"
 #include "data/hero/Actor.h"
+#include "engine/widgets/Menu.h"
 #include "level/scenes/BasicFightScene.h"
 
 #include <array>
@@ -14,7 +15,6 @@ namespace engine {
 class Button;
 class CheckBox;
 class ListView;
-class Menu;
 class Scene;
 class Sprite;
 class Text;
@@ -215,9 +215,10 @@ private:
 };
 
 /// A win or lose card with a restart button, for the preview's tools.
-class BattleRstMenu final {
+class BattleRstMenu final : public engine::Menu {
 public:
-    static engine::Menu* create(bool isWin, engine::Node* firstItem);
-    static bool SetupResult(engine::Menu* menu, bool isWin);
-    static void menuRestartCallback();
+    /// A menu of the first item, and the card over it.
+    static BattleRstMenu* create(bool isWin, engine::Node* firstItem);
+    bool SetupResult(bool isWin);
+    void menuRestartCallback(engine::Node* sender);
 };
