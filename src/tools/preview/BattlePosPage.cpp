@@ -214,6 +214,9 @@ void BattlePosPreview::bgSelector_OnSelect(ListView* sender, int selection)
         bgSprite->setFile(name);
 }
 
+/// The id fields are read when they are needed; a change alone moves nothing.
+void BattlePosPreview::battlePosField_OnChange(TextField*, int) {}
+
 void BattlePosPreview::drawGridText()
 {
     if (gridColTexts.empty()) {

@@ -83,6 +83,7 @@ public:
     static void getFolderFileList(std::string_view folder, std::string_view pattern, bool withExtension,
                                   std::vector<std::string>& out);
     void bgSelector_OnSelect(engine::ListView* sender, int selection);
+    void battlePosField_OnChange(engine::TextField* sender, int event);
 
     // ---- The effect page.
     void selectFxBtn_OnClick(engine::Widget* sender, engine::TouchPhase phase, int slot);
