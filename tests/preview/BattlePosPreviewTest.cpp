@@ -144,6 +144,21 @@ TEST_F(Preview, PlacesBothSidesOnlyFromItsOwnPage)
     EXPECT_EQ(at(ECamp::Player, 5)->getRoleID(), 7);
 }
 
+TEST_F(Preview, TakesTheRolesPastTheFifthSlotFromTheStoredKeys)
+{
+    userDefaults::set("TeamPos1", 101); // the first five slots hold their heroes whatever the keys say
+    userDefaults::set("TeamPos1Type", 1);
+    userDefaults::set("TeamPos6", 101);
+    userDefaults::set("TeamPos6Type", 3); // any kind but 0 is a monster
+    placeBothSides();
+    ASSERT_NE(at(ECamp::Player, 0), nullptr);
+    EXPECT_EQ(at(ECamp::Player, 0)->getRoleID(), 1);
+    EXPECT_EQ(at(ECamp::Player, 0)->getActorKind(), GameConst::EActor::Hero);
+    ASSERT_NE(at(ECamp::Player, 5), nullptr);
+    EXPECT_EQ(at(ECamp::Player, 5)->getRoleID(), 101);
+    EXPECT_EQ(at(ECamp::Player, 5)->getActorKind(), GameConst::EActor::Npc);
+}
+
 TEST_F(Preview, KeepsTheEnemiesWhenTheirRecordIsMissing)
 {
     placeBothSides();
