@@ -209,6 +209,39 @@ TEST_F(Preview, ReplacesAUnitByTypedIdEveryTimeAndLeavesItForAnUnknownOne)
     EXPECT_FALSE(find(preview, "Skill5_5")->isVisible());
 }
 
+TEST_F(Preview, PlaysOneAnimationAtATimeAndClearsEveryBuffItGave)
+{
+    placeBothSides();
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    find<Text>(preview, "RoleType1")->setText("HERO");
+    preview->idField_OnClick(field("RoleId1"), TouchPhase::Ended, 0);
+    preview->idFieldSelector_OnClick(nullptr, TouchPhase::Ended, 5);
+    Role* unit = at(ECamp::Player, 0);
+    ASSERT_NE(unit, nullptr);
+
+    constexpr int kPreviewTag = 16;
+    find<Text>(preview, "RoleAnim1")->setText("win");
+    preview->playAnimBtn_OnClick(nullptr, TouchPhase::Ended, 0);
+    const engine::Action* playing = unit->getActionByTag(kPreviewTag);
+    ASSERT_NE(playing, nullptr);
+    preview->playAnimBtn_OnClick(nullptr, TouchPhase::Ended, 0); // ignored while the first one plays
+    EXPECT_EQ(unit->getActionByTag(kPreviewTag), playing);
+    frames(unit->getSpineAnim(Role::ERoleSpine::Active)->getDuration("win") + 0.2f);
+    EXPECT_EQ(unit->getActionByTag(kPreviewTag), nullptr);
+
+    auto* remove = find<Button>(preview, "Buff1Remove");
+    preview->playBuffBtn_OnClick(remove, TouchPhase::Ended, 0);
+    EXPECT_FALSE(find(preview, "RolePageSelector")->isVisible()); // nothing shown, nothing to take away
+
+    for (int twice = 0; twice < 2; ++twice)
+        unit->PerformAddBuff(101);
+    ASSERT_EQ(unit->getBuffs().size(), 2u);
+    preview->playBuffBtn_OnClick(remove, TouchPhase::Ended, 0);
+    EXPECT_EQ(find<ListView>(preview, "RolePageSelector")->itemCount(), 2);
+    preview->playBuffBtn_OnClick(find<Button>(preview, "Buff1Clear"), TouchPhase::Ended, 0);
+    EXPECT_TRUE(unit->getBuffs().empty());
+}
+
 TEST_F(Preview, RunsAtTheSliderSpeedUntilTheTablesAreReadAgain)
 {
     Slider* speed = Slider::create();
