@@ -34,7 +34,7 @@ constexpr std::uint8_t kTeamFallback = 1;
 constexpr std::uint8_t kEnemyFallback = 6;
 constexpr float kThumbnail = 0.15f;
 constexpr float kLabelSize = 16; // at 20, "teamBattlePos" and "enemyBattlePos" run under their fields
-constexpr std::string_view kBackgroundFolder = "Scene"; // the names must end before the fields that follow them
+constexpr std::string_view kBackgroundFolder = "Scene";
 
 Slider* slider(Node* page, Vec2 fromTop, int percent, int maximum)
 {
