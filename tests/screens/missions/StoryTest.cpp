@@ -4,6 +4,7 @@
 #include "screens/missions/story/UIStoryTalk.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/resources/AccountFile.h"
 
 using uicontroler::CUIStoryTalk;
 using uicontroler::StoryType;
@@ -12,6 +13,8 @@ namespace {
 
 // Schedule 5 of the sample content is told in two steps, without a question or a message.
 constexpr int kToldSchedule = 5, kUnknownBattle = 9999, kUnknownStory = 29999;
+// The battle whose before-battle story is schedule 5.
+constexpr int kToldBattle = 2;
 
 class Story : public PackedUi {
 protected:
@@ -55,6 +58,35 @@ TEST_F(Story, WithoutABattleRecordNothingIsToldButTheCallerGoesOnAndAGivenStoryI
     story().openUI([&ended] { ++ended; }, StoryType::Given, kToldSchedule);
     ASSERT_TRUE(shows()) << "a given story needs no battle";
     story().openScene();
+    EXPECT_LE(touchThrough(20), 20);
+    EXPECT_EQ(ended, 4);
+}
+
+TEST_F(Story, EveryKindOfStoryMakesTheFlagsFileButOnlyABattlesOwnStoryMarksItSeen)
+{
+    const auto flags = [] { return AccountFile("_StoryFlags.txt"); };
+    const auto seen = [&flags] { return flags()[std::to_string(kToldSchedule)].asString(); };
+    ASSERT_TRUE(flags().empty());
+
+    int ended = 0;
+    story().openUI([&ended] { ++ended; }, StoryType::Given, kToldSchedule);
+    ASSERT_TRUE(shows());
+    ASSERT_EQ(flags().entries().size(), 1000u) << "a given story reads the flags too, and makes them when missing";
+    EXPECT_EQ(flags()["1"].asString(), "0");
+    EXPECT_EQ(flags()["1000"].asString(), "0");
+    EXPECT_LE(touchThrough(20), 20);
+    EXPECT_EQ(seen(), "0") << "a given story leaves the flags as they were";
+
+    GameObjs::setSelectBattleData({LevelType::Normal, 1, 2, kToldBattle});
+    story().openUI([&ended] { ++ended; }, StoryType::Opening);
+    ASSERT_TRUE(shows());
+    EXPECT_EQ(seen(), "1") << "seen as soon as it begins";
+    EXPECT_LE(touchThrough(20), 20);
+
+    story().openUI([&ended] { ++ended; }, StoryType::Opening);
+    EXPECT_FALSE(shows()) << "a battle's story is told once";
+    story().openUI([&ended] { ++ended; }, StoryType::Given, kToldSchedule);
+    EXPECT_TRUE(shows()) << "a given story is told every time";
     EXPECT_LE(touchThrough(20), 20);
     EXPECT_EQ(ended, 4);
 }
