@@ -91,6 +91,26 @@ TEST_F(Story, EveryKindOfStoryMakesTheFlagsFileButOnlyABattlesOwnStoryMarksItSee
     EXPECT_EQ(ended, 4);
 }
 
+TEST_F(Story, TheRepliesStandClearOfTheSpeakersCards)
+{
+    // Schedule 2 asks a question at its third step.
+    story().openUI([] {}, StoryType::Given, 2);
+    for (int touch = 0; touch < 6 && !shown("UI_018_012_2"); ++touch) {
+        engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+        frames(1);
+        engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+        wait(1.2f);
+    }
+    const engine::Widget* lower = shown("UI_018_012_2");
+    ASSERT_TRUE(lower);
+    for (const char* card : {"UI_019_001_1", "UI_019_001_2"}) {
+        const engine::Widget* picture = shown(card);
+        ASSERT_TRUE(picture) << card;
+        const engine::Rect box = picture->getWorldBox();
+        EXPECT_LE(box.origin.y + box.size.height, lower->getWorldBox().origin.y) << card << " reaches into the replies";
+    }
+}
+
 TEST_F(Story, AStepWithoutARecordIsPassedOver)
 {
     schedule(900, {201, kUnknownStory, 202});
