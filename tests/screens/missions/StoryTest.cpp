@@ -111,6 +111,43 @@ TEST_F(Story, TheRepliesStandClearOfTheSpeakersCards)
     }
 }
 
+TEST_F(Story, APagedTextThatDoesNotFitGoesOnInTheNextStepInPlaceOfItsOwnText)
+{
+    // Step 204 lays its text out page by page; step 202 has a plain text of its own.
+    std::string longer;
+    while (longer.size() < 400)
+        longer += "the road runs on and on ";
+    longer += "ZEBRAEND";
+    std::vector<TABLES::TStoryWordType> words(TABLES::StoryWord::all().begin(), TABLES::StoryWord::all().end());
+    for (const auto& [id, text] : {std::pair{29001, std::string_view(longer)}, {29002, "OWNTEXT"}}) {
+        words.emplace_back().id = id;
+        words.back().text = text;
+    }
+    tables.set<TABLES::StoryWord>(std::move(words));
+    std::vector<TABLES::TStoryType> steps(TABLES::Story::all().begin(), TABLES::Story::all().end());
+    TABLES::TStoryType paged = *TABLES::Story::find(204);
+    paged.id = 960;
+    paged.text = 29001;
+    TABLES::TStoryType next = *TABLES::Story::find(202);
+    next.id = 961;
+    next.text = 29002;
+    steps.push_back(paged);
+    steps.push_back(next);
+    tables.set<TABLES::Story>(std::move(steps));
+    schedule(962, {960, 961});
+
+    story().openUI([] {}, StoryType::Given, 962);
+    ASSERT_TRUE(shows());
+    wait(1.2f);
+    EXPECT_FALSE(shown("ZEBRAEND")) << "the end of the text does not fit on the first page";
+    engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+    frames(1);
+    engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+    wait(1.2f);
+    EXPECT_TRUE(shown("ZEBRAEND"));
+    EXPECT_FALSE(shown("OWNTEXT"));
+}
+
 TEST_F(Story, AStepWithoutARecordIsPassedOver)
 {
     schedule(900, {201, kUnknownStory, 202});
