@@ -1,3 +1,4 @@
+#include "battleview/skeleton/CustomSpAnim.h"
 #include "level/LevelTypes.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
@@ -89,6 +90,45 @@ TEST_F(Story, EveryKindOfStoryMakesTheFlagsFileButOnlyABattlesOwnStoryMarksItSee
     EXPECT_TRUE(shows()) << "a given story is told every time";
     EXPECT_LE(touchThrough(20), 20);
     EXPECT_EQ(ended, 4);
+}
+
+TEST_F(Story, AStoryToldOutsideItsBattleStandsOnTheGroundOfTheWaveItBelongsTo)
+{
+    // Battle 1 tells schedule 2 before the fight and schedule 4 after a win. Ground 6 has one layer, ground 1 two.
+    constexpr int kOneLayer = 6, kTwoLayers = 1;
+    const auto withWaves = [this](std::initializer_list<int> scenes) {
+        std::vector<TABLES::TBattleDataType> battles(TABLES::BattleData::all().begin(),
+                                                     TABLES::BattleData::all().end());
+        auto& battle = *std::ranges::find(battles, 1, [](const auto& record) { return +record.id; });
+        battle.waves = {};
+        int wave = 0;
+        for (const int scene : scenes)
+            battle.waves[static_cast<std::size_t>(wave++)] = {.npcLayout = 101, .scene = static_cast<u8>(scene)};
+        tables.set<TABLES::BattleData>(std::move(battles));
+    };
+    const auto groundLayers = [](int schedule) {
+        story().openUI([] {}, StoryType::Given, schedule);
+        story().openScene();
+        const auto skeletons = [](const auto& self, const engine::Node& node) -> int {
+            int count = dynamic_cast<const CustomSpAnim*>(&node) != nullptr;
+            for (const engine::Node* child : node.getChildren())
+                count += self(self, *child);
+            return count;
+        };
+        int layers = -1;
+        for (const engine::Node* child : story().view()->getChildren())
+            if (child->getLocalZOrder() == -1)
+                layers = skeletons(skeletons, *child);
+        story().closeUI();
+        return layers; // -1: no ground
+    };
+
+    withWaves({kTwoLayers, kTwoLayers, kOneLayer});
+    EXPECT_EQ(groundLayers(2), 2) << "before the fight: the first wave's ground";
+    EXPECT_EQ(groundLayers(4), 1) << "after the win: the last wave's ground";
+    withWaves({kOneLayer, kTwoLayers, kTwoLayers, kTwoLayers, kTwoLayers});
+    EXPECT_EQ(groundLayers(4), -1) << "five waves leave no wave after the last";
+    EXPECT_EQ(groundLayers(2), 1);
 }
 
 TEST_F(Story, TheRepliesStandClearOfTheSpeakersCards)
