@@ -1,4 +1,5 @@
 #include "battleview/skeleton/CustomSpAnim.h"
+#include "data/rules/CommonValue.h"
 #include "level/LevelTypes.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
@@ -129,6 +130,25 @@ TEST_F(Story, AStoryToldOutsideItsBattleStandsOnTheGroundOfTheWaveItBelongsTo)
     withWaves({kOneLayer, kTwoLayers, kTwoLayers, kTwoLayers, kTwoLayers});
     EXPECT_EQ(groundLayers(4), -1) << "five waves leave no wave after the last";
     EXPECT_EQ(groundLayers(2), 1);
+}
+
+TEST_F(Story, AnOpenSpeakerIsTheFirstHeroSetForItsSlotOrElseACommonValue)
+{
+    story().setReplaceHeroID(0, 7);
+    story().setReplaceHeroID(0, 9);
+    story().setReplaceHeroID(3, 12);
+    EXPECT_EQ(story().getReplaceHeroID(0), 7);
+    EXPECT_EQ(story().getReplaceHeroID(3), 12);
+    story().clearReplaceHeroID();
+
+    // Slot 0 falls back on common value 1, slots 1 to 6 on 556 to 561.
+    std::vector<TABLES::TCommonValueType> values(TABLES::CommonValue::all().begin(), TABLES::CommonValue::all().end());
+    values.emplace_back().id = 558;
+    values.back().value = 33;
+    tables.set<TABLES::CommonValue>(std::move(values));
+    EXPECT_EQ(story().getReplaceHeroID(0), GetCommonValueValueByTableID(1));
+    EXPECT_EQ(story().getReplaceHeroID(3), 33);
+    EXPECT_EQ(story().getReplaceHeroID(6), 0) << "no record";
 }
 
 TEST_F(Story, TheRepliesStandClearOfTheSpeakersCards)
