@@ -409,7 +409,12 @@ protected:
         }
         tables.set<TABLES::VIP>(levels);
     }
-    ~VipPopup() override { uicontroler::CUIVipInfo::destroyInstance(); }
+    ~VipPopup() override
+    {
+        uicontroler::CUIVipInfo::destroyInstance();
+        uicontroler::CUIMarketInfo::destroyInstance();
+        uicontroler::CUIEventPoster::destroyInstance();
+    }
 
     /// The popup's view, found by its type as the journeys find it.
     static engine::Node* popup(engine::Node* within = engine::director().runningScene())
@@ -439,6 +444,43 @@ TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
     wait(3);
     EXPECT_EQ(shownText("Word_3"), "15");
     EXPECT_EQ(shownText("Word_4"), "1950/1600");
+}
+
+TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
+{
+    using uicontroler::CUIMarketInfo;
+    using uicontroler::CUIVipInfo;
+    struct Case {
+        int before, gained;
+        bool levelUp;
+        const char* levelShown; // after the 120 frames
+        uicontroler::ReturnBaseCUI* offer;
+    };
+    // The words of the market's offer and of the poster.
+    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088,
+                           41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
+        tables.word(word, "Word");
+    // Level L ends at (L + 1) × 100 exp.
+    const Case cases[] = {
+        {50, 20, false, "0", nullptr},
+        {50, 60, true, "1", CUIMarketInfo::getInstance()},
+        {50, 200, true, "2", uicontroler::CUIEventPoster::getInstance()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gained);
+        ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(c.before, c.gained));
+        frames(1);
+        EXPECT_EQ(shown("VipText", popup()) == nullptr, c.levelUp);
+        EXPECT_EQ(shown("UI_030_100", popup()) != nullptr, c.levelUp);
+        wait(3);
+        EXPECT_EQ(shownText("Word_3"), c.levelShown);
+        tap("Button_038");
+        wait(1);
+        EXPECT_EQ(stack().getNowOpenUI(), c.offer);
+        if (c.offer)
+            c.offer->closeUI();
+        frames(1);
+    }
 }
 
 TEST_F(VipPopup, ABenefitsTextTallerThanItsBoxCanBeScrolledToItsEndAndItsTitle)
