@@ -416,16 +416,17 @@ protected:
         uicontroler::CUIEventPoster::destroyInstance();
     }
 
-    /// The popup's view, found by its type as the journeys find it.
-    static engine::Node* popup(engine::Node* within = engine::director().runningScene())
+    /// A view of the running scene, found by the mangled end of its type's name as the journeys find it.
+    static engine::Node* viewOfType(std::string_view type, engine::Node* within = engine::director().runningScene())
     {
-        if (std::string_view(typeid(*within).name()).ends_with("9UIVipInfo"))
+        if (std::string_view(typeid(*within).name()).ends_with(type))
             return within;
         for (engine::Node* child : within->childrenInDrawOrder())
-            if (engine::Node* found = popup(child))
+            if (engine::Node* found = viewOfType(type, child))
                 return found;
         return nullptr;
     }
+    static engine::Node* popup() { return viewOfType("9UIVipInfo"); }
     static std::string_view shownText(std::string_view name)
     {
         engine::Node* view = popup();
@@ -543,16 +544,7 @@ protected:
         GameObjs::player().setHaveGetCardRealMoney(true);
     }
     static engine::Button* monthCardButton() { return dynamic_cast<engine::Button*>(shown("FrameBtn_054_1", page())); }
-    /// The page's view, found by its type as the journeys find it.
-    static engine::Node* page(engine::Node* within = engine::director().runningScene())
-    {
-        if (std::string_view(typeid(*within).name()).ends_with("5UIVip"))
-            return within;
-        for (engine::Node* child : within->childrenInDrawOrder())
-            if (engine::Node* found = page(child))
-                return found;
-        return nullptr;
-    }
+    static engine::Node* page() { return viewOfType("5UIVip"); }
 };
 
 } // namespace
