@@ -153,6 +153,17 @@ TEST_F(Shops, TheMenuOfOtherShopsOpensOnlyWhenAnotherShopIsOpen)
         if (auto* button = page.find(fmt::format("Frame/ScrollView/ShopBtn_{}", i)); button->isVisible())
             listed.push_back(button->getName());
     EXPECT_THAT(listed, testing::ElementsAre("ShopBtn_5", "ShopBtn_6", "ShopBtn_7")); // arena, crusade, friend
+    shops().closeUI();
+
+    // The shown shop has closed before its page: the menu keeps to what its background holds, one open shop less.
+    player().SetBlackShopOpenTime(ConvertTimeTToGlobalTime(GetServerGameTimeT() - kBlackShopWindow + 30));
+    ASSERT_TRUE(shops().openUI(Shop::Black));
+    player().SetBlackShopOpenTime(ConvertTimeTToGlobalTime(GetServerGameTimeT() - kBlackShopWindow));
+    page.updateShop();
+    int used = 0;
+    for (int i = 1; i <= 7; ++i)
+        used += page.find(fmt::format("Frame/ScrollView/ShopBtn_{}", i))->isVisible() ? 1 : 0;
+    EXPECT_EQ(used, 3) << "four shops are open: the peak, arena, crusade and friend shops";
 }
 
 TEST_F(Shops, ASeatTouchedBeforeItsRestockIsShownOpensNothing)
