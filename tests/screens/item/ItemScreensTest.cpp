@@ -298,6 +298,8 @@ TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
         {{11, 141, 1076, 131, 1084}, {{131, 6}, {141, 1}}, {131, 11, 141, 1076, 1084}, {131}},
         {{1076, 1084, 131}, {{131, 5}}, {131, 1076, 1084}, {}},
         {{151, 11, 141}, {{151, 10}, {141, 9}}, {151, 141, 11}, {151, 141}},
+        // A part short of its count and with the smallest id goes to the front of the others, not of the ready ones.
+        {{1076, 131, 141}, {{131, 5}, {141, 8}}, {141, 131, 1076}, {141}},
     };
     for (const Case& c : cases) {
         auto* bag = engine::make<UIBagList>(
