@@ -337,7 +337,7 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
 {
     using namespace uicontroler;
     CUIItemDetail* detail = CUIItemDetail::getInstance();
-    detail->showItem(kMadeSword);
+    detail->openUI(kMadeSword, EUIItemDetilType::Plain);
     wait(0.5f);
     EXPECT_EQ(label(), ToWordString(348));
     tap("FrameBtn_052");
@@ -347,7 +347,7 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     detail->closeUI();
     wait(0.5f);
 
-    detail->showItem(kPlainSword);
+    detail->openUI(kPlainSword, EUIItemDetilType::Plain);
     wait(0.5f);
     EXPECT_EQ(label(), ToWordString(350));
     tap("FrameBtn_052");
@@ -358,7 +358,9 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     wait(0.5f);
 
     EHeroEquipStatus status = EHeroEquipStatus::LevelShort;
-    detail->showSlot(kPlainSword, 0, [&status] { return status; });
+    detail->openUI(kPlainSword, CUIItemDetail::typeOfStatus(status));
+    detail->setEquipIndex(0);
+    detail->setUpdateEquipStatusEvent([&status](int) { return status; });
     wait(0.5f);
     EXPECT_EQ(label(), ToWordString(339));
     EXPECT_FALSE(actionTouchable()) << "the hero's level is too low";
@@ -370,6 +372,14 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     EXPECT_EQ(label(), ToWordString(339));
     EXPECT_TRUE(actionTouchable()) << "a change of the heroes lets the slot's state decide again";
     EXPECT_TRUE(detail->getUINewbieState());
+    detail->closeUI();
+    wait(0.5f);
+
+    detail->openUI(kMadeSword, EUIItemDetilType::Plain);
+    wait(0.5f);
+    GameObjs::GetPlayerInfoMgr().IncHeroDataVer();
+    detail->setRefresh();
+    EXPECT_EQ(label(), ToWordString(348)) << "the last slot's getter answers for that slot alone";
     detail->closeUI();
 }
 
