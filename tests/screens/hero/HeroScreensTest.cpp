@@ -216,7 +216,7 @@ TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLea
         GameObjs::player().SetGameFlag(flag, true);
     ASSERT_EQ(GameObjs::player().GetNewbieGuideStep(), kDressAllLesson);
     const auto dress = [](Hero& hero) {
-        CUIItemDetail::getInstance()->showItem(hero.equipItemId(0));
+        CUIItemDetail::getInstance()->openUI(hero.equipItemId(0), EUIItemDetilType::Plain);
         wait(0.5f);
         ASSERT_TRUE(CUIItemDetail::getInstance()->isOnTop());
         RespHeroEquipItem({.result = 0, .heroId = static_cast<u16>(hero.GetID()), .itemId = hero.equipItemId(0)});

@@ -298,6 +298,8 @@ TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
         {{11, 141, 1076, 131, 1084}, {{131, 6}, {141, 1}}, {131, 11, 141, 1076, 1084}, {131}},
         {{1076, 1084, 131}, {{131, 5}}, {131, 1076, 1084}, {}},
         {{151, 11, 141}, {{151, 10}, {141, 9}}, {151, 141, 11}, {151, 141}},
+        // A part short of its count and with the smallest id goes to the front of the others, not of the ready ones.
+        {{1076, 131, 141}, {{131, 5}, {141, 8}}, {141, 131, 1076}, {141}},
     };
     for (const Case& c : cases) {
         auto* bag = engine::make<UIBagList>(
@@ -335,7 +337,7 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
 {
     using namespace uicontroler;
     CUIItemDetail* detail = CUIItemDetail::getInstance();
-    detail->showItem(kMadeSword);
+    detail->openUI(kMadeSword, EUIItemDetilType::Plain);
     wait(0.5f);
     EXPECT_EQ(label(), ToWordString(348));
     tap("FrameBtn_052");
@@ -345,7 +347,7 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     detail->closeUI();
     wait(0.5f);
 
-    detail->showItem(kPlainSword);
+    detail->openUI(kPlainSword, EUIItemDetilType::Plain);
     wait(0.5f);
     EXPECT_EQ(label(), ToWordString(350));
     tap("FrameBtn_052");
@@ -356,7 +358,9 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     wait(0.5f);
 
     EHeroEquipStatus status = EHeroEquipStatus::LevelShort;
-    detail->showSlot(kPlainSword, 0, [&status] { return status; });
+    detail->openUI(kPlainSword, CUIItemDetail::typeOfStatus(status));
+    detail->setEquipIndex(0);
+    detail->setUpdateEquipStatusEvent([&status](int) { return status; });
     wait(0.5f);
     EXPECT_EQ(label(), ToWordString(339));
     EXPECT_FALSE(actionTouchable()) << "the hero's level is too low";
@@ -368,6 +372,14 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     EXPECT_EQ(label(), ToWordString(339));
     EXPECT_TRUE(actionTouchable()) << "a change of the heroes lets the slot's state decide again";
     EXPECT_TRUE(detail->getUINewbieState());
+    detail->closeUI();
+    wait(0.5f);
+
+    detail->openUI(kMadeSword, EUIItemDetilType::Plain);
+    wait(0.5f);
+    GameObjs::GetPlayerInfoMgr().IncHeroDataVer();
+    detail->setRefresh();
+    EXPECT_EQ(label(), ToWordString(348)) << "the last slot's getter answers for that slot alone";
     detail->closeUI();
 }
 

@@ -218,13 +218,19 @@ void CUIHeroInfo::slide(int direction)
 
 void CUIHeroInfo::onTouchEquipItem(int slot)
 {
-    const auto statusNow = [this, slot] {
+    const auto statusNow = [this, slot](int) {
         const std::vector<EquipSlot> slots = getHeroEquipStatus(hero());
         return slot < std::ssize(slots) ? slots[slot].status : EHeroEquipStatus::Missing;
     };
-    if (statusNow() == EHeroEquipStatus::Worn)
-        return CUIItemDetail::getInstance()->showItem(hero().equipItemId(slot));
-    CUIItemDetail::getInstance()->showSlot(hero().equipItemId(slot), slot, statusNow);
+    const EHeroEquipStatus status = statusNow(0);
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
+    if (status == EHeroEquipStatus::Worn) {
+        detail->openUI(hero().equipItemId(slot), EUIItemDetilType::Plain);
+        return;
+    }
+    detail->openUI(hero().equipItemId(slot), CUIItemDetail::typeOfStatus(status));
+    detail->setEquipIndex(slot);
+    detail->setUpdateEquipStatusEvent(statusNow);
     view()->lockUI();
 }
 
@@ -234,8 +240,10 @@ void CUIHeroInfo::onTouchStarUpItem(int itemId)
     if (!source)
         return;
     const bool searched = source->sourceWord >= kFirstSearchedSource && source->sourceWord <= kLastSearchedSource;
-    if (itemId != hero().record()->soulStoneItem && !searched)
-        return CUIItemDetail::getInstance()->showStarItem(itemId);
+    if (itemId != hero().record()->soulStoneItem && !searched) {
+        CUIItemDetail::getInstance()->openUI(itemId, EUIItemDetilType::StarItem);
+        return;
+    }
     CUIItemSearch::getInstance()->setHeroID(heroId_);
     CUIItemSearch::getInstance()->openUI(itemId, EUIFROMType::Plain);
 }

@@ -100,10 +100,11 @@ void CUIHeroInfo_StepList::reloadUIData()
 
 void CUIHeroInfo_StepList::touchEquipment(int itemId)
 {
-    if (type_ == EDetailType::Step)
-        return CUIItemDetail::getInstance()->showItem(itemId);
-    if (itemId != GetHeroSummonSoulStoneItemID(heroId_))
-        return CUIItemDetail::getInstance()->showStarItem(itemId);
+    if (type_ == EDetailType::Step || itemId != GetHeroSummonSoulStoneItemID(heroId_)) {
+        CUIItemDetail::getInstance()->openUI(itemId, type_ == EDetailType::Step ? EUIItemDetilType::Plain
+                                                                                : EUIItemDetilType::StarItem);
+        return;
+    }
     CUIItemSearch::getInstance()->setHeroID(heroId_);
     CUIItemSearch::getInstance()->openUI(itemId, EUIFROMType::Plain);
 }

@@ -84,7 +84,7 @@ void CUIHero_SubProperty::updateData()
 void CUIHero_SubProperty::touchPressItem(int itemId)
 {
     if (itemId >= 1)
-        CUIItemDetail::getInstance()->showStarItem(itemId);
+        CUIItemDetail::getInstance()->openUI(itemId, uicontroler::EUIItemDetilType::StarItem);
 }
 
 void CUIHero_SubProperty::pressRule()

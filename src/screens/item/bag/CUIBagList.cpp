@@ -110,8 +110,8 @@ void CUIBagList::onRightButtonEvent(int itemId)
     case ItemKind::RuneStone: CUIRuneStoneEquip::getInstance()->openUI(0); break;
     case ItemKind::LuckyBag: CUIItemSell::getInstance()->openUI(itemId, EItemSellUIType::Use); break;
     case ItemKind::SummonTicket:
-        // The summon screens show what the ticket gives.
-        if (GameObjs::player().HeroBoxLotteryCheck(EHeroBoxType::SummonTicket) == HeroBoxResult::Ok)
+        // Every ticket asks for the ticket box; the server says which it takes, and the summon screens show the draw.
+        if (getItemCountByID(itemId) > 0)
             SEND_COMMAND(RequestHeroBox, EHeroBoxType::SummonTicket);
         break;
     default: break;

@@ -110,29 +110,32 @@ private:
 
 namespace uicontroler {
 
-void CUIItemDetail::showSlot(int itemId, int slot, std::function<EHeroEquipStatus()> status)
-{
-    slot_ = slot;
-    open(itemId, EUIItemDetilType::Plain, std::move(status));
-}
-
-void CUIItemDetail::open(int itemId, EUIItemDetilType type, std::function<EHeroEquipStatus()> status)
+bool CUIItemDetail::openUI(int itemId, EUIItemDetilType type)
 {
     itemId_ = itemId;
     type_ = type;
-    status_ = std::move(status);
-    // Before opening: the guide asks the type of a popup that is opening.
-    followStatus();
-    if (TABLES::Item::find(itemId))
-        openUI();
+    slot_ = kNoSlot;
+    // A getter left from another slot would answer for that slot.
+    status_ = {};
+    return TABLES::Item::find(itemId) && Screen::openUI();
 }
 
-void CUIItemDetail::followStatus()
+EUIItemDetilType CUIItemDetail::typeOfStatus(EHeroEquipStatus status)
 {
     using enum EUIItemDetilType;
     constexpr EUIItemDetilType kTypeOfStatus[] = {Plain, Mixable, LevelShort, Wearable};
-    if (const auto status = status_ ? status_() : EHeroEquipStatus::Worn; status != EHeroEquipStatus::Worn)
-        type_ = kTypeOfStatus[static_cast<int>(status)];
+    return status < EHeroEquipStatus::Worn ? kTypeOfStatus[static_cast<int>(status)] : Plain;
+}
+
+int CUIItemDetail::getItemCount() const
+{
+    return GameObjs::player().GetItemCount(itemId_);
+}
+
+bool CUIItemDetail::isCanMix(int itemId)
+{
+    const auto* item = TABLES::Item::find(itemId);
+    return item && hasRecipe(*item);
 }
 
 engine::Node* CUIItemDetail::makeView()
@@ -140,12 +143,19 @@ engine::Node* CUIItemDetail::makeView()
     return engine::make<UIItemDetail>([this] { onTouchAction(); }, [this] { closeUI(); });
 }
 
+void CUIItemDetail::updateAlldata()
+{
+    if (status_ && type_ != EUIItemDetilType::StarItem)
+        if (const EHeroEquipStatus status = status_(itemId_); status != EHeroEquipStatus::Worn)
+            type_ = typeOfStatus(status);
+    const TABLES::TItemType& item = *TABLES::Item::find(itemId_);
+    view()->readTable(item, getItemCount());
+    view()->setType(type_, item);
+}
+
 void CUIItemDetail::reloadUIData()
 {
-    followStatus();
-    const TABLES::TItemType& item = *TABLES::Item::find(itemId_);
-    view()->readTable(item, GameObjs::player().GetItemCount(itemId_));
-    view()->setType(type_, item);
+    updateAlldata();
     view()->setOnActive();
 }
 
@@ -153,14 +163,14 @@ void CUIItemDetail::setRefresh()
 {
     const bool heroChanged = takeChange(PlayerDataKind::Hero);
     if ((takeChange(PlayerDataKind::Player) || heroChanged) && view())
-        reloadUIData();
+        updateAlldata();
 }
 
 void CUIItemDetail::onTouchAction()
 {
     if (type_ == EUIItemDetilType::Wearable)
         onToucDressUp();
-    else if (type_ != EUIItemDetilType::StarItem && hasRecipe(*TABLES::Item::find(itemId_)))
+    else if (type_ != EUIItemDetilType::StarItem && isCanMix(itemId_))
         CUIItemsMix::getInstance()->openUI(itemId_, CUIItemsMix::EMixUIType::FromItemDetail);
     else if (type_ != EUIItemDetilType::StarItem)
         CUIItemSearch::getInstance()->openUI(itemId_, EUIFROMType::Plain);
@@ -174,10 +184,18 @@ void CUIItemDetail::onToucDressUp()
 {
     CUIHeroInfo* page = CUIHeroInfo::getInstance();
     const Hero* hero = ownedHero(page->getHeroID());
-    if (!hero || hero->DressEquipCheck(slot_) != eHEROEQUIPITEM_RESULT::Ok)
+    const auto* step =
+        hero ? TABLES::HeroStep::find(TABLES::THeroStepType::idOf(hero->GetID(), hero->GetStepLv())) : nullptr;
+    if (!step)
+        return;
+    // Without a slot, the first of the step's slots that takes the item.
+    const auto& slots = step->equipment;
+    const auto takes = std::ranges::find_if(slots, [this](u16 id) { return id == itemId_; });
+    const int slot = slot_ != kNoSlot ? slot_ : static_cast<int>(takes - slots.begin());
+    if (hero->DressEquipCheck(slot) != eHEROEQUIPITEM_RESULT::Ok)
         return;
     page->setLastEquipID(itemId_);
-    SEND_COMMAND(RequestHeroEquipItem, itemId_, slot_, page->getHeroID());
+    SEND_COMMAND(RequestHeroEquipItem, itemId_, slot, page->getHeroID());
 }
 
 } // namespace uicontroler

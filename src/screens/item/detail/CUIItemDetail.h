@@ -14,27 +14,33 @@ class CUIItemDetail final : public Screen<CUIItemDetail, UIItemDetail, eUIName::
 public:
     CUIItemDetail() { setRedPointMask(RedPoint::Player | RedPoint::Hero); }
 
-    void showItem(int itemId) { open(itemId, EUIItemDetilType::Plain); }
-    void showStarItem(int itemId) { open(itemId, EUIItemDetilType::StarItem); }
-    /// For an empty slot of the hero whose page is open. The button follows `status` while the popup shows.
-    void showSlot(int itemId, int slot, std::function<EHeroEquipStatus()> status);
+    /// Forgets the slot and the status getter of the last opening; a slot's caller sets both after this.
+    bool openUI(int itemId, EUIItemDetilType type);
+    void setEquipIndex(int slot) { slot_ = slot; }
+    /// While the popup shows, the slot's state decides its type (but for a star-up item's).
+    void setUpdateEquipStatusEvent(std::function<EHeroEquipStatus(int itemId)> status) { status_ = std::move(status); }
+    /// How the hero page opens the popup on a slot in this state.
+    static EUIItemDetilType typeOfStatus(EHeroEquipStatus status);
+
+    int getItemCount() const;
+    static bool isCanMix(int itemId);
+    void updateAlldata();
 
     void reloadUIData() override;
     void setRefresh() override;
     int getUINewbieState() override { return type_ == EUIItemDetilType::Wearable; }
 
 private:
+    static constexpr int kNoSlot = -1; // the slot is then the one of the hero's step that takes the item
+
     engine::Node* makeView() override;
-    void open(int itemId, EUIItemDetilType type, std::function<EHeroEquipStatus()> status = {});
-    /// The slot's state decides the type while it is not worn.
-    void followStatus();
     void onTouchAction();
     void onToucDressUp();
 
     int itemId_ = 0;
-    int slot_ = 0;
+    int slot_ = kNoSlot;
     EUIItemDetilType type_ = EUIItemDetilType::Plain;
-    std::function<EHeroEquipStatus()> status_;
+    std::function<EHeroEquipStatus(int itemId)> status_;
 };
 
 } // namespace uicontroler
