@@ -20,6 +20,8 @@
 #include "tests/ui/PackedUi.h"
 #include "ui/resources/AccountFile.h"
 
+#include <filesystem>
+
 using testing::ElementsAre;
 using uicontroler::CUIBuyGameMoney;
 using uicontroler::CUIBuyGameMoneyOtherInfo;
@@ -206,6 +208,33 @@ TEST_F(Shop, AWeeklyGiftPopsUpOnItsDaysOnceUntilTheReset)
     EXPECT_FALSE(marks.isShown(1));
     EXPECT_TRUE(marks.isShown(4));
     EXPECT_TRUE(CUIMarket::getInstance()->checkShowWeekGift(62));
+}
+
+TEST_F(Shop, AGiftThatHasPoppedUpStaysShownUntilTheResetEvenWhenItsFileIsLost)
+{
+    auto& weekly = entry(1, kWeekGift);
+    weekly.icon = 62;
+    weekly.weekdays.fill(1);
+    auto& summoned = entry(2, kSummonGift);
+    summoned.summonGift = 1;
+    summoned.windowUnit = 2; // hours
+    summoned.windowLength = 3;
+    player().setPayHeroSummonTime(1, GetLocalGameTimeT());
+    CUIMarket& market = *CUIMarket::getInstance();
+    ASSERT_TRUE(market.checkShowWeekGift(62));
+    market.checkStarHeroSummonFlagDone();
+    ASSERT_TRUE(market::AppearMarks().isShown(2));
+
+    // The file comes back with every mark at "0", and neither gift pops up again nor marks the new file.
+    std::filesystem::remove(AccountFile::pathOf(market::AppearMarks::kSuffix));
+    EXPECT_FALSE(market.checkShowWeekGift(62));
+    market.checkStarHeroSummonFlagDone();
+    EXPECT_FALSE(market::AppearMarks().isShown(1));
+    EXPECT_FALSE(market::AppearMarks().isShown(2));
+
+    // The reset takes the marks from the file as it is then.
+    market.resetWeekGiftRecord();
+    EXPECT_TRUE(market.checkShowWeekGift(62));
 }
 
 TEST_F(Shop, AfterASummonTheGiftsWhoseWindowIsOpenPopUpOnce)

@@ -5,6 +5,8 @@
 #include "screens/shop/market/MarketCatalog.h"
 #include "ui/screen/Screen.h"
 
+#include <set>
+
 class UIMarket;
 
 namespace UIMarketPage {
@@ -41,12 +43,17 @@ private:
     void logFirstVisit();
     void showVipInfo();
     void popUp(int catalogId, market::AppearMarks& marks);
+    /// Takes the entries that have popped up since the last reset from the appear-new file.
+    void readShown(const market::AppearMarks& marks);
 
     UIMarketPage::EMarketPageType page_ = UIMarketPage::Crystal;
     std::vector<ShopItem> stored_;
     bool pending_ = false;
     bool redPoint_ = false;
     int buying_ = 0;
+    // What has popped up, as the file held it at the start or the reset and as the popups since have added: a mark
+    // that could not be written still keeps its gift from popping up again.
+    std::set<int> shown_;
 };
 
 } // namespace uicontroler
