@@ -523,7 +523,7 @@ protected:
         pack.crystals = 300;
         tables.word(900, "Crystal Chest");
         tables.word(901, "Crystals (and more) for a good start!");
-        for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41090, 41091, 41097, 41099})
+        for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41089, 41090, 41091, 41097, 41099})
             tables.word(fixed, "Word");
         tables.word(41029, "Crystals");
         tables.word(41030, "VIP points");
