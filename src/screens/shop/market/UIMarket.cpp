@@ -80,22 +80,25 @@ Remaining split(std::int64_t seconds)
 // ---- The cell.
 
 UIMarketCom_Crystal::UIMarketCom_Crystal(int catalogId, std::function<void(int catalogId)> touched)
-    : View("GUI/UI_ShopMall/ShopVille_com.ExportJson"), id_(catalogId), background_(image("Frame_050_1")),
-      vip_(find<engine::BitmapText>("Word_1")), price_(find<engine::BitmapText>("Price/Word_1")),
-      priceIcon_(image("Price/UI_036_001")), special_(find<engine::BitmapText>("Word_9")),
-      countdown_(find<engine::BitmapText>("CountTime/Word_1")), goldHand_(find<engine::BitmapText>("GoldHand/Word_1")),
-      bonus_(find<engine::BitmapText>("More/Word_1"))
+    : View("GUI/UI_ShopMall/ShopVille_com.ExportJson"), id_(catalogId), touched_(std::move(touched)),
+      background_(image("Frame_050_1")), vip_(find<engine::BitmapText>("Word_1")),
+      price_(find<engine::BitmapText>("Price/Word_1")), priceIcon_(image("Price/UI_036_001")),
+      special_(find<engine::BitmapText>("Word_9")), countdown_(find<engine::BitmapText>("CountTime/Word_1")),
+      goldHand_(find<engine::BitmapText>("GoldHand/Word_1")), bonus_(find<engine::BitmapText>("More/Word_1"))
 {
     setTouchEnabled(true);
     loadPictures({"CrystalMonth/UI_030_201", "Friend/UI_030_202", "CountTime/UI_030_203", "Frame_103_1",
                   "Price/Frame_037_2", "UI_030_009", "UI_030_015", "Label/UI_030_001", "More/UI_030_011",
                   "Crystal/UI_030_102", "CrystalMonth/UI_030_102"});
     setShown({"Sticker", "CountTime", "CrystalMonth", "GoldHand", "Friend", "More", "Label", "Crystal"}, false);
-    onTap(background_, [this, touched = std::move(touched)] {
-        setPressItem(true);
-        if (touched)
-            touched(id_);
-    });
+    onTap(background_, [this] { onTouchComEvent(); });
+}
+
+void UIMarketCom_Crystal::onTouchComEvent()
+{
+    setPressItem(true);
+    if (touched_)
+        touched_(id_);
 }
 
 void UIMarketCom_Crystal::setShopItemID(int catalogId)
@@ -569,11 +572,10 @@ void UIMarket::setOnActive()
             break;
         scrollToSpecialItem(goldHand->key);
         UIMarketCom_Crystal* cell = lists_[kOther].byKey[goldHand->key];
-        uicommon::UICommon::pointGuideAt(cell->getBackgroundObject(),
-                                         [this, key = goldHand->key](engine::TouchPhase phase) {
-                                             if (phase == engine::TouchPhase::Ended)
-                                                 onTouchCom(key);
-                                         });
+        uicommon::UICommon::pointGuideAt(cell->getBackgroundObject(), [cell](engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Ended)
+                cell->onTouchComEvent();
+        });
         break;
     }
     default: break;
