@@ -247,7 +247,7 @@ void UIMarketCom_Crystal::setLeftTopLabel(int label)
     case Limited: setPicture("Label/UI_030_001", "UI_030_002.pkm"); break;
     case Sticker: setPicture("Sticker/UI_030_012", "UI_030_012.pkm"); break;
     case More: setPicture("More/UI_030_011", "UI_030_011.pkm"); break;
-    default: break;
+    default: return; // a label of another kind changes only which of the three shows
     }
     bonus_->setVisible(kind == More);
 }
