@@ -618,6 +618,103 @@ TEST_F(MarketLettering, APopupWhoseLayoutLacksTheRowTemplatesStillListsThePack)
 
 namespace {
 
+/// The market page on the sample's layouts and pictures, with a catalogue of the test's own.
+class MarketPage : public PackedUi {
+protected:
+    static constexpr std::int64_t kNow = 1'749'643'200; // 2025-06-11 12:00
+
+    MarketPage()
+    {
+        engine::clock::set(kNow * 1000);
+        tables.set<TABLES::SalesCatalog>({});
+        tables.set<TABLES::SalesPack>({});
+    }
+    ~MarketPage() override
+    {
+        engine::clock::followSystem();
+        CUIMarket::destroyInstance();
+        uicontroler::CUIMarketInfo::destroyInstance();
+    }
+
+    /// An entry whose cell shows the sample's name picture and icon of entry 10.
+    TABLES::TSalesCatalogType& entry(int id, int kind)
+    {
+        auto& record = tables.add<TABLES::SalesCatalog>(id);
+        record.kind = static_cast<std::uint8_t>(kind);
+        record.namePicture = 10;
+        record.icon = 110;
+        record.crystalPrice = 10;
+        record.pack = static_cast<std::uint16_t>(id);
+        tables.add<TABLES::SalesPack>(id);
+        return record;
+    }
+    static UIMarket& page() { return *CUIMarket::getInstance()->view(); }
+    static engine::ScrollView& grid() { return *page().find<engine::ScrollView>("ScrollView"); }
+    /// The cells that the grid shows, by the catalogue ids that they hold.
+    static std::map<int, UIMarketCom_Crystal*> shownCells()
+    {
+        std::map<int, UIMarketCom_Crystal*> cells;
+        for (engine::Node* child : grid().getInnerContainer()->getChildren())
+            if (auto* cell = dynamic_cast<UIMarketCom_Crystal*>(child); cell && cell->isVisible())
+                cells[cell->catalogId()] = cell;
+        return cells;
+    }
+};
+
+} // namespace
+
+TEST_F(MarketPage, ATimedGiftLeavesThePageWhenItsWindowEndsWhereAnUnchangedListKeepsItsCells)
+{
+    entry(1, kOneOff);
+    auto& gift = entry(2, kSummonGift);
+    gift.summonGift = 1;
+    gift.windowUnit = 3; // minutes
+    gift.windowLength = 1;
+    entry(3, kFriendOffer);
+    GameObjs::player().setPayHeroSummonTime(1, kNow - 58);
+    ASSERT_TRUE(CUIMarket::getInstance()->openUI(UIMarketPage::Special));
+    wait(0.5f);
+    const auto before = shownCells();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_TRUE(before.at(2)->find("CountTime")->isVisible()); // two seconds left
+
+    // The same list again keeps every cell.
+    page().setAllShopItem(market::getAllShopItem());
+    wait(0.5f);
+    EXPECT_EQ(shownCells(), before);
+
+    engine::clock::set((kNow + 3) * 1000);
+    wait(1.1f);
+    wait(0.5f);
+    const auto after = shownCells();
+    EXPECT_EQ(after.size(), 2u);
+    EXPECT_FALSE(after.contains(2));
+    // The limited cells are built anew for the new list, in its order, with no gap where the gift stood.
+    ASSERT_TRUE(after.contains(1) && after.contains(3));
+    EXPECT_NE(after.at(3), before.at(3));
+    EXPECT_EQ(after.at(3)->getPositionX(), 285);
+    EXPECT_EQ(after.at(3)->getPositionY(), after.at(1)->getPositionY());
+}
+
+TEST_F(MarketPage, AnEmptyPageLetsItsButtonsBeTouchedAtOnceAndAnOddCellStillTakesAWholeRow)
+{
+    for (int id = 1; id <= 9; ++id)
+        entry(id, 7); // crystal packs
+    ASSERT_TRUE(CUIMarket::getInstance()->openUI(UIMarketPage::Special));
+    frames(1);
+    EXPECT_TRUE(shownCells().empty());
+    EXPECT_TRUE(page().find<engine::Button>("PageBtn_001_1")->isTouchEnabled());
+    EXPECT_TRUE(page().find<engine::Button>("PageBtn_001_2")->isTouchEnabled());
+
+    page().doPage(0);
+    wait(0.5f);
+    EXPECT_EQ(shownCells().size(), 9u);
+    EXPECT_EQ(grid().getInnerContainerSize().height, 5 * 210);
+    EXPECT_EQ(shownCells().at(9)->getPositionY(), 0); // the last row, half empty
+}
+
+namespace {
+
 /// The market on the sample's own tables and words.
 class SampleMarket : public PackedUi {
 protected:

@@ -25,6 +25,7 @@ public:
     void setResetTime();
     void setLeftTopLabel(int label);
     engine::Widget* getBackgroundObject() const { return background_; }
+    int catalogId() const { return id_; }
     /// A touch that ended on the cell: the pressed look, then the cell's action.
     void onTouchComEvent();
 
