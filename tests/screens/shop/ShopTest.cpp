@@ -767,3 +767,25 @@ TEST_F(SampleMarket, TheMarketsFontHasEveryCharacterOfTheSampleOffers)
     }
     EXPECT_GT(checked, 20); // the cells and popups of all the sample offers, not an empty screen
 }
+
+TEST_F(SampleMarket, TheStarsOfASpecialPriceLeaveTheGiftsIconNameAndWordsInSight)
+{
+    constexpr int kHeroGift = 62; // sold at the store's price
+    ASSERT_TRUE(uicontroler::CUIMarketInfo::getInstance()->openUI(kHeroGift));
+    frames(1);
+    const std::vector<engine::Node*> views = uicontroler::CUIMarketInfo::getInstance()->getUINodes();
+    ASSERT_EQ(views.size(), 1u);
+    std::vector<engine::Rect> kept;
+    for (const char* part : {"ItemGrid", "Word_1", "Word_2"}) {
+        const engine::Node* node = shown(part, views.front());
+        ASSERT_NE(node, nullptr) << part;
+        kept.push_back(node->getWorldBox());
+    }
+    for (int star = 1; star <= 5; ++star) {
+        const engine::Node* light = shown(fmt::format("UI_001_015_{}", star), views.front());
+        ASSERT_NE(light, nullptr) << star;
+        for (const engine::Rect& box : kept)
+            EXPECT_FALSE(light->getWorldBox().intersects(box)) << "star " << star;
+    }
+    uicontroler::CUIMarketInfo::destroyInstance();
+}
