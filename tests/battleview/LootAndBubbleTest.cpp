@@ -4,6 +4,7 @@
 #include "battleview/loot/DropItemsManager.h"
 #include "level/opening/CUIBattleTalk.h"
 #include "tests/battleview/FieldTest.h"
+#include "ui/core/UIGlobalManager.h"
 
 using namespace engine;
 using testing::IsEmpty;
@@ -194,5 +195,29 @@ TEST_F(Talks, GoOnAtOnceWithoutARecordAndElseWhenTouched)
     EXPECT_EQ(talks->view(), nullptr);
     talks->closeUI(true);
     EXPECT_EQ(heard, "1");
+    uicontroler::CUIBattleTalk::destroyInstance();
+}
+
+TEST_F(Talks, AShownTalkKeepsItsWordsAndASceneChangeLetsTheOpeningGoOn)
+{
+    auto* talks = uicontroler::CUIBattleTalk::getInstance();
+    UIGlobalManager* registry = UIGlobalManager::getInstance();
+    std::string heard;
+    talks->openUI(1, [&heard] { heard += "1"; });
+    engine::Node* shown = talks->view();
+    ASSERT_NE(shown, nullptr);
+
+    shown->setVisible(false);
+    talks->openUI(2, [&heard] { heard += "2"; });
+    EXPECT_EQ(talks->view(), shown) << "the talk on show is kept, with its words";
+    EXPECT_TRUE(shown->isVisible());
+    talks->closeUI(true);
+    EXPECT_EQ(heard, "2") << "the later continuation replaced the first";
+
+    talks->openUI(3, [&heard] { heard += "3"; });
+    ASSERT_NE(talks->view(), nullptr);
+    registry->destroyUIBeforeChangeScene();
+    EXPECT_EQ(talks->view(), nullptr);
+    EXPECT_EQ(heard, "23") << "a change of scene lets the opening go on";
     uicontroler::CUIBattleTalk::destroyInstance();
 }

@@ -1,4 +1,7 @@
 #include "tools/preview/BattlePosPreview.h"
+#include "battleview/hud/UIGamePlay.h"
+#include "battleview/skeleton/CustomSpAnim.h"
+#include "battleview/units/LineupSwitch.h"
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Files.h"
@@ -6,6 +9,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/Slider.h"
 #include "shell/GameApplication.h"
 #include "tests/support/TempFolder.h"
@@ -139,6 +144,21 @@ TEST_F(Preview, PlacesBothSidesOnlyFromItsOwnPage)
     EXPECT_EQ(at(ECamp::Player, 5)->getRoleID(), 7);
 }
 
+TEST_F(Preview, TakesTheRolesPastTheFifthSlotFromTheStoredKeys)
+{
+    userDefaults::set("TeamPos1", 101); // the first five slots hold their heroes whatever the keys say
+    userDefaults::set("TeamPos1Type", 1);
+    userDefaults::set("TeamPos6", 101);
+    userDefaults::set("TeamPos6Type", 3); // any kind but 0 is a monster
+    placeBothSides();
+    ASSERT_NE(at(ECamp::Player, 0), nullptr);
+    EXPECT_EQ(at(ECamp::Player, 0)->getRoleID(), 1);
+    EXPECT_EQ(at(ECamp::Player, 0)->getActorKind(), GameConst::EActor::Hero);
+    ASSERT_NE(at(ECamp::Player, 5), nullptr);
+    EXPECT_EQ(at(ECamp::Player, 5)->getRoleID(), 101);
+    EXPECT_EQ(at(ECamp::Player, 5)->getActorKind(), GameConst::EActor::Npc);
+}
+
 TEST_F(Preview, KeepsTheEnemiesWhenTheirRecordIsMissing)
 {
     placeBothSides();
@@ -189,6 +209,39 @@ TEST_F(Preview, ReplacesAUnitByTypedIdEveryTimeAndLeavesItForAnUnknownOne)
     EXPECT_FALSE(find(preview, "Skill5_5")->isVisible());
 }
 
+TEST_F(Preview, PlaysOneAnimationAtATimeAndClearsEveryBuffItGave)
+{
+    placeBothSides();
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    find<Text>(preview, "RoleType1")->setText("HERO");
+    preview->idField_OnClick(field("RoleId1"), TouchPhase::Ended, 0);
+    preview->idFieldSelector_OnClick(nullptr, TouchPhase::Ended, 5);
+    Role* unit = at(ECamp::Player, 0);
+    ASSERT_NE(unit, nullptr);
+
+    constexpr int kPreviewTag = 16;
+    find<Text>(preview, "RoleAnim1")->setText("win");
+    preview->playAnimBtn_OnClick(nullptr, TouchPhase::Ended, 0);
+    const engine::Action* playing = unit->getActionByTag(kPreviewTag);
+    ASSERT_NE(playing, nullptr);
+    preview->playAnimBtn_OnClick(nullptr, TouchPhase::Ended, 0); // ignored while the first one plays
+    EXPECT_EQ(unit->getActionByTag(kPreviewTag), playing);
+    frames(unit->getSpineAnim(Role::ERoleSpine::Active)->getDuration("win") + 0.2f);
+    EXPECT_EQ(unit->getActionByTag(kPreviewTag), nullptr);
+
+    auto* remove = find<Button>(preview, "Buff1Remove");
+    preview->playBuffBtn_OnClick(remove, TouchPhase::Ended, 0);
+    EXPECT_FALSE(find(preview, "RolePageSelector")->isVisible()); // nothing shown, nothing to take away
+
+    for (int twice = 0; twice < 2; ++twice)
+        unit->PerformAddBuff(101);
+    ASSERT_EQ(unit->getBuffs().size(), 2u);
+    preview->playBuffBtn_OnClick(remove, TouchPhase::Ended, 0);
+    EXPECT_EQ(find<ListView>(preview, "RolePageSelector")->itemCount(), 2);
+    preview->playBuffBtn_OnClick(find<Button>(preview, "Buff1Clear"), TouchPhase::Ended, 0);
+    EXPECT_TRUE(unit->getBuffs().empty());
+}
+
 TEST_F(Preview, RunsAtTheSliderSpeedUntilTheTablesAreReadAgain)
 {
     Slider* speed = Slider::create();
@@ -236,6 +289,100 @@ TEST_F(Preview, ExpandsFromTheTabInFrontAndOnlyBringsAnotherForward)
     preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
     frames(0.5f);
     EXPECT_EQ(page->getPosition().y, collapsed);
+}
+
+TEST_F(Preview, FillsThePopUpListWithItsEntriesAndNoMore)
+{
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    preview->typeField_OnClick(nullptr, TouchPhase::Ended, 0);
+    auto* list = find<ListView>(preview, "RolePageSelector");
+    ASSERT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(list->getContentSize(), Size(103, 80));
+    for (int entry = 0; entry < list->itemCount(); ++entry)
+        EXPECT_EQ(list->getItem(entry)->getContentSize(), Size(103, 40)) << entry;
+}
+
+TEST_F(Preview, GreysASkeletonOnceAndGivesBackWhatTheFirstPauseFound)
+{
+    const auto* hero = TABLES::Hero::find(1);
+    ASSERT_NE(hero, nullptr);
+    const auto skeleton = [&] {
+        CustomSpAnim* made = CustomSpAnim::createWithName(hero->skeleton.str());
+        preview->addChild(made, 0);
+        return made;
+    };
+    CustomSpAnim* paused = skeleton();
+    paused->setTimeScale(0.5f);
+    paused->setColor({200, 10, 10});
+    preview->pauseWithColor(paused, {100, 100, 100});
+    EXPECT_EQ(paused->getTimeScale(), 0);
+    EXPECT_EQ(paused->getColor(), Color(100, 100, 100));
+    preview->pauseWithColor(paused, {50, 50, 50}); // finds it grey and still, and keeps the first look
+    preview->resumeWithColor(paused, {100, 100, 100});
+    EXPECT_EQ(paused->getTimeScale(), 0.5f);
+    frames(0.6f);
+    EXPECT_EQ(paused->getColor(), Color(200, 10, 10));
+
+    // Never paused: white, at the normal speed.
+    CustomSpAnim* fresh = skeleton();
+    fresh->setTimeScale(0.3f);
+    fresh->setColor({10, 200, 10});
+    preview->resumeWithColor(fresh, {100, 100, 100});
+    EXPECT_EQ(fresh->getTimeScale(), 1);
+    frames(0.6f);
+    EXPECT_EQ(fresh->getColor(), Color(255, 255, 255));
+}
+
+TEST_F(Preview, PausesTheFieldButNotItselfNorTheHud)
+{
+    placeBothSides();
+    preview->PauseAll();
+    Role* unit = at(ECamp::Player, 0);
+    ASSERT_NE(unit, nullptr);
+    const CustomSpAnim* body = unit->getSpineAnim(Role::ERoleSpine::Active);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getTimeScale(), 0);
+    EXPECT_EQ(body->getColor(), Color(100, 100, 100));
+    EXPECT_TRUE(unit->isPaused());
+    EXPECT_FALSE(preview->isPaused());
+    const auto hud =
+        std::ranges::find_if(preview->getChildren(), [](Node* child) { return dynamic_cast<UIGamePlay*>(child); });
+    ASSERT_NE(hud, preview->getChildren().end());
+    EXPECT_FALSE((*hud)->isPaused());
+
+    preview->ResumeAll();
+    frames(0.6f);
+    EXPECT_EQ(body->getTimeScale(), 1);
+    EXPECT_EQ(body->getColor(), Color(255, 255, 255));
+    EXPECT_FALSE(unit->isPaused());
+}
+
+TEST_F(Preview, TurnsWheelsThatHandOutOneMorePlaceThanTheyHave)
+{
+    constexpr std::pair<ETurnTeamType, int> kBounds[] = {
+        {ETurnTeamType::Four, 5}, {ETurnTeamType::Five, 6}, {ETurnTeamType::Six, 7}};
+    for (const auto& [type, bound] : kBounds) {
+        const Handle<LineupSwitch> wheel = LineupSwitch::createWithType(type);
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(wheel->slotBound(), bound);
+    }
+}
+
+TEST_F(Preview, SaysWhetherTheFightWasWonOnItsResultCard)
+{
+    const auto words = [](Node* menu) {
+        std::vector<std::string> found;
+        const std::function<void(Node*)> gather = [&](Node* node) {
+            if (auto* text = dynamic_cast<Text*>(node))
+                found.push_back(text->getText());
+            for (Node* child : node->getChildren())
+                gather(child);
+        };
+        gather(menu);
+        return found;
+    };
+    EXPECT_EQ(words(BattleRstMenu::create(false, nullptr)), std::vector<std::string>{"YOU LOSE!!"});
+    EXPECT_EQ(words(BattleRstMenu::create(true, nullptr)), std::vector<std::string>{"YOU WIN!!"});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/player/Player.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUILoadingPage.h"
@@ -153,6 +154,58 @@ TEST_F(Dialogs, ClosingTheRewardsShowsAHeldBackLevelUpAndCallsBackOnce)
     tap("Button_038");
     EXPECT_EQ(closings, 1);
     EXPECT_TRUE(stack().isOnMainMenu());
+}
+
+TEST_F(Dialogs, TheRewardListGrowsWithItsRowsOfEightyPointsUntilItScrolls)
+{
+    using enum UIShowReward::Kind;
+    // The frame is the list's height and 156 points more, at most 450 high; the list is the rows and 20 points above
+    // and below them, at most 294 high, and its inner container always holds them all.
+    const struct {
+        std::vector<UIShowReward::RewardDataBase> rewards;
+        float frame, list, inner;
+    } cases[] = {
+        {{}, 196, 40, 40},
+        {{{Unshown}, {static_cast<UIShowReward::Kind>(17), 4}}, 196, 40, 40},
+        {{{Energy, 5}, {GameMoney, 500}, {Crystals, 30}}, 436, 280, 280},
+        {{{Energy, 5}, {GameMoney, 500}, {Crystals, 30}, {PvpMoney, 9}}, 450, 294, 360},
+    };
+    for (const auto& test : cases) {
+        CUIShowReward::getInstance()->open(test.rewards);
+        frames(1);
+        const auto* view = CUIShowReward::getInstance()->view();
+        ASSERT_NE(view, nullptr);
+        const engine::Widget* frame = shown("Frame_100", const_cast<UIShowReward*>(view));
+        ASSERT_NE(frame, nullptr);
+        const engine::ScrollView* list = nullptr;
+        for (const engine::Node* child : shown("Frame_101", frame->getParent())->getChildren())
+            if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(child))
+                list = scroll;
+        ASSERT_NE(list, nullptr);
+        const auto rows = test.rewards.size();
+        EXPECT_EQ(frame->getContentSize(), engine::Size(450, test.frame)) << rows << " rewards";
+        EXPECT_EQ(list->getContentSize(), engine::Size(345, test.list)) << rows << " rewards";
+        EXPECT_EQ(list->getInnerContainerSize(), engine::Size(345, test.inner)) << rows << " rewards";
+        tap("Button_038");
+    }
+}
+
+TEST_F(Dialogs, TheRewardListSaysWhatItsWordsSayAndShowsEachGainOfVipPointsOnClosing)
+{
+    using enum UIShowReward::Kind;
+    std::vector<std::pair<int, int>> vipGains;
+    ScreenRegistry::instance().hooks().showVipGain = [&](int before, int gained) {
+        vipGains.emplace_back(before, gained);
+    };
+    GameObjs::player().SetVipExp(1000);
+    CUIShowReward::getInstance()->open({{VipExp, 300}, {ComposedWord, 910, 5}, {GameMoney, 70}, {VipExp, 200}});
+    frames(1);
+    shot("rewards-vip");
+    EXPECT_TRUE(shown("VIP 5 and above take it twice."));
+    EXPECT_GT(shown("X300")->getWorldPosition().y, shown("X200")->getWorldPosition().y) << "the first on top";
+    EXPECT_TRUE(vipGains.empty());
+    tap("Button_038");
+    EXPECT_EQ(vipGains, (std::vector<std::pair<int, int>>{{700, 300}, {800, 200}}));
 }
 
 TEST_F(Dialogs, NewItemsFlyToTheirPlacesAndShowTheirTipUnderAFinger)

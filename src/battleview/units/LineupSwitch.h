@@ -18,6 +18,8 @@ public:
     /// Null for a team of three members, who all fight at once.
     static LineupSwitch* createWithType(ETurnTeamType type);
 
+    /// One more than its places: the bound of the places, from 1, that a turn hands out.
+    int slotBound() const { return places_ + 1; }
     /// Only a wheel that the player steers follows the HUD's.
     void setFollowsHud(bool follows) { followsHud_ = follows; }
     /// Poses the wheel for this frame; the HUD's wheel has been dragged by so many places.

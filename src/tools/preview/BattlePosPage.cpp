@@ -33,8 +33,8 @@ constexpr Color kGridText{0, 255, 0};
 constexpr std::uint8_t kTeamFallback = 1;
 constexpr std::uint8_t kEnemyFallback = 6;
 constexpr float kThumbnail = 0.15f;
-constexpr float kLabelSize = 16;
-constexpr std::string_view kBackgroundFolder = "Scene"; // the names must end before the fields that follow them
+constexpr float kLabelSize = 16; // at 20, "teamBattlePos" and "enemyBattlePos" run under their fields
+constexpr std::string_view kBackgroundFolder = "Scene";
 
 Slider* slider(Node* page, Vec2 fromTop, int percent, int maximum)
 {
@@ -213,6 +213,9 @@ void BattlePosPreview::bgSelector_OnSelect(ListView* sender, int selection)
     if (TextureCache::instance().load(name))
         bgSprite->setFile(name);
 }
+
+/// The id fields are read when they are needed; a change alone moves nothing.
+void BattlePosPreview::battlePosField_OnChange(TextField*, int) {}
 
 void BattlePosPreview::drawGridText()
 {

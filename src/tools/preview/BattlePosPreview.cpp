@@ -1,6 +1,9 @@
 #include "tools/preview/BattlePosPreview.h"
 
+#include "battleview/effects/Effect.h"
+#include "battleview/hud/UIBattleTalk.h"
 #include "battleview/hud/UIGamePlay.h"
+#include "battleview/skeleton/CustomSpAnim.h"
 #include "battleview/units/LineupSwitch.h"
 #include "battleview/units/Role.h"
 #include "data/tables/Tables.h"
@@ -11,6 +14,7 @@
 #include "engine/scene/Viewport.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Slider.h"
+#include "screens/missions/guide/UINewbieGuide.h"
 #include "session/GameLogic.h"
 #include "tools/preview/PreviewWidgets.h"
 
@@ -267,21 +271,89 @@ void BattlePosPreview::visit(Renderer& renderer, const Transform& parentToWorld)
 
 // ---- Pause and resume in a colour. Nothing in the preview calls these; they are for a designer's own hook.
 
+namespace {
+
+constexpr float kTintBackSeconds = 0.5f;
+
+template <class Map>
+const auto* savedFor(const Map& saved, const CustomSpAnim* skeleton)
+{
+    const auto entry = saved.find(skeleton);
+    return entry != saved.end() && entry->second.node ? &entry->second.value : nullptr;
+}
+
+bool isLeftRunning(const Node* node)
+{
+    return dynamic_cast<const UIBattleTalk*>(node) || dynamic_cast<const UINewbieGuide*>(node) ||
+           dynamic_cast<const UIGamePlay*>(node);
+}
+
+} // namespace
+
+void BattlePosPreview::pauseWithColor(Node* node, Color colour)
+{
+    if (!node || isLeftRunning(node))
+        return;
+    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
+        if (!savedFor(savedTimeScales, skeleton))
+            savedTimeScales[skeleton] = {skeleton, skeleton->getTimeScale()};
+        if (!savedFor(savedColors, skeleton))
+            savedColors[skeleton] = {skeleton, skeleton->getColor()};
+        skeleton->setTimeScale(0);
+        skeleton->setColor(colour);
+        skeleton->pause();
+        return;
+    }
+    if (auto* effect = dynamic_cast<Effect*>(node))
+        return effect->pauseWithColor(colour);
+    if (dynamic_cast<Sprite*>(node))
+        return node->setColor(colour);
+    for (Node* child : node->getChildren())
+        pauseWithColor(child, colour);
+    if (node != this)
+        node->pause();
+}
+
+void BattlePosPreview::resumeWithColor(Node* node, Color colour)
+{
+    if (!node || dynamic_cast<const UIGamePlay*>(node))
+        return;
+    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
+        const float* timeScale = savedFor(savedTimeScales, skeleton);
+        const Color* look = savedFor(savedColors, skeleton);
+        skeleton->setTimeScale(timeScale ? *timeScale : 1);
+        skeleton->runAction(act::tintTo(kTintBackSeconds, look ? *look : kWhite));
+        skeleton->resume();
+        return;
+    }
+    if (auto* effect = dynamic_cast<Effect*>(node))
+        return effect->resumeWithColor(colour);
+    if (dynamic_cast<Sprite*>(node)) {
+        node->runAction(act::tintTo(kTintBackSeconds, kWhite));
+        return;
+    }
+    for (Node* child : node->getChildren())
+        resumeWithColor(child, colour);
+    if (node != this)
+        node->resume();
+}
+
 void BattlePosPreview::PauseAll()
 {
-    pause_.forget();
-    pause_.pauseWithColor(this, kGrey);
+    savedTimeScales.clear();
+    savedColors.clear();
+    pauseWithColor(this, kGrey);
 }
 
 void BattlePosPreview::ResumeAll()
 {
-    pause_.resumeWithColor(this, kGrey);
+    resumeWithColor(this, kGrey);
 }
 
 void BattlePosPreview::ResumeOne(AIProtocol* unit)
 {
     if (auto* role = dynamic_cast<Role*>(unit))
-        pause_.resumeWithColor(role, {255, 255, 255});
+        resumeWithColor(role, kWhite);
 }
 
 // ---- The line-up wheels
@@ -336,16 +408,16 @@ void BattlePosPreview::OnLineupSwitch(ECamp camp, float firstPos)
     const std::uint16_t id = leadingNumber((team ? teamBattlePosField : enemyBattlePosField)->getText());
 
     constexpr int kNoSlot = 255;
-    constexpr int kSlotBound = 5; // the preview's wheels have four places
+    const int bound = wheel->slotBound();
     std::vector<int> slots(side.size(), kNoSlot);
-    for (int slot = 1; slot < kSlotBound; ++slot) {
+    for (int slot = 1; slot < bound; ++slot) {
         const int wanted = static_cast<int>(std::floor(firstPos));
         for (std::size_t i = 0; i < side.size(); ++i)
             if (static_cast<int>(side[i]->getOrganizePos()) == wanted) {
                 slots[i] = slot;
                 break;
             }
-        firstPos = static_cast<int>(std::floor(firstPos + 1)) >= kSlotBound ? 1.0f : firstPos + 1;
+        firstPos = static_cast<int>(std::floor(firstPos + 1)) >= bound ? 1.0f : firstPos + 1;
     }
     for (std::size_t i = 0; i < side.size(); ++i)
         if (slots[i] != kNoSlot)
@@ -354,39 +426,40 @@ void BattlePosPreview::OnLineupSwitch(ECamp camp, float firstPos)
 
 // ---- The result card
 
-Menu* BattleRstMenu::create(bool isWin, Node* firstItem)
+BattleRstMenu* BattleRstMenu::create(bool isWin, Node* firstItem)
 {
-    Menu* menu = Menu::create();
+    auto* menu = make<BattleRstMenu>();
     if (firstItem)
         menu->addChild(firstItem);
-    SetupResult(menu, isWin);
+    menu->SetupResult(isWin);
     return menu;
 }
 
-bool BattleRstMenu::SetupResult(Menu* menu, bool isWin)
+bool BattleRstMenu::SetupResult(bool isWin)
 {
-    menu->setPosition({0, 0});
+    setPosition({0, 0});
     if (Sprite* card = Sprite::create("testbattleRst.pkm")) {
         card->setOpacity(100);
         MenuItem* cardItem = MenuItem::create(card);
         cardItem->setAnchorPoint({0, 0});
         cardItem->setPosition({0, 0});
-        menu->addChild(cardItem);
+        addChild(cardItem);
     }
-    MenuItem* restart = MenuItem::create(Sprite::create("btnRestartNormal.pkm"),
-                                         Sprite::create("btnRestartSelected.pkm"), [] { menuRestartCallback(); });
+    MenuItem* restart =
+        MenuItem::create(Sprite::create("btnRestartNormal.pkm"), Sprite::create("btnRestartSelected.pkm"),
+                         [this] { menuRestartCallback(this); });
     restart->setPosition({320, 500});
-    menu->addChild(restart);
+    addChild(restart);
 
     Text* outcome = Text::create(isWin ? "YOU WIN!!" : "YOU LOSE!!", kFont, 40);
     outcome->setColor({255, 250, 100});
     MenuItem* words = MenuItem::create(outcome);
     words->setPosition({320, 600});
-    menu->addChild(words);
+    addChild(words);
     return true;
 }
 
-void BattleRstMenu::menuRestartCallback()
+void BattleRstMenu::menuRestartCallback(Node*)
 {
     GameLogic::Instance().SetGameState(E_GameState::InPlay, "");
     GameLogic::Instance().SetGameStage(GameConst::GameStage::HomeTown, 0, false);

@@ -4,17 +4,17 @@
 
 #include "battle/BattleTypes.h"
 #include "data/hero/Actor.h"
-#include "level/GreyPause.h"
+#include "engine/widgets/Menu.h"
 #include "level/scenes/BasicFightScene.h"
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 namespace engine {
 class Button;
 class CheckBox;
 class ListView;
-class Menu;
 class Scene;
 class Sprite;
 class Text;
@@ -23,6 +23,7 @@ class Widget;
 } // namespace engine
 
 class AIProtocol;
+class CustomSpAnim;
 class LineupSwitch;
 
 class BattlePosPreview final : public BasicFightScene {
@@ -58,6 +59,10 @@ public:
     void reloadHNSBE_OnClick(engine::Widget* sender, engine::TouchPhase phase);
     void stepForward(engine::Widget* sender, engine::TouchPhase phase);
 
+    /// Stops and tints a subtree, but for the battle's talk, the guide and the HUD; this layer itself keeps running.
+    void pauseWithColor(engine::Node* node, engine::Color colour);
+    /// Fades a subtree back to the colours that its pauses found, white where there were none.
+    void resumeWithColor(engine::Node* node, engine::Color colour);
     void PauseAll();
     void ResumeAll();
     void ResumeOne(AIProtocol* unit);
@@ -78,6 +83,7 @@ public:
     static void getFolderFileList(std::string_view folder, std::string_view pattern, bool withExtension,
                                   std::vector<std::string>& out);
     void bgSelector_OnSelect(engine::ListView* sender, int selection);
+    void battlePosField_OnChange(engine::TextField* sender, int event);
 
     // ---- The effect page.
     void selectFxBtn_OnClick(engine::Widget* sender, engine::TouchPhase phase, int slot);
@@ -149,7 +155,15 @@ private:
                   const std::function<void(engine::Widget*, engine::TouchPhase)>& handler);
     void closeList(engine::ListView* list, bool empty);
 
-    GreyPause pause_{GreyPause::Style::Opening};
+    /// What a skeleton was like before its first pause since the last PauseAll; a weak handle tells a node that has
+    /// gone from a new one at its address.
+    template <class Value>
+    struct Saved {
+        engine::Weak<engine::Node> node;
+        Value value;
+    };
+    std::unordered_map<const CustomSpAnim*, Saved<float>> savedTimeScales;
+    std::unordered_map<const CustomSpAnim*, Saved<engine::Color>> savedColors;
 
     bool isPageExpanded = false;
     int currentPage = 0;
@@ -202,9 +216,10 @@ private:
 };
 
 /// A win or lose card with a restart button, for the preview's tools.
-class BattleRstMenu final {
+class BattleRstMenu final : public engine::Menu {
 public:
-    static engine::Menu* create(bool isWin, engine::Node* firstItem);
-    static bool SetupResult(engine::Menu* menu, bool isWin);
-    static void menuRestartCallback();
+    /// A menu of the first item, and the card over it.
+    static BattleRstMenu* create(bool isWin, engine::Node* firstItem);
+    bool SetupResult(bool isWin);
+    void menuRestartCallback(engine::Node* sender);
 };

@@ -69,6 +69,7 @@ void addEntry(ListView* list, std::string_view picture, std::string_view title, 
     entry->setTitleText(title);
     entry->setTitleFontName(kFont);
     entry->setTitleFontSize(kEntryTitleSize);
+    entry->setTitleOutline(kBlack, 1); // the entry's colour tints its title too
     entry->setColor(colour);
     entry->addTouchEventListener(std::move(handler));
     Layout* box = Layout::create(entry->getContentSize());

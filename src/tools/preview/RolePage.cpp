@@ -20,7 +20,8 @@ constexpr std::string_view kNoChoice = "N/A";
 constexpr int kTeamRows = 4;
 constexpr int kNoPlace = 255;
 constexpr int kHeroSkills = 5;
-constexpr float kLabelSize = 16; // "enemy5" must end before the Type column
+constexpr float kColumnLabelSize = 18;
+constexpr float kRowLabelSize = 16; // "enemy5" at 18 runs into the Type column
 
 float rowTop(int row)
 {
@@ -47,11 +48,11 @@ void BattlePosPreview::addRolePage()
     constexpr std::pair<std::string_view, float> kColumns[] = {
         {"Type", 70}, {"ID", 115}, {"Anim", 190}, {"Skill", 265}, {"buff", 545}};
     for (const auto& [title, x] : kColumns)
-        label(page, {x, 6}, title, kLabelSize);
+        label(page, {x, 6}, title, kColumnLabelSize);
     for (int row = 0; row < kRoleRows; ++row)
         label(page, {10, rowTop(row)},
               row < kTeamRows ? fmt::format("team{}", row + 1) : fmt::format("enemy{}", row - kTeamRows + 1),
-              kLabelSize);
+              kRowLabelSize);
 
     rolePageSelector = list(page, {10, 290}, {620, 70}, false, true);
     rolePageSelector->setName("RolePageSelector");

@@ -10,6 +10,8 @@
 #include "screens/missions/daily/UIRewards.h"
 #include "screens/missions/daily/UITitle.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
+#include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
 #include "ui/dialogs/CUITeamLvUp.h"
@@ -166,6 +168,60 @@ TEST_F(Daily, EachTabsRedPointStandsOnThatTabsCornerAlone)
     }
 }
 
+TEST_F(Daily, TheGuidesFingerLightsTheTabAndTheFeatItPointsAtUntilItLifts)
+{
+    struct Step final : uicontroler::GuidePort {
+        int getWaitForSetNewbieGuideType() override { return waiting; }
+        int waiting = 0;
+    } guide;
+    uicontroler::GuidePort::bind(&guide);
+    mission(51, 1, 2);
+    int takes = 0;
+    guide.waiting = 79; // the first feat's step
+    auto* feats = show(engine::make<UINormalMission>(UINormalMission::Handlers{
+        .progress = [](int) { return 1; },
+        .done = [](int) { return false; },
+        .fillSlots = [](int, const auto&, const auto&) {},
+        .take = [&takes](int) { ++takes; },
+    }));
+    guide.waiting = 78; // the step that leads to the feats' tab
+    auto* daily = show(engine::make<UIDaily>());
+    daily->setOnActive();
+    guide.waiting = 0;
+
+    struct Target {
+        int step;
+        const engine::Widget* button;
+    };
+    const Target targets[] = {
+        {79, dynamic_cast<const engine::Widget*>(rowOf(*feats, "Achievement51")->getChildByName("FrameBtn_054"))},
+        {78, daily->find<engine::Widget>("PageBtn_001_4")},
+    };
+    struct Case {
+        std::vector<const char*> touch;
+        bool lit;
+    };
+    const Case cases[] = {
+        {{"Begin"}, true},
+        {{"Begin", "Move"}, true},
+        {{"Begin", "Cancel"}, false},
+        {{"Begin", "End"}, false},
+    };
+    for (const Target& target : targets) {
+        ASSERT_NE(target.button, nullptr) << target.step;
+        const std::string listener = uicommon::UICommon::NewBieTypeToListenerName(target.step);
+        for (const Case& each : cases) {
+            for (const char* phase : each.touch)
+                engine::events().post(listener + phase);
+            frames(1);
+            EXPECT_EQ(target.button->isHighlighted(), each.lit)
+                << "step " << target.step << " after " << each.touch.back();
+        }
+    }
+    EXPECT_EQ(takes, 1) << "the feat is taken when the finger lifts";
+    EXPECT_EQ(daily->getNowPage(), UIDaily::Achievements);
+}
+
 TEST_F(Daily, TheCalendarOpensAsAScreenOfItsOwnAndClosesByItsButton)
 {
     auto* calendar = uicontroler::CUIRewards::getInstance();
@@ -202,6 +258,40 @@ TEST_F(Daily, ARewardWithoutItsVipDoubleSaysFromWhichLevelItComesTwiceAndOffersT
     EXPECT_EQ(daily->GetReward(), ePLAYERLOGINREWARD_RESULT::Taken);
     frames(5);
     EXPECT_NE(shown(composeUIWord(WordId(904), kDoublingLevel)), nullptr);
+}
+
+TEST_F(Daily, TheDaysRewardIsListedByItsItemsKindAndAKindThatCannotBeShownListsNothing)
+{
+    using enum TABLES::ItemKind;
+    struct Case {
+        TABLES::ItemKind kind;
+        int value, count;
+        std::string listed; // "" when no list opens
+    };
+    const Case cases[] = {
+        {Crystals, 1, 20, "X20"}, {VipExp, 5, 3, "X15"}, // five points of VIP experience in each
+        {Sundry, 0, 2, "X2"},     {Energy, 0, 6, "X6"},  {Unlisted, 0, 4, ""}, {RuneStone, 0, 4, ""},
+    };
+    constexpr u16 kItem = 1087;
+    auto& reward = tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(GetCurrentMonth(), 1));
+    Player& player = GameObjs::player();
+    auto* popup = uicontroler::CUIShowReward::getInstance();
+    for (const Case& each : cases) {
+        tables.item(kItem, each.kind, each.value);
+        reward.reward = {kItem, static_cast<u16>(each.count)};
+        player.SetGameFlag(GameFlag::LoginRewardTaken, false);
+        player.SetGameCounter(GameCounter::LoginRewardDay, 0);
+        ASSERT_EQ(CUIDaily::getInstance()->GetReward(), ePLAYERLOGINREWARD_RESULT::PlainOnly);
+        GameLogic::Instance().RecvCommand("RespLoginReward");
+        RespLoginReward(LoginRewardReply{.result = 1});
+        frames(5);
+        EXPECT_EQ(popup->isVisible(), !each.listed.empty()) << static_cast<int>(each.kind);
+        if (!each.listed.empty()) {
+            EXPECT_NE(shown(each.listed), nullptr) << static_cast<int>(each.kind);
+        }
+        popup->closeUI();
+        frames(5);
+    }
 }
 
 TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
@@ -277,6 +367,62 @@ TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
     EXPECT_FALSE(calendar->timers().isScheduled("cells")) << "and stops looking for more after the month's 31 days";
 }
 
+TEST_F(Daily, TheCalendarsCountOfDaysTakenReadsAsOneLineWhateverItsWidth)
+{
+    for (const int count : {3, 27}) {
+        auto* calendar = show(
+            engine::make<UIRewards>(UIRewards::Handlers{.month = [] { return 6; },
+                                                        .claimed = [] { return true; },
+                                                        .doubleClaimed = [] { return true; },
+                                                        .loginCount = [count] { return count; },
+                                                        .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }}));
+        const engine::Rect words = calendar->find<engine::Node>("Word_3")->getWorldBox();
+        const engine::Rect number = calendar->find<engine::Node>("Word_4")->getWorldBox();
+        const engine::Rect days = calendar->find<engine::Node>("Word_5")->getWorldBox();
+        EXPECT_FLOAT_EQ(number.left(), words.right()) << count << ": the number begins where the words end";
+        EXPECT_FLOAT_EQ(days.left(), number.right()) << count << ": and \"days\" where the number ends";
+        EXPECT_FLOAT_EQ(number.centre().y, words.centre().y);
+        calendar->removeFromParent();
+        frames(2);
+    }
+}
+
+TEST_F(Daily, TheVipGiftIsListedByTheRecordOfThePlayersVipLevelAndNotWithoutIt)
+{
+    constexpr int kVipGift = 27;
+    constexpr int kSweepTickets = 13, kGameMoney = 3;
+    struct Case {
+        bool levelHasRecord;
+        int ticketsOfTheLevel;
+        std::vector<TABLES::MissionReward> rewards;
+        std::vector<std::string> listed; // none: no list opens
+    };
+    const Case cases[] = {
+        {true, 75, {{kSweepTickets, 12, 0}, {kGameMoney, 2, 2000}}, {"X75", "X2000"}},
+        {true, 75, {{kGameMoney, 2, 2000}}, {"X2000"}},
+        {false, 0, {{kGameMoney, 2, 2000}}, {}},
+        {false, 0, {{kSweepTickets, 12, 0}}, {}},
+        {true, 0, {{kGameMoney, 2, 2000}, {kSweepTickets, 12, 0}}, {}}, // the last amount given by the level is 0
+    };
+    GameObjs::player().SetVipLv(2);
+    auto* popup = uicontroler::CUIShowReward::getInstance();
+    for (const Case& each : cases) {
+        tables.set<TABLES::VIP>({});
+        if (each.levelHasRecord)
+            tables.add<TABLES::VIP>(2).dailySweepTickets = static_cast<u16>(each.ticketsOfTheLevel);
+        auto& record = mission(kVipGift, 1, 1);
+        record.rewards = {};
+        std::ranges::copy(each.rewards, record.rewards.begin());
+        CUIDaily::getInstance()->showGetDailyBonus(kVipGift);
+        frames(5);
+        EXPECT_EQ(popup->isVisible(), !each.listed.empty()) << each.rewards.size() << " " << each.levelHasRecord;
+        for (const std::string& line : each.listed)
+            EXPECT_NE(shown(line), nullptr) << line;
+        popup->closeUI();
+        frames(5);
+    }
+}
+
 TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLevelUp)
 {
     auto& record = mission(7, 1, 1);
@@ -297,4 +443,26 @@ TEST_F(Daily, ADailyBonusThatRaisesTheTeamLevelListsItsRewardsAndThenShowsTheLev
     frames(5);
     EXPECT_TRUE(uicontroler::CUITeamLvUp::getInstance()->isVisible()) << "and the level-up once it is closed";
     uicontroler::CUITeamLvUp::getInstance()->closeUI();
+}
+
+TEST_F(Daily, APageBuiltAgainAfterTheSceneHasChangedLightsItsTabsRedPoints)
+{
+    mission(11, 1, 1);
+    Player& player = GameObjs::player();
+    player.SetGameCounter(11, 1);
+    player.SetGameFlag(11, true); // a mission of the day to be taken
+    auto* daily = CUIDaily::getInstance();
+    const auto missionsRedPoint = [daily] { return daily->view()->find<engine::Node>("UI_000_045_1")->isVisible(); };
+    ASSERT_TRUE(daily->openUI());
+    wait(2);
+    ASSERT_TRUE(missionsRedPoint());
+
+    // A scene change takes the view with it; nothing in the model has changed when the page is built again.
+    daily->closeUI();
+    wait(1);
+    daily->destroyUI();
+    frames(2);
+    ASSERT_TRUE(daily->openUI());
+    wait(2);
+    EXPECT_TRUE(missionsRedPoint());
 }

@@ -1,4 +1,5 @@
 #include "data/hero/Hero.h"
+#include "data/player/GuideIds.h"
 #include "data/player/Player.h"
 #include "data/rules/StageRules.h"
 #include "engine/scene/Director.h"
@@ -8,6 +9,7 @@
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/guide/GuideGates.h"
 #include "screens/missions/guide/UINewbieGuide.h"
+#include "screens/missions/replay/UIAlmostTrue.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
@@ -406,3 +408,27 @@ TEST_F(Guide, TheServersAnswersMoveTheCourseOn)
 }
 
 } // namespace
+
+TEST_F(Guide, TheBookLessonGoesOnInABookKeptFromAnEarlierOpening)
+{
+    constexpr int kBookLesson = 302; // the step that the book itself serves
+    auto* book = uicontroler::CUIAlmostTrue::getInstance();
+    ASSERT_TRUE(book->openUI());
+    frames(2);
+    book->closeUI();
+    frames(2);
+    ASSERT_NE(book->view(), nullptr) << "the book is kept";
+
+    // The first chapter is behind and the friends' lesson over: the lesson is due the next time the book opens.
+    LevelProgressList progress{};
+    progress[0] = {Le16(2), 1};
+    player().levelInfo().setProgress(progress);
+    player().SetGameFlag(GuideFlag::WhiteHeroStones, true);
+    player().SetGameFlag(GuideFlag::ReplayLesson, false);
+    ASSERT_TRUE(guide::mayStart(kBookLesson));
+    ASSERT_TRUE(book->openUI());
+    frames(2);
+    EXPECT_TRUE(book->view()->isVisible());
+    EXPECT_NE(guide().getWaitForSetNewbieGuideType(), kBookLesson)
+        << "the book hands the lesson its targets, which are none";
+}

@@ -1,9 +1,12 @@
+#include "battleview/skeleton/CustomSpAnim.h"
+#include "data/rules/CommonValue.h"
 #include "level/LevelTypes.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/missions/story/UIStoryTalk.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/resources/AccountFile.h"
 
 using uicontroler::CUIStoryTalk;
 using uicontroler::StoryType;
@@ -12,6 +15,8 @@ namespace {
 
 // Schedule 5 of the sample content is told in two steps, without a question or a message.
 constexpr int kToldSchedule = 5, kUnknownBattle = 9999, kUnknownStory = 29999;
+// The battle whose before-battle story is schedule 5.
+constexpr int kToldBattle = 2;
 
 class Story : public PackedUi {
 protected:
@@ -57,6 +62,150 @@ TEST_F(Story, WithoutABattleRecordNothingIsToldButTheCallerGoesOnAndAGivenStoryI
     story().openScene();
     EXPECT_LE(touchThrough(20), 20);
     EXPECT_EQ(ended, 4);
+}
+
+TEST_F(Story, EveryKindOfStoryMakesTheFlagsFileButOnlyABattlesOwnStoryMarksItSeen)
+{
+    const auto flags = [] { return AccountFile("_StoryFlags.txt"); };
+    const auto seen = [&flags] { return flags()[std::to_string(kToldSchedule)].asString(); };
+    ASSERT_TRUE(flags().empty());
+
+    int ended = 0;
+    story().openUI([&ended] { ++ended; }, StoryType::Given, kToldSchedule);
+    ASSERT_TRUE(shows());
+    ASSERT_EQ(flags().entries().size(), 1000u) << "a given story reads the flags too, and makes them when missing";
+    EXPECT_EQ(flags()["1"].asString(), "0");
+    EXPECT_EQ(flags()["1000"].asString(), "0");
+    EXPECT_LE(touchThrough(20), 20);
+    EXPECT_EQ(seen(), "0") << "a given story leaves the flags as they were";
+
+    GameObjs::setSelectBattleData({LevelType::Normal, 1, 2, kToldBattle});
+    story().openUI([&ended] { ++ended; }, StoryType::Opening);
+    ASSERT_TRUE(shows());
+    EXPECT_EQ(seen(), "1") << "seen as soon as it begins";
+    EXPECT_LE(touchThrough(20), 20);
+
+    story().openUI([&ended] { ++ended; }, StoryType::Opening);
+    EXPECT_FALSE(shows()) << "a battle's story is told once";
+    story().openUI([&ended] { ++ended; }, StoryType::Given, kToldSchedule);
+    EXPECT_TRUE(shows()) << "a given story is told every time";
+    EXPECT_LE(touchThrough(20), 20);
+    EXPECT_EQ(ended, 4);
+}
+
+TEST_F(Story, AStoryToldOutsideItsBattleStandsOnTheGroundOfTheWaveItBelongsTo)
+{
+    // Battle 1 tells schedule 2 before the fight and schedule 4 after a win. Ground 6 has one layer, ground 1 two.
+    constexpr int kOneLayer = 6, kTwoLayers = 1;
+    const auto withWaves = [this](std::initializer_list<int> scenes) {
+        std::vector<TABLES::TBattleDataType> battles(TABLES::BattleData::all().begin(),
+                                                     TABLES::BattleData::all().end());
+        auto& battle = *std::ranges::find(battles, 1, [](const auto& record) { return +record.id; });
+        battle.waves = {};
+        int wave = 0;
+        for (const int scene : scenes)
+            battle.waves[static_cast<std::size_t>(wave++)] = {.npcLayout = 101, .scene = static_cast<u8>(scene)};
+        tables.set<TABLES::BattleData>(std::move(battles));
+    };
+    const auto groundLayers = [](int schedule) {
+        story().openUI([] {}, StoryType::Given, schedule);
+        story().openScene();
+        const auto skeletons = [](const auto& self, const engine::Node& node) -> int {
+            int count = dynamic_cast<const CustomSpAnim*>(&node) != nullptr;
+            for (const engine::Node* child : node.getChildren())
+                count += self(self, *child);
+            return count;
+        };
+        int layers = -1;
+        for (const engine::Node* child : story().view()->getChildren())
+            if (child->getLocalZOrder() == -1)
+                layers = skeletons(skeletons, *child);
+        story().closeUI();
+        return layers; // -1: no ground
+    };
+
+    withWaves({kTwoLayers, kTwoLayers, kOneLayer});
+    EXPECT_EQ(groundLayers(2), 2) << "before the fight: the first wave's ground";
+    EXPECT_EQ(groundLayers(4), 1) << "after the win: the last wave's ground";
+    withWaves({kOneLayer, kTwoLayers, kTwoLayers, kTwoLayers, kTwoLayers});
+    EXPECT_EQ(groundLayers(4), -1) << "five waves leave no wave after the last";
+    EXPECT_EQ(groundLayers(2), 1);
+}
+
+TEST_F(Story, AnOpenSpeakerIsTheFirstHeroSetForItsSlotOrElseACommonValue)
+{
+    story().setReplaceHeroID(0, 7);
+    story().setReplaceHeroID(0, 9);
+    story().setReplaceHeroID(3, 12);
+    EXPECT_EQ(story().getReplaceHeroID(0), 7);
+    EXPECT_EQ(story().getReplaceHeroID(3), 12);
+    story().clearReplaceHeroID();
+
+    // Slot 0 falls back on common value 1, slots 1 to 6 on 556 to 561.
+    std::vector<TABLES::TCommonValueType> values(TABLES::CommonValue::all().begin(), TABLES::CommonValue::all().end());
+    values.emplace_back().id = 558;
+    values.back().value = 33;
+    tables.set<TABLES::CommonValue>(std::move(values));
+    EXPECT_EQ(story().getReplaceHeroID(0), GetCommonValueValueByTableID(1));
+    EXPECT_EQ(story().getReplaceHeroID(3), 33);
+    EXPECT_EQ(story().getReplaceHeroID(6), 0) << "no record";
+}
+
+TEST_F(Story, TheRepliesStandClearOfTheSpeakersCards)
+{
+    // Schedule 2 asks a question at its third step.
+    story().openUI([] {}, StoryType::Given, 2);
+    for (int touch = 0; touch < 6 && !shown("UI_018_012_2"); ++touch) {
+        engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+        frames(1);
+        engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+        wait(1.2f);
+    }
+    const engine::Widget* lower = shown("UI_018_012_2");
+    ASSERT_TRUE(lower);
+    for (const char* card : {"UI_019_001_1", "UI_019_001_2"}) {
+        const engine::Widget* picture = shown(card);
+        ASSERT_TRUE(picture) << card;
+        const engine::Rect box = picture->getWorldBox();
+        EXPECT_LE(box.origin.y + box.size.height, lower->getWorldBox().origin.y) << card << " reaches into the replies";
+    }
+}
+
+TEST_F(Story, APagedTextThatDoesNotFitGoesOnInTheNextStepInPlaceOfItsOwnText)
+{
+    // Step 204 lays its text out page by page; step 202 has a plain text of its own.
+    std::string longer;
+    while (longer.size() < 400)
+        longer += "the road runs on and on ";
+    longer += "ZEBRAEND";
+    std::vector<TABLES::TStoryWordType> words(TABLES::StoryWord::all().begin(), TABLES::StoryWord::all().end());
+    for (const auto& [id, text] : {std::pair{29001, std::string_view(longer)}, {29002, "OWNTEXT"}}) {
+        words.emplace_back().id = id;
+        words.back().text = text;
+    }
+    tables.set<TABLES::StoryWord>(std::move(words));
+    std::vector<TABLES::TStoryType> steps(TABLES::Story::all().begin(), TABLES::Story::all().end());
+    TABLES::TStoryType paged = *TABLES::Story::find(204);
+    paged.id = 960;
+    paged.text = 29001;
+    TABLES::TStoryType next = *TABLES::Story::find(202);
+    next.id = 961;
+    next.text = 29002;
+    steps.push_back(paged);
+    steps.push_back(next);
+    tables.set<TABLES::Story>(std::move(steps));
+    schedule(962, {960, 961});
+
+    story().openUI([] {}, StoryType::Given, 962);
+    ASSERT_TRUE(shows());
+    wait(1.2f);
+    EXPECT_FALSE(shown("ZEBRAEND")) << "the end of the text does not fit on the first page";
+    engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+    frames(1);
+    engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+    wait(1.2f);
+    EXPECT_TRUE(shown("ZEBRAEND"));
+    EXPECT_FALSE(shown("OWNTEXT"));
 }
 
 TEST_F(Story, AStepWithoutARecordIsPassedOver)

@@ -9,11 +9,13 @@
 #include "engine/widgets/Text.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "screens/shop/market/CUIMarketInfo.h"
 #include "screens/shop/market/MarketCatalog.h"
 #include "screens/shop/market/UIMarket.h"
+#include "screens/shop/vip/CUIVip.h"
 #include "screens/shop/vip/CUIVipInfo.h"
 #include "screens/shop/vip/VipLevels.h"
 #include "session/frames/ShopFrames.h"
@@ -436,18 +438,24 @@ protected:
         }
         tables.set<TABLES::VIP>(levels);
     }
-    ~VipPopup() override { uicontroler::CUIVipInfo::destroyInstance(); }
-
-    /// The popup's view, found by its type as the journeys find it.
-    static engine::Node* popup(engine::Node* within = engine::director().runningScene())
+    ~VipPopup() override
     {
-        if (std::string_view(typeid(*within).name()).ends_with("9UIVipInfo"))
+        uicontroler::CUIVipInfo::destroyInstance();
+        uicontroler::CUIMarketInfo::destroyInstance();
+        uicontroler::CUIEventPoster::destroyInstance();
+    }
+
+    /// A view of the running scene, found by the mangled end of its type's name as the journeys find it.
+    static engine::Node* viewOfType(std::string_view type, engine::Node* within = engine::director().runningScene())
+    {
+        if (std::string_view(typeid(*within).name()).ends_with(type))
             return within;
         for (engine::Node* child : within->childrenInDrawOrder())
-            if (engine::Node* found = popup(child))
+            if (engine::Node* found = viewOfType(type, child))
                 return found;
         return nullptr;
     }
+    static engine::Node* popup() { return viewOfType("9UIVipInfo"); }
     static std::string_view shownText(std::string_view name)
     {
         engine::Node* view = popup();
@@ -466,6 +474,43 @@ TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
     wait(3);
     EXPECT_EQ(shownText("Word_3"), "15");
     EXPECT_EQ(shownText("Word_4"), "1950/1600");
+}
+
+TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
+{
+    using uicontroler::CUIMarketInfo;
+    using uicontroler::CUIVipInfo;
+    struct Case {
+        int before, gained;
+        bool levelUp;
+        const char* levelShown; // after the 120 frames
+        uicontroler::ReturnBaseCUI* offer;
+    };
+    // The words of the market's offer and of the poster.
+    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088, 41089,
+                           41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
+        tables.word(word, "Word");
+    // Level L ends at (L + 1) × 100 exp.
+    const Case cases[] = {
+        {50, 20, false, "0", nullptr},
+        {50, 60, true, "1", CUIMarketInfo::getInstance()},
+        {50, 200, true, "2", uicontroler::CUIEventPoster::getInstance()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gained);
+        ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(c.before, c.gained));
+        frames(1);
+        EXPECT_EQ(shown("VipText", popup()) == nullptr, c.levelUp);
+        EXPECT_EQ(shown("UI_030_100", popup()) != nullptr, c.levelUp);
+        wait(3);
+        EXPECT_EQ(shownText("Word_3"), c.levelShown);
+        tap("Button_038");
+        wait(1);
+        EXPECT_EQ(stack().getNowOpenUI(), c.offer);
+        if (c.offer)
+            c.offer->closeUI();
+        frames(1);
+    }
 }
 
 TEST_F(VipPopup, ABenefitsTextTallerThanItsBoxCanBeScrolledToItsEndAndItsTitle)
@@ -489,6 +534,95 @@ TEST_F(VipPopup, ABenefitsTextTallerThanItsBoxCanBeScrolledToItsEndAndItsTitle)
     EXPECT_GE(textBox.bottom(), 0); // its last line lies within the scrolled length
     EXPECT_LE(title->getBoundingBox().top(), inner);
     EXPECT_GT(textBox.top(), area->getContentSize().height);
+}
+
+namespace {
+
+/// The VIP page over the popup's levels, with the words of its cards.
+class VipPage : public VipPopup {
+protected:
+    VipPage()
+    {
+        for (const auto& [word, text] :
+             std::initializer_list<std::pair<int, const char*>>{{731, "Claim"},
+                                                                {732, "Renew"},
+                                                                {733, "%d Day(s) Left."},
+                                                                {735, "Daily %d Crystals"},
+                                                                {41001, "No month card"},
+                                                                {41003, "Goddess blessing: not active"},
+                                                                {41004, "Odin: not active"}})
+            tables.word(word, text);
+        // The page's headings, the market's and the poster's.
+        for (const int word : {734, 740, 741, 158, 41083, 41084, 53483, 53484})
+            tables.word(word, "Word");
+    }
+    ~VipPage() override
+    {
+        uicontroler::CUIVip::destroyInstance();
+        CUIMarket::destroyInstance();
+        uicontroler::CUIEventPoster::destroyInstance();
+    }
+
+    static void takeTodaysCard(int daysLeft)
+    {
+        PayDataBlock pay = GameObjs::player().payData();
+        pay.monthCardCrystals = 100;
+        pay.monthCardDays = static_cast<std::uint8_t>(daysLeft);
+        pay.claimableCrystals = 0;
+        GameObjs::player().setPayData(pay);
+        GameObjs::player().setHaveGetCardRealMoney(true);
+    }
+    static engine::Button* monthCardButton() { return dynamic_cast<engine::Button*>(shown("FrameBtn_054_1", page())); }
+    static engine::Node* page() { return viewOfType("5UIVip"); }
+};
+
+} // namespace
+
+TEST_F(VipPage, TheMonthCardButtonLeadsToTheMarketOnlyInTheCardsLastThreeDays)
+{
+    struct Case {
+        int daysLeft;
+        const char* label;
+        bool touchable;
+    };
+    for (const Case& c : {Case{3, "Renew", true}, Case{10, "Claim", false}}) {
+        SCOPED_TRACE(c.daysLeft);
+        takeTodaysCard(c.daysLeft);
+        ASSERT_TRUE(uicontroler::CUIVip::getInstance()->openUI());
+        frames(1);
+        ASSERT_NE(monthCardButton(), nullptr);
+        EXPECT_EQ(shown("Word_6", page())->shownText(), c.label);
+        EXPECT_EQ(monthCardButton()->isTouchEnabled(), c.touchable);
+        EXPECT_EQ(shown("Word_3", page())->shownText(), fmt::format("{} Day(s) Left.", c.daysLeft));
+        if (c.touchable) {
+            tap("FrameBtn_054_1");
+            EXPECT_EQ(stack().getNowOpenUI(), CUIMarket::getInstance());
+            CUIMarket::getInstance()->closeUI();
+        }
+        uicontroler::CUIVip::getInstance()->closeUI();
+        frames(1);
+    }
+}
+
+TEST_F(VipPage, TheEventPosterOpensOnTheFirstLeavingOfAPeriodOnly)
+{
+    const auto leave = [] {
+        EXPECT_TRUE(uicontroler::CUIVip::getInstance()->openUI());
+        frames(1);
+        tap("Button_038");
+        wait(1);
+        const bool poster = stack().getNowOpenUI() == uicontroler::CUIEventPoster::getInstance();
+        if (poster)
+            uicontroler::CUIEventPoster::getInstance()->closeUI();
+        frames(1);
+        return poster;
+    };
+    EXPECT_TRUE(leave());
+    EXPECT_EQ(AccountFile(uicontroler::CUIVip::kPosterSuffix)["Poster"].asString(), "1");
+    EXPECT_FALSE(leave());
+    uicontroler::CUIVip::resetPosterFile();
+    EXPECT_EQ(AccountFile(uicontroler::CUIVip::kPosterSuffix)["Poster"].asString(), "0");
+    EXPECT_TRUE(leave());
 }
 
 namespace {

@@ -132,6 +132,40 @@ TEST_F(Shops, AnEmptyOrUnknownSeatIsHiddenAndTheOthersAreFilled)
     EXPECT_TRUE(seats->isInertiaEnabled()); // the filling is over
 }
 
+TEST_F(Shops, TheMenuOfOtherShopsOpensOnlyWhenAnotherShopIsOpen)
+{
+    // Below every shop's level only the friend shop, open to all, is left: its title leads nowhere.
+    player().SetLv(1);
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    ASSERT_EQ(shops().shownType(), Shop::Friend);
+    UIShopSystem& page = *shops().view();
+    EXPECT_FALSE(page.find("TitleLayer")->isTouchEnabled());
+    EXPECT_FALSE(page.find("UI_030_006")->isTouchEnabled());
+    shops().closeUI();
+
+    player().SetLv(60);
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    EXPECT_TRUE(page.find("TitleLayer")->isTouchEnabled());
+    EXPECT_TRUE(page.find("UI_030_006")->isTouchEnabled());
+    // The other open shops, in their order, on the last buttons of the menu; the shown one is not among them.
+    std::vector<std::string> listed;
+    for (int i = 1; i <= 7; ++i)
+        if (auto* button = page.find(fmt::format("Frame/ScrollView/ShopBtn_{}", i)); button->isVisible())
+            listed.push_back(button->getName());
+    EXPECT_THAT(listed, testing::ElementsAre("ShopBtn_5", "ShopBtn_6", "ShopBtn_7")); // arena, crusade, friend
+    shops().closeUI();
+
+    // The shown shop has closed before its page: the menu keeps to what its background holds, one open shop less.
+    player().SetBlackShopOpenTime(ConvertTimeTToGlobalTime(GetServerGameTimeT() - kBlackShopWindow + 30));
+    ASSERT_TRUE(shops().openUI(Shop::Black));
+    player().SetBlackShopOpenTime(ConvertTimeTToGlobalTime(GetServerGameTimeT() - kBlackShopWindow));
+    page.updateShop();
+    int used = 0;
+    for (int i = 1; i <= 7; ++i)
+        used += page.find(fmt::format("Frame/ScrollView/ShopBtn_{}", i))->isVisible() ? 1 : 0;
+    EXPECT_EQ(used, 3) << "four shops are open: the peak, arena, crusade and friend shops";
+}
+
 TEST_F(Shops, ASeatTouchedBeforeItsRestockIsShownOpensNothing)
 {
     stock(Shop::Peak, {1, 2, 3, 4, 5, 6});

@@ -32,6 +32,12 @@ bool CUIChooseCharacter::createUI()
     return true;
 }
 
+void CUIChooseCharacter::setRefresh()
+{
+    if (view())
+        takeChange(PlayerDataKind::Player);
+}
+
 void CUIChooseCharacter::touchConfirmBtn(Sex sex)
 {
     if (sex == Sex::None)

@@ -12,6 +12,8 @@ class CUIChooseCharacter final
     : public Screen<CUIChooseCharacter, UIChooseCharacter, eUIName::ChooseCharacter, FundLayerCUI> {
 public:
     bool createUI() override;
+    /// Only notes the player's data version: nothing on the screen depends on it.
+    void setRefresh() override;
 
     void touchConfirmBtn(opening::Sex sex);
     /// Also answers the choice that the opening story makes when there is no screen for it.

@@ -87,7 +87,7 @@ void CUIEnterEventCode::openUI(EEnterCodeType type)
 engine::Node* CUIEnterEventCode::makeView()
 {
     return engine::make<UIEnterEventCode>([this](const std::string& code) { touchConfirmBtn(code); },
-                                          [this] { closeUI(); });
+                                          [this] { touchXBtn(); });
 }
 
 void CUIEnterEventCode::touchConfirmBtn(const std::string& code)

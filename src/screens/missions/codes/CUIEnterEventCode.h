@@ -18,6 +18,7 @@ public:
     // The popup stays open for another try.
     void receiveEnterEventCodeResult(eGiftCodeResult result);
     void receiveEnterReferralCodeResult(eETITYPE result);
+    void touchXBtn() { closeUI(); }
 
 private:
     engine::Node* makeView() override;

@@ -40,13 +40,16 @@ std::optional<Reward> loginRewardRow(const TABLES::TItemType& item, int count)
     case ItemKind::PlayerExp: return Reward{RewardKind::TeamExp, count};
     case ItemKind::GameMoney: return Reward{RewardKind::GameMoney, count};
     case ItemKind::FriendMoney: return Reward{RewardKind::FriendMoney, count};
-    default: break;
+    case ItemKind::Equipment:
+    case ItemKind::Piece:
+    case ItemKind::SoulStone:
+    case ItemKind::Sundry:
+    case ItemKind::HeroExp:
+    case ItemKind::Scroll:
+    case ItemKind::ForSale:
+    case ItemKind::Consumable: return Reward{RewardKind::Item, item.id, count};
+    default: return std::nullopt;
     }
-    const int kind = static_cast<int>(item.kind);
-    constexpr int kLastOfItems = 10, kOfSets = 6, kOfCrystals = 7;
-    if (kind >= 1 && kind <= kLastOfItems && kind != kOfSets && kind != kOfCrystals)
-        return Reward{RewardKind::Item, item.id, count};
-    return std::nullopt;
 }
 
 } // namespace
@@ -76,6 +79,8 @@ bool CUIDaily::createUI()
     guide().checkNewbieStatus(UIControler::getInstance()->getNowOpenUI());
     view()->setOnActive();
     logVisit();
+    // A view built again after a scene change starts with its red points out, and setRefresh finds nothing new in
+    // the model to light them by.
     view()->updateUI();
     return true;
 }

@@ -175,13 +175,15 @@ void CUIDaily::showGetDailyBonus(int mission)
             continue;
         }
         int amount = entry.amount;
-        if (mission == kVipRewardMission && kind == RewardKind::SweepTickets) {
+        if (mission == kVipRewardMission) {
+            // The VIP gift is given by the VIP level: without that level's record nothing is listed.
             const auto* vip = vipOfPlayer();
             if (!vip) {
                 stopped = true;
                 break;
             }
-            amount = vip->dailySweepTickets;
+            if (kind == RewardKind::SweepTickets)
+                amount = vip->dailySweepTickets;
         }
         rows.push_back({kind, amount});
         lastIsEmptyVipAmount = mission == kVipRewardMission && amount == 0;

@@ -10,6 +10,7 @@
 #include "session/GameObjs.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/dialogs/CUIShowReward.h"
 #include "ui/resources/AudioManager.h"
 #include "ui/widgets/UIItemCom.h"
 
@@ -28,7 +29,7 @@ constexpr float kItemScale = 0.6f;
 constexpr int kStepsToTab[] = {78, 85, 93};
 constexpr int kStepsOfTab[] = {79, 86, 94};
 
-enum class RewardKind { None = 0, HeroCard = 1, Item = 2, LastPicture = 14, SweepTickets = 13 };
+using RewardKind = UIShowReward::Kind;
 
 void fillMissionSlots(int mission, const std::vector<engine::Widget*>& slots, const std::vector<engine::Text*>& texts)
 {
@@ -162,6 +163,9 @@ void UIDaily::setOnActive()
         return;
     engine::Node* const targets[] = {tabs_[Achievements].button, text("Word_4"), tabs_[Achievements].redPoint};
     uicommon::UICommon::pointGuideAt(targets, [this](engine::TouchPhase phase) {
+        // The guide's finger lights the tab as a finger of the player's own would.
+        if (phase != engine::TouchPhase::Moved)
+            tabs_[Achievements].button->setHighlighted(phase == engine::TouchPhase::Began);
         touchPageBtn(Achievements, phase);
         if (phase == engine::TouchPhase::Ended)
             AudioManager::getInstance()->playEffsound_ui_click();
@@ -183,17 +187,17 @@ void UIDaily::setMissionBonusImgText(ETableType table, int mission, const std::v
             continue;
         }
         int amount = reward.amount;
-        const auto kind = static_cast<int>(reward.kind);
-        if (kind == static_cast<int>(RewardKind::HeroCard) || kind == static_cast<int>(RewardKind::Item)) {
+        const auto kind = static_cast<RewardKind>(reward.kind);
+        if (kind == RewardKind::HeroCard || kind == RewardKind::Item) {
             auto* cell = UIItemCom::create();
             cell->setByItemID(reward.value);
             cell->setScale(kItemScale);
             const engine::Size size = slot->getContentSize();
             cell->setPosition(engine::Vec2(-size.width / 2, -size.height / 2) * slot->getScale());
             slot->addChild(cell);
-        } else if (kind <= static_cast<int>(RewardKind::LastPicture)) {
+        } else if (kind <= RewardKind::RedCrystals) { // the last kind that has a picture of its own
             ::setPicture(slot, fmt::format("UI_053_{:03d}.pkm", reward.value.get()));
-            if (kind == static_cast<int>(RewardKind::SweepTickets)) {
+            if (kind == RewardKind::SweepTickets) {
                 const int level = std::max<int>(GameObjs::player().GetVipLv(), 1);
                 const auto* vip = TABLES::VIP::find(level);
                 amount = vip ? static_cast<int>(vip->dailySweepTickets) : 0;

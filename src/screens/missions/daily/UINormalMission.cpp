@@ -268,7 +268,9 @@ void UINormalMission::setOnActive()
         return;
     scrollToSpecialMission(mission);
     auto* button = Panel(missions_.rows[index]).find<engine::Button>("FrameBtn_054");
-    uicommon::UICommon::pointGuideAt(button, [this, mission](engine::TouchPhase phase) {
+    uicommon::UICommon::pointGuideAt(button, [this, mission, button](engine::TouchPhase phase) {
+        if (phase != engine::TouchPhase::Moved)
+            button->setHighlighted(phase == engine::TouchPhase::Began);
         touchGetBonusBtn(mission, phase);
         if (phase == engine::TouchPhase::Ended)
             AudioManager::getInstance()->playEffsound_ui_click();

@@ -126,9 +126,12 @@ void UIRewards::countDays()
     setWord("Word_3", WordId(Word::Logins));
     setNumber("Word_4", handlers_.loginCount());
     setWord("Word_5", WordId(Word::Days));
+    // The words end where the number begins, and the number where "days" begins: the layout anchors the words at
+    // their right and their left edges, and the number at its middle.
     auto* count = text("Word_4");
-    count->setPosition(text("Word_3")->getPosition() + engine::Vec2(text("Word_3")->getContentSize().width + 8, 0));
-    text("Word_5")->setPosition(count->getPosition() + engine::Vec2(count->getContentSize().width + 8, 0));
+    const engine::Vec2 halfCount(count->getContentSize().width / 2, 0);
+    count->setPosition(text("Word_3")->getPosition() + halfCount);
+    text("Word_5")->setPosition(count->getPosition() + halfCount);
     height_ = scrollHeightFor(heroCards * (kHeroCardSlots - 1) + days_);
     const float shift = height_ - list_->getInnerContainerSize().height;
     list_->setInnerContainerSize({list_->getInnerContainerSize().width, height_});

@@ -18,20 +18,14 @@ engine::Node* CUIAlmostTrue::makeView()
     return engine::make<UIAlmostTrue>([this] { touchCloseBtnEvent(); });
 }
 
-bool CUIAlmostTrue::createUI()
-{
-    if (!showView())
-        return false;
-    view()->setPage1Com(getChapterCnt());
-    view()->setType(almosttrue::kChapterList);
-    view()->setOnActive();
-    return true;
-}
-
 void CUIAlmostTrue::reloadUIData()
 {
-    if (view())
-        view()->setPage1Com(getChapterCnt());
+    if (!view())
+        return;
+    view()->setPage1Com(getChapterCnt());
+    // The stack opens a kept book through here too, and every opening lets the guide's book lesson go on. The page
+    // stays as it was left: a chapter's text that the back key closed is there again.
+    view()->setOnActive();
 }
 
 } // namespace uicontroler

@@ -18,7 +18,7 @@ public:
     /// The chapters with ids 1, 2, 3... up to the first that is missing.
     static int getChapterCnt();
 
-    bool createUI() override;
+    /// Also each opening of the kept book: the list is made again and the guide is asked.
     void reloadUIData() override;
     void touchCloseBtnEvent() { closeUI(); }
 

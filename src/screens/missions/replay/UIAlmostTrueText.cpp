@@ -227,7 +227,7 @@ void UIAlmostTrue::setSentence()
     else
         place_.x += widget->getContentSize().width;
     offset_ += kept;
-    if (!animate_ || kept == 0)
+    if (!animate_)
         return;
     const std::string shown(segment.substr(0, kept));
     switch (mode_) {

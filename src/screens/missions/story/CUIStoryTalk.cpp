@@ -88,9 +88,9 @@ int CUIStoryTalk::chooseSchedule(int given) const
 
 bool CUIStoryTalk::isDue() const
 {
-    if (type_ == StoryType::Given || (type_ == StoryType::Opening && replayChapter_ != 0))
-        return true;
-    return readFile()[std::to_string(scheduleId_)].asString() == "0";
+    // The flags are read, and made when missing, whatever the kind; only a battle's own stories heed them.
+    const bool unseen = readFile()[std::to_string(scheduleId_)].asString() == "0";
+    return type_ == StoryType::Given || (type_ == StoryType::Opening && replayChapter_ != 0) || unseen;
 }
 
 engine::Node* CUIStoryTalk::makeView()

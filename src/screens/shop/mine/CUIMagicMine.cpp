@@ -84,8 +84,6 @@ void CUIMagicMine::ReceiveRecoverResult(const MSG_RECOVERMAGICMINE_GTOC& reply)
     const auto amount = GameObjs::player().MagicMineDrawResult(mine, reply.time);
     if (TownLayer* town = TownLayer::running())
         town->playMagicMineAnimation(mine, static_cast<int>(amount));
-    if (view())
-        view()->updateTimeInfo();
 }
 
 void CUIMagicMine::touchShiftBtn(bool left)

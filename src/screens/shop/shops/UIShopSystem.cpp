@@ -549,7 +549,8 @@ void UIShopSystem::updateShopBtn()
     arrow_->setTouchEnabled(openCount_ > 1);
     titleLayer_->setTouchEnabled(openCount_ > 1);
 
-    // The last pairs serve the other open shops, in ascending order.
+    // The last (open count - 1) pairs serve the other open shops, in ascending order, as many as the background holds.
+    others.resize(std::min<std::size_t>(others.size(), std::max(openCount_ - 1, 0)));
     const std::size_t first = menuButtons_.size() - others.size();
     for (std::size_t i = 0; i < menuButtons_.size(); ++i) {
         auto [button, label] = menuButtons_[i];

@@ -199,12 +199,11 @@ private:
             CUIMarket::getInstance()->openUI(UIMarketPage::Crystal);
             return;
         }
-        if (handlers_.claimable() > 0) {
-            redPoint_->setVisible(false);
+        // A claim shows on the card at the next check, once the answer has reached the model.
+        if (handlers_.claimable() > 0)
             handlers_.claim();
-        } else if (monthDays_ <= kRenewalDays) {
+        else if (monthDays_ <= kRenewalDays)
             CUIMarket::getInstance()->openUI(UIMarketPage::Crystal);
-        }
     }
 
     void setVipBenefit() { vip::layBenefits(find("ScrollView"), shown_, kTitleAt, kTextAt, kTextWidth); }

@@ -13,6 +13,12 @@ public:
 
     CUIVip();
 
+    /// The page goes without the second button bar from its first opening on: its own close button leads back.
+    bool openUI()
+    {
+        settings().showSecondButtonBar = false;
+        return Screen::openUI();
+    }
     void reloadUIData() override;
     /// After a timed reset the poster is due again.
     static void resetPosterFile();
