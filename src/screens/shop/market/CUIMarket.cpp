@@ -64,16 +64,7 @@ CUIMarket::CUIMarket()
     settings().infoBarKind = 1;
     settings().tickerPosition = ScreenSettings::kTickerUnderInfoBar;
     settings().enter = UIAnimation::None;
-    readShown(market::AppearMarks{}); // made at once, so that a new account has its file
-}
-
-void CUIMarket::readShown(const market::AppearMarks& marks)
-{
-    shown_.clear();
-    for (const auto& entry : TABLES::SalesCatalog::all()) {
-        if (marks.isShown(entry.id))
-            shown_.insert(entry.id);
-    }
+    shown_ = market::AppearMarks().shownEntries(); // the file is made at once, so that a new account has it
 }
 
 bool CUIMarket::openUI(UIMarketPage::EMarketPageType page)
@@ -262,7 +253,7 @@ void CUIMarket::resetWeekGiftRecord()
 {
     market::AppearMarks marks;
     marks.resetWeekGifts();
-    readShown(marks);
+    shown_ = marks.shownEntries();
 }
 
 } // namespace uicontroler

@@ -43,8 +43,6 @@ private:
     void logFirstVisit();
     void showVipInfo();
     void popUp(int catalogId, market::AppearMarks& marks);
-    /// Takes the entries that have popped up since the last reset from the appear-new file.
-    void readShown(const market::AppearMarks& marks);
 
     UIMarketPage::EMarketPageType page_ = UIMarketPage::Crystal;
     std::vector<ShopItem> stored_;
