@@ -22,6 +22,8 @@
 #include "tests/ui/PackedUi.h"
 #include "ui/resources/AccountFile.h"
 
+#include <filesystem>
+
 using testing::ElementsAre;
 using uicontroler::CUIBuyGameMoney;
 using uicontroler::CUIBuyGameMoneyOtherInfo;
@@ -208,6 +210,33 @@ TEST_F(Shop, AWeeklyGiftPopsUpOnItsDaysOnceUntilTheReset)
     EXPECT_FALSE(marks.isShown(1));
     EXPECT_TRUE(marks.isShown(4));
     EXPECT_TRUE(CUIMarket::getInstance()->checkShowWeekGift(62));
+}
+
+TEST_F(Shop, AGiftThatHasPoppedUpStaysShownUntilTheResetEvenWhenItsFileIsLost)
+{
+    auto& weekly = entry(1, kWeekGift);
+    weekly.icon = 62;
+    weekly.weekdays.fill(1);
+    auto& summoned = entry(2, kSummonGift);
+    summoned.summonGift = 1;
+    summoned.windowUnit = 2; // hours
+    summoned.windowLength = 3;
+    player().setPayHeroSummonTime(1, GetLocalGameTimeT());
+    CUIMarket& market = *CUIMarket::getInstance();
+    ASSERT_TRUE(market.checkShowWeekGift(62));
+    market.checkStarHeroSummonFlagDone();
+    ASSERT_TRUE(market::AppearMarks().isShown(2));
+
+    // The file comes back with every mark at "0", and neither gift pops up again nor marks the new file.
+    std::filesystem::remove(AccountFile::pathOf(market::AppearMarks::kSuffix));
+    EXPECT_FALSE(market.checkShowWeekGift(62));
+    market.checkStarHeroSummonFlagDone();
+    EXPECT_FALSE(market::AppearMarks().isShown(1));
+    EXPECT_FALSE(market::AppearMarks().isShown(2));
+
+    // The reset takes the marks from the file as it is then.
+    market.resetWeekGiftRecord();
+    EXPECT_TRUE(market.checkShowWeekGift(62));
 }
 
 TEST_F(Shop, AfterASummonTheGiftsWhoseWindowIsOpenPopUpOnce)
@@ -458,7 +487,7 @@ TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
         uicontroler::ReturnBaseCUI* offer;
     };
     // The words of the market's offer and of the poster.
-    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088,
+    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088, 41089,
                            41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
         tables.word(word, "Word");
     // Level L ends at (L + 1) × 100 exp.
@@ -628,7 +657,7 @@ protected:
         pack.crystals = 300;
         tables.word(900, "Crystal Chest");
         tables.word(901, "Crystals (and more) for a good start!");
-        for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41090, 41091, 41097, 41099})
+        for (const int fixed : {2, 158, 41039, 41086, 41087, 41088, 41089, 41090, 41091, 41097, 41099})
             tables.word(fixed, "Word");
         tables.word(41029, "Crystals");
         tables.word(41030, "VIP points");
@@ -723,6 +752,103 @@ TEST_F(MarketLettering, APopupWhoseLayoutLacksTheRowTemplatesStillListsThePack)
 
 namespace {
 
+/// The market page on the sample's layouts and pictures, with a catalogue of the test's own.
+class MarketPage : public PackedUi {
+protected:
+    static constexpr std::int64_t kNow = 1'749'643'200; // 2025-06-11 12:00
+
+    MarketPage()
+    {
+        engine::clock::set(kNow * 1000);
+        tables.set<TABLES::SalesCatalog>({});
+        tables.set<TABLES::SalesPack>({});
+    }
+    ~MarketPage() override
+    {
+        engine::clock::followSystem();
+        CUIMarket::destroyInstance();
+        uicontroler::CUIMarketInfo::destroyInstance();
+    }
+
+    /// An entry whose cell shows the sample's name picture and icon of entry 10.
+    TABLES::TSalesCatalogType& entry(int id, int kind)
+    {
+        auto& record = tables.add<TABLES::SalesCatalog>(id);
+        record.kind = static_cast<std::uint8_t>(kind);
+        record.namePicture = 10;
+        record.icon = 110;
+        record.crystalPrice = 10;
+        record.pack = static_cast<std::uint16_t>(id);
+        tables.add<TABLES::SalesPack>(id);
+        return record;
+    }
+    static UIMarket& page() { return *CUIMarket::getInstance()->view(); }
+    static engine::ScrollView& grid() { return *page().find<engine::ScrollView>("ScrollView"); }
+    /// The cells that the grid shows, by the catalogue ids that they hold.
+    static std::map<int, UIMarketCom_Crystal*> shownCells()
+    {
+        std::map<int, UIMarketCom_Crystal*> cells;
+        for (engine::Node* child : grid().getInnerContainer()->getChildren())
+            if (auto* cell = dynamic_cast<UIMarketCom_Crystal*>(child); cell && cell->isVisible())
+                cells[cell->catalogId()] = cell;
+        return cells;
+    }
+};
+
+} // namespace
+
+TEST_F(MarketPage, ATimedGiftLeavesThePageWhenItsWindowEndsWhereAnUnchangedListKeepsItsCells)
+{
+    entry(1, kOneOff);
+    auto& gift = entry(2, kSummonGift);
+    gift.summonGift = 1;
+    gift.windowUnit = 3; // minutes
+    gift.windowLength = 1;
+    entry(3, kFriendOffer);
+    GameObjs::player().setPayHeroSummonTime(1, kNow - 58);
+    ASSERT_TRUE(CUIMarket::getInstance()->openUI(UIMarketPage::Special));
+    wait(0.5f);
+    const auto before = shownCells();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_TRUE(before.at(2)->find("CountTime")->isVisible()); // two seconds left
+
+    // The same list again keeps every cell.
+    page().setAllShopItem(market::getAllShopItem());
+    wait(0.5f);
+    EXPECT_EQ(shownCells(), before);
+
+    engine::clock::set((kNow + 3) * 1000);
+    wait(1.1f);
+    wait(0.5f);
+    const auto after = shownCells();
+    EXPECT_EQ(after.size(), 2u);
+    EXPECT_FALSE(after.contains(2));
+    // The limited cells are built anew for the new list, in its order, with no gap where the gift stood.
+    ASSERT_TRUE(after.contains(1) && after.contains(3));
+    EXPECT_NE(after.at(3), before.at(3));
+    EXPECT_EQ(after.at(3)->getPositionX(), 285);
+    EXPECT_EQ(after.at(3)->getPositionY(), after.at(1)->getPositionY());
+}
+
+TEST_F(MarketPage, AnEmptyPageLetsItsButtonsBeTouchedAtOnceAndAnOddCellStillTakesAWholeRow)
+{
+    for (int id = 1; id <= 9; ++id)
+        entry(id, 7); // crystal packs
+    ASSERT_TRUE(CUIMarket::getInstance()->openUI(UIMarketPage::Special));
+    frames(1);
+    EXPECT_TRUE(shownCells().empty());
+    EXPECT_TRUE(page().find<engine::Button>("PageBtn_001_1")->isTouchEnabled());
+    EXPECT_TRUE(page().find<engine::Button>("PageBtn_001_2")->isTouchEnabled());
+
+    page().doPage(0);
+    wait(0.5f);
+    EXPECT_EQ(shownCells().size(), 9u);
+    EXPECT_EQ(grid().getInnerContainerSize().height, 5 * 210);
+    EXPECT_EQ(shownCells().at(9)->getPositionY(), 0); // the last row, half empty
+}
+
+namespace {
+
 /// The market on the sample's own tables and words.
 class SampleMarket : public PackedUi {
 protected:
@@ -774,4 +900,26 @@ TEST_F(SampleMarket, TheMarketsFontHasEveryCharacterOfTheSampleOffers)
         EXPECT_TRUE(font->covers(text)) << '"' << text << '"';
     }
     EXPECT_GT(checked, 20); // the cells and popups of all the sample offers, not an empty screen
+}
+
+TEST_F(SampleMarket, TheStarsOfASpecialPriceLeaveTheGiftsIconNameAndWordsInSight)
+{
+    constexpr int kHeroGift = 62; // sold at the store's price
+    ASSERT_TRUE(uicontroler::CUIMarketInfo::getInstance()->openUI(kHeroGift));
+    frames(1);
+    const std::vector<engine::Node*> views = uicontroler::CUIMarketInfo::getInstance()->getUINodes();
+    ASSERT_EQ(views.size(), 1u);
+    std::vector<engine::Rect> kept;
+    for (const char* part : {"ItemGrid", "Word_1", "Word_2"}) {
+        const engine::Node* node = shown(part, views.front());
+        ASSERT_NE(node, nullptr) << part;
+        kept.push_back(node->getWorldBox());
+    }
+    for (int star = 1; star <= 5; ++star) {
+        const engine::Node* light = shown(fmt::format("UI_001_015_{}", star), views.front());
+        ASSERT_NE(light, nullptr) << star;
+        for (const engine::Rect& box : kept)
+            EXPECT_FALSE(light->getWorldBox().intersects(box)) << "star " << star;
+    }
+    uicontroler::CUIMarketInfo::destroyInstance();
 }

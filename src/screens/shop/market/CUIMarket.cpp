@@ -64,7 +64,7 @@ CUIMarket::CUIMarket()
     settings().infoBarKind = 1;
     settings().tickerPosition = ScreenSettings::kTickerUnderInfoBar;
     settings().enter = UIAnimation::None;
-    market::AppearMarks{}; // made at once, so that a new account has its file
+    shown_ = market::AppearMarks().shownEntries(); // the file is made at once, so that a new account has it
 }
 
 bool CUIMarket::openUI(UIMarketPage::EMarketPageType page)
@@ -202,12 +202,13 @@ bool CUIMarket::checkShowWeekGift(int place)
     const Player& player = GameObjs::player();
     const int today = GetServerGlobalTime().weekday;
     for (const auto& entry : TABLES::SalesCatalog::all()) {
-        if (marks.isShown(entry.id) || !isKind(entry, EShopItemType::WeekGift) || entry.storeOnly != 0 ||
+        if (shown_.contains(entry.id) || !isKind(entry, EShopItemType::WeekGift) || entry.storeOnly != 0 ||
             entry.levelNeeded > player.GetLv() || entry.vipLevelNeeded > player.GetVipLv() || entry.icon != place)
             continue;
         if (today < 1 || today > 7 || entry.weekdays[today - 1] == 0)
             return false;
         CUIMarketInfo::getInstance()->openUI(entry.id);
+        shown_.insert(entry.id);
         marks.markShown(entry.id);
         return true;
     }
@@ -217,6 +218,7 @@ bool CUIMarket::checkShowWeekGift(int place)
 void CUIMarket::popUp(int catalogId, market::AppearMarks& marks)
 {
     CUIMarketInfo::getInstance()->openUI(catalogId);
+    shown_.insert(catalogId);
     if (!marks.isShown(catalogId)) {
         CUIHeroInfo::getInstance()->setAfterSummonFlag(false);
         marks.markShown(catalogId);
@@ -231,7 +233,7 @@ void CUIMarket::checkStarHeroSummonFlagDone()
     const Player& player = GameObjs::player();
     const std::int64_t now = GetLocalGameTimeT();
     for (const auto& entry : TABLES::SalesCatalog::all()) {
-        if (marks.isShown(entry.id) || entry.storeOnly != 0)
+        if (shown_.contains(entry.id) || entry.storeOnly != 0)
             continue;
         const std::int64_t window = market::offerWindow(entry);
         if (isKind(entry, EShopItemType::SummonGift)) {
@@ -249,7 +251,9 @@ void CUIMarket::checkStarHeroSummonFlagDone()
 
 void CUIMarket::resetWeekGiftRecord()
 {
-    market::AppearMarks().resetWeekGifts();
+    market::AppearMarks marks;
+    marks.resetWeekGifts();
+    shown_ = marks.shownEntries();
 }
 
 } // namespace uicontroler

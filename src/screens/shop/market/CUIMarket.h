@@ -5,6 +5,8 @@
 #include "screens/shop/market/MarketCatalog.h"
 #include "ui/screen/Screen.h"
 
+#include <set>
+
 class UIMarket;
 
 namespace UIMarketPage {
@@ -47,6 +49,9 @@ private:
     bool pending_ = false;
     bool redPoint_ = false;
     int buying_ = 0;
+    // What has popped up, as the file held it at the start or the reset and as the popups since have added: a mark
+    // that could not be written still keeps its gift from popping up again.
+    std::set<int> shown_;
 };
 
 } // namespace uicontroler

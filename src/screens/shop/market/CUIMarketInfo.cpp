@@ -45,7 +45,7 @@ enum class Word {
 constexpr Caption kCaptions[] = {
     {"Word_3", Word::No},           {"Word_4", Word::Price},         {"ScrollView_2/Word_1", 41086},
     {"ScrollView_2/Word_3", 41087}, {"ScrollView_2/Word_5", 41088},  {"ScrollView_2/Word_7", 41090},
-    {"ScrollView_2/Word_9", 41091}, {"ScrollView_2/Word_11", 41030}, {"ScrollView_2/Word_13", 41099},
+    {"ScrollView_2/Word_9", 41091}, {"ScrollView_2/Word_11", 41089}, {"ScrollView_2/Word_13", 41099},
 };
 
 constexpr int kWhiteHero = 42;
@@ -194,23 +194,18 @@ private:
         const int crystals = pack.crystals;
         const int vipBonus = static_cast<int>(std::lround(crystals * bonusPercent / 100.0));
         const int firstPurchase = 0;
-        const int total =
-            crystals + vipBonus + pack.monthCardCrystals * pack.monthCardDays + pack.bonusCrystals + firstPurchase;
-        const std::string unit = " " + ToWordString(Word::CrystalUnit);
+        const int monthCard = pack.monthCardCrystals * pack.monthCardDays;
+        const int total = crystals + vipBonus + monthCard + pack.bonusCrystals + firstPurchase;
         struct Row {
             int amount;
-            std::string text;
+            Word unit;
         };
+        // The card's daily VIP points are points, which the model grants with each day's claim, not crystals.
         const Row rows[] = {
-            {crystals, std::to_string(crystals) + unit},
-            {vipBonus, std::to_string(vipBonus) + unit},
-            {pack.monthCardCrystals,
-             fmt::format("{} x {}{}", int{pack.monthCardCrystals}, int{pack.monthCardDays}, unit)},
-            {pack.bonusCrystals, std::to_string(pack.bonusCrystals) + unit},
-            {firstPurchase, std::to_string(firstPurchase) + unit},
-            {pack.monthCardVipPoints,
-             fmt::format("{} {}", int{pack.monthCardVipPoints}, ToWordString(Word::VipPoints))},
-            {total, std::to_string(total) + unit},
+            {crystals, Word::CrystalUnit},      {vipBonus, Word::CrystalUnit},
+            {monthCard, Word::CrystalUnit},     {pack.bonusCrystals, Word::CrystalUnit},
+            {firstPurchase, Word::CrystalUnit}, {pack.monthCardVipPoints, Word::VipPoints},
+            {total, Word::CrystalUnit},
         };
         // The rows with an amount stand from the top, the grand total last.
         int shown = 0;
@@ -220,7 +215,7 @@ private:
             setShown({label, value}, rows[i].amount > 0);
             if (rows[i].amount <= 0)
                 continue;
-            setText(value, rows[i].text);
+            setText(value, fmt::format("{} {}", rows[i].amount, ToWordString(rows[i].unit)));
             const float y = kTotalsTop - kTotalsPitch * static_cast<float>(shown++);
             find(label)->setPositionY(y);
             find(value)->setPositionY(y);

@@ -196,6 +196,17 @@ bool AppearMarks::isShown(int catalogId) const
     return AccountFile(path_)[std::to_string(catalogId)].asString() == "1";
 }
 
+std::set<int> AppearMarks::shownEntries() const
+{
+    const AccountFile file(path_);
+    std::set<int> shown;
+    for (const auto& entry : TABLES::SalesCatalog::all()) {
+        if (file[std::to_string(entry.id)].asString() == "1")
+            shown.insert(entry.id);
+    }
+    return shown;
+}
+
 void AppearMarks::markShown(int catalogId)
 {
     AccountFile file(path_);

@@ -4,6 +4,7 @@
 #include "data/tables/ShopRecords.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     /// Reads the file, and writes a fresh one with every entry at "0" when there is none.
     AppearMarks();
     bool isShown(int catalogId) const;
+    /// The catalogue's entries whose mark is "1".
+    std::set<int> shownEntries() const;
     /// Marks the entry and writes the file when that changed it.
     void markShown(int catalogId);
     /// Puts every weekly gift back to "0".

@@ -62,6 +62,24 @@ const char* const kGreyTexts[] = {"UI_030_200",
                                   "More/Word_1",
                                   "Crystal/Word_1"};
 
+// Where the cell's texts stand, each in its group.
+struct TextPlace {
+    const char* path;
+    engine::Vec2 at;
+};
+constexpr TextPlace kTextPlaces[] = {
+    {"Word_1", {146, 71}},
+    {"Price/Word_1", {152, 40}},
+    {"CountTime/Word_1", {272, 176}},
+    {"CrystalMonth/Word_1", {30, 18}},
+    {"CrystalMonth/Word_2", {124, 18}},
+    {"GoldHand/Word_1", {272, 178}},
+    {"Friend/Word_1", {26, -14}},
+    {"More/Word_1", {32, 59}},
+    {"Crystal/Word_1", {272, 178}},
+};
+constexpr float kPriceIconGap = 10; // from the price to the icon's right edge, where its layout anchors it
+
 struct Remaining {
     int days, hours, minutes, seconds;
 };
@@ -80,22 +98,27 @@ Remaining split(std::int64_t seconds)
 // ---- The cell.
 
 UIMarketCom_Crystal::UIMarketCom_Crystal(int catalogId, std::function<void(int catalogId)> touched)
-    : View("GUI/UI_ShopMall/ShopVille_com.ExportJson"), id_(catalogId), background_(image("Frame_050_1")),
-      vip_(find<engine::BitmapText>("Word_1")), price_(find<engine::BitmapText>("Price/Word_1")),
-      priceIcon_(image("Price/UI_036_001")), special_(find<engine::BitmapText>("Word_9")),
-      countdown_(find<engine::BitmapText>("CountTime/Word_1")), goldHand_(find<engine::BitmapText>("GoldHand/Word_1")),
-      bonus_(find<engine::BitmapText>("More/Word_1"))
+    : View("GUI/UI_ShopMall/ShopVille_com.ExportJson"), id_(catalogId), touched_(std::move(touched)),
+      background_(image("Frame_050_1")), vip_(find<engine::BitmapText>("Word_1")),
+      price_(find<engine::BitmapText>("Price/Word_1")), priceIcon_(image("Price/UI_036_001")),
+      special_(find<engine::BitmapText>("Word_9")), countdown_(find<engine::BitmapText>("CountTime/Word_1")),
+      goldHand_(find<engine::BitmapText>("GoldHand/Word_1")), bonus_(find<engine::BitmapText>("More/Word_1"))
 {
     setTouchEnabled(true);
     loadPictures({"CrystalMonth/UI_030_201", "Friend/UI_030_202", "CountTime/UI_030_203", "Frame_103_1",
                   "Price/Frame_037_2", "UI_030_009", "UI_030_015", "Label/UI_030_001", "More/UI_030_011",
                   "Crystal/UI_030_102", "CrystalMonth/UI_030_102"});
+    for (const TextPlace& place : kTextPlaces)
+        find(place.path)->setPosition(place.at);
     setShown({"Sticker", "CountTime", "CrystalMonth", "GoldHand", "Friend", "More", "Label", "Crystal"}, false);
-    onTap(background_, [this, touched = std::move(touched)] {
-        setPressItem(true);
-        if (touched)
-            touched(id_);
-    });
+    onTap(background_, [this] { onTouchComEvent(); });
+}
+
+void UIMarketCom_Crystal::onTouchComEvent()
+{
+    setPressItem(true);
+    if (touched_)
+        touched_(id_);
 }
 
 void UIMarketCom_Crystal::setShopItemID(int catalogId)
@@ -207,11 +230,8 @@ void UIMarketCom_Crystal::setMoneyNum(int amount)
     priceIcon_->setVisible(true);
     setPicture(priceIcon_, "UI_036_001.pkm");
     price_->setText(std::to_string(amount));
-    // Ten points between the icon's edge and the text's.
-    const float iconHalf = priceIcon_->getContentSize().width * priceIcon_->getScaleX() / 2;
-    priceIcon_->setPosition(
-        {price_->getPositionX() - price_->getContentSize().width * price_->getScaleX() / 2 - 10 - iconHalf,
-         price_->getPositionY() + 5});
+    const float halfText = price_->getContentSize().width * price_->getScaleX() / 2;
+    priceIcon_->setPosition({price_->getPositionX() - halfText - kPriceIconGap, price_->getPositionY() + 5});
 }
 
 void UIMarketCom_Crystal::setLeftTopLabel(int label)
@@ -227,7 +247,7 @@ void UIMarketCom_Crystal::setLeftTopLabel(int label)
     case Limited: setPicture("Label/UI_030_001", "UI_030_002.pkm"); break;
     case Sticker: setPicture("Sticker/UI_030_012", "UI_030_012.pkm"); break;
     case More: setPicture("More/UI_030_011", "UI_030_011.pkm"); break;
-    default: break;
+    default: return; // a label of another kind changes only which of the three shows
     }
     bonus_->setVisible(kind == More);
 }
@@ -569,11 +589,10 @@ void UIMarket::setOnActive()
             break;
         scrollToSpecialItem(goldHand->key);
         UIMarketCom_Crystal* cell = lists_[kOther].byKey[goldHand->key];
-        uicommon::UICommon::pointGuideAt(cell->getBackgroundObject(),
-                                         [this, key = goldHand->key](engine::TouchPhase phase) {
-                                             if (phase == engine::TouchPhase::Ended)
-                                                 onTouchCom(key);
-                                         });
+        uicommon::UICommon::pointGuideAt(cell->getBackgroundObject(), [cell](engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Ended)
+                cell->onTouchComEvent();
+        });
         break;
     }
     default: break;

@@ -25,6 +25,9 @@ public:
     void setResetTime();
     void setLeftTopLabel(int label);
     engine::Widget* getBackgroundObject() const { return background_; }
+    int catalogId() const { return id_; }
+    /// A touch that ended on the cell: the pressed look, then the cell's action.
+    void onTouchComEvent();
 
 private:
     /// Puts the icon left of a right-anchored text, by the text's width as shown.
@@ -34,6 +37,7 @@ private:
 
     int id_ = 0;
     int kind_ = 0;
+    std::function<void(int catalogId)> touched_;
     engine::Widget* background_;
     engine::BitmapText* vip_;
     engine::BitmapText* price_;
