@@ -193,8 +193,7 @@ bool UIChooseLv::setCommon(UIType type, int battleId, bool isNext, int level, co
     setPicture("UI_010_001_1", special::digitPicture(cost / 10));
     setPicture("UI_010_001_2", special::digitPicture(cost % 10));
     setStory(text);
-    setDrops(battleId);
-    return true;
+    return setDrops(battleId);
 }
 
 void UIChooseLv::setStory(const std::string& text)
@@ -208,14 +207,14 @@ void UIChooseLv::setStory(const std::string& text)
     storyText_->setPosition({5, inner - 5});
 }
 
-void UIChooseLv::setDrops(int battleId)
+bool UIChooseLv::setDrops(int battleId)
 {
     drops_->removeAllChildren();
     const auto* battle = TABLES::BattleData::find(battleId);
     bool complete = false;
     const std::vector<int> items = battle ? special::dropItemsOf(*battle, &complete) : std::vector<int>{};
     if (!complete)
-        return;
+        return false;
     float x = 2;
     for (const int itemId : items) {
         UIItemComEX* cell = UIItemComEX::create(drops_, EUIItemScaleKind::Unbuilt, 1);
@@ -226,6 +225,7 @@ void UIChooseLv::setDrops(int battleId)
         x += cell->getContentSize().width + kCellGap;
     }
     drops_->setInnerContainerSize({x, drops_->getContentSize().height});
+    return true;
 }
 
 void UIChooseLv::setDataForHeroTrial(int battleId, bool isNext, int level, const std::string& picture, int stars,
