@@ -1,9 +1,11 @@
 #include "data/player/Player.h"
 #include "screens/campaign/special/CUIChooseLv.h"
+#include "screens/campaign/special/CUIInfo.h"
 #include "tests/ui/PackedUi.h"
 
 using namespace engine;
 using uicontroler::CUIChooseLv;
+using uicontroler::CUIInfo;
 
 namespace {
 
@@ -62,4 +64,22 @@ TEST_F(SpecialStages, ATimeHoleLevelWithoutItsDropsKeepsTheFoesAndPlaysShownBefo
     EXPECT_TRUE(hole.find<Node>("Pip_3")->isVisible());
     EXPECT_EQ(hole.find<ImageView>("Pip_1")->shownPicture(), "UI_017_001_1.pkm");
     EXPECT_EQ(hole.find<ScrollView>("Enemies")->getChildren().size(), foes);
+}
+
+TEST_F(SpecialStages, TheInformationListsTheFriendlyCombinationsOfTheBattlesKindAlone)
+{
+    // Friendly record 1 rests on skill 12203; its kind is a single byte.
+    const_cast<TABLES::TSkillDataType&>(*TABLES::SkillData::find(12203)).friendlyKind = 44;
+    struct Case {
+        int battleKind;
+        bool listed;
+    };
+    for (const Case& kind : {Case{44, true}, Case{300, false}, Case{45, false}}) {
+        battle(831).friendlyKind = static_cast<std::uint16_t>(kind.battleKind);
+        auto& info = *CUIInfo::getInstance();
+        ASSERT_TRUE(info.openUI(831));
+        ASSERT_TRUE(info.view());
+        EXPECT_EQ(shown("Friendly combinations", info.view()) != nullptr, kind.listed) << "kind " << kind.battleKind;
+        info.closeUI();
+    }
 }
