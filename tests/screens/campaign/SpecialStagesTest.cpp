@@ -83,3 +83,12 @@ TEST_F(SpecialStages, TheInformationListsTheFriendlyCombinationsOfTheBattlesKind
         info.closeUI();
     }
 }
+
+TEST_F(SpecialStages, TheRuleButtonStandsJustRightOfItsLabelLevelWithItsMiddle)
+{
+    UIChooseLv& trial = chooser(UIChooseLv::UIType::HeroTrial, LevelType{7}, 123);
+    const Rect label = trial.find<Node>("Word_5")->getWorldBox();
+    const Rect rule = trial.find<Node>("Button_055_2")->getWorldBox();
+    EXPECT_NEAR(rule.left(), label.right(), 1);
+    EXPECT_NEAR((rule.bottom() + rule.top()) / 2, (label.bottom() + label.top()) / 2, 1);
+}

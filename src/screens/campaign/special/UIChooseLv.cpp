@@ -132,12 +132,12 @@ UIChooseLv::UIChooseLv(Handlers handlers)
                  {"Word_6", Word::SweepNeedsStars},
                  {"Word_8", Word::Sweep},
                  {"Word_10", Word::Fight}});
-    // The rule button stands right of the label that it explains.
+    // The rule button stands right of the label that it explains, level with the label's middle: the label hangs from
+    // its top left corner, the button from its centre.
     const Text* label = text("Word_5");
     Node* rule = find<Node>("Button_055_2");
-    rule->setPosition(
-        label->getPosition() +
-        Vec2(label->getContentSize().width + rule->getContentSize().width / 2 - label->getContentSize().height / 2, 0));
+    rule->setPosition(label->getPosition() + Vec2(label->getContentSize().width + rule->getContentSize().width / 2,
+                                                  -label->getContentSize().height / 2));
     // On a short screen the battle button would stand under the button bar and the level's picture under the chat's
     // talk button: all but the backdrop and the frame shrinks between them. The family places its parts in the page's
     // own points, so that holds for either.
