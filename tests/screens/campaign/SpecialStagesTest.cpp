@@ -1,11 +1,13 @@
 #include "data/player/Player.h"
 #include "screens/campaign/special/CUIChooseLv.h"
 #include "screens/campaign/special/CUIInfo.h"
+#include "screens/campaign/special/CUISelectLv.h"
 #include "tests/ui/PackedUi.h"
 
 using namespace engine;
 using uicontroler::CUIChooseLv;
 using uicontroler::CUIInfo;
+using uicontroler::CUISelectLv;
 
 namespace {
 
@@ -91,4 +93,57 @@ TEST_F(SpecialStages, TheRuleButtonStandsJustRightOfItsLabelLevelWithItsMiddle)
     const Rect rule = trial.find<Node>("Button_055_2")->getWorldBox();
     EXPECT_NEAR(rule.left(), label.right(), 1);
     EXPECT_NEAR((rule.bottom() + rule.top()) / 2, (label.bottom() + label.top()) / 2, 1);
+}
+
+TEST_F(SpecialStages, TheLevelListStandsItsLevelsInRowsOfThreeAndAtMostTen)
+{
+    struct Cell {
+        int level;
+        Vec2 place;
+    };
+    struct Case {
+        int levels;
+        float gridHeight; // rows of 158.333, and 20 more
+        int cells;
+        std::vector<Cell> places;
+    };
+    const Case cases[] = {
+        {7, 495, 7, {{1, {79.1667f, 415.833f}}, {6, {395.833f, 257.5f}}, {7, {79.1667f, 99.1667f}}}},
+        {2, 178.333f, 2, {{1, {158.333f, 99.1667f}}, {2, {316.667f, 99.1667f}}}},
+        {12, 653.333f, 10, {{10, {79.1667f, 99.1667f}}}},
+    };
+    for (const Case& grid : cases) {
+        auto& list = *CUISelectLv::getInstance();
+        ASSERT_TRUE(list.openUI(LevelType::TimeHole, 101, grid.levels, 3, 2));
+        UISelectLv& view = *list.view();
+        EXPECT_NEAR(view.find<Node>("Frame_101")->getContentSize().height, grid.gridHeight, 0.01) << grid.levels;
+        EXPECT_EQ(view.find<Node>("Frame_101")->getChildren().size(), static_cast<std::size_t>(grid.cells));
+        for (const Cell& cell : grid.places) {
+            const Node* level = shown(fmt::format("Level_{}", cell.level), list.view());
+            ASSERT_TRUE(level) << grid.levels << " levels, level " << cell.level;
+            EXPECT_NEAR(level->getPosition().x, cell.place.x, 0.01) << grid.levels << " levels, level " << cell.level;
+            EXPECT_NEAR(level->getPosition().y, cell.place.y, 0.01) << grid.levels << " levels, level " << cell.level;
+        }
+        list.closeUI();
+    }
+}
+
+TEST_F(SpecialStages, ALockedLevelKeepsTheListOpenAndTheFrameWhereItWas)
+{
+    std::vector<int> chosen;
+    auto& list = *CUISelectLv::getInstance();
+    ASSERT_TRUE(list.openUI(LevelType::TimeHole, 101, 3, 1, 1));
+    list.setLevelChosen([&chosen](int level) { chosen.push_back(level); });
+    const auto frameOn = [&list](int level) {
+        return shown("UI_000_048", shown(fmt::format("Level_{}", level), list.view())) != nullptr;
+    };
+    tap("Level_3");
+    EXPECT_TRUE(list.view() && list.view()->isVisible()) << "the list stays";
+    EXPECT_NE(shown("Clear the step before to open this one."), nullptr);
+    EXPECT_TRUE(frameOn(1));
+    EXPECT_FALSE(frameOn(3));
+    EXPECT_TRUE(chosen.empty());
+    tap("Level_1");
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_TRUE(list.ishide()) << "an open level closes the list";
 }
