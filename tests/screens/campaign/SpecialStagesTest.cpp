@@ -1,13 +1,19 @@
 #include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "data/time/GlobalTime.h"
 #include "screens/campaign/special/CUIChooseLv.h"
 #include "screens/campaign/special/CUIInfo.h"
 #include "screens/campaign/special/CUISelectLv.h"
+#include "screens/campaign/special/CUISpecialDifficulty.h"
+#include "screens/campaign/special/CUIStar_Info.h"
+#include "screens/campaign/special/UISpecialChapterList.h"
 #include "tests/ui/PackedUi.h"
 
 using namespace engine;
 using uicontroler::CUIChooseLv;
 using uicontroler::CUIInfo;
 using uicontroler::CUISelectLv;
+using uicontroler::CUIStar_Info;
 
 namespace {
 
@@ -146,4 +152,105 @@ TEST_F(SpecialStages, ALockedLevelKeepsTheListOpenAndTheFrameWhereItWas)
     tap("Level_1");
     EXPECT_EQ(chosen, std::vector<int>{1});
     EXPECT_TRUE(list.ishide()) << "an open level closes the list";
+}
+
+TEST_F(SpecialStages, TheTimeHoleSpacesItsOpenChaptersOverTheListAtLeastACellApart)
+{
+    for (const int open : {0, 1, 4}) {
+        auto* page = UITimeHole::create({.enter = {},
+                                         .isOpen = [](int, LevelType) { return true; },
+                                         .openCount = [open] { return open; },
+                                         .chapterAt = [](int) { return 101; },
+                                         .weekday = [] { return std::uint8_t{3}; }});
+        ASSERT_TRUE(page);
+        const auto* list = page->find<ScrollView>("ScrollView");
+        ASSERT_EQ(page->cells().size(), static_cast<std::size_t>(open));
+        if (open == 0) {
+            EXPECT_EQ(list->getInnerContainerSize().height, 1620) << "the layout's own size";
+            continue;
+        }
+        const float height = list->getContentSize().height;
+        const float spacing = std::max((height - 120) / static_cast<float>(open + 1) + 135, 300.0f);
+        EXPECT_NEAR(list->getInnerContainerSize().height, std::max(open * spacing + 100, height), 0.01);
+        const float top = std::max(open * spacing, list->getInnerContainerSize().height);
+        for (int index = 0; index < open; ++index)
+            EXPECT_NEAR(page->cells()[index]->getPosition().y, top - static_cast<float>(index + 1) * spacing, 0.01)
+                << open << " open, cell " << index;
+    }
+}
+
+TEST_F(SpecialStages, TheChooserShowsTheDaysPlaysLeftAndNoneForANegativeCounter)
+{
+    battle(701).playsPerDay = 5;
+    struct Case {
+        int counter;
+        int left;
+    };
+    for (const Case& day : {Case{2, 3}, Case{-1, 0}}) {
+        GameObjs::player().SetGameCounter(231, day.counter);
+        UIChooseLv& hole = chooser(UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101);
+        auto& screen = *CUIChooseLv::getInstance();
+        screen.selectBattleLvEvent(1);
+        screen.setData();
+        for (int pip = 1; pip <= 5; ++pip)
+            EXPECT_EQ(hole.find<ImageView>(fmt::format("Pip_{}", pip))->shownPicture(),
+                      pip <= day.left ? "UI_017_001_1.pkm" : "UI_017_001_2.pkm")
+                << "counter " << day.counter << ", pip " << pip;
+        EXPECT_FALSE(hole.find<Node>("Pip_6")->isVisible());
+        screen.closeUI();
+    }
+}
+
+TEST_F(SpecialStages, ASweepGoesAsOftenAsTicketsTenAndTheEnergyAllow)
+{
+    struct Case {
+        int tickets, power, cost, sweeps;
+    };
+    const Case cases[] = {{25, 100, 6, 10}, {4, 100, 6, 4}, {30, 20, 6, 3}, {30, 5, 6, 0}};
+    chooser(UIChooseLv::UIType::HeroTrial, LevelType{7}, 123);
+    auto& screen = *CUIChooseLv::getInstance();
+    screen.selectBattleLvEvent(1);
+    for (const Case& each : cases) {
+        GameObjs::player().SetItemCount(1098, each.tickets);
+        GameObjs::player().SetPower(static_cast<std::uint32_t>(each.power));
+        GameObjs::player().setPowerRefreshTime(ConvertTimeTToGlobalTime(GetLocalGameTimeT())); // none grows back
+        battle(831).energyCost = static_cast<std::uint8_t>(each.cost);
+        EXPECT_EQ(screen.sweepCount(), each.sweeps) << each.tickets << " tickets, power " << each.power;
+    }
+}
+
+TEST_F(SpecialStages, AStepsEnergyCostShowsOneDigitPictureBelowTen)
+{
+    struct Case {
+        int cost;
+        const char* tens;
+        const char* units; // null: hidden
+    };
+    const Case cases[] = {{7, "UI_010_008.pkm", nullptr},
+                          {10, "UI_010_002.pkm", "UI_010_001.pkm"},
+                          {35, "UI_010_004.pkm", "UI_010_006.pkm"}};
+    auto& trial = *uicontroler::CUIHeroTrialDifficulty::getInstance();
+    ASSERT_TRUE(trial.openUI(123, LevelType{7}));
+    UIHeroTrialDifficulty& view = *trial.view();
+    for (const Case& each : cases) {
+        view.setNeedPower(each.cost);
+        EXPECT_EQ(view.find<ImageView>("UI_010_001_1")->shownPicture(), each.tens) << each.cost;
+        const auto* units = view.find<ImageView>("UI_010_001_2");
+        EXPECT_EQ(units->isVisible(), each.units != nullptr) << each.cost;
+        if (each.units) {
+            EXPECT_EQ(units->shownPicture(), each.units) << each.cost;
+        }
+    }
+}
+
+TEST_F(SpecialStages, TheStarRulesShowWhatTheWordTableGivesAndNothingOpensWithoutABattle)
+{
+    engine::setMissingObserver({}); // a missing word is what this shows
+    auto& rules = *CUIStar_Info::getInstance();
+    EXPECT_FALSE(rules.openUI(99999));
+    EXPECT_FALSE(rules.view());
+    battle(831).starWords[1] = 0;
+    ASSERT_TRUE(rules.openUI(831));
+    EXPECT_EQ(rules.view()->find<Text>("Word_5")->getText(), "Error");
+    EXPECT_NE(rules.view()->find<Text>("Word_3")->getText(), "Error");
 }
