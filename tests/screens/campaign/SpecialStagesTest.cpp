@@ -18,6 +18,8 @@ using uicontroler::CUIStar_Info;
 namespace {
 
 constexpr int kMissingDrops = 65000;
+constexpr int kSweepTicket = 1098;
+constexpr int kVaultPlaysCounter = 231; // the game counter of the time hole's first chapter
 
 class SpecialStages : public PackedUi {
 protected:
@@ -187,7 +189,7 @@ TEST_F(SpecialStages, TheChooserShowsTheDaysPlaysLeftAndNoneForANegativeCounter)
         int left;
     };
     for (const Case& day : {Case{2, 3}, Case{-1, 0}}) {
-        GameObjs::player().SetGameCounter(231, day.counter);
+        GameObjs::player().SetGameCounter(kVaultPlaysCounter, day.counter);
         UIChooseLv& hole = chooser(UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101);
         auto& screen = *CUIChooseLv::getInstance();
         screen.selectBattleLvEvent(1);
@@ -211,7 +213,7 @@ TEST_F(SpecialStages, ASweepGoesAsOftenAsTicketsTenAndTheEnergyAllow)
     auto& screen = *CUIChooseLv::getInstance();
     screen.selectBattleLvEvent(1);
     for (const Case& each : cases) {
-        GameObjs::player().SetItemCount(1098, each.tickets);
+        GameObjs::player().SetItemCount(kSweepTicket, each.tickets);
         GameObjs::player().SetPower(static_cast<std::uint32_t>(each.power));
         GameObjs::player().setPowerRefreshTime(ConvertTimeTToGlobalTime(GetLocalGameTimeT())); // none grows back
         battle(831).energyCost = static_cast<std::uint8_t>(each.cost);
