@@ -170,7 +170,8 @@ Panel UIInfo::addFriendlyCombinations(int kind)
     std::vector<const TABLES::TFriendlyType*> matches;
     for (const auto& friendly : TABLES::Friendly::all()) {
         const auto* skill = TABLES::SkillData::find(friendly.skill);
-        if (skill && skill->friendlyKind == static_cast<std::uint8_t>(kind))
+        // The skill's kind is one byte, so a battle's kind above 255 matches none.
+        if (skill && skill->friendlyKind == kind)
             matches.push_back(&friendly);
     }
     if (matches.empty())

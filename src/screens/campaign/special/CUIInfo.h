@@ -19,7 +19,6 @@ private:
     Panel addFriendlyCombinations(int kind);
 
     engine::ScrollView* content_ = find<engine::ScrollView>("ScrollView");
-    float firstHeight_ = content_->getContentSize().height;
 };
 
 namespace uicontroler {

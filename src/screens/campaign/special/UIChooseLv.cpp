@@ -132,12 +132,12 @@ UIChooseLv::UIChooseLv(Handlers handlers)
                  {"Word_6", Word::SweepNeedsStars},
                  {"Word_8", Word::Sweep},
                  {"Word_10", Word::Fight}});
-    // The rule button stands right of the label that it explains.
+    // The rule button stands right of the label that it explains, level with the label's middle: the label hangs from
+    // its top left corner, the button from its centre.
     const Text* label = text("Word_5");
     Node* rule = find<Node>("Button_055_2");
-    rule->setPosition(
-        label->getPosition() +
-        Vec2(label->getContentSize().width + rule->getContentSize().width / 2 - label->getContentSize().height / 2, 0));
+    rule->setPosition(label->getPosition() + Vec2(label->getContentSize().width + rule->getContentSize().width / 2,
+                                                  -label->getContentSize().height / 2));
     // On a short screen the battle button would stand under the button bar and the level's picture under the chat's
     // talk button: all but the backdrop and the frame shrinks between them. The family places its parts in the page's
     // own points, so that holds for either.
@@ -193,8 +193,7 @@ bool UIChooseLv::setCommon(UIType type, int battleId, bool isNext, int level, co
     setPicture("UI_010_001_1", special::digitPicture(cost / 10));
     setPicture("UI_010_001_2", special::digitPicture(cost % 10));
     setStory(text);
-    setDrops(battleId);
-    return true;
+    return setDrops(battleId);
 }
 
 void UIChooseLv::setStory(const std::string& text)
@@ -208,14 +207,14 @@ void UIChooseLv::setStory(const std::string& text)
     storyText_->setPosition({5, inner - 5});
 }
 
-void UIChooseLv::setDrops(int battleId)
+bool UIChooseLv::setDrops(int battleId)
 {
     drops_->removeAllChildren();
     const auto* battle = TABLES::BattleData::find(battleId);
     bool complete = false;
     const std::vector<int> items = battle ? special::dropItemsOf(*battle, &complete) : std::vector<int>{};
     if (!complete)
-        return;
+        return false;
     float x = 2;
     for (const int itemId : items) {
         UIItemComEX* cell = UIItemComEX::create(drops_, EUIItemScaleKind::Unbuilt, 1);
@@ -226,6 +225,7 @@ void UIChooseLv::setDrops(int battleId)
         x += cell->getContentSize().width + kCellGap;
     }
     drops_->setInnerContainerSize({x, drops_->getContentSize().height});
+    return true;
 }
 
 void UIChooseLv::setDataForHeroTrial(int battleId, bool isNext, int level, const std::string& picture, int stars,

@@ -29,10 +29,12 @@ public:
                             const std::string& text);
 
 private:
-    /// The parts that both families show; false when the level cannot be shown.
+    /// The parts that both families show; false when the level cannot be shown, or when its drops cannot, and then the
+    /// family's own parts keep what they showed.
     bool setCommon(UIType type, int battleId, bool isNext, int level, const std::string& picture,
                    const std::string& text);
-    void setDrops(int battleId);
+    /// Empties the drops; false, leaving them empty, when either drop list is missing.
+    bool setDrops(int battleId);
     void setStory(const std::string& text);
     void touchHeadCom(engine::TouchPhase phase, int heroId);
     void onExit() override;

@@ -56,6 +56,19 @@ void showStrongestHeroes(const std::vector<Cell*>& cells)
             cell->updateCharactorDoor();
 }
 
+/// The resist kind of the boss that waits on the step to play next, 0 when it has none or a record is missing.
+int getProgressResistKind(int chapterId, LevelType type)
+{
+    const auto* levels = special::levelsOf(chapterId);
+    if (!levels)
+        return 0;
+    const int step = std::min(special::progressStep(type) + 1, static_cast<int>(levels->stepCount));
+    const auto* battle = special::battleRecordOf(chapterId, step);
+    const auto* layout = battle ? TABLES::NPCLayout::find(battle->bossWave().npcLayout) : nullptr;
+    const auto* boss = layout ? TABLES::NPC::find(layout->boss) : nullptr;
+    return boss && boss->majorResist >= 1 && boss->majorResist <= 8 ? boss->majorResist : 0;
+}
+
 void setUpList(ScrollView* list)
 {
     list->setTouchEnabled(true);
@@ -93,17 +106,8 @@ UIHeroTrial::UIHeroTrial(Handlers handlers)
     for (int index = 0; index < kTrialChapters; ++index) {
         const int chapter = kFirstTrialChapter + index;
         const LevelType type = GetLevelTypeByChapterID(chapter);
-        int resist = 0;
-        // The resist kind of the boss that waits on the step to play next.
-        if (const auto* levels = special::levelsOf(chapter)) {
-            const int step = std::min(special::progressStep(type) + 1, static_cast<int>(levels->stepCount));
-            const auto* battle = special::battleRecordOf(chapter, step);
-            const auto* layout = battle ? TABLES::NPCLayout::find(battle->wave(battle->waveCount).npcLayout) : nullptr;
-            const auto* boss = layout ? TABLES::NPC::find(layout->boss) : nullptr;
-            resist = boss && boss->majorResist >= 1 && boss->majorResist <= 8 ? boss->majorResist : 0;
-        }
         UIHeroTrial_com* cell =
-            UIHeroTrial_com::create(chapter, type, resist, handlers_.enter,
+            UIHeroTrial_com::create(chapter, type, getProgressResistKind(chapter, type), handlers_.enter,
                                     [this](bool show, Vec2 point, int id) { stageNotOpenInfo(show, point, id); });
         cell->setName(fmt::format("Chapter_{}", chapter));
         cell->setPosition({0, kTrialHeight - kCellPitch * static_cast<float>(index + 1)});
