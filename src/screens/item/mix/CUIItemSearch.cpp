@@ -29,6 +29,12 @@ int slotOf(const TABLES::TStageDifficultyLayoutType* set, int battle, bool first
     return found != 0 || first ? found : 1;
 }
 
+bool getStageIsOpen(const Player& player, const TABLES::TStageDifficultyLayoutType* set, const SelectBattleType& battle)
+{
+    return set && CheckCanPlayChapterLevelType(&player, battle.levelType, battle.chapterId) &&
+           CheckCanPalyBattleData(player.levelInfo().progress(), battle);
+}
+
 /// Null for an empty entry. A battle missing from the stage tables is listed, closed.
 std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source, int entry)
 {
@@ -50,8 +56,7 @@ std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source,
         .layoutId = source.stageSet,
         .battle = battle,
         .showsDifficulty = inCampaign,
-        .open = set && CheckCanPlayChapterLevelType(&player, battle.levelType, battle.chapterId) &&
-                CheckCanPalyBattleData(levels.progress(), battle),
+        .open = getStageIsOpen(player, set, battle),
         .stars = cleared && result ? result->stars : 0,
         .plays = player.GetLevelJoinCount(battle.levelType, source.battle),
         .mostPlays = player.GetLevelMaxJoinCount(battle.levelType, source.battle),
@@ -120,12 +125,14 @@ engine::Node* CUIItemSearch::makeView()
     return engine::make<UIItemSearch>(*this, UIItemSearch::Handlers{
                                                  .go = touchStatgeBtn,
                                                  .trail = [this](int itemId) { onTouchHintBarMaterialItem(itemId); },
-                                                 .back =
-                                                     [this] {
-                                                         heroId_ = 0;
-                                                         closeUI();
-                                                     },
+                                                 .back = [this] { touchReturnBtn(); },
                                              });
+}
+
+void CUIItemSearch::touchReturnBtn()
+{
+    heroId_ = 0;
+    closeUI();
 }
 
 void CUIItemSearch::closeUI()
