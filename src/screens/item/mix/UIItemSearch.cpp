@@ -16,6 +16,8 @@ constexpr float kMostScroll = 100; // percent
 constexpr float kScrollSeconds = 0.1f;
 constexpr engine::Vec2 kEnemyFeet{78, 60};
 constexpr float kHeadRoom = 6; // kept free above an enemy's head, within its row
+// An NPC's size in thousandths, 0 being the tables' default; the row draws the enemy this much smaller.
+constexpr float kDefaultSize = 1000, kRowSizeCut = 350;
 
 } // namespace
 
@@ -71,8 +73,7 @@ void UIItemSearch_com::showEnemy(int npcLayout, bool open)
         return;
     CustomSpAnim* enemy = addAt(root(), CustomSpAnim::createWithName(npc->skeleton.str()), kEnemyFeet, 2);
     enemy->setName("spine");
-    // A size of 0 is the table's default, 1000.
-    float scale = ((npc->scale != 0 ? npc->scale.get() : 1000) - 350.0f) / 1000;
+    const float scale = ((npc->scale != 0 ? npc->scale.get() : kDefaultSize) - kRowSizeCut) / kDefaultSize;
     enemy->setScale(scale);
     if (const std::string skin = npc->skin.str(); !TABLES::EmptyStrField(skin))
         enemy->setSkin(skin);
