@@ -12,6 +12,7 @@
 #include "screens/item/magic/UIEquipMagicSelectHero.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/CUIItemsMix.h"
+#include "screens/item/rune/CUIRuneStoneCompose.h"
 #include "screens/item/rune/RuneStones.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
@@ -417,6 +418,54 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     EXPECT_TRUE(actionTouchable()) << "a change of the heroes lets the slot's state decide again";
     EXPECT_TRUE(detail->getUINewbieState());
     detail->closeUI();
+}
+
+namespace {
+
+class RuneStoneCompose : public PackedUi {
+protected:
+    static const View* screen()
+    {
+        const auto nodes = uicontroler::CUIRuneStoneCompose::getInstance()->getUINodes();
+        return nodes.empty() ? nullptr : dynamic_cast<const View*>(nodes.front());
+    }
+    static std::string textOf(const std::string& path) { return std::string(screen()->text(path)->getText()); }
+};
+
+// Each grade is made of three stones of the grade below; 1612 costs 200 red crystals, and so does 1622.
+constexpr int kBear1 = 1611, kWolf1 = 1621, kBear5 = 1615;
+
+} // namespace
+
+TEST_F(RuneStoneCompose, TakesAtMostFourOfTheChosenStoneAndGivesThemBackForAnother)
+{
+    auto* compose = uicontroler::CUIRuneStoneCompose::getInstance();
+    GameObjs::player().SetItemCount(kBear1, 6);
+    GameObjs::player().SetItemCount(kWolf1, 2);
+    GameObjs::player().SetItemCount(kBear5, 1);
+    GameObjs::player().setRedCrystal(1000);
+    ASSERT_TRUE(compose->openUI());
+    wait(0.5f);
+
+    compose->touchComposeRuneStoneCom(kBear1);
+    EXPECT_EQ(compose->workingBag().at(kBear1), 2);
+    EXPECT_EQ(textOf("Word_12"), "6 / 4");
+    EXPECT_EQ(textOf("Word_11"), "X 200");
+    EXPECT_EQ(textOf(fmt::format("ScrollView/RuneStone{}/Word_2", kBear1)), "2");
+
+    compose->touchComposeRuneStoneCom(kWolf1);
+    EXPECT_EQ(compose->workingBag().at(kBear1), 6) << "the first choice's stones are back";
+    EXPECT_EQ(textOf(fmt::format("ScrollView/RuneStone{}/Word_2", kBear1)), "6");
+    EXPECT_EQ(compose->workingBag().at(kWolf1), 0) << "an entry taken to nothing stays";
+    EXPECT_EQ(textOf("Word_12"), "2 / 4");
+
+    compose->touchComposeBtn();
+    EXPECT_TRUE(shown(ToWordString(45136))) << "two stones are too few";
+    compose->touchComposeRuneStoneCom(kBear5);
+    EXPECT_TRUE(shown(ToWordString(45137))) << "the top grade makes nothing";
+    EXPECT_EQ(compose->selected(), kWolf1);
+    EXPECT_EQ(GameObjs::player().GetItemCount(kWolf1), 2) << "nothing changes until the server agrees";
+    compose->closeUI();
 }
 
 namespace {
