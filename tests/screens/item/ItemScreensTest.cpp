@@ -434,6 +434,7 @@ protected:
 
 // Each grade is made of three stones of the grade below; 1612 costs 200 red crystals, and so does 1622.
 constexpr int kBear1 = 1611, kWolf1 = 1621, kBear5 = 1615;
+constexpr int kTooFewStones = 45136, kTopGrade = 45137; // words
 
 } // namespace
 
@@ -460,9 +461,9 @@ TEST_F(RuneStoneCompose, TakesAtMostFourOfTheChosenStoneAndGivesThemBackForAnoth
     EXPECT_EQ(textOf("Word_12"), "2 / 4");
 
     compose->touchComposeBtn();
-    EXPECT_TRUE(shown(ToWordString(45136))) << "two stones are too few";
+    EXPECT_TRUE(shown(ToWordString(kTooFewStones))) << "two stones are too few";
     compose->touchComposeRuneStoneCom(kBear5);
-    EXPECT_TRUE(shown(ToWordString(45137))) << "the top grade makes nothing";
+    EXPECT_TRUE(shown(ToWordString(kTopGrade))) << "the top grade makes nothing";
     EXPECT_EQ(compose->selected(), kWolf1);
     EXPECT_EQ(GameObjs::player().GetItemCount(kWolf1), 2) << "nothing changes until the server agrees";
     compose->closeUI();
