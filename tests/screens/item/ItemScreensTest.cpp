@@ -12,6 +12,7 @@
 #include "screens/item/magic/UIEquipMagicSelectHero.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/CUIItemsMix.h"
+#include "screens/item/rune/CUIRuneStoneCompose.h"
 #include "screens/item/rune/RuneStones.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
@@ -246,6 +247,54 @@ TEST_F(ItemSearch, ASoulStoneCountsTowardsTheNextStarOfItsOwnHeroOnly)
     EXPECT_EQ(nameShown(), ToWordString(TABLES::Item::find(kBrannStone)->nameWord));
 }
 
+// The sword's record lists a battle that the stage tables do not know, and an empty entry before the others.
+TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlaceInTheRecord)
+{
+    constexpr int kSword = 11, kUnknownLayout = 999, kNotOpen = 40001;
+    TestTables tables;
+    auto& from = tables.add<TABLES::ItemFrom>(kSword);
+    from.sources = {};
+    from.sources[1] = {.chapter = 1, .stageSet = 1, .battle = 1};
+    from.sources[2] = {.chapter = 1, .stageSet = 1, .battle = 5};
+    for (int entry = 3; entry <= 5; ++entry)
+        from.sources[entry] = {.chapter = 1, .stageSet = kUnknownLayout, .battle = static_cast<u16>(entry)};
+    GameObjs::player().levelInfo().advanceProgress(LevelType::Normal, 1, 9);
+
+    auto* search = uicontroler::CUIItemSearch::getInstance();
+    ASSERT_TRUE(search->openUI(kSword, EUIFROMType::Plain));
+    wait(0.5f);
+    const auto* view = dynamic_cast<const View*>(search->getUINodes().front());
+    const auto* list = view->find<engine::ScrollView>("Page_1/ScrollView");
+    const auto row = [&](int place) {
+        return dynamic_cast<const View*>(view->find(fmt::format("Page_1/ScrollView/StageFrom{}", place)));
+    };
+    EXPECT_EQ(list->getInnerContainer()->getChildren().size(), 5u) << "the empty entry alone is left out";
+    for (const int place : {0, 1}) {
+        EXPECT_TRUE(row(place)->find("FrameBtn_054")->isVisible());
+        EXPECT_EQ(row(place)->text("Word_1")->getText(), ToWordString(TABLES::StageLayout::find(1)->nameWord));
+    }
+    for (const int place : {2, 3, 4})
+        EXPECT_NE(row(place)->text("Word_1")->getText(), ToWordString(TABLES::StageLayout::find(1)->nameWord))
+            << "a battle that the tables do not know is listed, but its row is not filled";
+
+    // Five rows of 160 in a list 368 high. The furthest open battle is entry 2, so the row named for place 2 is
+    // brought up: (800 - (320 + 160)) / (800 - 368) is 74 percent of the way down, the inner list then standing at
+    // -432 x 26 %.
+    const float inner = list->getInnerContainerSize().height, frame = list->getContentSize().height;
+    ASSERT_EQ(inner, 800);
+    ASSERT_EQ(row(2)->getPositionY(), 320);
+    EXPECT_NEAR(list->getInnerContainer()->getPositionY(), -(inner - frame) * (1 - 320.0f / 432), 1);
+
+    hold(row(2)->find("FrameBtn_054")->getWorldBox().centre(), 0);
+    EXPECT_TRUE(shown(ToWordString(kNotOpen))) << "nor can it be chosen";
+    wait(0.5f);
+    EXPECT_TRUE(search->isOnTop());
+
+    search->closeUI();
+    EXPECT_TRUE(search->getHintItemsIDs().empty()) << "closing forgets the trail";
+    EXPECT_EQ(search->getTopHintItemID(), -1);
+}
+
 namespace {
 
 class BagGrid : public PackedUi {
@@ -381,6 +430,55 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     detail->setRefresh();
     EXPECT_EQ(label(), ToWordString(348)) << "the last slot's getter answers for that slot alone";
     detail->closeUI();
+}
+
+namespace {
+
+class RuneStoneCompose : public PackedUi {
+protected:
+    static const View* screen()
+    {
+        const auto nodes = uicontroler::CUIRuneStoneCompose::getInstance()->getUINodes();
+        return nodes.empty() ? nullptr : dynamic_cast<const View*>(nodes.front());
+    }
+    static std::string textOf(const std::string& path) { return std::string(screen()->text(path)->getText()); }
+};
+
+// Each grade is made of three stones of the grade below; 1612 costs 200 red crystals, and so does 1622.
+constexpr int kBear1 = 1611, kWolf1 = 1621, kBear5 = 1615;
+constexpr int kTooFewStones = 45136, kTopGrade = 45137; // words
+
+} // namespace
+
+TEST_F(RuneStoneCompose, TakesAtMostFourOfTheChosenStoneAndGivesThemBackForAnother)
+{
+    auto* compose = uicontroler::CUIRuneStoneCompose::getInstance();
+    GameObjs::player().SetItemCount(kBear1, 6);
+    GameObjs::player().SetItemCount(kWolf1, 2);
+    GameObjs::player().SetItemCount(kBear5, 1);
+    GameObjs::player().setRedCrystal(1000);
+    ASSERT_TRUE(compose->openUI());
+    wait(0.5f);
+
+    compose->touchComposeRuneStoneCom(kBear1);
+    EXPECT_EQ(compose->workingBag().at(kBear1), 2);
+    EXPECT_EQ(textOf("Word_12"), "6 / 4");
+    EXPECT_EQ(textOf("Word_11"), "X 200");
+    EXPECT_EQ(textOf(fmt::format("ScrollView/RuneStone{}/Word_2", kBear1)), "2");
+
+    compose->touchComposeRuneStoneCom(kWolf1);
+    EXPECT_EQ(compose->workingBag().at(kBear1), 6) << "the first choice's stones are back";
+    EXPECT_EQ(textOf(fmt::format("ScrollView/RuneStone{}/Word_2", kBear1)), "6");
+    EXPECT_EQ(compose->workingBag().at(kWolf1), 0) << "an entry taken to nothing stays";
+    EXPECT_EQ(textOf("Word_12"), "2 / 4");
+
+    compose->touchComposeBtn();
+    EXPECT_TRUE(shown(ToWordString(kTooFewStones))) << "two stones are too few";
+    compose->touchComposeRuneStoneCom(kBear5);
+    EXPECT_TRUE(shown(ToWordString(kTopGrade))) << "the top grade makes nothing";
+    EXPECT_EQ(compose->selected(), kWolf1);
+    EXPECT_EQ(GameObjs::player().GetItemCount(kWolf1), 2) << "nothing changes until the server agrees";
+    compose->closeUI();
 }
 
 namespace {

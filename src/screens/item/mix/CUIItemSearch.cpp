@@ -15,28 +15,48 @@ namespace {
 
 constexpr int kLastCampaignStageSet = 500;
 
-std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source)
+/// The battle slot that holds the battle, 1 to 20: the first of them, or 0, for the stars; the last, or 1, for the
+/// rest.
+int slotOf(const TABLES::TStageDifficultyLayoutType* set, int battle, bool first)
 {
-    const auto* set = TABLES::StageDifficultyLayout::find(source.stageSet);
-    if (!set || source.battle == 0)
+    int found = 0;
+    for (int step = 1; set && step <= set->stepCount && set->step(step); ++step)
+        if (set->step(step)->battle == battle) {
+            found = step;
+            if (first)
+                break;
+        }
+    return found != 0 || first ? found : 1;
+}
+
+bool getStageIsOpen(const Player& player, const TABLES::TStageDifficultyLayoutType* set, const SelectBattleType& battle)
+{
+    return set && CheckCanPlayChapterLevelType(&player, battle.levelType, battle.chapterId) &&
+           CheckCanPalyBattleData(player.levelInfo().progress(), battle);
+}
+
+/// Null for an empty entry. A battle missing from the stage tables is listed, closed.
+std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source, int entry)
+{
+    if (source.battle == 0)
         return std::nullopt;
+    const auto* set = TABLES::StageDifficultyLayout::find(source.stageSet);
     const bool inCampaign = source.stageSet <= kLastCampaignStageSet;
     constexpr LevelType kDifficulties[] = {LevelType::Hell, LevelType::Normal, LevelType::Elite};
-    SelectBattleType battle{inCampaign ? kDifficulties[source.stageSet % 3] : LevelType::Normal, source.chapter, 1,
-                            source.battle};
-    for (int step = 1; step <= set->stepCount && set->step(step); ++step)
-        if (set->step(step)->battle == source.battle)
-            battle.step = step;
+    const SelectBattleType battle{inCampaign ? kDifficulties[source.stageSet % 3] : LevelType::Normal, source.chapter,
+                                  slotOf(set, source.battle, false), source.battle};
 
     const Player& player = GameObjs::player();
     const LevelInfo& levels = player.levelInfo();
-    const bool cleared = levels.getLevelProgress(battle.levelType).hasReached(battle.chapterId, battle.step);
-    const LevelResult* result = levels.getLevelResult(battle.levelType, battle.chapterId, battle.step);
+    const int starStep = slotOf(set, source.battle, true);
+    const bool cleared = levels.getLevelProgress(battle.levelType).hasReached(battle.chapterId, starStep);
+    const LevelResult* result = levels.getLevelResult(battle.levelType, battle.chapterId, starStep);
     return UIItemSearch_com::Stage{
+        .entry = entry,
+        .layoutId = source.stageSet,
         .battle = battle,
         .showsDifficulty = inCampaign,
-        .open = CheckCanPlayChapterLevelType(&player, battle.levelType, battle.chapterId) &&
-                CheckCanPalyBattleData(levels.progress(), battle),
+        .open = getStageIsOpen(player, set, battle),
         .stars = cleared && result ? result->stars : 0,
         .plays = player.GetLevelJoinCount(battle.levelType, source.battle),
         .mostPlays = player.GetLevelMaxJoinCount(battle.levelType, source.battle),
@@ -77,15 +97,17 @@ UIItemSearch::Finding find(const TABLES::TItemType& item, int heroId)
         if (stars->bySoulStones == 0 && !owned)
             return finding;
     }
-    for (const TABLES::ItemSource& source : from->sources)
-        if (const auto stage = stageOf(source))
+    for (int entry = 0; entry < std::ssize(from->sources); ++entry)
+        if (const auto stage = stageOf(from->sources[entry], entry))
             finding.stages.push_back(*stage);
     return finding;
 }
 
-void touchStatgeBtn(const SelectBattleType& battle)
+void touchStatgeBtn(const UIItemSearch_com::Stage& stage)
 {
-    GameObjs::setSelectBattleData(battle);
+    if (!TABLES::StageDifficultyLayout::find(stage.layoutId))
+        return;
+    GameObjs::setSelectBattleData(stage.battle);
     CUIStageInfo::getInstance()->openUI();
 }
 
@@ -103,16 +125,26 @@ engine::Node* CUIItemSearch::makeView()
     return engine::make<UIItemSearch>(*this, UIItemSearch::Handlers{
                                                  .go = touchStatgeBtn,
                                                  .trail = [this](int itemId) { onTouchHintBarMaterialItem(itemId); },
-                                                 .back =
-                                                     [this] {
-                                                         heroId_ = 0;
-                                                         closeUI();
-                                                     },
+                                                 .back = [this] { touchReturnBtn(); },
                                              });
+}
+
+void CUIItemSearch::touchReturnBtn()
+{
+    heroId_ = 0;
+    closeUI();
+}
+
+void CUIItemSearch::closeUI()
+{
+    chain_.clear();
+    Screen::closeUI();
 }
 
 void CUIItemSearch::reloadUIData()
 {
+    if (chain_.empty())
+        return;
     const auto* item = TABLES::Item::find(getTopHintItemID());
     view()->readTable(item ? find(*item, heroId_) : UIItemSearch::Finding{}, from_ == EUIFROMType::WithTrail);
 }

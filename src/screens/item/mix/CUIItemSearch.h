@@ -19,6 +19,10 @@ public:
     /// Before a search for this hero's soul stone, which then also tells how many are needed.
     void setHeroID(int heroId) { heroId_ = heroId; }
 
+    /// Forgets the hero too.
+    void touchReturnBtn();
+    /// Forgets the trail.
+    void closeUI() override;
     void reloadUIData() override;
 
 private:

@@ -12,19 +12,28 @@ namespace {
 enum class Word { Go = 172, Owned = 349, Sources = 350, Normal = 520, Elite = 521, Hell = 522, NotOpen = 40001 };
 
 constexpr float kScrollReference = 160;
+constexpr float kMostScroll = 100; // percent
+constexpr float kScrollSeconds = 0.1f;
+constexpr engine::Vec2 kEnemyFeet{78, 60};
+constexpr float kHeadRoom = 6; // kept free above an enemy's head, within its row
+// An NPC's size in thousandths, 0 being the tables' default; the row draws the enemy this much smaller.
+constexpr float kDefaultSize = 1000, kRowSizeCut = 350;
 
 } // namespace
 
 UIItemSearch_com::UIItemSearch_com(const Stage& stage, const Go& go)
-    : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson")
+    : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson"), stage_(stage), go_(go)
 {
     setTouchEnabled(true);
     loadPictures({"UI_009_038", "UI_000_091", "Frame_037_1"});
     setPicture("UI_009_028", "UI_009_044.pkm");
+    for (int star = 1; star <= 3; ++star)
+        setPicture(fmt::format("UI_009_001_{}", star), "UI_016_035_4.pkm");
     manager::MyPicManager::loadFrameWithStatus(find<engine::ImageView>("Frame_050"), 50, 1);
     setWord("Word_5", Word::Go);
-    onTap(button("FrameBtn_054"), [go, battle = stage.battle] { go(battle); });
-    onTap("UI_000_091", [] { showToast(Word::NotOpen); });
+    setShown("UI_000_091", false);
+    onTap(button("FrameBtn_054"), [this] { onGoBtn(); });
+    onTap("UI_000_091", [this] { onGoBtn(); });
     readTable(stage);
 }
 
@@ -32,7 +41,7 @@ void UIItemSearch_com::readTable(const Stage& stage)
 {
     const auto* chapter = TABLES::StageLayout::find(stage.battle.chapterId);
     const auto* battle = TABLES::BattleData::find(stage.battle.battleId);
-    if (!chapter || !battle)
+    if (!chapter || !TABLES::StageDifficultyLayout::find(stage.layoutId) || !battle)
         return;
     const LevelType type = stage.battle.levelType;
     const bool elite = type == LevelType::Elite;
@@ -45,11 +54,8 @@ void UIItemSearch_com::readTable(const Stage& stage)
     setShown("Word_4", stage.showsDifficulty);
     setText("Word_3", fmt::format("{}/{}", std::max(stage.mostPlays - stage.plays, 0), stage.mostPlays));
     setShown("Word_3", stage.mostPlays != 0);
-    for (int star = 1; star <= 3; ++star) {
-        const std::string path = fmt::format("UI_009_001_{}", star);
-        setPicture(path, "UI_016_035_4.pkm");
-        setGrey(path, star > stage.stars);
-    }
+    for (int star = 1; star <= 3; ++star)
+        setGrey(fmt::format("UI_009_001_{}", star), star > stage.stars);
 
     setShown("UI_009_038", !elite);
     setShown("UI_009_003", elite);
@@ -65,15 +71,28 @@ void UIItemSearch_com::showEnemy(int npcLayout, bool open)
     const auto* npc = wave ? TABLES::NPC::find(wave->boss) : nullptr;
     if (!npc)
         return;
-    CustomSpAnim* enemy = addAt(root(), CustomSpAnim::createWithName(npc->skeleton.str()), {78, 60}, 2);
+    CustomSpAnim* enemy = addAt(root(), CustomSpAnim::createWithName(npc->skeleton.str()), kEnemyFeet, 2);
     enemy->setName("spine");
-    enemy->setScale(((npc->scale != 0 ? npc->scale.get() : 1000) - 350.0f) / 1000);
+    const float scale = ((npc->scale != 0 ? npc->scale.get() : kDefaultSize) - kRowSizeCut) / kDefaultSize;
+    enemy->setScale(scale);
     if (const std::string skin = npc->skin.str(); !TABLES::EmptyStrField(skin))
         enemy->setSkin(skin);
+    // The bosses are drawn taller than the row has room for above their feet, and the list would cut their heads off.
+    if (const float top = enemy->getBoundingBox().top(), room = getContentSize().height - kHeadRoom;
+        top > room && top > kEnemyFeet.y)
+        enemy->setScale(scale * (room - kEnemyFeet.y) / (top - kEnemyFeet.y));
     if (open)
         enemy->setAnimation(1, "idle", true);
     for (const Part part : std::initializer_list<Part>{enemy, "UI_009_003", "UI_009_028"})
         setGrey(part, !open);
+}
+
+void UIItemSearch_com::onGoBtn() const
+{
+    if (!stage_.open)
+        showToast(Word::NotOpen);
+    else
+        go_(stage_);
 }
 
 UIItemSearch::UIItemSearch(const ItemMixBtnProtocol& owner, Handlers handlers)
@@ -123,18 +142,30 @@ void UIItemSearch::listStages(engine::ScrollView* list, const std::vector<UIItem
 
     const engine::Size frame = list->getContentSize();
     const float pitch = rows.empty() ? 0 : rows.front()->getContentSize().height;
-    const float height = std::max(frame.height, pitch * rows.size());
+    const float height = std::max(frame.height, std::trunc(pitch * static_cast<float>(rows.size())));
     list->setInnerContainerSize({frame.width, height});
     list->setTouchEnabled(height > frame.height);
     list->jumpToTop();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        addAt(list, rows[i], {7, height - std::trunc(static_cast<float>(i + 1) * pitch)})
+            ->setName(fmt::format("StageFrom{}", i));
+    jumpToNowStage(list, stages);
+}
 
-    const engine::Node* furthestOpen = nullptr;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        addAt(list, rows[i], {7, height - (i + 1) * pitch})->setName(fmt::format("StageFrom{}", i));
-        if (stages[i].open)
-            furthestOpen = rows[i];
-    }
-    if (furthestOpen && height > frame.height)
-        list->scrollToPercentVertical(
-            (height - furthestOpen->getPositionY() - kScrollReference) / (height - frame.height) * 100, 0.1f);
+// The rows are named by their place in the list and looked up by the entry's place in the drop record; the two agree
+// while the record's filled entries come first, as the tables keep them.
+void UIItemSearch::jumpToNowStage(engine::ScrollView* list, const std::vector<UIItemSearch_com::Stage>& stages)
+{
+    const auto furthest = std::ranges::find_if(stages.rbegin(), stages.rend(), &UIItemSearch_com::Stage::open);
+    if (furthest == stages.rend())
+        return;
+    const engine::Node* row = list->getInnerContainer()->getChildByName(fmt::format("StageFrom{}", furthest->entry));
+    if (!row)
+        return;
+    const float height = list->getInnerContainerSize().height, frame = list->getContentSize().height;
+    const float percent =
+        height > frame
+            ? std::min((height - (row->getPositionY() + kScrollReference)) / (height - frame) * 100, kMostScroll)
+            : 0;
+    list->scrollToPercentVertical(percent, kScrollSeconds);
 }

@@ -8,6 +8,8 @@
 class UIItemSearch_com final : public View {
 public:
     struct Stage {
+        int entry;    // of the item's drop record
+        int layoutId; // the chapter's stage difficulty layout
         SelectBattleType battle;
         bool showsDifficulty;
         bool open;
@@ -15,13 +17,17 @@ public:
         int plays;     // today
         int mostPlays; // 0 for no limit
     };
-    using Go = std::function<void(const SelectBattleType& battle)>;
+    using Go = std::function<void(const Stage& stage)>;
 
     UIItemSearch_com(const Stage& stage, const Go& go);
 
 private:
     void readTable(const Stage& stage);
     void showEnemy(int npcLayout, bool open);
+    void onGoBtn() const;
+
+    Stage stage_;
+    Go go_;
 };
 
 class UIItemSearch final : public View {
@@ -45,6 +51,8 @@ public:
 
 private:
     void listStages(engine::ScrollView* list, const std::vector<UIItemSearch_com::Stage>& stages);
+    /// To the furthest open battle, whose row is found by its place in the drop record.
+    static void jumpToNowStage(engine::ScrollView* list, const std::vector<UIItemSearch_com::Stage>& stages);
 
     UIItemSearch_com::Go go_;
     ItemsMix_Btn* trail_;
