@@ -3,6 +3,7 @@
 #include "screens/campaign/stage/CUIStageInfo.h"
 #include "screens/campaign/stage/StagePreview.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
+#include "screens/campaign/stage/UISweeper.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
@@ -97,3 +98,44 @@ TEST_F(StageInfo, MarksOnlyABigStageNotYetClearedAsNew)
 }
 
 } // namespace
+
+namespace {
+
+SweeperInfo sweepOf(int items)
+{
+    SweeperInfo sweep{.sweepCount = 2, .playerExp = 6, .gameMoney = 1470};
+    for (int item = 0; item < items; ++item)
+        sweep.loot.push_back({1076, item + 1});
+    sweep.extraItems = {{1076, 8}};
+    return sweep;
+}
+
+} // namespace
+
+TEST_F(StageInfo, SweepRowsStandOneUnderAnotherWithTheExtrasBelowTheLast)
+{
+    auto* window = engine::make<UISweeper>(2, [] {});
+    engine::director().runningScene()->addChild(window, 1000);
+    window->addSweeperCom(sweepOf(6));
+    window->addSweeperCom(sweepOf(0));
+    auto* list = dynamic_cast<engine::ScrollView*>(window->getChildByName("scrollview"));
+    ASSERT_TRUE(list);
+
+    std::vector<engine::Node*> rows;
+    for (engine::Node* child : list->getChildren())
+        rows.push_back(child);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->getContentSize().height, 290) << "six items take a second line";
+    EXPECT_EQ(rows[1]->getContentSize().height, 200);
+    EXPECT_EQ(rows[2]->getName(), "elseBonus");
+    EXPECT_EQ(list->getInnerContainerSize().height, 290 + 200 + 230);
+    EXPECT_EQ(rows[0]->getPositionY(), 200 + 230);
+    EXPECT_EQ(rows[1]->getPositionY(), 230);
+    EXPECT_EQ(rows[2]->getPositionY(), 0);
+
+    EXPECT_FALSE(shown("noDropItem", rows[0]));
+    EXPECT_TRUE(shown("noDropItem", rows[1])) << "a sweep that dropped nothing says so";
+    EXPECT_EQ(dynamic_cast<View*>(rows[0])->find("Frame_057")->getScaleY(), 1.6f);
+    EXPECT_EQ(dynamic_cast<View*>(rows[1])->find("Frame_057")->getScaleY(), 1);
+    window->removeFromParent();
+}
