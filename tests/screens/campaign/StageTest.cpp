@@ -139,3 +139,24 @@ TEST_F(StageInfo, SweepRowsStandOneUnderAnotherWithTheExtrasBelowTheLast)
     EXPECT_EQ(dynamic_cast<View*>(rows[1])->find("Frame_057")->getScaleY(), 1);
     window->removeFromParent();
 }
+
+TEST_F(StageInfo, TheCardNamesAnEnemysStepAndListsAnEquipmentsBonusesInTheirOrder)
+{
+    using Kind = UIStageInfo_com::EShowInfoType;
+    const auto line = [](Kind kind, int id, const char* label) {
+        const auto* card = UIStageInfo_com::create(id, kind);
+        return card->find<engine::Text>(label)->getText();
+    };
+    // A slime of level 30 stands at step 6, which adds 2; steps 1, 2, 4 and 7 add nothing.
+    const std::string slime = ToWordString(33301);
+    const std::pair<int, std::string> steps[] = {
+        {101, slime}, {601, slime}, {1801, slime}, {3001, slime + "+2"}, {3601, slime}};
+    for (const auto& [npc, name] : steps)
+        EXPECT_EQ(line(Kind::Npc, npc, "Word_1"), name) << npc;
+
+    // The second tier's sword: agility 2 and physical attack 12, agility listed where the bonuses begin.
+    EXPECT_EQ(line(Kind::Item, 21, "Word_4"), ToWordString(310) + "+2\n" + ToWordString(312) + "+12\n");
+    EXPECT_EQ(line(Kind::Item, 21, "Word_3"), "$120");
+    EXPECT_EQ(line(Kind::Item, 1076, "Word_4"), "Gives a hero 60 experience.");
+    EXPECT_EQ(line(Kind::Item, 1076, "Word_3"), "$20");
+}
