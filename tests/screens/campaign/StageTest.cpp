@@ -1,3 +1,5 @@
+#include "battleview/skeleton/CustomSpAnim.h"
+#include "battleview/units/Role.h"
 #include "data/player/Player.h"
 #include "screens/campaign/map/UIStagePage.h"
 #include "screens/campaign/stage/CUIStageInfo.h"
@@ -159,4 +161,20 @@ TEST_F(StageInfo, TheCardNamesAnEnemysStepAndListsAnEquipmentsBonusesInTheirOrde
     EXPECT_EQ(line(Kind::Item, 21, "Word_3"), "$120");
     EXPECT_EQ(line(Kind::Item, 1076, "Word_4"), "Gives a hero 60 experience.");
     EXPECT_EQ(line(Kind::Item, 1076, "Word_3"), "$20");
+}
+
+TEST_F(StageInfo, EachTouchOnTheBossPlaysItsNextShowAndTheSixthBeginsAgain)
+{
+    open(9);
+    auto* view = uicontroler::CUIStageInfo::getInstance()->view();
+    ASSERT_TRUE(view);
+    auto* boss = dynamic_cast<Role*>(view->root()->getChildByTag(1));
+    ASSERT_TRUE(boss);
+    std::vector<std::string> shows;
+    for (int touch = 0; touch < 6; ++touch) {
+        hold(boss->localToWorld({-30, 100}), 0);
+        shows.push_back(boss->getSpineAnim()->currentAnimation(0)->name);
+        wait(0.1f);
+    }
+    EXPECT_EQ(shows, (std::vector<std::string>{"win", "move", "attack", "skill_1", "skill_2", "win"}));
 }
