@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "screens/campaign/map/UIStagePage.h"
 #include "screens/campaign/stage/CUIStageInfo.h"
+#include "screens/campaign/stage/CUISweeper.h"
 #include "screens/campaign/stage/StagePreview.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
 #include "screens/campaign/stage/UISweeper.h"
@@ -177,4 +178,24 @@ TEST_F(StageInfo, EachTouchOnTheBossPlaysItsNextShowAndTheSixthBeginsAgain)
         wait(0.1f);
     }
     EXPECT_EQ(shows, (std::vector<std::string>{"win", "move", "attack", "skill_1", "skill_2", "win"}));
+}
+
+TEST_F(StageInfo, SweepRowsComeEveryTwoThirdsOfASecondAndStopWithTheWindow)
+{
+    open(9);
+    auto& window = *uicontroler::CUISweeper::getInstance();
+    ASSERT_TRUE(window.openUI(3));
+    window.setAllSweeperInfos(false, {sweepOf(1), sweepOf(2)});
+    window.setAllSweeperInfos(true, {sweepOf(3)});
+    ASSERT_TRUE(window.view());
+    const auto rows = [&] { return window.view()->getChildByName("scrollview")->getChildren().size(); };
+    EXPECT_EQ(rows(), 0u);
+    wait(0.7f);
+    EXPECT_EQ(rows(), 1u);
+    wait(0.65f);
+    EXPECT_EQ(rows(), 2u);
+    window.closeUI();
+    wait(2);
+    ASSERT_TRUE(window.view());
+    EXPECT_EQ(rows(), 2u) << "no row comes after the window is closed";
 }
