@@ -289,3 +289,26 @@ TEST_F(Crusade, AFloorOpenedTwicePlaysItsOpeningOnce)
     EXPECT_EQ(hero->getPosition(), floor->find("Hero")->getPosition());
     floor->removeFromParent();
 }
+
+TEST_F(Crusade, PassedFloorsComeOneByOneFromTheFootAndTheFloorsAboveStayInMist)
+{
+    ASSERT_TRUE(crusade().openUI());
+    GameLogic::Instance().RecvCommand("RespFarWarData");
+    UICrusade* map = crusade().view();
+    ASSERT_TRUE(map);
+    crusade().updateCrusade();
+    const auto passed = [&](int floor) { return !map->floorWidget(floor)->root()->isTouchEnabled(); };
+    EXPECT_FALSE(passed(1));
+    wait(0.15f);
+    EXPECT_TRUE(passed(1));
+    EXPECT_FALSE(passed(2)) << "a tenth of a second later";
+    wait(0.1f);
+    EXPECT_TRUE(passed(2));
+    wait(5);
+    EXPECT_FALSE(passed(3)) << "the floor to fight";
+    EXPECT_FALSE(map->floorWidget(3)->find("ScrollView")->isVisible()) << "its mist has cleared";
+    for (int floor = 4; floor <= 10; ++floor) {
+        EXPECT_FALSE(passed(floor)) << floor;
+        EXPECT_TRUE(map->floorWidget(floor)->find("ScrollView")->isVisible()) << floor;
+    }
+}
