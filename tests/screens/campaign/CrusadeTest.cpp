@@ -233,3 +233,82 @@ TEST_F(Crusade, TheInformationFrameHoldsWhatEachFamilyShowsInItAndEndsBelowIt)
         chooser.closeUI();
     }
 }
+
+TEST_F(Crusade, APassedFloorLightsOnlyAClosedBigBoxAndAnswersOnlyAtItsBox)
+{
+    std::vector<int> touched;
+    const auto passedFloor = [&](int floor, bool opened) {
+        auto* widget = UICrusade_com::create(floor);
+        director().runningScene()->addChild(widget, 1000);
+        widget->setTouchComEvent([&](int at) { touched.push_back(-at); });
+        widget->setTouchRewardEvent([&](int at) { touched.push_back(at); });
+        widget->setCom(9, 100, floor, opened, UICrusade::getBoxType(floor));
+        widget->updateCom(CRUSADE_COM_TYPE::Passed);
+        wait(5);
+        return widget;
+    };
+
+    UICrusade_com* closed = passedFloor(3, false);
+    EXPECT_EQ(closed->find<ImageView>("UI_000_110_0")->shownPicture(), "UI_000_110_3.pkm");
+    EXPECT_TRUE(closed->find("UI_047_006")->isVisible()) << "the light";
+    EXPECT_TRUE(closed->find("UI_047_007")->isVisible()) << "the collect hint";
+    hold(closed->find("Hero")->getWorldBox().centre(), 0);
+    EXPECT_TRUE(touched.empty()) << "a passed floor is not fought again";
+    hold(closed->find("UI_000_110_0")->getWorldBox().centre(), 0);
+    EXPECT_EQ(touched, std::vector{3});
+    closed->removeFromParent();
+
+    UICrusade_com* opened = passedFloor(3, true);
+    EXPECT_EQ(opened->find<ImageView>("UI_000_110_0")->shownPicture(), "UI_000_110_4.pkm");
+    EXPECT_FALSE(opened->find("UI_047_006")->isVisible());
+    EXPECT_FALSE(opened->find("UI_047_007")->isVisible());
+    opened->removeFromParent();
+
+    UICrusade_com* small = passedFloor(7, false);
+    EXPECT_EQ(small->find<Text>("Word_1")->getText(), ToWordString(54003 + 7));
+    EXPECT_EQ(small->find<ImageView>("UI_000_110_0")->shownPicture(), "UI_000_110_1.pkm");
+    EXPECT_FALSE(small->find("UI_047_006")->isVisible()) << "a small box never lights";
+    small->removeFromParent();
+}
+
+TEST_F(Crusade, AFloorOpenedTwicePlaysItsOpeningOnce)
+{
+    auto* floor = UICrusade_com::create(4);
+    director().runningScene()->addChild(floor, 1000);
+    floor->setCom(9, 100, 4, false, UICrusade::getBoxType(4));
+    floor->updateCom(CRUSADE_COM_TYPE::Open);
+    const Node* hero = floor->find<Node>("HeroFigure");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->getPositionX(), 850) << "the hero comes in from the right";
+    wait(2.5f);
+    const float walked = hero->getPositionX();
+    EXPECT_LT(walked, 850);
+    floor->updateCom(CRUSADE_COM_TYPE::Open);
+    EXPECT_EQ(hero->getPositionX(), walked) << "the same state again starts nothing";
+    wait(3);
+    EXPECT_EQ(hero->getPosition(), floor->find("Hero")->getPosition());
+    floor->removeFromParent();
+}
+
+TEST_F(Crusade, PassedFloorsComeOneByOneFromTheFootAndTheFloorsAboveStayInMist)
+{
+    ASSERT_TRUE(crusade().openUI());
+    GameLogic::Instance().RecvCommand("RespFarWarData");
+    UICrusade* map = crusade().view();
+    ASSERT_TRUE(map);
+    crusade().updateCrusade();
+    const auto passed = [&](int floor) { return !map->floorWidget(floor)->root()->isTouchEnabled(); };
+    EXPECT_FALSE(passed(1));
+    wait(0.15f);
+    EXPECT_TRUE(passed(1));
+    EXPECT_FALSE(passed(2)) << "a tenth of a second later";
+    wait(0.1f);
+    EXPECT_TRUE(passed(2));
+    wait(5);
+    EXPECT_FALSE(passed(3)) << "the floor to fight";
+    EXPECT_FALSE(map->floorWidget(3)->find("ScrollView")->isVisible()) << "its mist has cleared";
+    for (int floor = 4; floor <= 10; ++floor) {
+        EXPECT_FALSE(passed(floor)) << floor;
+        EXPECT_TRUE(map->floorWidget(floor)->find("ScrollView")->isVisible()) << floor;
+    }
+}

@@ -1,8 +1,12 @@
+#include "battleview/skeleton/CustomSpAnim.h"
+#include "battleview/units/Role.h"
 #include "data/player/Player.h"
 #include "screens/campaign/map/UIStagePage.h"
 #include "screens/campaign/stage/CUIStageInfo.h"
+#include "screens/campaign/stage/CUISweeper.h"
 #include "screens/campaign/stage/StagePreview.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
+#include "screens/campaign/stage/UISweeper.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
@@ -97,3 +101,101 @@ TEST_F(StageInfo, MarksOnlyABigStageNotYetClearedAsNew)
 }
 
 } // namespace
+
+namespace {
+
+SweeperInfo sweepOf(int items)
+{
+    SweeperInfo sweep{.sweepCount = 2, .playerExp = 6, .gameMoney = 1470};
+    for (int item = 0; item < items; ++item)
+        sweep.loot.push_back({1076, item + 1});
+    sweep.extraItems = {{1076, 8}};
+    return sweep;
+}
+
+} // namespace
+
+TEST_F(StageInfo, SweepRowsStandOneUnderAnotherWithTheExtrasBelowTheLast)
+{
+    auto* window = engine::make<UISweeper>(2, [] {});
+    engine::director().runningScene()->addChild(window, 1000);
+    window->addSweeperCom(sweepOf(6));
+    window->addSweeperCom(sweepOf(0));
+    auto* list = dynamic_cast<engine::ScrollView*>(window->getChildByName("scrollview"));
+    ASSERT_TRUE(list);
+
+    std::vector<engine::Node*> rows;
+    for (engine::Node* child : list->getChildren())
+        rows.push_back(child);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->getContentSize().height, 290) << "six items take a second line";
+    EXPECT_EQ(rows[1]->getContentSize().height, 200);
+    EXPECT_EQ(rows[2]->getName(), "elseBonus");
+    EXPECT_EQ(list->getInnerContainerSize().height, 290 + 200 + 230);
+    EXPECT_EQ(rows[0]->getPositionY(), 200 + 230);
+    EXPECT_EQ(rows[1]->getPositionY(), 230);
+    EXPECT_EQ(rows[2]->getPositionY(), 0);
+
+    EXPECT_FALSE(shown("noDropItem", rows[0]));
+    EXPECT_TRUE(shown("noDropItem", rows[1])) << "a sweep that dropped nothing says so";
+    EXPECT_EQ(dynamic_cast<View*>(rows[0])->find("Frame_057")->getScaleY(), 1.6f);
+    EXPECT_EQ(dynamic_cast<View*>(rows[1])->find("Frame_057")->getScaleY(), 1);
+    window->removeFromParent();
+}
+
+TEST_F(StageInfo, TheCardNamesAnEnemysStepAndListsAnEquipmentsBonusesInTheirOrder)
+{
+    using Kind = UIStageInfo_com::EShowInfoType;
+    const auto line = [](Kind kind, int id, const char* label) {
+        const auto* card = UIStageInfo_com::create(id, kind);
+        return card->find<engine::Text>(label)->getText();
+    };
+    // A slime of level 30 stands at step 6, which adds 2; steps 1, 2, 4 and 7 add nothing.
+    const std::string slime = ToWordString(33301);
+    const std::pair<int, std::string> steps[] = {
+        {101, slime}, {601, slime}, {1801, slime}, {3001, slime + "+2"}, {3601, slime}};
+    for (const auto& [npc, name] : steps)
+        EXPECT_EQ(line(Kind::Npc, npc, "Word_1"), name) << npc;
+
+    // The second tier's sword: agility 2 and physical attack 12, agility listed where the bonuses begin.
+    EXPECT_EQ(line(Kind::Item, 21, "Word_4"), ToWordString(310) + "+2\n" + ToWordString(312) + "+12\n");
+    EXPECT_EQ(line(Kind::Item, 21, "Word_3"), "$120");
+    EXPECT_EQ(line(Kind::Item, 1076, "Word_4"), "Gives a hero 60 experience.");
+    EXPECT_EQ(line(Kind::Item, 1076, "Word_3"), "$20");
+}
+
+TEST_F(StageInfo, EachTouchOnTheBossPlaysItsNextShowAndTheSixthBeginsAgain)
+{
+    open(9);
+    auto* view = uicontroler::CUIStageInfo::getInstance()->view();
+    ASSERT_TRUE(view);
+    auto* boss = dynamic_cast<Role*>(view->root()->getChildByTag(1));
+    ASSERT_TRUE(boss);
+    std::vector<std::string> shows;
+    for (int touch = 0; touch < 6; ++touch) {
+        hold(boss->localToWorld({-30, 100}), 0);
+        shows.push_back(boss->getSpineAnim()->currentAnimation(0)->name);
+        wait(0.1f);
+    }
+    EXPECT_EQ(shows, (std::vector<std::string>{"win", "move", "attack", "skill_1", "skill_2", "win"}));
+}
+
+TEST_F(StageInfo, SweepRowsComeEveryTwoThirdsOfASecondAndStopWithTheWindow)
+{
+    open(9);
+    auto& window = *uicontroler::CUISweeper::getInstance();
+    ASSERT_TRUE(window.openUI(3));
+    window.setAllSweeperInfos(false, {sweepOf(1), sweepOf(2)});
+    window.setAllSweeperInfos(true, {sweepOf(3)});
+    ASSERT_TRUE(window.view());
+    const auto rows = [&] { return window.view()->getChildByName("scrollview")->getChildren().size(); };
+    EXPECT_EQ(rows(), 0u);
+    wait(0.7f);
+    EXPECT_EQ(rows(), 1u);
+    wait(0.65f);
+    EXPECT_EQ(rows(), 2u);
+    window.closeUI();
+    wait(2);
+    ASSERT_TRUE(window.view());
+    EXPECT_EQ(rows(), 2u) << "no row comes after the window is closed";
+}

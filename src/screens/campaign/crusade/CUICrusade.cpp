@@ -234,7 +234,7 @@ void CUICrusade::enterStage(int floor)
     const int chapter = kFirstFloorChapter + floor;
     const auto* stageSet = findStageSet(LevelType::Crusade, chapter);
     const auto* slot = stageSet ? stageSet->step(1) : nullptr;
-    if (!slot || slot->battle == 0)
+    if (!slot)
         return;
     const SelectBattleType selection{LevelType::Crusade, chapter, 1, slot->battle, 0};
     GameObjs::setSelectBattleData(selection);
