@@ -1,6 +1,7 @@
 #include "data/player/Player.h"
 #include "engine/render/Program.h"
 #include "screens/campaign/map/UIStagePage.h"
+#include "screens/campaign/map/UIStagePageBg.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
 
@@ -22,6 +23,36 @@ protected:
     int turnedOn = 0;
     int turnedBack = 0;
 };
+
+TEST_F(ChapterMap, ASlidingChapterTakesNoTouchOnTheArrowsOrTheMap)
+{
+    GameObjs::player().levelInfo().advanceProgress(LevelType::Normal, 2, 3);
+    auto* frame = make<UIStagePageBg>(UIStagePageBg::Handlers{
+        .switchLevelType = [](LevelType) { return true; },
+        .nextChapter = [this] { ++turnedOn; },
+        .previousChapter = [this] { ++turnedBack; },
+        .chapter = [] { return 1; },
+        .levelType = [] { return LevelType::Normal; },
+    });
+    director().runningScene()->addChild(frame);
+    frame->updateChapter(1, LevelType::Normal);
+    frames(1);
+    Widget* next = shown("Button_040_2");
+    ASSERT_TRUE(next);
+    const Rect arrow = next->getWorldBox();
+    // Its middle, and the end of it that reaches past the map's right edge.
+    const Vec2 points[] = {arrow.centre(), {arrow.right() - 4, arrow.centre().y}};
+
+    frame->setMaskTouch(true);
+    for (const Vec2 point : points)
+        hold(point, 0.1f);
+    EXPECT_EQ(turnedOn, 0);
+
+    frame->setMaskTouch(false);
+    for (const Vec2 point : points)
+        hold(point, 0.1f);
+    EXPECT_EQ(turnedOn, 2);
+}
 
 TEST_F(ChapterMap, TurnsThePageOnlyForALongLevelSwipe)
 {
