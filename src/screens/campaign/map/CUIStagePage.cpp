@@ -134,16 +134,14 @@ UIStagePage* CUIStagePage::createChapterUI(int chapter)
         return nullptr;
     if (UIStagePage* built = getChapterUI(chapter))
         return built;
-    auto* map = make<UIStagePage>(
-        chapter,
-        UIStagePage::Handlers{
-            .touchStage = [this](int step) { onTouchStageStep(step); },
-            .stars = onGetStageCompleteStarCount,
-            .joinLimit = [](LevelType type, u16 id) { return GameObjs::player().GetLevelMaxJoinCount(type, id); },
-            .joinCount = [](LevelType type, u16 id) { return GameObjs::player().GetLevelJoinCount(type, id); },
-            .nextChapter = [this] { touchNextChapterBtn(); },
-            .previousChapter = [this] { touchPreChapterBtn(); },
-        });
+    auto* map = make<UIStagePage>(chapter, UIStagePage::Handlers{
+                                               .touchStage = [this](int step) { onTouchStageStep(step); },
+                                               .stars = onGetStageCompleteStarCount,
+                                               .joinLimit = onGetStageMaxJoinCount,
+                                               .joinCount = onGetStageJoinCount,
+                                               .nextChapter = [this] { touchNextChapterBtn(); },
+                                               .previousChapter = [this] { touchPreChapterBtn(); },
+                                           });
     if (!map->hasLayout())
         return nullptr;
     addDeveloperField(*map);
@@ -347,6 +345,16 @@ int CUIStagePage::onGetStageCompleteStarCount(LevelType type, int chapter, int s
 {
     const LevelResult* best = GameObjs::player().levelInfo().getLevelResult(type, chapter, step);
     return best ? best->stars : 0;
+}
+
+int CUIStagePage::onGetStageJoinCount(LevelType type, u16 battleId)
+{
+    return GameObjs::player().GetLevelJoinCount(type, battleId);
+}
+
+int CUIStagePage::onGetStageMaxJoinCount(LevelType type, u16 battleId)
+{
+    return GameObjs::player().GetLevelMaxJoinCount(type, battleId);
 }
 
 void CUIStagePage::onTouchStageStep(int step)

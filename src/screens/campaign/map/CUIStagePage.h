@@ -31,6 +31,9 @@ public:
     /// The team level that the chapter's first battle asks for; 0 when it has none.
     static int getChapterLevelTypeOpenLv(LevelType type, int chapter);
     static int onGetStageCompleteStarCount(LevelType type, int chapter, int step);
+    /// Today's plays of the battle, and how many a day allows.
+    static int onGetStageJoinCount(LevelType type, u16 battleId);
+    static int onGetStageMaxJoinCount(LevelType type, u16 battleId);
 
 private:
     engine::Node* makeView() override;

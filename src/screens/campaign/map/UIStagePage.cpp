@@ -169,9 +169,11 @@ void UIStagePage::showStage(int step, bool open, bool now)
     node.updateStatus(type_, open, now);
     if (!node.isBig())
         return;
-    const int battleId = getBattleDataID(chapter_, type_, step);
-    node.setStepStar(handlers_.stars(type_, chapter_, step));
-    node.setPlayTimes(handlers_.joinLimit(type_, battleId), handlers_.joinCount(type_, battleId));
+    if (handlers_.stars)
+        node.setStepStar(handlers_.stars(type_, chapter_, step));
+    const auto battleId = static_cast<std::uint16_t>(getBattleDataID(chapter_, type_, step));
+    if (handlers_.joinLimit && handlers_.joinCount)
+        node.setPlayTimes(handlers_.joinLimit(type_, battleId), handlers_.joinCount(type_, battleId));
 }
 
 void UIStagePage::lockRun(int from)
@@ -355,6 +357,8 @@ bool UIStagePage::slidePage(Vec2 began, Vec2 end)
     const Vec2 back = began - end;
     if (std::abs(back.x) <= kShortestSwipe || std::abs(back.x) <= std::abs(back.y) * kFlatness)
         return false;
-    (back.x > 0 ? handlers_.nextChapter : handlers_.previousChapter)();
-    return true;
+    const auto& turn = back.x > 0 ? handlers_.nextChapter : handlers_.previousChapter;
+    if (turn)
+        turn();
+    return static_cast<bool>(turn);
 }

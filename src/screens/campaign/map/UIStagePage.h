@@ -36,7 +36,7 @@ public:
 
     /// Serves the newbie guide's step, if one waits for this map.
     void setOnActive();
-    /// Turns the page for a long and level swipe.
+    /// Turns the page for a long and level swipe; false when it did not turn.
     bool slidePage(engine::Vec2 began, engine::Vec2 end);
 
     /// 0 when there is no such stage.

@@ -26,6 +26,8 @@ enum GuideStep { NextChapter = 76, EliteTab = 99, HellTab = 100, Book = 301 };
 constexpr LevelType kLevelTypes[] = {LevelType::Normal, LevelType::Elite, LevelType::Hell};
 constexpr int kLastStepAtTop = 8;
 constexpr engine::Size kChapterPage{605, 980}; // as a chapter's layout draws it, its scenery's root
+// While a chapter slides, this band takes every touch: the map, both arrows and the frame's sides.
+constexpr engine::Rect kSlideMask{0, 225, 640, 750};
 
 void bob(Node* arrow, float reach)
 {
@@ -60,8 +62,8 @@ UIStagePageBg::UIStagePageBg(Handlers handlers)
     bob(onTap(previous_, handlers_.previousChapter), -5);
     bob(onTap(next_, handlers_.nextChapter), 5);
 
-    mask_->setContentSize(maps_->getContentSize());
-    addAt(this, mask_, {0, maps_->getPositionY()}, 100);
+    mask_->setContentSize(kSlideMask.size);
+    addAt(this, mask_, kSlideMask.origin, 100);
     standBetweenTheBars();
 }
 
