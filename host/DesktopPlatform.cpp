@@ -186,6 +186,12 @@ void DesktopPlatform::openOfferWall(OfferWall wall)
     listener->swallowsTouches = true;
     listener->onTouchBegan = [](const engine::Touch&) { return true; };
     listener->onTouchEnded = [panel](const engine::Touch&) { panel->removeFromParent(); };
+    // The wall takes the keys too: its back key leads back to the game, and nothing of the game beneath hears it.
+    listener->swallowsKeys = true;
+    listener->onKeyReleased = [panel](engine::Key key) {
+        if (key == engine::Key::Back)
+            panel->removeFromParent();
+    };
     top->addChild(panel, std::numeric_limits<int>::max());
     offerWall_ = panel;
 }

@@ -118,7 +118,16 @@ void Input::broadcast(Callback Listener::*member, Arguments... arguments)
 
 void Input::releaseKey(Key key)
 {
-    broadcast(&Listener::onKeyReleased, key);
+    for (Listener* listener : listenersInOrder()) {
+        const Handle<Node> held = listener->node_;
+        if (!listener->onKeyReleased || !hears(*listener))
+            continue;
+        const bool swallows = listener->swallowsKeys;
+        const auto callback = listener->onKeyReleased; // a listener may be removed by its own callback
+        callback(key);
+        if (swallows)
+            return;
+    }
 }
 
 void Input::moveMouse(Vec2 position)

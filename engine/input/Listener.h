@@ -38,6 +38,8 @@ public:
     bool swallowsTouches = false;
 
     std::function<void(Key)> onKeyReleased;
+    /// Whether a key that it hears is hidden from the listeners behind it, as a window over the game takes the keys.
+    bool swallowsKeys = false;
     std::function<void(Vec2 position)> onMouseMoved;
     std::function<void(MouseButton, bool down, Vec2 position)> onMouseButton;
 

@@ -156,6 +156,8 @@ Account& createAccount(i64 id, AccountKind kind)
     case AccountKind::New:
         account.model().setNewPlayer(true);
         addGrownHero(account.model(), kFirstHero, 1, 1, 1);
+        // A newcomer starts with a full energy pool, not the record's default, which is above a first level's.
+        account.player().SetPower(account.player().GetMaxPower());
         break;
     case AccountKind::Veteran: makeVeteran(account); break;
     case AccountKind::Computer: makeComputerPlayer(account); break;

@@ -105,4 +105,21 @@ TEST_F(Legibility, FindsNothingToReadInATextThatSomethingInFrontHides)
     EXPECT_EQ(drive::whyIllegible(*text), "draws nothing on the screen");
 }
 
+TEST_F(Legibility, SeesATextThatADimmingPanelDarkensButNotOneThatAPanelHides)
+{
+    addGround(Color::hex(0x1c2430));
+    engine::Label* text = addText(Color::hex(0xb08a40), 255);
+    engine::ColorLayer* dimming = engine::ColorLayer::create(engine::kBlack, {640, 200});
+    dimming->setOpacity(150);
+    dimming->setPosition({0, 468});
+    screen->addChild(dimming);
+    client.frame();
+    EXPECT_NE(drive::whyIllegible(*text), "");
+    EXPECT_EQ(drive::whyUnseen(*text), "");
+
+    dimming->setOpacity(255);
+    client.frame();
+    EXPECT_EQ(drive::whyUnseen(*text), "draws nothing on the screen");
+}
+
 } // namespace

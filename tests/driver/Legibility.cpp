@@ -100,9 +100,9 @@ int largestChange(const Image::Pixel& one, const Image::Pixel& other)
     return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
 }
 
-} // namespace
+enum class Judging { Seen, Legible };
 
-std::string whyIllegible(Node& node)
+std::string judge(Node& node, Judging judging)
 {
     constexpr double kLeast = 3;
     // The share of a text's letter pixels that may stand out less: the thinnest strokes and the corners of letters
@@ -145,6 +145,8 @@ std::string whyIllegible(Node& node)
     constexpr int kSeen = 16;
     if (strongest < kSeen)
         return "draws nothing on the screen";
+    if (judging == Judging::Seen)
+        return "";
 
     std::vector<double> contrasts;
     for (int row = top; row <= bottom; ++row)
@@ -157,6 +159,18 @@ std::string whyIllegible(Node& node)
                ? ""
                : fmt::format("stands out from what lies behind its letters by only {:.1f} to 1 in {:.0f}% of them",
                              *weakest, 100 * (1 - kForgiven));
+}
+
+} // namespace
+
+std::string whyIllegible(Node& node)
+{
+    return judge(node, Judging::Legible);
+}
+
+std::string whyUnseen(Node& node)
+{
+    return judge(node, Judging::Seen);
 }
 
 } // namespace drive

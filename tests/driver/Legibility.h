@@ -12,4 +12,8 @@ namespace drive {
 /// least. "draws nothing on the screen" for a text that is hidden or covered.
 std::string whyIllegible(engine::Node& node);
 
+/// "draws nothing on the screen" for a text that is hidden or covered, "holds no text", or "": a text that a dimming
+/// panel darkens is seen all the same.
+std::string whyUnseen(engine::Node& node);
+
 } // namespace drive

@@ -140,4 +140,26 @@ TEST_F(Desktop, AnOfferWallStandsOverTheGameUntilATap)
     EXPECT_TRUE(top->getChildren().empty());
 }
 
+TEST_F(Desktop, AnOfferWallTakesTheBackKeyAndLeadsBackToTheGame)
+{
+    start("7");
+    engine::Node* top = engine::make<engine::Node>();
+    engine::director().setNotificationNode(top);
+    std::vector<engine::Key> gameHeard;
+    engine::Node* game = engine::make<engine::Node>();
+    top->addChild(game);
+    game->addListener()->onKeyReleased = [&](engine::Key key) { gameHeard.push_back(key); };
+    platform.openTapjoyAdsWall();
+    ASSERT_EQ(top->getChildren().size(), 2u);
+
+    engine::input().releaseKey(engine::Key::Enter); // the wall has no use for it, and the game does not hear it
+    EXPECT_EQ(top->getChildren().size(), 2u);
+    EXPECT_TRUE(gameHeard.empty());
+    engine::input().releaseKey(engine::Key::Back);
+    EXPECT_THAT(top->getChildren(), ElementsAre(game));
+    EXPECT_TRUE(gameHeard.empty());
+    engine::input().releaseKey(engine::Key::Back); // with the wall gone, the game hears the next one
+    EXPECT_THAT(gameHeard, ElementsAre(engine::Key::Back));
+}
+
 } // namespace

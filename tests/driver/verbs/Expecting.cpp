@@ -101,16 +101,18 @@ std::string shaderOf(engine::Node& node)
     return std::string(engine::ProgramCache::instance().keyOf(node.program()));
 }
 
-void expectLegible(Client& client, Step& step)
+auto textExpectation(std::string (*why)(engine::Node&))
 {
-    const std::string path = step.word();
-    client.waitFor([&]() -> std::string {
-        engine::Node* node = findShown(path);
-        if (!node)
-            return path + " is not shown";
-        const std::string why = whyIllegible(*node);
-        return why.empty() ? "" : path + " " + why;
-    });
+    return [why](Client& client, Step& step) {
+        const std::string path = step.word();
+        client.waitFor([&]() -> std::string {
+            engine::Node* node = findShown(path);
+            if (!node)
+                return path + " is not shown";
+            const std::string reason = why(*node);
+            return reason.empty() ? "" : path + " " + reason;
+        });
+    };
 }
 
 void expectNone(Client& client, Step& step)
@@ -235,7 +237,9 @@ const Verbs kVerbs{
          const std::string path = step.word();
          awaitTouchable(client, path, step.take("whole"));
      }},
-    {"expect legible", "PATH", "a text that stands out from what is drawn behind it", expectLegible},
+    {"expect legible", "PATH", "a text that stands out from what is drawn behind it", textExpectation(whyIllegible)},
+    {"expect seen", "PATH", "a text that nothing in front hides, though a dimming panel may darken it",
+     textExpectation(whyUnseen)},
     {"expect stage", "NUMBER", "", [](Client& client, Step& step) { awaitStage(client, GameStage{step.integer()}); }},
     {"expect text", "PATH TEXT", "all the text in it, exactly", nodeExpectation(allTextOf)},
     {"expect picture", "PATH NAME", "",

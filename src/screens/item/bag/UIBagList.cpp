@@ -17,6 +17,7 @@ namespace {
 enum Page { kEverything, kEquipment, kSundries, kSoulStones, kConsumables, kPages };
 
 constexpr int kFirstPageWord = 102;
+constexpr int kEmptyPageWord = 35010;
 constexpr int kFirstPageTag = 100;
 
 constexpr int kColumns = 5;
@@ -65,6 +66,7 @@ UIBagList::UIBagList(const std::vector<int>& itemIds, Handlers handlers)
     // On a short screen the tabs, the grid and its panel shrink clear of the button bar and the chat's talk button.
     uicommon::shrinkPageBetweenTheBars(root(), uicommon::kButtonBarTop, kBandTop, uicommon::talkButtonLowering(),
                                        {"PageBack", "Frame_070"});
+    setWord("Word_12", kEmptyPageWord);
     initInfoPage();
     setPage(kEverything);
 
@@ -223,4 +225,6 @@ void UIBagList::placeCells()
         }
         slot += shown;
     }
+    // A page with nothing on it says why, once the cells have all come.
+    setShown("Word_12", listed == 0 && !loading_);
 }
