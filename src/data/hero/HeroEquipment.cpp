@@ -160,13 +160,11 @@ EquipMagicResult Hero::incEquipMagicCheck(const Material& material, int slot) co
     if (!currentStep(*this))
         return NoStepSetting;
     const auto* item = TABLES::Item::find(equipItemId(slot));
-    if (!item)
+    const auto exp = expOf(material);
+    if (!item || !exp)
         return NoSetting;
     if (isEquipMagicFull(slot, *item))
         return FullLevel;
-    const auto exp = expOf(material);
-    if (!exp)
-        return NoSetting;
     for (const auto& [itemId, count] : material.entries) {
         if (itemId != 0 && player()->GetItemCount(itemId) < count)
             return MaterialShort;

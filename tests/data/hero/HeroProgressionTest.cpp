@@ -255,6 +255,8 @@ TEST_F(HeroProgression, EquipMagicTakesMaterialsAndMoneyAndStopsAtTheBound)
     hero->incEquipEXP(0, 65536);
     EXPECT_EQ(hero->GetOriginEquipState(0), 1121);
     EXPECT_EQ(hero->incEquipMagicCheck(material, 0), FullLevel);
+    material.entries[0] = {kStone + 1, 1}; // no such item
+    EXPECT_EQ(hero->incEquipMagicCheck(material, 0), NoSetting) << "an unknown material is named before the full slot";
 }
 
 TEST_F(HeroProgression, CrystalsFillEquipMagicForAVip)
