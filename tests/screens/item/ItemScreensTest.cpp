@@ -13,8 +13,10 @@
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/CUIItemsMix.h"
 #include "screens/item/rune/RuneStones.h"
+#include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/screen/View.h"
 
 #include <gtest/gtest.h>
@@ -403,4 +405,25 @@ TEST_F(ItemsMix, ClosingThePopupForgetsTheTrailThatItWalkedDown)
     wait(0.5f);
     EXPECT_TRUE(mix->getHintItemsIDs().empty());
     EXPECT_EQ(mix->getTopHintItemID(), -1);
+}
+
+TEST_F(ItemsMix, HoldingTheMostOfAnItemRefusesWithTheFirstRecordOfItsWordAlone)
+{
+    using uicontroler::CUIItemsMix;
+    constexpr int kHoldsTheMost = 30;
+    auto& word = const_cast<TABLES::TUIWordType&>(*TABLES::UIWord::find(kHoldsTheMost));
+    const auto continued = std::exchange(word.next, 31); // as if the text went on in another record
+    GameObjs::player().SetItemCount(41, 999);
+
+    CUIItemsMix::getInstance()->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+    wait(0.5f);
+    tap("FrameBtn_052");
+    frames(2);
+    EXPECT_NE(shown(std::string(word.text.view())), nullptr);
+    EXPECT_EQ(shown(std::string(TABLES::UIWord::find(31)->text.view())), nullptr) << "the continuation is not shown";
+
+    uicontroler::CUIShowMessage::getInstance()->close();
+    word.next = continued;
+    GameObjs::player().SetItemCount(41, 0);
+    CUIItemsMix::getInstance()->closeUI();
 }
