@@ -427,3 +427,41 @@ TEST_F(ItemsMix, HoldingTheMostOfAnItemRefusesWithTheFirstRecordOfItsWordAlone)
     GameObjs::player().SetItemCount(41, 0);
     CUIItemsMix::getInstance()->closeUI();
 }
+
+TEST_F(ItemsMix, AMixFromTheItemDetailStepsBackAlongTheTrailAndThenCloses)
+{
+    using uicontroler::CUIItemsMix;
+    CUIItemsMix* mix = CUIItemsMix::getInstance();
+    mix->openUI(41, CUIItemsMix::EMixUIType::FromItemDetail);
+    wait(0.5f);
+    tap("ItemGrid_3");
+    wait(0.5f);
+    ASSERT_EQ(mix->getHintItemsIDs(), (std::vector{41, 31}));
+
+    mix->ShowAnimation(); // item 31 has been made
+    EXPECT_EQ(mix->getHintItemsIDs(), (std::vector{41}));
+    EXPECT_NE(shown(std::string(TABLES::UIWord::find(TABLES::Item::find(41)->nameWord)->text.view())), nullptr)
+        << "the recipe of the item above it shows again";
+    wait(0.5f);
+    EXPECT_TRUE(mix->isOnTop());
+
+    mix->ShowAnimation(); // and then item 41
+    wait(0.5f);
+    EXPECT_TRUE(mix->isOnTop()) << "the popup stays a moment for the animation";
+    wait(0.5f);
+    EXPECT_FALSE(mix->isOnTop());
+    EXPECT_TRUE(mix->getHintItemsIDs().empty());
+}
+
+TEST_F(ItemsMix, AMixFromTheBagStaysOnItsRecipe)
+{
+    using uicontroler::CUIItemsMix;
+    CUIItemsMix* mix = CUIItemsMix::getInstance();
+    mix->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+    wait(0.5f);
+    mix->ShowAnimation();
+    wait(1.5f);
+    EXPECT_TRUE(mix->isOnTop());
+    EXPECT_EQ(mix->getHintItemsIDs(), (std::vector{41}));
+    mix->closeUI();
+}
