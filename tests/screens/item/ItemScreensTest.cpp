@@ -465,3 +465,33 @@ TEST_F(ItemsMix, AMixFromTheBagStaysOnItsRecipe)
     EXPECT_EQ(mix->getHintItemsIDs(), (std::vector{41}));
     mix->closeUI();
 }
+
+// What is held of a material that two entries need is handed out to them in turn, unless it is enough for both.
+TEST_F(ItemsMix, AMaterialThatTwoEntriesNeedSharesWhatIsHeld)
+{
+    using uicontroler::CUIItemsMix;
+    constexpr int kMaterial = 31;
+    auto& item = const_cast<TABLES::TItemType&>(*TABLES::Item::find(41));
+    const auto recipe = item.recipe;
+    item.recipe = {};
+    item.recipe[0] = {kMaterial, 3};
+    item.recipe[1] = {kMaterial, 3};
+
+    const struct {
+        int held;
+        const char *first, *second;
+    } cases[] = {{4, "4/3", "1/3"}, {2, "2/3", "0/3"}, {10, "10/3", "10/3"}};
+    for (const auto& c : cases) {
+        GameObjs::player().SetItemCount(kMaterial, c.held);
+        CUIItemsMix::getInstance()->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+        wait(0.5f);
+        engine::Widget* counts = shown("Type_2");
+        ASSERT_NE(counts, nullptr);
+        EXPECT_EQ(shown("Word_1", counts)->shownText(), c.first) << c.held;
+        EXPECT_EQ(shown("Word_2", counts)->shownText(), c.second) << c.held;
+        CUIItemsMix::getInstance()->closeUI();
+        wait(0.5f);
+    }
+    item.recipe = recipe;
+    GameObjs::player().SetItemCount(kMaterial, 0);
+}
