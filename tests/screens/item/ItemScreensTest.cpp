@@ -6,10 +6,10 @@
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/detail/CUIItemDetail.h"
+#include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "screens/item/magic/EquipAbilities.h"
 #include "screens/item/magic/UIEquipMagic1.h"
 #include "screens/item/magic/UIEquipMagic2.h"
-#include "screens/item/magic/UIEquipMagicSelectHero.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/CUIItemsMix.h"
 #include "screens/item/rune/RuneStones.h"
@@ -494,4 +494,38 @@ TEST_F(ItemsMix, AMaterialThatTwoEntriesNeedSharesWhatIsHeld)
     }
     item.recipe = recipe;
     GameObjs::player().SetItemCount(kMaterial, 0);
+}
+
+namespace {
+
+class HeroPicker : public PackedUi {};
+
+} // namespace
+
+TEST_F(HeroPicker, ListsOwnHeroesInTableOrderAndTakesOnlyWhatTheFilterOfAFilteredOpeningTakes)
+{
+    using uicontroler::CUIEquipMagicSelectHero;
+    using Listed = std::vector<std::pair<int, bool>>;
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    for (const int heroId : {3, 1, 2})
+        heroes.AddHero(heroes.CreateHeroByHeroID(heroId));
+    const int step = heroes.GetHero(1)->GetStepLv();
+    CUIEquipMagicSelectHero* picker = CUIEquipMagicSelectHero::getInstance();
+    const auto listed = [picker] {
+        Listed list;
+        for (const auto& hero : picker->getHeroIDList())
+            list.emplace_back(hero.heroId, hero.taken);
+        return list;
+    };
+
+    picker->filter = [](int heroId) { return heroId == 2; };
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::Filtered, step);
+    EXPECT_EQ(listed(), (Listed{{1, false}, {2, true}, {3, false}}));
+    picker->closeUI();
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::All, 0);
+    EXPECT_EQ(listed(), (Listed{{1, false}, {2, false}, {3, false}})) << "the filter left behind is not asked";
+    picker->closeUI();
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::All, step + 1);
+    EXPECT_TRUE(listed().empty()) << "every hero is below the step";
+    picker->closeUI();
 }
