@@ -6,6 +6,7 @@
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/detail/CUIItemDetail.h"
+#include "screens/item/magic/CUIEquipMagic2.h"
 #include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "screens/item/magic/EquipAbilities.h"
 #include "screens/item/magic/UIEquipMagic1.h"
@@ -498,11 +499,11 @@ TEST_F(ItemsMix, AMaterialThatTwoEntriesNeedSharesWhatIsHeld)
 
 namespace {
 
-class HeroPicker : public PackedUi {};
+class EquipMagic : public PackedUi {};
 
 } // namespace
 
-TEST_F(HeroPicker, ListsOwnHeroesInTableOrderAndTakesOnlyWhatTheFilterOfAFilteredOpeningTakes)
+TEST_F(EquipMagic, ThePickerListsOwnHeroesInTableOrderAndTakesOnlyWhatTheFilterOfAFilteredOpeningTakes)
 {
     using uicontroler::CUIEquipMagicSelectHero;
     using Listed = std::vector<std::pair<int, bool>>;
@@ -528,4 +529,22 @@ TEST_F(HeroPicker, ListsOwnHeroesInTableOrderAndTakesOnlyWhatTheFilterOfAFiltere
     picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::All, step + 1);
     EXPECT_TRUE(listed().empty()) << "every hero is below the step";
     picker->closeUI();
+}
+
+TEST_F(EquipMagic, TheFeedingScreenOfAHeroWithoutAnEquipmentRecordIsNotBuilt)
+{
+    using uicontroler::CUIEquipMagic2;
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(1));
+    const int step = heroes.GetHero(1)->GetStepLv();
+    ASSERT_NE(TABLES::HeroStep::find(100 + step), nullptr);
+
+    CUIEquipMagic2::getInstance()->openUI(2, 0); // not owned, so no step and no equipment
+    frames(2);
+    EXPECT_EQ(CUIEquipMagic2::getInstance()->view(), nullptr);
+    CUIEquipMagic2::getInstance()->closeUI();
+    CUIEquipMagic2::getInstance()->openUI(1, 0);
+    frames(2);
+    EXPECT_NE(CUIEquipMagic2::getInstance()->view(), nullptr);
+    CUIEquipMagic2::getInstance()->closeUI();
 }
