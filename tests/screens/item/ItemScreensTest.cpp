@@ -6,16 +6,19 @@
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/detail/CUIItemDetail.h"
+#include "screens/item/magic/CUIEquipMagic2.h"
+#include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "screens/item/magic/EquipAbilities.h"
 #include "screens/item/magic/UIEquipMagic1.h"
 #include "screens/item/magic/UIEquipMagic2.h"
-#include "screens/item/magic/UIEquipMagicSelectHero.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/CUIItemsMix.h"
 #include "screens/item/rune/CUIRuneStoneCompose.h"
 #include "screens/item/rune/RuneStones.h"
+#include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/screen/View.h"
 
 #include <gtest/gtest.h>
@@ -501,4 +504,145 @@ TEST_F(ItemsMix, ClosingThePopupForgetsTheTrailThatItWalkedDown)
     wait(0.5f);
     EXPECT_TRUE(mix->getHintItemsIDs().empty());
     EXPECT_EQ(mix->getTopHintItemID(), -1);
+}
+
+TEST_F(ItemsMix, HoldingTheMostOfAnItemRefusesWithTheFirstRecordOfItsWordAlone)
+{
+    using uicontroler::CUIItemsMix;
+    constexpr int kHoldsTheMost = 30;
+    auto& word = const_cast<TABLES::TUIWordType&>(*TABLES::UIWord::find(kHoldsTheMost));
+    const auto continued = std::exchange(word.next, 31); // as if the text went on in another record
+    GameObjs::player().SetItemCount(41, 999);
+
+    CUIItemsMix::getInstance()->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+    wait(0.5f);
+    tap("FrameBtn_052");
+    frames(2);
+    EXPECT_NE(shown(std::string(word.text.view())), nullptr);
+    EXPECT_EQ(shown(std::string(TABLES::UIWord::find(31)->text.view())), nullptr) << "the continuation is not shown";
+
+    uicontroler::CUIShowMessage::getInstance()->close();
+    word.next = continued;
+    GameObjs::player().SetItemCount(41, 0);
+    CUIItemsMix::getInstance()->closeUI();
+}
+
+TEST_F(ItemsMix, AMixFromTheItemDetailStepsBackAlongTheTrailAndThenCloses)
+{
+    using uicontroler::CUIItemsMix;
+    CUIItemsMix* mix = CUIItemsMix::getInstance();
+    mix->openUI(41, CUIItemsMix::EMixUIType::FromItemDetail);
+    wait(0.5f);
+    tap("ItemGrid_3");
+    wait(0.5f);
+    ASSERT_EQ(mix->getHintItemsIDs(), (std::vector{41, 31}));
+
+    mix->ShowAnimation(); // item 31 has been made
+    EXPECT_EQ(mix->getHintItemsIDs(), (std::vector{41}));
+    EXPECT_NE(shown(std::string(TABLES::UIWord::find(TABLES::Item::find(41)->nameWord)->text.view())), nullptr)
+        << "the recipe of the item above it shows again";
+    wait(0.5f);
+    EXPECT_TRUE(mix->isOnTop());
+
+    mix->ShowAnimation(); // and then item 41
+    wait(0.5f);
+    EXPECT_TRUE(mix->isOnTop()) << "the popup stays a moment for the animation";
+    wait(0.5f);
+    EXPECT_FALSE(mix->isOnTop());
+    EXPECT_TRUE(mix->getHintItemsIDs().empty());
+}
+
+TEST_F(ItemsMix, AMixFromTheBagStaysOnItsRecipe)
+{
+    using uicontroler::CUIItemsMix;
+    CUIItemsMix* mix = CUIItemsMix::getInstance();
+    mix->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+    wait(0.5f);
+    mix->ShowAnimation();
+    wait(1.5f);
+    EXPECT_TRUE(mix->isOnTop());
+    EXPECT_EQ(mix->getHintItemsIDs(), (std::vector{41}));
+    mix->closeUI();
+}
+
+// What is held of a material that two entries need is handed out to them in turn, unless it is enough for both.
+TEST_F(ItemsMix, AMaterialThatTwoEntriesNeedSharesWhatIsHeld)
+{
+    using uicontroler::CUIItemsMix;
+    constexpr int kMaterial = 31;
+    auto& item = const_cast<TABLES::TItemType&>(*TABLES::Item::find(41));
+    const auto recipe = item.recipe;
+    item.recipe = {};
+    item.recipe[0] = {kMaterial, 3};
+    item.recipe[1] = {kMaterial, 3};
+
+    const struct {
+        int held;
+        const char *first, *second;
+    } cases[] = {{4, "4/3", "1/3"}, {2, "2/3", "0/3"}, {10, "10/3", "10/3"}};
+    for (const auto& c : cases) {
+        GameObjs::player().SetItemCount(kMaterial, c.held);
+        CUIItemsMix::getInstance()->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+        wait(0.5f);
+        engine::Widget* counts = shown("Type_2");
+        ASSERT_NE(counts, nullptr);
+        EXPECT_EQ(shown("Word_1", counts)->shownText(), c.first) << c.held;
+        EXPECT_EQ(shown("Word_2", counts)->shownText(), c.second) << c.held;
+        CUIItemsMix::getInstance()->closeUI();
+        wait(0.5f);
+    }
+    item.recipe = recipe;
+    GameObjs::player().SetItemCount(kMaterial, 0);
+}
+
+namespace {
+
+class EquipMagic : public PackedUi {};
+
+} // namespace
+
+TEST_F(EquipMagic, ThePickerListsOwnHeroesInTableOrderAndTakesOnlyWhatTheFilterOfAFilteredOpeningTakes)
+{
+    using uicontroler::CUIEquipMagicSelectHero;
+    using Listed = std::vector<std::pair<int, bool>>;
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    for (const int heroId : {3, 1, 2})
+        heroes.AddHero(heroes.CreateHeroByHeroID(heroId));
+    const int step = heroes.GetHero(1)->GetStepLv();
+    CUIEquipMagicSelectHero* picker = CUIEquipMagicSelectHero::getInstance();
+    const auto listed = [picker] {
+        Listed list;
+        for (const auto& hero : picker->getHeroIDList())
+            list.emplace_back(hero.heroId, hero.taken);
+        return list;
+    };
+
+    picker->filter = [](int heroId) { return heroId == 2; };
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::Filtered, step);
+    EXPECT_EQ(listed(), (Listed{{1, false}, {2, true}, {3, false}}));
+    picker->closeUI();
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::All, 0);
+    EXPECT_EQ(listed(), (Listed{{1, false}, {2, false}, {3, false}})) << "the filter left behind is not asked";
+    picker->closeUI();
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::All, step + 1);
+    EXPECT_TRUE(listed().empty()) << "every hero is below the step";
+    picker->closeUI();
+}
+
+TEST_F(EquipMagic, TheFeedingScreenOfAHeroWithoutAnEquipmentRecordIsNotBuilt)
+{
+    using uicontroler::CUIEquipMagic2;
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(1));
+    const int step = heroes.GetHero(1)->GetStepLv();
+    ASSERT_NE(TABLES::HeroStep::find(100 + step), nullptr);
+
+    CUIEquipMagic2::getInstance()->openUI(2, 0); // not owned, so no step and no equipment
+    frames(2);
+    EXPECT_EQ(CUIEquipMagic2::getInstance()->view(), nullptr);
+    CUIEquipMagic2::getInstance()->closeUI();
+    CUIEquipMagic2::getInstance()->openUI(1, 0);
+    frames(2);
+    EXPECT_NE(CUIEquipMagic2::getInstance()->view(), nullptr);
+    CUIEquipMagic2::getInstance()->closeUI();
 }

@@ -32,6 +32,13 @@ constexpr float kHintWidth = 305;
 constexpr float kFadeSeconds = 0.3f;
 constexpr engine::Color kGreyTint{120, 120, 120};
 
+/// No hero yet: the frame of the first step, and no stars.
+void showNoHero(UIHeadCom* head)
+{
+    head->setHeadAndGrid(EUIStarType::Yellow, 0, 1, 0, 0);
+    head->setVisible(true);
+}
+
 /// Only these qualities take equip magic; the highest level is 2 x quality - 3.
 bool takesMagic(int quality)
 {
@@ -64,8 +71,7 @@ UIEquipMagic1::UIEquipMagic1(Handlers handlers)
         cell->setReleaseSound("sound_ui_click");
     }
     find("HeadGrid")->addChild(head_);
-    head_->setHeadAndGrid(EUIStarType::Yellow, 0, 0, 1, 0);
-    head_->setVisible(true);
+    showNoHero(head_);
 
     setCaptions({{"Word_5", Word::ChooseHero}, {"Word_2", Word::Equipment}, {"Word_4", Word::Attributes}});
     setShown("Word_3", false);
@@ -99,9 +105,8 @@ void UIEquipMagic1::CleanInfo()
         cell->setColor(engine::kWhite);
     }
     setShown({"Word_3", "Word_9"}, false);
-    head_->setHeadAndGrid(EUIStarType::Yellow, 0, 0, 1, 0);
+    showNoHero(head_);
     head_->setProperty(0);
-    head_->setVisible(true);
     setText("Word_1", "");
     rows_->removeAllChildren();
     setHint(ToWordString(Word::NoHero));
@@ -117,7 +122,8 @@ void UIEquipMagic1::UpdateInfo(int heroId)
     setWord("Word_1", hero->nameWord);
     setHeroSpine(heroId);
     rows_->setVisible(false);
-    if (!TABLES::HeroStep::find(heroId * 100 + handlers_.stepOf(heroId)))
+    const auto* step = TABLES::HeroStep::find(heroId * 100 + handlers_.stepOf(heroId));
+    if (!step)
         return;
 
     bool raisable = false;
@@ -125,7 +131,6 @@ void UIEquipMagic1::UpdateInfo(int heroId)
         UIItemCom* cell = cells_[slot];
         cell->setColor(engine::kWhite);
         const int state = handlers_.stateOf(heroId, slot);
-        const auto* step = TABLES::HeroStep::find(heroId * 100 + handlers_.stepOf(heroId));
         const auto* item = TABLES::Item::find(step->equipment[slot]);
         if (state > 0 && item) {
             cell->setTouchEnabled(true);

@@ -433,7 +433,7 @@ void UIEquipMagic2::ResetItemCount(int itemId, int owned)
 {
     if (UIItemComEX* cell = cellOf(itemId)) {
         if (owned > 0) {
-            cell->setBtnAndWordVisible(false, true);
+            // The minus button stays: the selection is kept until the piece is shown again.
             cell->setNumAndAmount(0, owned);
             cell->setVisibleEX(true);
             // A material that ran out and has come back takes its place at the end again.

@@ -16,11 +16,18 @@ namespace {
 
 enum class Word { MaterialsShort = 25, HoldsTheMost = 30, MakeMaterialsFirst = 54032 };
 
+/// This refusal shows the text of its word's own record, without the records that continue it, or nothing.
+void showHoldsTheMost()
+{
+    if (const auto* record = TABLES::UIWord::find(static_cast<int>(Word::HoldsTheMost)))
+        showToast(std::string(record->text.view()));
+}
+
 void onTouchMixBtn(int itemId)
 {
     switch (GameObjs::player().MixItemsCheck(itemId)) {
     case MixResult::Ok: SEND_COMMAND(RequestMixItems, itemId); break;
-    case MixResult::BagFull: showToast(Word::HoldsTheMost); break;
+    case MixResult::BagFull: showHoldsTheMost(); break;
     case MixResult::MaterialShort:
         showToast(checkEquipCanMix(itemId, 1, false) ? Word::MakeMaterialsFirst : Word::MaterialsShort);
         break;
