@@ -20,6 +20,7 @@
 #include "screens/shop/vip/VipLevels.h"
 #include "session/frames/ShopFrames.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIMessageBox.h"
 #include "ui/resources/AccountFile.h"
 
 #include <filesystem>
@@ -173,6 +174,29 @@ TEST_F(Shop, AnOfferWaitingForItsAnswerIsNotAskedForAgain)
     answer({.result = 0, .catalogueId = 1});
     EXPECT_EQ(player().GetRealMoney(), 900u);
     EXPECT_EQ(player().checkStroeMarketBuy(1), eSTORE_MARKET_BUY_RESULT::AlreadyBought);
+}
+
+TEST_F(Shop, ASuccessForAPackThatIsNotInTheTablesChangesNothingAndEndsTheWait)
+{
+    entry(1, kOneOff, 100).everMark = 1;
+    tables.add<TABLES::SalesCatalog>(2).pack = 77; // no such pack
+    CUIMarket& market = *CUIMarket::getInstance();
+    for (const int catalogueId : {2, 3}) { // a missing pack, a missing catalogue entry
+        SCOPED_TRACE(catalogueId);
+        market.buyShopItem(1);
+        answer({.result = 0, .catalogueId = static_cast<u16>(catalogueId)});
+        frames(1);
+        EXPECT_EQ(player().GetRealMoney(), 1000u);
+        EXPECT_FALSE(stack().getNowOpenUI()) << "nothing was bought to tell of";
+        EXPECT_EQ(player().checkStroeMarketBuy(1), eSTORE_MARKET_BUY_RESULT::Ok);
+    }
+    // The market no longer waits: the offer can be asked for again.
+    market.buyShopItem(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+    answer({.result = 0, .catalogueId = 1});
+    frames(1);
+    EXPECT_EQ(player().GetRealMoney(), 900u);
+    EXPECT_EQ(stack().getNowOpenUI(), cuimessage::CUIMessageBox::getInstance());
 }
 
 TEST_F(Shop, AWeeklyGiftPopsUpOnItsDaysOnceUntilTheReset)
