@@ -537,6 +537,42 @@ TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
     }
 }
 
+TEST_F(VipPopup, TwoGainsAtOnceAreShownInTurnAndTheOfferWaitsForTheLast)
+{
+    using uicontroler::CUIVipInfo;
+    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088, 41089,
+                           41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
+        tables.word(word, "Word");
+    // A reward list with rows of 30 and 150 points, closed at 200 points: each row is a gain that ends at 200.
+    ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(170, 30));
+    ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(50, 150));
+    frames(1);
+    EXPECT_EQ(shownText("Word_4"), "170/200");
+    wait(3);
+    EXPECT_EQ(shownText("Word_3"), "2");
+    tap("Button_038");
+    // The second gain, from its own start: level 0 to 2, its bar a frame on its way.
+    EXPECT_EQ(stack().getNowOpenUI(), CUIVipInfo::getInstance());
+    EXPECT_EQ(shownText("Word_3"), "0");
+    EXPECT_THAT(std::string(shownText("Word_4")), testing::MatchesRegex("5[0-9]/100"));
+    wait(3);
+    EXPECT_EQ(shownText("Word_3"), "2");
+    tap("Button_038");
+    wait(1);
+    EXPECT_EQ(stack().getNowOpenUI(), uicontroler::CUIEventPoster::getInstance()) << "the offer of level 2, once";
+    uicontroler::CUIEventPoster::getInstance()->closeUI();
+    frames(1);
+    EXPECT_FALSE(stack().getNowOpenUI());
+
+    // A gain after the popup has closed opens it alone again, with nothing left waiting.
+    ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(220, 10));
+    frames(1);
+    EXPECT_EQ(shownText("Word_4"), "220/300");
+    tap("Button_038");
+    wait(1);
+    EXPECT_FALSE(stack().getNowOpenUI());
+}
+
 TEST_F(VipPopup, ABenefitsTextTallerThanItsBoxCanBeScrolledToItsEndAndItsTitle)
 {
     // Six benefits with a blank line after each: about twice the box's height.
