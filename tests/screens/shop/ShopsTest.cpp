@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kPeakGoods = 1; // the first goods of the sample's peak shop
 constexpr int kBlackShopWindow = 3600;
+constexpr int kRedCrystals = 1164; // the item that the red crystal mine yields
 
 class Shops : public PackedUi {
 protected:
@@ -310,7 +311,7 @@ TEST_F(MinePage, AnEmptiedMineIsGreyAndAFullOneIsCollectedFromThePage)
     // The grey button takes no touch: nothing is asked.
     hold(page().find("FrameBtn_054_1")->getWorldBox().centre(), 0);
     EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
-    EXPECT_EQ(player().GetItemCount(1164), 0u);
+    EXPECT_EQ(player().GetItemCount(kRedCrystals), 0u);
 
     // The gold mine, next along, is full: the page empties it, and its countdown starts again.
     tap("Button_040_2");
