@@ -365,6 +365,23 @@ TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
     }
     EXPECT_EQ(rowOf(*calendar, "RewardCom17"), nullptr) << "the calendar ends at the first day without a reward";
     EXPECT_FALSE(calendar->timers().isScheduled("cells")) << "and stops looking for more after the month's 31 days";
+
+    // "Day" and the day's digits at the top right, the units in one place; a hero card is one hero, with no count.
+    struct Written {
+        int day;
+        std::vector<float> xs; // of the word and of each digit shown
+    };
+    const Written written[] = {{6, {109, 133}}, {16, {96, 121, 133}}, {7, {540, 564}}};
+    for (const auto& [day, xs] : written) {
+        engine::Node* cell = rowOf(*calendar, fmt::format("RewardCom{}", day));
+        std::vector<float> shownXs;
+        for (const char* part : {"Day_0", "Day_1", "Day_2"})
+            if (engine::Node* picture = cell->getChildByName(part); picture->isVisible())
+                shownXs.push_back(picture->getPositionX());
+        EXPECT_EQ(shownXs, xs) << "day " << day;
+    }
+    EXPECT_EQ(shown("X 1", rowOf(*calendar, "RewardCom6"))->getName(), "Word_1");
+    EXPECT_EQ(rowOf(*calendar, "RewardCom7")->getChildByName("Word_1"), nullptr);
 }
 
 TEST_F(Daily, TheCalendarsCountOfDaysTakenReadsAsOneLineWhateverItsWidth)

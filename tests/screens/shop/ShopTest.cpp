@@ -20,6 +20,7 @@
 #include "screens/shop/vip/VipLevels.h"
 #include "session/frames/ShopFrames.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIMessageBox.h"
 #include "ui/resources/AccountFile.h"
 
 #include <filesystem>
@@ -173,6 +174,29 @@ TEST_F(Shop, AnOfferWaitingForItsAnswerIsNotAskedForAgain)
     answer({.result = 0, .catalogueId = 1});
     EXPECT_EQ(player().GetRealMoney(), 900u);
     EXPECT_EQ(player().checkStroeMarketBuy(1), eSTORE_MARKET_BUY_RESULT::AlreadyBought);
+}
+
+TEST_F(Shop, ASuccessForAPackThatIsNotInTheTablesChangesNothingAndEndsTheWait)
+{
+    entry(1, kOneOff, 100).everMark = 1;
+    tables.add<TABLES::SalesCatalog>(2).pack = 77; // no such pack
+    CUIMarket& market = *CUIMarket::getInstance();
+    for (const int catalogueId : {2, 3}) { // a missing pack, a missing catalogue entry
+        SCOPED_TRACE(catalogueId);
+        market.buyShopItem(1);
+        answer({.result = 0, .catalogueId = static_cast<u16>(catalogueId)});
+        frames(1);
+        EXPECT_EQ(player().GetRealMoney(), 1000u);
+        EXPECT_FALSE(stack().getNowOpenUI()) << "nothing was bought to tell of";
+        EXPECT_EQ(player().checkStroeMarketBuy(1), eSTORE_MARKET_BUY_RESULT::Ok);
+    }
+    // The market no longer waits: the offer can be asked for again.
+    market.buyShopItem(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 1u);
+    answer({.result = 0, .catalogueId = 1});
+    frames(1);
+    EXPECT_EQ(player().GetRealMoney(), 900u);
+    EXPECT_EQ(stack().getNowOpenUI(), cuimessage::CUIMessageBox::getInstance());
 }
 
 TEST_F(Shop, AWeeklyGiftPopsUpOnItsDaysOnceUntilTheReset)
@@ -511,6 +535,42 @@ TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
             c.offer->closeUI();
         frames(1);
     }
+}
+
+TEST_F(VipPopup, TwoGainsAtOnceAreShownInTurnAndTheOfferWaitsForTheLast)
+{
+    using uicontroler::CUIVipInfo;
+    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088, 41089,
+                           41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
+        tables.word(word, "Word");
+    // A reward list with rows of 30 and 150 points, closed at 200 points: each row is a gain that ends at 200.
+    ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(170, 30));
+    ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(50, 150));
+    frames(1);
+    EXPECT_EQ(shownText("Word_4"), "170/200");
+    wait(3);
+    EXPECT_EQ(shownText("Word_3"), "2");
+    tap("Button_038");
+    // The second gain, from its own start: level 0 to 2, its bar a frame on its way.
+    EXPECT_EQ(stack().getNowOpenUI(), CUIVipInfo::getInstance());
+    EXPECT_EQ(shownText("Word_3"), "0");
+    EXPECT_THAT(std::string(shownText("Word_4")), testing::MatchesRegex("5[0-9]/100"));
+    wait(3);
+    EXPECT_EQ(shownText("Word_3"), "2");
+    tap("Button_038");
+    wait(1);
+    EXPECT_EQ(stack().getNowOpenUI(), uicontroler::CUIEventPoster::getInstance()) << "the offer of level 2, once";
+    uicontroler::CUIEventPoster::getInstance()->closeUI();
+    frames(1);
+    EXPECT_FALSE(stack().getNowOpenUI());
+
+    // A gain after the popup has closed opens it alone again, with nothing left waiting.
+    ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(220, 10));
+    frames(1);
+    EXPECT_EQ(shownText("Word_4"), "220/300");
+    tap("Button_038");
+    wait(1);
+    EXPECT_FALSE(stack().getNowOpenUI());
 }
 
 TEST_F(VipPopup, ABenefitsTextTallerThanItsBoxCanBeScrolledToItsEndAndItsTitle)

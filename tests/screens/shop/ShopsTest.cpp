@@ -1,7 +1,9 @@
 #include "data/player/Player.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
+#include "engine/render/Program.h"
 #include "replies/Replies.h"
+#include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/invest/UIInvestGem.h"
 #include "screens/shop/mine/CUIMagicMine.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kPeakGoods = 1; // the first goods of the sample's peak shop
 constexpr int kBlackShopWindow = 3600;
+constexpr int kRedCrystals = 1164; // the item that the red crystal mine yields
 
 class Shops : public PackedUi {
 protected:
@@ -271,6 +274,105 @@ TEST_F(Shops, AMineWithoutTermsAtTheVipLevelShowsNoTimeAndNothingToCollect)
     EXPECT_EQ(page.find<engine::Text>("Word_11")->getText(), "0");
     EXPECT_EQ(page.find<engine::Text>("Word_3")->getText(), "+0");
     EXPECT_FALSE(page.find("FrameBtn_054_1")->isTouchEnabled());
+}
+
+/// Nothing in the town opens the mine page, so it is played here, by touch, as a player would.
+class MinePage : public Shops {
+protected:
+    MinePage()
+    {
+        // VIP 0 of the sample: the red crystal mine yields 20 an hour and holds 240, the gold mine 500 and 6000; both
+        // are full after 12 hours. The red one was emptied five minutes ago, the gold one is full.
+        PlayerProtocolTypes record = player().toProtocolRecord();
+        record.mineTimes[0] = ConvertTimeTToGlobalTime(now - 300);
+        record.mineTimes[1] = ConvertTimeTToGlobalTime(now - 12 * 3600);
+        player().SyncPlayerData(record);
+        EXPECT_TRUE(CUIMagicMine::getInstance()->openUI(EMagicMineType::RedCrystal));
+        wait(1.5f); // the page's entrance
+    }
+
+    static UIMagicMine& page() { return *CUIMagicMine::getInstance()->view(); }
+    static std::string text(std::string_view name) { return page().find<engine::Text>(name)->getText(); }
+    static std::string shaderOf(std::string_view name)
+    {
+        return std::string(engine::ProgramCache::instance().keyOf(page().find(name)->program()));
+    }
+
+    const std::int64_t now = GetLocalGameTimeT();
+};
+
+TEST_F(MinePage, AnEmptiedMineIsGreyAndAFullOneIsCollectedFromThePage)
+{
+    EXPECT_EQ(text("Word_1"), "Red Crystal Mine");
+    EXPECT_EQ(text("Word_11"), "0");
+    EXPECT_EQ(text("Word_9"), "(Full in 11:55:00)");
+    EXPECT_EQ(shaderOf("FrameBtn_054_1"), "ShaderGrayScale");
+    shot("shop-mine");
+    // The grey button takes no touch: nothing is asked.
+    hold(page().find("FrameBtn_054_1")->getWorldBox().centre(), 0);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
+    EXPECT_EQ(player().GetItemCount(kRedCrystals), 0u);
+
+    // The gold mine, next along, is full: the page empties it, and its countdown starts again.
+    tap("Button_040_2");
+    EXPECT_EQ(text("Word_1"), "Gold Mine");
+    EXPECT_EQ(text("Word_11"), "6000");
+    EXPECT_EQ(shaderOf("FrameBtn_054_1"), "");
+    const std::uint32_t money = player().GetGameMoney();
+    tap("FrameBtn_054_1");
+    ASSERT_TRUE(GameLogic::Instance().isAwaiting("RespRecoveryMagicMine"));
+    GameLogic::Instance().RecvCommand("RespRecoveryMagicMine");
+    RespRecoveryMagicMine({.result = 0, .mine = EMagicMineType::GameMoney, .time = ConvertTimeTToGlobalTime(now)});
+    wait(1.1f);
+    EXPECT_EQ(player().GetGameMoney(), money + 6000);
+    EXPECT_EQ(text("Word_11"), "0");
+    EXPECT_EQ(text("Word_9"), "(Full in 12:00:00)");
+    EXPECT_EQ(shaderOf("FrameBtn_054_1"), "ShaderGrayScale");
+    engine::clock::set((now + 1) * 1000);
+    wait(1.1f);
+    EXPECT_EQ(text("Word_9"), "(Full in 11:59:59)");
+    shot("shop-mine-emptied");
+}
+
+TEST_F(MinePage, ALongTouchOnTheMineTellsWhatItYieldsUntilTheFingerLifts)
+{
+    constexpr std::string_view kTooltip = "Red crystals grow here every hour.";
+    const engine::Vec2 mine = page().find("UI_033_001")->getWorldBox().centre();
+    hold(mine, 0.5f);
+    EXPECT_FALSE(shown(kTooltip)) << "a short touch tells nothing";
+    wait(1);
+    EXPECT_FALSE(shown(kTooltip)) << "nor a second after it";
+
+    engine::input().touch(engine::TouchPhase::Began, 0, mine);
+    wait(1.2f);
+    EXPECT_TRUE(shown(kTooltip));
+    engine::input().touch(engine::TouchPhase::Ended, 0, mine);
+    frames(2);
+    EXPECT_FALSE(shown(kTooltip));
+
+    // A finger that slides off the mine and lifts elsewhere asks for nothing: no text shows a second later and stays.
+    engine::input().touch(engine::TouchPhase::Began, 0, mine);
+    engine::input().touch(engine::TouchPhase::Moved, 0, mine + engine::Vec2(0, 400));
+    engine::input().touch(engine::TouchPhase::Ended, 0, mine + engine::Vec2(0, 400));
+    wait(1.5f);
+    EXPECT_FALSE(shown(kTooltip));
+}
+
+TEST_F(MinePage, TheShiftButtonsGoRoundAndMoreOfAGoldMineLeadsToTheExchange)
+{
+    tap("Button_040_1");
+    EXPECT_EQ(text("Word_1"), "Big Crystal Mine");
+    EXPECT_EQ(text("Word_5"), "/ 4h");
+    tap("Button_040_1");
+    EXPECT_EQ(text("Word_1"), "Small Crystal Mine");
+    tap("Button_040_2");
+    tap("Button_040_2");
+    tap("Button_040_2");
+    EXPECT_EQ(text("Word_1"), "Gold Mine");
+    EXPECT_EQ(text("Word_5"), "/ 1h");
+    tap("FrameBtn_054_2");
+    EXPECT_TRUE(CUIMagicMine::getInstance()->ishide());
+    EXPECT_EQ(stack().getNowOpenUI(), uicontroler::CUIBuyGameMoney::getInstance());
 }
 
 TEST_F(Shops, TheInvestmentPlanSumsItsStepsAndClaimsOnlyWhatIsDue)

@@ -46,7 +46,17 @@ constexpr float kDetailSeconds = 0.5f;
 constexpr float kClickTolerance = 70;
 constexpr float kSkillNameShift = 150;
 constexpr int kFrame = 50;
-constexpr int kFrameOfStatus[] = {1, 6, 10};
+// By EComStatus. The plain day's plate is the calendar's own: the rows' plate of state 1 fills its box to the edge,
+// and a day's frame overhangs its cell.
+constexpr int kFrameOfStatus[] = {11, 6, 10};
+
+/// Where the word "Day" and the day's digits stand on a cell, for one digit and for two; the units never move.
+struct DayPlaces {
+    float word, tens, units;
+    float wordWithTens;
+};
+constexpr DayPlaces kDayOnItem{109, 121, 133, 96};
+constexpr DayPlaces kDayOnHeroCard{540, 551, 564, 527};
 constexpr engine::Color kGrey{130, 130, 130};
 constexpr engine::Color kWhite{255, 255, 255};
 constexpr engine::Color kVipGrey{192, 175, 65};
@@ -199,7 +209,8 @@ void UIRewards::updateRewardCom(int day)
     if (auto* itemCell = dynamic_cast<UIItemCom*>(cell.find<engine::Widget>("ItemGrid")->getChildByName("Item")))
         itemCell->setByItemID(record->reward.item);
     UIHeadComEX* const head = heads_.contains(day) ? heads_.at(day) : nullptr;
-    if (item->kind == ItemKind::HeroCard) {
+    const bool heroCard = item->kind == ItemKind::HeroCard;
+    if (heroCard) {
         const auto* hero = TABLES::Hero::find(item->value);
         if (head) {
             // The hero as the card gives it: its first step and stars.
@@ -232,16 +243,22 @@ void UIRewards::updateRewardCom(int day)
         }
     }
     setRewardComPosition(root, day);
-    const int units = item->kind == ItemKind::VipExp ? static_cast<int>(item->value) : 1;
-    cell.setText("Word_1", fmt::format("X {}", record->reward.count * units));
+    if (!heroCard) { // a hero card shows no count: it is one hero
+        const int units = item->kind == ItemKind::VipExp ? static_cast<int>(item->value) : 1;
+        cell.setText("Word_1", fmt::format("X {}", record->reward.count * units));
+    }
     const int vip = record->doublingVipLevel;
     cell.setShown({"UI_024_024", "Word_2"}, vip > 0);
     cell.setNumber("Word_2", vip);
     // The day in pictures: the word, then one or two digits.
     const bool twoDigits = day >= 10;
+    const DayPlaces& places = heroCard ? kDayOnHeroCard : kDayOnItem;
     cell.setPicture("Day_0", "UI_024_010.pkm");
+    cell.find<engine::Node>("Day_0")->setPositionX(twoDigits ? places.wordWithTens : places.word);
     cell.setPicture("Day_1", fmt::format("UI_024_{:03d}.pkm", twoDigits ? day / 10 : day % 10));
+    cell.find<engine::Node>("Day_1")->setPositionX(twoDigits ? places.tens : places.units);
     cell.setPicture("Day_2", fmt::format("UI_024_{:03d}.pkm", day % 10));
+    cell.find<engine::Node>("Day_2")->setPositionX(places.units);
     cell.setShown("Day_2", twoDigits);
 
     const auto setStatus = [&](EComStatus status) {
@@ -250,8 +267,10 @@ void UIRewards::updateRewardCom(int day)
         cell.setShown("UI_000_058", status == EComStatus::Today);
     };
     const auto setGray = [&](bool grey) {
-        for (const char* part : {"Frame_050", "UI_024_024", "ItemGrid", "Word_1"})
+        for (const char* part : {"Frame_050", "UI_024_024", "ItemGrid"})
             cell.find<engine::Node>(part)->setColor(grey ? kGrey : kWhite);
+        if (!heroCard)
+            cell.find<engine::Node>("Word_1")->setColor(grey ? kGrey : kWhite);
         cell.find<engine::Node>("Word_2")->setColor(grey ? kVipGrey : kVipColour);
         cell.setShown("UI_000_058", grey);
         if (!head)

@@ -121,8 +121,20 @@ CUIVipInfo::CUIVipInfo()
 
 bool CUIVipInfo::openUI(int expBefore, int expGained)
 {
-    expBefore_ = expBefore;
-    expGained_ = expGained;
+    // A reward list with two rows of VIP points shows each row's gain in turn.
+    if (isOnTop()) {
+        waiting_.push_back({expBefore, expGained});
+        return true;
+    }
+    waiting_.clear();
+    offerLevel_.reset();
+    return show({expBefore, expGained});
+}
+
+bool CUIVipInfo::show(Gain gain)
+{
+    expBefore_ = gain.expBefore;
+    expGained_ = gain.expGained;
     return TopLayerCUI::openUI();
 }
 
@@ -141,9 +153,23 @@ void CUIVipInfo::touchCloseBtnEvent()
     closeUI();
     const auto before = vip::levelOf(expBefore_);
     const auto after = vip::levelOf(std::int64_t{expBefore_} + expGained_);
-    if (!before || !after || *after - *before < 1)
-        return;
-    if (*after == 1)
+    if (before && after && *after - *before >= 1)
+        offerLevel_ = std::max(offerLevel_.value_or(0), *after);
+    // The next popup would close the offer, so the offer waits for the last gain.
+    if (!waiting_.empty()) {
+        const Gain next = waiting_.front();
+        waiting_.pop_front();
+        if (show(next))
+            return;
+        waiting_.clear();
+    }
+    if (const std::optional<int> level = std::exchange(offerLevel_, std::nullopt))
+        makeOffer(*level);
+}
+
+void CUIVipInfo::makeOffer(int level)
+{
+    if (level == 1)
         CUIMarketInfo::getInstance()->openUI(kFirstLevelOffer);
     else
         CUIEventPoster::getInstance()->openUI(vip::kPoster, vip::kPosterEvent);
