@@ -144,6 +144,16 @@ TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
     EXPECT_TRUE(shown("in the team already"));
 }
 
+TEST_F(Formation, SeatsThePlayersOwnHeroesWithoutAnOwner)
+{
+    GameObjs::player().SetGID(1001);
+    open();
+    tap("PageBtn_011_2");
+    ASSERT_NE(seats()[0], 0);
+    for (int seat = 0; seat < kEnrollSeatCount; ++seat)
+        EXPECT_EQ(GameObjs::player().enrollHeroOwner(seat), 0) << "seat " << seat;
+}
+
 TEST_F(Formation, LeavesFallenHeroesOutOfACrusade)
 {
     model().farWarReset(false);
