@@ -164,8 +164,9 @@ void UIFormation::UpdateScene()
 {
     auto shaking = ESHAKINGLAYERMODE::Still;
     ground_->removeAllChildren();
-    BattleSceneManager::getInstance()->setSceneWithParam(ground_, BattleLevelType::PVE,
-                                                         GameObjs::getSelectBattleData().battleId, 1, shaking);
+    // The ground belongs to the kind of battle: the battle that bears the kind's number lends it.
+    const auto kind = static_cast<int>(GameObjs::getSelectBattleData().levelType);
+    BattleSceneManager::getInstance()->setSceneWithParam(ground_, BattleLevelType::PVE, kind, 1, shaking);
     CommonUtility::setCascadeRecursive(ground_, true);
 }
 
