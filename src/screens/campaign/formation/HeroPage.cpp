@@ -152,8 +152,10 @@ void HeroPage::onScroll(ScrollView::Event event)
     // Within a margin of either end the page shows the same heads as just inside the other.
     constexpr float kMargin = 40;
     constexpr float kInside = 5;
-    if (!isCircular())
+    if (!isCircular() || !owner_.reacts()) {
+        lastScrollX_ = list_->getInnerContainerPosition().x;
         return;
+    }
 
     using enum ScrollView::Event;
     const float range = list_->getInnerContainerSize().width - list_->getContentSize().width;

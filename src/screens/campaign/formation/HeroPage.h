@@ -34,6 +34,8 @@ public:
     struct Owner {
         std::function<Look(int index)> lookOf;
         std::function<void(int index, const UIHeadComEX& head, engine::TouchPhase phase)> touched;
+        /// False while the page's owner takes no touches, when a long page no longer comes round.
+        std::function<bool()> reacts;
     };
 
     HeroPage(engine::ScrollView* list, EHeroPageType type, Source source, Owner owner);

@@ -157,7 +157,8 @@ HeroPage::Owner UIFormation::ownerOf(EHeroPageType page)
             },
             [this, page](int index, const UIHeadComEX& head, TouchPhase phase) {
                 onTouchPageHeroEvent({page, index}, head, phase);
-            }};
+            },
+            [this] { return takesTouches(); }};
 }
 
 void UIFormation::UpdateScene()
