@@ -63,6 +63,22 @@ protected:
         return ids;
     }
 
+    /// Ketil lends a hero like the player's priest.
+    static void lendPriest()
+    {
+        FriendsBackingHeroType lender{.playerId = 77, .name = "Ketil"};
+        const HeroBaseDataType priest = hero(kPriest)->transferToHeroBaseDataType();
+        lender.heroes[0] = {.ownerName = "Ketil",
+                            .ownerId = lender.playerId,
+                            .heroId = priest.heroId,
+                            .level = priest.level,
+                            .star = priest.star,
+                            .step = priest.step,
+                            .skills = priest.skills};
+        GameObjs::player().addFriendsBackingHero(lender);
+        formation().updateFriendsHero();
+    }
+
     static Vec2 seat(int number) { return shown("PT_04_" + std::to_string(number + 1))->getWorldBox().centre(); }
     static void drag(Vec2 from, Vec2 to)
     {
@@ -118,17 +134,7 @@ TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
     battle().maxDuplicateHeroes = 0;
     battle().supporter = 1; // who lends the priest
     open();
-    FriendsBackingHeroType lender{.playerId = 77, .name = "Ketil"};
-    const HeroBaseDataType priest = hero(kPriest)->transferToHeroBaseDataType();
-    lender.heroes[0] = {.ownerName = "Ketil",
-                        .ownerId = lender.playerId,
-                        .heroId = priest.heroId,
-                        .level = priest.level,
-                        .star = priest.star,
-                        .step = priest.step,
-                        .skills = priest.skills};
-    GameObjs::player().addFriendsBackingHero(lender);
-    formation().updateFriendsHero();
+    lendPriest();
     wait(0.5f);
 
     tap("PageBtn_011_2");
@@ -142,6 +148,23 @@ TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
     hold({150, 380}, 0); // the friend's priest
     EXPECT_EQ(seats()[6], 0);
     EXPECT_TRUE(shown("in the team already"));
+}
+
+TEST_F(Formation, KeepsTheHelpersInSightWhileTheirListIsRefilled)
+{
+    open();
+    EXPECT_TRUE(shown("There are no helpers yet."));
+    lendPriest();
+    wait(0.5f);
+    EXPECT_FALSE(shown("There are no helpers yet."));
+    ASSERT_TRUE(shown("Ketil"));
+
+    formation().updateFriendsHero();
+    EXPECT_TRUE(shown("Ketil")) << "gone until its cell is filled again";
+    GameObjs::player().cleanBackingHero();
+    formation().updateFriendsHero();
+    EXPECT_FALSE(shown("Ketil"));
+    EXPECT_TRUE(shown("There are no helpers yet."));
 }
 
 TEST_F(Formation, SeatsThePlayersOwnHeroesWithoutAnOwner)

@@ -69,6 +69,15 @@ void HeroPage::restart()
     initScrollView();
 }
 
+void HeroPage::refill()
+{
+    count_ = std::max(source_.count(), 0);
+    for (int place = count_; place < std::ssize(cells_); ++place)
+        cells_[place].head->setVisibleEX(false);
+    filled_ = 0;
+    initScrollView();
+}
+
 void HeroPage::initScrollView()
 {
     list_->setInnerContainerSize({isCircular() ? count_ * kCellPitch + 660 : 620, list_->getContentSize().height});

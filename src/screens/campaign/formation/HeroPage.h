@@ -49,6 +49,8 @@ public:
 
     /// Hides the cells and asks for the number of heroes again.
     void restart();
+    /// Asks for the number of heroes again and fills the cells afresh, those still needed staying in sight meanwhile.
+    void refill();
     /// False when every hero has its cell.
     bool fillNextCell();
     void addMirrorCells();

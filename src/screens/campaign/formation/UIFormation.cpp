@@ -268,7 +268,7 @@ void UIFormation::setImBastHero(const UIFormationHeroData& guest)
 
 void UIFormation::initFriendData()
 {
-    helpPage_.restart();
+    helpPage_.refill();
     basic_.setShown("Word_5", helpPage_.list()->isVisible() && helpPage_.count() == 0);
     openSetHeroDataTimer();
 }
