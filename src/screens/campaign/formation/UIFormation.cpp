@@ -135,8 +135,12 @@ void UIFormation::initCrusadePanel()
 
 void UIFormation::initGuestCell()
 {
+    constexpr int kGuestTag = static_cast<int>(EHeroPageType::Guest);
+    Widget* grid = basic_.find("HeadGrid");
+    grid->setTag(kGuestTag);
+    grid->setTouchEnabled(false);
     Node* holder = make<Node>();
-    basic_.find("HeadGrid")->addChild(holder, 0, static_cast<int>(EHeroPageType::Guest));
+    grid->addChild(holder, 0, kGuestTag);
     holder->setCascadeOpacity(true);
 
     UIHeadComEX* head = guestCell_.head = UIHeadComEX::create(holder, EUIHeadComScaleKind::Unbuilt, 5);
@@ -144,6 +148,7 @@ void UIFormation::initGuestCell()
     guestCell_.addName({45, -5});
     guestCell_.addTick(0.5f, {70, 30});
     head->setPosition({70, 70});
+    head->setTag(0);
     head->setTouchEnabled(true);
     head->addTouchEventListener([this, head](UISpecialCom*, TouchPhase phase) {
         onTouchPageHeroEvent({EHeroPageType::Guest, 0}, *head, phase);
