@@ -70,7 +70,9 @@ public:
     void enterUIAction();
     void playFadeOutUI();
     void playGoToBattleAnimation();
+    /// Whether the heroes are still marching off; the controller waits for it before the scene changes.
     bool isGoBattleActionPlaying() const { return marching_; }
+    void setGoBattleActionPlaying(bool playing) { marching_ = playing; }
 
 private:
     using Occupant = FormationSeat::Occupant;

@@ -213,18 +213,18 @@ void UIFormation::playGoToBattleAnimation()
         for (const FormationSeat& member : seats_)
             member.play(Role::ANIM_MOVE);
     };
-    marching_ = true;
+    setGoBattleActionPlaying(true);
     playAppear(true);
     runTagged(ring_, RingTag, act::sequence({act::delay(cheer), act::moveBy(2.4f, {600, 0})}));
-    runTagged(
-        this, MarchTag,
-        act::sequence({act::delay(cheer), act::call(setOff), act::delay(2), act::call([this] { marching_ = false; })}));
+    runTagged(this, MarchTag, act::sequence({act::delay(cheer), act::call(setOff), act::delay(2), act::call([this] {
+                                                 setGoBattleActionPlaying(false);
+                                             })}));
     runTagged(blackout_, BlackoutTag, act::sequence({act::delay(cheer + 1), act::fadeIn(1)}));
 }
 
 void UIFormation::stopMarching()
 {
-    marching_ = false;
+    setGoBattleActionPlaying(false);
     stopActionsByTag(MarchTag);
     stopActionsByTag(AppearTag);
     ring_->stopActionsByTag(RingTag);
