@@ -259,15 +259,17 @@ TEST_F(Formation, TeachesChangingSeatsAfterTheGuidedAutoDeploy)
         void activeNewbieGuide(std::span<const int> offered) override
         {
             if (!steps.empty() && std::ranges::count(offered, steps.front()) > 0) {
-                waiting = steps.front();
+                waiting = shown = steps.front();
                 steps.erase(steps.begin());
             }
         }
+        int getNowNewbieGuideType() override { return shown; }
         int getWaitForSetNewbieGuideType() override { return waiting; }
         void setGuideObjects(std::span<Node* const>) override { waiting = 0; }
 
         std::vector<int> steps{101, 102, 103};
         int waiting = 0;
+        int shown = 0;
     } guide;
     uicontroler::GuidePort::bind(&guide);
     open();
