@@ -1,5 +1,7 @@
+#include "battleview/skeleton/CustomSpAnim.h"
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "level/BattleSceneManager.h"
 #include "replies/Replies.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/campaign/formation/LineupChanges.h"
@@ -165,6 +167,32 @@ TEST_F(Formation, KeepsTheHelpersInSightWhileTheirListIsRefilled)
     formation().updateFriendsHero();
     EXPECT_FALSE(shown("Ketil"));
     EXPECT_TRUE(shown("There are no helpers yet."));
+}
+
+/// The skeletons of a battle ground, back to front.
+std::vector<const SkeletonData*> groundOf(Node* ground)
+{
+    std::vector<const SkeletonData*> skeletons;
+    for (Node* layer : ground->getChildren())
+        for (Node* part : layer->getChildren())
+            if (const auto* skeleton = dynamic_cast<CustomSpAnim*>(part))
+                skeletons.push_back(&skeleton->data());
+    return skeletons;
+}
+
+TEST_F(Formation, StandsOnTheGroundOfItsKindOfBattle)
+{
+    open(LevelType::Crusade);
+    const auto& parts = formation().view()->getChildren();
+    Node* ground = *std::ranges::find(parts, -1, &Node::getLocalZOrder); // behind everything
+    const auto groundOfBattle = [](int battleId) {
+        Node* expected = make<Node>();
+        auto shaking = ESHAKINGLAYERMODE::Still;
+        BattleSceneManager::getInstance()->setSceneWithParam(expected, BattleLevelType::PVE, battleId, 1, shaking);
+        return groundOf(expected);
+    };
+    ASSERT_NE(groundOfBattle(kBattle), groundOfBattle(static_cast<int>(LevelType::Crusade)));
+    EXPECT_EQ(groundOf(ground), groundOfBattle(static_cast<int>(LevelType::Crusade)));
 }
 
 TEST_F(Formation, SeatsThePlayersOwnHeroesWithoutAnOwner)
