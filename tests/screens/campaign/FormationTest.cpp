@@ -367,6 +367,22 @@ TEST_F(Formation, WordsAChangeByItsKindAndSign)
     }
 }
 
+TEST_F(Formation, MarksAChangeWithItsResistOrElseItsClan)
+{
+    using enum Buff_Ability::Source;
+    const std::pair<Buff_Ability, const char*> cases[] = {
+        {{.source = Friendship, .secondTarget = 3, .firstTarget = 2}, "UI_043_012.pkm"},
+        {{.secondTarget = 9, .firstTarget = 2}, "UI_043_009.pkm"},
+        {{.firstTarget = 4}, "UI_013_004.pkm"},
+        {{}, "UI_013_000.pkm"},
+    };
+    for (const auto& [change, picture] : cases) {
+        UIPropertyDelta* list = UIPropertyDelta::create();
+        list->addBuff(change);
+        EXPECT_EQ(shown("UI_043_001_0", list)->shownPicture(), picture);
+    }
+}
+
 TEST_F(Formation, KeepsTheFourNewestFriendshipsInSight)
 {
     UIFriendlyBuffInfo* panel = UIFriendlyBuffInfo::create();
