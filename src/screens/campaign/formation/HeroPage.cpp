@@ -64,9 +64,7 @@ void HeroPage::restart()
 {
     for (const HeroCell& cell : cells_)
         cell.head->setVisibleEX(false);
-    filled_ = 0;
-    count_ = std::max(source_.count(), 0);
-    initScrollView();
+    refill();
 }
 
 void HeroPage::refill()
