@@ -153,7 +153,7 @@ void grantWin(Account& account, const OpenBattle& battle, const BattleEndRequest
     for (const auto& bonus : report.bonuses)
         grantBonus(player, bonus);
     for (const BattleSeat& seat : battle.seats) {
-        if (Hero* hero = seat.use == code(eHeroUsedType::Own) ? account.hero(seat.heroId) : nullptr)
+        if (Hero* hero = seat.holdsOwnHero() ? account.hero(seat.heroId) : nullptr)
             hero->IncExp(battle.loot.rewards.heroExp);
     }
     recordWin(player, stage, std::min<u8>(report.stars, kFullStars));

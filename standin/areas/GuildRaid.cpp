@@ -125,7 +125,7 @@ GuildBossBattleBeginReply beginFight(Account& account, const GuildBossBattleBegi
     std::vector<int>& own = fighters[account.id()];
     own.clear();
     for (const BattleSeat& seat : request.seats)
-        if (seat.heroId != 0 && seat.use == code(eHeroUsedType::Own))
+        if (seat.holdsOwnHero())
             own.push_back(seat.heroId);
     return reply;
 }

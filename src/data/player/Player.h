@@ -273,7 +273,8 @@ public:
     Hero* GetEnrollHero(int seat) const;
     int64_t enrollHeroOwner(int seat) const;
     eHeroUsedType enrollHeroUse(int seat) const;
-    bool InsertEnrollHeros(Hero* hero, int seat, int64_t ownerId = 0, eHeroUsedType use = eHeroUsedType::Own);
+    bool InsertEnrollHeros(Hero* hero, int seat, int64_t ownerId = kOwnHeroOwner,
+                           eHeroUsedType use = eHeroUsedType::Own);
     void RemoveEnrollHeros(int seat);
     void SwapEnrollHeros(int a, int b);
     void ClearEnrollHeros();

@@ -40,6 +40,8 @@ enum Id : int { PvpTokenRefill = 1, FirstNpcChallenge = 2 };
 }
 
 enum class eHeroUsedType : int32_t { Own = 0, Help = 1, TodayMostPower = 2, Supporter = 3 };
+/// The owner that a seat and the battle-begin frames give the player's own heroes.
+inline constexpr std::int64_t kOwnHeroOwner = 0;
 
 inline constexpr int kEnrollSeatCount = 7;
 inline constexpr int kEnemyWaveCount = 3;

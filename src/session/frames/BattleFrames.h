@@ -14,6 +14,9 @@ struct BattleSeat {
     Le16 heroId{};
     u8 use = 0; // an eHeroUsedType
     Le32 battlePt{};
+
+    /// A hero of the player's own, as the server tells it from a borrowed one.
+    bool holdsOwnHero() const { return heroId != 0 && ownerId == 0 && use == 0; }
 };
 static_assert(sizeof(BattleSeat) == 15);
 using BattleSeats = std::array<BattleSeat, 7>;

@@ -93,9 +93,11 @@ BattleSeats enrolledSeats()
     BattleSeats seats{};
     for (int seat = 0; seat < std::ssize(seats); ++seat) {
         if (const Hero* hero = player.GetEnrollHero(seat)) {
-            seats[seat] = {.ownerId = player.enrollHeroOwner(seat),
+            const eHeroUsedType use = player.enrollHeroUse(seat);
+            // The server tells the player's own heroes from borrowed ones by this owner.
+            seats[seat] = {.ownerId = use == eHeroUsedType::Own ? kOwnHeroOwner : player.enrollHeroOwner(seat),
                            .heroId = hero->GetID(),
-                           .use = static_cast<u8>(player.enrollHeroUse(seat)),
+                           .use = static_cast<u8>(use),
                            .battlePt = GetHeroBattlePT(hero->transferToHeroBaseDataType())};
         }
     }

@@ -1,5 +1,7 @@
+#include "battleview/skeleton/CustomSpAnim.h"
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "level/BattleSceneManager.h"
 #include "replies/Replies.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/campaign/formation/LineupChanges.h"
@@ -63,6 +65,22 @@ protected:
         return ids;
     }
 
+    /// Ketil lends a hero like the player's priest.
+    static void lendPriest()
+    {
+        FriendsBackingHeroType lender{.playerId = 77, .name = "Ketil"};
+        const HeroBaseDataType priest = hero(kPriest)->transferToHeroBaseDataType();
+        lender.heroes[0] = {.ownerName = "Ketil",
+                            .ownerId = lender.playerId,
+                            .heroId = priest.heroId,
+                            .level = priest.level,
+                            .star = priest.star,
+                            .step = priest.step,
+                            .skills = priest.skills};
+        GameObjs::player().addFriendsBackingHero(lender);
+        formation().updateFriendsHero();
+    }
+
     static Vec2 seat(int number) { return shown("PT_04_" + std::to_string(number + 1))->getWorldBox().centre(); }
     static void drag(Vec2 from, Vec2 to)
     {
@@ -118,17 +136,7 @@ TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
     battle().maxDuplicateHeroes = 0;
     battle().supporter = 1; // who lends the priest
     open();
-    FriendsBackingHeroType lender{.playerId = 77, .name = "Ketil"};
-    const HeroBaseDataType priest = hero(kPriest)->transferToHeroBaseDataType();
-    lender.heroes[0] = {.ownerName = "Ketil",
-                        .ownerId = lender.playerId,
-                        .heroId = priest.heroId,
-                        .level = priest.level,
-                        .star = priest.star,
-                        .step = priest.step,
-                        .skills = priest.skills};
-    GameObjs::player().addFriendsBackingHero(lender);
-    formation().updateFriendsHero();
+    lendPriest();
     wait(0.5f);
 
     tap("PageBtn_011_2");
@@ -142,6 +150,59 @@ TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
     hold({150, 380}, 0); // the friend's priest
     EXPECT_EQ(seats()[6], 0);
     EXPECT_TRUE(shown("in the team already"));
+}
+
+TEST_F(Formation, KeepsTheHelpersInSightWhileTheirListIsRefilled)
+{
+    open();
+    EXPECT_TRUE(shown("There are no helpers yet."));
+    lendPriest();
+    wait(0.5f);
+    EXPECT_FALSE(shown("There are no helpers yet."));
+    ASSERT_TRUE(shown("Ketil"));
+
+    formation().updateFriendsHero();
+    EXPECT_TRUE(shown("Ketil")) << "gone until its cell is filled again";
+    GameObjs::player().cleanBackingHero();
+    formation().updateFriendsHero();
+    EXPECT_FALSE(shown("Ketil"));
+    EXPECT_TRUE(shown("There are no helpers yet."));
+}
+
+/// The skeletons of a battle ground, back to front.
+std::vector<const SkeletonData*> groundOf(Node* ground)
+{
+    std::vector<const SkeletonData*> skeletons;
+    for (Node* layer : ground->getChildren())
+        for (Node* part : layer->getChildren())
+            if (const auto* skeleton = dynamic_cast<CustomSpAnim*>(part))
+                skeletons.push_back(&skeleton->data());
+    return skeletons;
+}
+
+TEST_F(Formation, StandsOnTheGroundOfItsKindOfBattle)
+{
+    open(LevelType::Crusade);
+    const auto& parts = formation().view()->getChildren();
+    Node* ground = *std::ranges::find(parts, -1, &Node::getLocalZOrder); // behind everything
+    const auto groundOfBattle = [](int battleId) {
+        Node* expected = make<Node>();
+        auto shaking = ESHAKINGLAYERMODE::Still;
+        BattleSceneManager::getInstance()->setSceneWithParam(expected, BattleLevelType::PVE, battleId, 1, shaking);
+        return groundOf(expected);
+    };
+    ASSERT_NE(groundOfBattle(kBattle), groundOfBattle(static_cast<int>(LevelType::Crusade)));
+    EXPECT_EQ(groundOf(ground), groundOfBattle(static_cast<int>(LevelType::Crusade)));
+}
+
+TEST_F(Formation, SeatsThePlayersOwnHeroesWithoutAnOwner)
+{
+    GameObjs::player().SetGID(1001);
+    open();
+    tap("PageBtn_011_2");
+    ASSERT_NE(seats()[0], 0);
+    for (int seat = 0; seat < kEnrollSeatCount; ++seat)
+        EXPECT_EQ(GameObjs::player().enrollHeroOwner(seat), 0) << "seat " << seat;
 }
 
 TEST_F(Formation, LeavesFallenHeroesOutOfACrusade)
@@ -226,15 +287,17 @@ TEST_F(Formation, TeachesChangingSeatsAfterTheGuidedAutoDeploy)
         void activeNewbieGuide(std::span<const int> offered) override
         {
             if (!steps.empty() && std::ranges::count(offered, steps.front()) > 0) {
-                waiting = steps.front();
+                waiting = shown = steps.front();
                 steps.erase(steps.begin());
             }
         }
+        int getNowNewbieGuideType() override { return shown; }
         int getWaitForSetNewbieGuideType() override { return waiting; }
         void setGuideObjects(std::span<Node* const>) override { waiting = 0; }
 
         std::vector<int> steps{101, 102, 103};
         int waiting = 0;
+        int shown = 0;
     } guide;
     uicontroler::GuidePort::bind(&guide);
     open();
@@ -301,6 +364,22 @@ TEST_F(Formation, WordsAChangeByItsKindAndSign)
         UIPropertyDelta* list = UIPropertyDelta::create();
         list->addBuff(change);
         EXPECT_EQ(shown("Word_0", list)->shownText(), std::string("Power") + ending);
+    }
+}
+
+TEST_F(Formation, MarksAChangeWithItsResistOrElseItsClan)
+{
+    using enum Buff_Ability::Source;
+    const std::pair<Buff_Ability, const char*> cases[] = {
+        {{.source = Friendship, .secondTarget = 3, .firstTarget = 2}, "UI_043_012.pkm"},
+        {{.secondTarget = 9, .firstTarget = 2}, "UI_043_009.pkm"},
+        {{.firstTarget = 4}, "UI_013_004.pkm"},
+        {{}, "UI_013_000.pkm"},
+    };
+    for (const auto& [change, picture] : cases) {
+        UIPropertyDelta* list = UIPropertyDelta::create();
+        list->addBuff(change);
+        EXPECT_EQ(shown("UI_043_001_0", list)->shownPicture(), picture);
     }
 }
 

@@ -98,6 +98,8 @@ void CUIFormation::destroyUI()
 
 void CUIFormation::reloadUIData()
 {
+    if (!view())
+        return;
     if (isOnTop())
         view()->setOnActive();
     setBattleDataInfo();

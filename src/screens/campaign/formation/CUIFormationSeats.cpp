@@ -128,7 +128,7 @@ CUIFormation::Candidate CUIFormation::candidateFor(EHeroPageType page, int index
 {
     const Player& player = GameObjs::player();
     if (page == EHeroPageType::Own)
-        return {ownHeroAt(index), player.GetGID(), eHeroUsedType::Own};
+        return {ownHeroAt(index), kOwnHeroOwner, eHeroUsedType::Own};
     if (page == EHeroPageType::Help) {
         const BackingHeroBaseType& help = helpHeroes_[index];
         HeroProtocolTypes record = HeroBaseDataType2HeroProtocolTypes(help.hero());

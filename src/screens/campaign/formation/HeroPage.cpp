@@ -64,8 +64,15 @@ void HeroPage::restart()
 {
     for (const HeroCell& cell : cells_)
         cell.head->setVisibleEX(false);
-    filled_ = 0;
+    refill();
+}
+
+void HeroPage::refill()
+{
     count_ = std::max(source_.count(), 0);
+    for (int place = count_; place < std::ssize(cells_); ++place)
+        cells_[place].head->setVisibleEX(false);
+    filled_ = 0;
     initScrollView();
 }
 
@@ -152,8 +159,10 @@ void HeroPage::onScroll(ScrollView::Event event)
     // Within a margin of either end the page shows the same heads as just inside the other.
     constexpr float kMargin = 40;
     constexpr float kInside = 5;
-    if (!isCircular())
+    if (!isCircular() || !owner_.reacts()) {
+        lastScrollX_ = list_->getInnerContainerPosition().x;
         return;
+    }
 
     using enum ScrollView::Event;
     const float range = list_->getInnerContainerSize().width - list_->getContentSize().width;

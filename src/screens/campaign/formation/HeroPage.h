@@ -34,6 +34,8 @@ public:
     struct Owner {
         std::function<Look(int index)> lookOf;
         std::function<void(int index, const UIHeadComEX& head, engine::TouchPhase phase)> touched;
+        /// False while the page's owner takes no touches, when a long page no longer comes round.
+        std::function<bool()> reacts;
     };
 
     HeroPage(engine::ScrollView* list, EHeroPageType type, Source source, Owner owner);
@@ -47,6 +49,8 @@ public:
 
     /// Hides the cells and asks for the number of heroes again.
     void restart();
+    /// Asks for the number of heroes again and fills the cells afresh, those still needed staying in sight meanwhile.
+    void refill();
     /// False when every hero has its cell.
     bool fillNextCell();
     void addMirrorCells();

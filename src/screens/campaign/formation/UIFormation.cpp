@@ -135,8 +135,12 @@ void UIFormation::initCrusadePanel()
 
 void UIFormation::initGuestCell()
 {
+    constexpr int kGuestTag = static_cast<int>(EHeroPageType::Guest);
+    Widget* grid = basic_.find("HeadGrid");
+    grid->setTag(kGuestTag);
+    grid->setTouchEnabled(false);
     Node* holder = make<Node>();
-    basic_.find("HeadGrid")->addChild(holder, 0, static_cast<int>(EHeroPageType::Guest));
+    grid->addChild(holder, 0, kGuestTag);
     holder->setCascadeOpacity(true);
 
     UIHeadComEX* head = guestCell_.head = UIHeadComEX::create(holder, EUIHeadComScaleKind::Unbuilt, 5);
@@ -144,6 +148,7 @@ void UIFormation::initGuestCell()
     guestCell_.addName({45, -5});
     guestCell_.addTick(0.5f, {70, 30});
     head->setPosition({70, 70});
+    head->setTag(0);
     head->setTouchEnabled(true);
     head->addTouchEventListener([this, head](UISpecialCom*, TouchPhase phase) {
         onTouchPageHeroEvent({EHeroPageType::Guest, 0}, *head, phase);
@@ -157,15 +162,17 @@ HeroPage::Owner UIFormation::ownerOf(EHeroPageType page)
             },
             [this, page](int index, const UIHeadComEX& head, TouchPhase phase) {
                 onTouchPageHeroEvent({page, index}, head, phase);
-            }};
+            },
+            [this] { return takesTouches(); }};
 }
 
 void UIFormation::UpdateScene()
 {
     auto shaking = ESHAKINGLAYERMODE::Still;
     ground_->removeAllChildren();
-    BattleSceneManager::getInstance()->setSceneWithParam(ground_, BattleLevelType::PVE,
-                                                         GameObjs::getSelectBattleData().battleId, 1, shaking);
+    // The ground belongs to the kind of battle: the battle that bears the kind's number lends it.
+    const auto kind = static_cast<int>(GameObjs::getSelectBattleData().levelType);
+    BattleSceneManager::getInstance()->setSceneWithParam(ground_, BattleLevelType::PVE, kind, 1, shaking);
     CommonUtility::setCascadeRecursive(ground_, true);
 }
 
@@ -266,7 +273,7 @@ void UIFormation::setImBastHero(const UIFormationHeroData& guest)
 
 void UIFormation::initFriendData()
 {
-    helpPage_.restart();
+    helpPage_.refill();
     basic_.setShown("Word_5", helpPage_.list()->isVisible() && helpPage_.count() == 0);
     openSetHeroDataTimer();
 }

@@ -70,7 +70,9 @@ public:
     void enterUIAction();
     void playFadeOutUI();
     void playGoToBattleAnimation();
+    /// Whether the heroes are still marching off; the controller waits for it before the scene changes.
     bool isGoBattleActionPlaying() const { return marching_; }
+    void setGoBattleActionPlaying(bool playing) { marching_ = playing; }
 
 private:
     using Occupant = FormationSeat::Occupant;
@@ -122,8 +124,7 @@ private:
     int otherSeatAt(engine::Vec2 finger, int dragged) const;
 
     /// The guide's touches drive the button; `clicks` adds the click sound to a finished touch.
-    void pointGuideAt(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button,
-                      bool clicks = false);
+    void pointGuideAt(std::initializer_list<engine::Node*> targets, engine::Widget* button, bool clicks = false);
     void playChangeSeatDemo(Lesson lesson);
     void setChangeSeatDemoMode(Lesson lesson);
     engine::Vec2 fingerOn(int seat) const;

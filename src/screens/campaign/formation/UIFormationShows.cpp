@@ -59,10 +59,9 @@ void UIFormation::setOnActive()
 {
     const int step = guide().getWaitForSetNewbieGuideType();
     if (isAmong(step, kAutoDeploySteps))
-        pointGuideAt(step, {autoButton_}, autoButton_, true);
+        pointGuideAt({autoButton_}, autoButton_, true);
     else if (isAmong(step, kStartSteps))
-        pointGuideAt(step,
-                     {startButton_, basic_.find("Word_2"), basic_.find("UI_003_008"), basic_.find("UI_010_001_1"),
+        pointGuideAt({startButton_, basic_.find("Word_2"), basic_.find("UI_003_008"), basic_.find("UI_010_001_1"),
                       basic_.find("UI_010_001_2")},
                      startButton_);
     else if (step == kWatchSeatChangeStep && !demonstrating_) {
@@ -72,7 +71,7 @@ void UIFormation::setOnActive()
 }
 
 /// The guide's overlay takes the touches, so they are passed on to the button.
-void UIFormation::pointGuideAt(int step, std::initializer_list<Node*> targets, Widget* button, bool clicks)
+void UIFormation::pointGuideAt(std::initializer_list<Node*> targets, Widget* button, bool clicks)
 {
     const auto forward = [button = Weak<Widget>(button), clicks](TouchPhase phase) {
         return [button, phase, clicks] {
@@ -85,8 +84,8 @@ void UIFormation::pointGuideAt(int step, std::initializer_list<Node*> targets, W
         };
     };
     guide().setGuideObjects({targets.begin(), targets.size()});
-    UICommon::registerNewBieEvent(UICommon::NewBieTypeToListenerName(step), forward(TouchPhase::Began),
-                                  forward(TouchPhase::Ended), forward(TouchPhase::Moved),
+    UICommon::registerNewBieEvent(UICommon::NewBieTypeToListenerName(guide().getNowNewbieGuideType()),
+                                  forward(TouchPhase::Began), forward(TouchPhase::Ended), forward(TouchPhase::Moved),
                                   forward(TouchPhase::Cancelled));
 }
 
@@ -213,18 +212,18 @@ void UIFormation::playGoToBattleAnimation()
         for (const FormationSeat& member : seats_)
             member.play(Role::ANIM_MOVE);
     };
-    marching_ = true;
+    setGoBattleActionPlaying(true);
     playAppear(true);
     runTagged(ring_, RingTag, act::sequence({act::delay(cheer), act::moveBy(2.4f, {600, 0})}));
-    runTagged(
-        this, MarchTag,
-        act::sequence({act::delay(cheer), act::call(setOff), act::delay(2), act::call([this] { marching_ = false; })}));
+    runTagged(this, MarchTag, act::sequence({act::delay(cheer), act::call(setOff), act::delay(2), act::call([this] {
+                                                 setGoBattleActionPlaying(false);
+                                             })}));
     runTagged(blackout_, BlackoutTag, act::sequence({act::delay(cheer + 1), act::fadeIn(1)}));
 }
 
 void UIFormation::stopMarching()
 {
-    marching_ = false;
+    setGoBattleActionPlaying(false);
     stopActionsByTag(MarchTag);
     stopActionsByTag(AppearTag);
     ring_->stopActionsByTag(RingTag);

@@ -15,17 +15,14 @@ constexpr float kBeat = 0.2f; // how long a row moves, and how long after its ne
 constexpr float kLingering = 1.6f;
 const Vec2 kRise(0, 100);
 
-/// Empty for a change that keeps the layout's picture.
+/// The mark of the resist or, for all resists, of the clan that the change concerns.
 std::string pictureOf(const Buff_Ability& change)
 {
-    constexpr int kClanCount = 5;
     if (change.source == Buff_Ability::Source::Friendship)
         return "UI_043_012.pkm";
-    if (change.secondTarget > 0 && change.secondTarget <= 8)
+    if (change.secondTarget != 0)
         return fmt::format("UI_043_00{}.pkm", change.secondTarget);
-    if (change.firstTarget <= kClanCount)
-        return fmt::format("UI_013_00{}.pkm", change.firstTarget);
-    return {};
+    return fmt::format("UI_013_00{}.pkm", change.firstTarget);
 }
 
 std::string textOf(const Buff_Ability& change)
@@ -53,8 +50,7 @@ Widget* UIPropertyDelta::getPropertyComponent(const Buff_Ability& change)
     Widget* root = row.root();
     root->setTouchEnabled(false);
     root->setAnchorPoint({0, 0});
-    if (const std::string picture = pictureOf(change); !picture.empty())
-        row.setPicture("UI_043_001_0", picture);
+    row.setPicture("UI_043_001_0", pictureOf(change));
 
     Text* text = row.text("Word_0");
     text->setTextAreaSize({120, 0});
