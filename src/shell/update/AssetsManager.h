@@ -20,6 +20,9 @@ public:
     static const char* keyOfVersion() { return "current-version-code"; }
     static const char* keyOfDownloadedVersion() { return "downloaded-version-code"; }
     static bool createDirectory(const std::string& path);
+    /// Writes the zip's entries below `root`, in place of the files that are there. Every name and checksum is tested
+    /// first, so a damaged or hostile package changes nothing.
+    static bool uncompress(const std::string& zipFile, const std::string& root);
 
     /// Starts a run unless one is under way. It ends with `onSuccess` for its last package or with `onError`.
     void update();
