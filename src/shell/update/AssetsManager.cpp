@@ -183,7 +183,7 @@ void AssetsManager::assetsManagerProgressFunc(std::int64_t bytes, std::int64_t t
     if (total <= 0)
         return;
     const auto percent = static_cast<int>(bytes * 100 / total);
-    if (std::exchange(percent_, percent) != percent)
+    if (percent_.exchange(percent) != percent)
         report([percent](auto& delegate) { delegate.onProgress(percent); });
 }
 

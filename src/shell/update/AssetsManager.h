@@ -5,6 +5,7 @@
 #include "shell/update/Transfer.h"
 #include "shell/update/VersionFile.h"
 
+#include <atomic>
 #include <deque>
 #include <thread>
 
@@ -77,7 +78,8 @@ private:
 
     bool busy_ = false;
     int highestVersion_ = 0;
-    int percent_ = 0;
+    /// The last percent reported, one for every package of every run, so that a new package's 0 is reported too.
+    static inline std::atomic<int> percent_ = 0;
     std::deque<UpdateItem> queue_;
     std::vector<std::string> searchFolders_;
 
