@@ -1,6 +1,6 @@
 // A downloaded zip package, unpacked over the resources. Whatever it holds, nothing may land outside the root.
-#include "shell/update/Package.h"
 #include "engine/base/Files.h"
+#include "shell/update/AssetsManager.h"
 #include "tests/fuzz/Fuzz.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string zip = folder->write("package.zip", fuzz::textOf(data, size));
     const std::string root = folder->path() + "root";
     engine::files::makeFolder(root);
-    unpackPackage(zip, root);
+    AssetsManager::uncompress(zip, root);
 
     for (const auto& entry : std::filesystem::directory_iterator(folder->path())) {
         const std::string name = entry.path().filename();

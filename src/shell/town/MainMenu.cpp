@@ -29,7 +29,6 @@ constexpr int kBackdropScene = 2;
 constexpr int kMarkZ = 15;
 
 constexpr float kLayerPace[] = {1.64f, 1.36f, 1.18f, 1, 1}; // from the front
-constexpr Vec2 kLayerOffset{0, -160};
 
 // Scrolled this far up, the storm in the front layer is out of sight.
 constexpr float kStormLeftBehind = -515;

@@ -24,11 +24,19 @@ public:
     /// Shows a poster that is due, or serves the newbie guide's steps in the town.
     void setOnActive();
 
+    /// Whether the touch, as it ends, is a tap on a tap area. While it lasts, it lights the area under the finger.
+    bool checkTouchPos(const engine::Touch& touch, engine::TouchPhase phase);
+    /// Brings the name plates and their red points up to date.
+    void checkEvent();
+    /// The answer to the quit prompt.
+    static void closeGame(bool yes);
+
     void setMagicMineHintVisible(EMagicMineType mine, bool visible) override;
     void playMagicMineAnimation(EMagicMineType mine, int amount) override;
 
 private:
     static constexpr int kLayers = 5;
+    static constexpr engine::Vec2 kLayerOffset{0, -160};
 
     struct TapArea {
         engine::Node* node;
@@ -49,11 +57,8 @@ private:
     void setObject();
     void addBuilding(const BuildingPlan& plan);
     void highlight(const BuildingPlan& plan, bool on);
-    void checkEvent();
-    bool checkTouchPos(const engine::Touch& touch, engine::TouchPhase phase);
     bool mining_hint_CB(EMagicMineType mine);
     void onKeyReleased(engine::Key key);
-    static void closeGame(bool yes);
 
     // Posters and the guide (MainMenuGuide.cpp).
     bool showDuePoster();

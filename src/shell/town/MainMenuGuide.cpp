@@ -47,6 +47,17 @@ constexpr GuideStop kGuideStops[] = {
     {60, Building::SoulStoneShop, -350, false, 672}, // the town never starts this one
 };
 
+// The plates of these steps stand on layer 3, which follows the scroll only once the scroll node has placed its
+// layers. The first time in the run of the program such a step only scrolls; later it waits while the layer has not
+// moved, ten frames at most in the run of the program, so that the guide never points where the plate was.
+struct LayerWait {
+    int step;
+    bool scrolled = false;
+    int waitsLeft = 10;
+};
+LayerWait layerWaits[] = {{57}, {74}};
+constexpr int kPlatesLayer = 3;
+
 void setFlag(u16 flag)
 {
     if (flag != 0)
@@ -96,6 +107,14 @@ void MainMenu::serveGuideStep(int step)
     const auto* stop = std::ranges::find(kGuideStops, step, &GuideStop::step);
     if (stop == std::end(kGuideStops))
         return;
+    if (auto* wait = std::ranges::find(layerWaits, step, &LayerWait::step); wait != std::end(layerWaits)) {
+        if (!std::exchange(wait->scrolled, true))
+            return setNodePosition(stop->scroll);
+        if (layers_[kPlatesLayer - 1]->getPositionY() == kLayerOffset.y && wait->waitsLeft > 0) {
+            --wait->waitsLeft;
+            return;
+        }
+    }
     setNodePosition(stop->scroll);
 
     // The soul stone shop's plate may be hidden.

@@ -28,9 +28,10 @@ private:
     engine::Node* node_;
     int framesSinceMove_ = 0;
     int direction_ = 0;
-    float wantedY_ = 0;
-    float highestY_ = 0;
-    float lowestY_ = 0;
+    // Until the first touch, which starts them from the node's own position.
+    float wantedY_ = -180;
+    float highestY_ = -180;
+    float lowestY_ = -1125;
     bool moved_ = false;
     bool locked_ = false;
 };

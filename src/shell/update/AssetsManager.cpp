@@ -4,7 +4,6 @@
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Scheduler.h"
 #include "shell/ResourceFolders.h"
-#include "shell/update/Package.h"
 #include "ui/resources/I18NUtils.h"
 
 #include <fstream>
@@ -184,7 +183,7 @@ void AssetsManager::assetsManagerProgressFunc(std::int64_t bytes, std::int64_t t
     if (total <= 0)
         return;
     const auto percent = static_cast<int>(bytes * 100 / total);
-    if (std::exchange(percent_, percent) != percent)
+    if (percent_.exchange(percent) != percent)
         report([percent](auto& delegate) { delegate.onProgress(percent); });
 }
 
@@ -192,7 +191,7 @@ void AssetsManager::uncompressPackage()
 {
     const std::string file = folderOf(queue_.front()) + kTemporarySuffix;
     storeAndFlush(keyOfDownloadedVersion(), std::to_string(queue_.front().version));
-    const bool unpacked = unpackPackage(file, storageRoot_);
+    const bool unpacked = uncompress(file, storageRoot_);
     files::remove(file);
     if (!unpacked)
         return giveUp(ErrorCode::Uncompress);

@@ -5,6 +5,7 @@
 #include "shell/update/Transfer.h"
 #include "shell/update/VersionFile.h"
 
+#include <atomic>
 #include <deque>
 #include <thread>
 
@@ -20,6 +21,9 @@ public:
     static const char* keyOfVersion() { return "current-version-code"; }
     static const char* keyOfDownloadedVersion() { return "downloaded-version-code"; }
     static bool createDirectory(const std::string& path);
+    /// Writes the zip's entries below `root`, in place of the files that are there. Every name and checksum is tested
+    /// first, so a damaged or hostile package changes nothing.
+    static bool uncompress(const std::string& zipFile, const std::string& root);
 
     /// Starts a run unless one is under way. It ends with `onSuccess` for its last package or with `onError`.
     void update();
@@ -74,7 +78,8 @@ private:
 
     bool busy_ = false;
     int highestVersion_ = 0;
-    int percent_ = 0;
+    /// The last percent reported, one for every package of every run, so that a new package's 0 is reported too.
+    static inline std::atomic<int> percent_ = 0;
     std::deque<UpdateItem> queue_;
     std::vector<std::string> searchFolders_;
 

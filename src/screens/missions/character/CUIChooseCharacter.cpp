@@ -21,7 +21,7 @@ constexpr int kWordChooseFirst = 957;
 
 engine::Node* CUIChooseCharacter::makeView()
 {
-    return engine::make<UIChooseCharacter>([this](Sex sex) { touchConfirmBtn(sex); });
+    return engine::make<UIChooseCharacter>([this](const std::string& name, Sex sex) { touchConfirmBtn(name, sex); });
 }
 
 bool CUIChooseCharacter::createUI()
@@ -38,7 +38,7 @@ void CUIChooseCharacter::setRefresh()
         takeChange(PlayerDataKind::Player);
 }
 
-void CUIChooseCharacter::touchConfirmBtn(Sex sex)
+void CUIChooseCharacter::touchConfirmBtn(const std::string& /*name*/, Sex sex)
 {
     if (sex == Sex::None)
         showToast(kWordChooseFirst);

@@ -15,7 +15,8 @@ public:
     /// Only notes the player's data version: nothing on the screen depends on it.
     void setRefresh() override;
 
-    void touchConfirmBtn(opening::Sex sex);
+    /// A new player is named by the game id, whatever name the screen gives.
+    void touchConfirmBtn(const std::string& name, opening::Sex sex);
     /// Also answers the choice that the opening story makes when there is no screen for it.
     void recieveProtocol(bool success);
 

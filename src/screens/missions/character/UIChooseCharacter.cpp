@@ -25,7 +25,7 @@ void addCardPicture(Widget* holder, std::string_view name)
 
 } // namespace
 
-UIChooseCharacter::UIChooseCharacter(std::function<void(Sex)> confirm)
+UIChooseCharacter::UIChooseCharacter(Confirm confirm)
     : View("GUI/UI_ChooseCharacter/ChooseCharacter.ExportJson"), confirm_(std::move(confirm))
 {
     loadPictures({"UI_000_049_1", "UI_000_090_1", "UI_000_090_2", "UI_055_001"});
@@ -87,5 +87,5 @@ void UIChooseCharacter::onTouchCharacterFrame(Sex sex)
 void UIChooseCharacter::onTouchConfirmBtn() const
 {
     if (confirm_)
-        confirm_(male_.isChosen() ? Sex::Male : female_.isChosen() ? Sex::Female : Sex::None);
+        confirm_({}, male_.isChosen() ? Sex::Male : female_.isChosen() ? Sex::Female : Sex::None);
 }

@@ -8,7 +8,10 @@ class MyParticleSystem;
 
 class UIChooseCharacter final : public View {
 public:
-    explicit UIChooseCharacter(std::function<void(opening::Sex)> confirm);
+    /// The confirm button hands on the chosen card, with a name that the screen does not ask for and leaves empty.
+    using Confirm = std::function<void(const std::string& name, opening::Sex sex)>;
+
+    explicit UIChooseCharacter(Confirm confirm);
 
     void initDisplay();
     opening::Sex getDisplaySex() const;
@@ -28,7 +31,7 @@ private:
     void onTouchCharacterFrame(opening::Sex sex);
     void onTouchConfirmBtn() const;
 
-    std::function<void(opening::Sex)> confirm_;
+    Confirm confirm_;
     Card female_ = makeCard(opening::Sex::Female, "Page_1", "FemaleTouchArea", "b");
     Card male_ = makeCard(opening::Sex::Male, "Page_2", "MaleTouchArea", "a");
 };

@@ -1,8 +1,11 @@
-#include "shell/update/Package.h"
+// AssetsManager: unpacking a downloaded zip package.
+
+#include "shell/update/AssetsManager.h"
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include <functional>
 #include <memory>
 #include <zip.h>
 
@@ -49,7 +52,7 @@ bool forEachEntry(zip_t* archive, const std::function<bool(const std::string& na
 
 } // namespace
 
-bool unpackPackage(const std::string& zipFile, const std::string& root)
+bool AssetsManager::uncompress(const std::string& zipFile, const std::string& root)
 {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(zipFile.c_str(), ZIP_RDONLY, nullptr),
                                                                  zip_discard);
