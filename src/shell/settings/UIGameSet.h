@@ -31,6 +31,13 @@ public:
         std::function<void()> enterReferralCode;
         std::function<void()> selectLanguage;
         std::function<void()> writeMail;
+        // The switches, and the volumes in percent.
+        std::function<bool(int flag)> isOn;
+        std::function<void(int flag, bool on)> turn;
+        std::function<float()> musicVolume;
+        std::function<void(float percent)> setMusicVolume;
+        std::function<float()> effectVolume;
+        std::function<void(float percent)> setEffectVolume;
     };
 
     explicit UIGameSet(Handlers handlers);
