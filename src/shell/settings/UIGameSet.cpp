@@ -112,10 +112,8 @@ void UIGameSet::initPlayerPage()
     head_->setProperty(-2);
     player_.find("HeadGrid")->addChild(head_);
 
-    player_.onTap("FrameBtn_054_1",
-                  [this] { openPicker(HeadChoices::icons(handlers_.headOwner()), handlers_.chooseIcon); });
-    player_.onTap("FrameBtn_054_2",
-                  [this] { openPicker(HeadChoices::frames(handlers_.headOwner()), handlers_.chooseFrame); });
+    player_.onTap("FrameBtn_054_1", [this] { OpenSelectHeadPage(); });
+    player_.onTap("FrameBtn_054_2", [this] { OpenSelectGridPage(); });
     player_.onTap("FrameBtn_054_7", handlers_.rename);
     player_.onTap("FrameBtn_054_4", handlers_.switchAccount);
     player_.onTap("FrameBtn_054_3", handlers_.bindAccount);
@@ -123,11 +121,21 @@ void UIGameSet::initPlayerPage()
     player_.onTap("FrameBtn_054_6", handlers_.enterReferralCode);
 }
 
-void UIGameSet::openPicker(HeadChoices choices, std::function<void(int)> chosen)
+void UIGameSet::OpenSelectHeadPage()
+{
+    openPicker(HeadChoices::icons(handlers_.headOwner()), handlers_.chooseIcon);
+}
+
+void UIGameSet::OpenSelectGridPage()
+{
+    openPicker(HeadChoices::frames(handlers_.headOwner()), handlers_.chooseFrame);
+}
+
+void UIGameSet::openPicker(HeadChoices choices, const std::function<void(int)>& chosen)
 {
     if (picker_)
         return;
-    picker_ = engine::make<HeadPicker>(std::move(choices), std::move(chosen));
+    picker_ = engine::make<HeadPicker>(std::move(choices), chosen);
     addChild(picker_.get(), 10);
 }
 
