@@ -20,13 +20,13 @@
 #include "shell/NotificationManager.h"
 #include "shell/Ports.h"
 #include "shell/ResourceFolders.h"
+#include "shell/settings/CUIGameSet.h"
 #include "tools/preview/BattlePosPreview.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/UIControler.h"
 #include "ui/core/UIGlobalManager.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/resources/AudioManager.h"
-#include "ui/resources/GameSettings.h"
 #include "ui/resources/I18NUtils.h"
 #include "ui/resources/MyPicManager.h"
 #include "ui/shaders/CustomShaders.h"
@@ -64,7 +64,7 @@ void InitGameSystem(StartScene start)
         engine::TextureCache::instance().removeUnused();
     });
     AudioManager::getInstance()->prepareAllEffect();
-    GameSettings::getInstance()->readFile();
+    uicontroler::CUIGameSet::getInstance()->readFile();
     if (start == StartScene::BattlePreview)
         UIGlobalManager::getInstance()->changeScene(BattlePosPreview::createScene(), 0, true,
                                                     GameConst::GameStage::None);
@@ -78,7 +78,6 @@ void ResetGameSystem()
     manager::MyPicManager::clear();
     cuimessage::CUIMessageBox::destroyInstance();
     uicommon::UICommon::destroyInstance();
-    GameSettings::destroyInstance();
     AudioManager::destoryInstance();
 
     DemoManager::destroyInstance();

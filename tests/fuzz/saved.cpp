@@ -7,10 +7,10 @@
 #include "session/GameObjs.h"
 #include "session/account/AuthManager.h"
 #include "shell/flow/AgreementScene.h"
+#include "shell/settings/CUIGameSet.h"
 #include "tests/fuzz/Fuzz.h"
 #include "tests/support/TempFolder.h"
 #include "ui/resources/AccountFile.h"
-#include "ui/resources/GameSettings.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ const SavedFile kFiles[] = {
     {[] { return AccountFile::pathOf("_OrganizeTeamData.dat"); }, readLineups},
     {[] { return inAccount("0_BlacklistData.json"); }, readChat},
     {[] { return inAccount("0_Latest5UseChannel.json"); }, readChat},
-    {[] { return inAccount("GameSetting.json"); }, [] { GameSettings::getInstance()->readFile(); }},
+    {[] { return inAccount("GameSetting.json"); }, [] { uicontroler::CUIGameSet::getInstance()->readFile(); }},
     {[] { return inAccount("account.json"); }, [] { AuthManager::getInstance().getMyGUID(); }},
     {[] { return inAccount("LanguageType.json"); }, [] { AuthManager::getInstance().getLanguageTypeFromFile(); }},
     {[] { return inAccount("JP_AgreementConfig.txt"); }, [] { AgreementScene::checkAgreement(); }},

@@ -7,9 +7,9 @@
 #include "session/GameObjs.h"
 #include "shell/flow/AgreementScene.h"
 #include "shell/flow/PlayerLogin.h"
+#include "shell/settings/CUIGameSet.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/TestTables.h"
-#include "ui/resources/GameSettings.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -118,19 +118,43 @@ TEST_F(StartUp, SettingsLastAndKeepEveryWholePercent)
 
     for (int percent = 0; percent <= 100; ++percent) {
         home.write("AccountInfo/GameSetting.json", fmt::format(R"({{"MusicVolume":{},"Own":1}})", percent));
-        GameSettings::getInstance()->readFile();
-        GameSettings::getInstance()->saveFile();
+        uicontroler::CUIGameSet::getInstance()->readFile();
+        uicontroler::CUIGameSet::getInstance()->saveFile();
         ASSERT_EQ(storedSetting("MusicVolume").asInt(), percent);
     }
-    GameSettings::getInstance()->SetEffectVolume(57.3f);
-    GameSettings::getInstance()->SetSettingFlag(3, false);
+    uicontroler::CUIGameSet::getInstance()->SetEffectVolume(57.3f);
+    uicontroler::CUIGameSet::getInstance()->SetSettingFlag(3, false);
 
     launch();
     EXPECT_EQ(engine::Audio::instance().effectVolume(), 0.57f);
-    EXPECT_FALSE(GameSettings::getInstance()->GetSettingFlag(3));
-    EXPECT_TRUE(GameSettings::getInstance()->GetSettingFlag(4));
-    EXPECT_FALSE(GameSettings::getInstance()->GetSettingFlag(10));
+    EXPECT_FALSE(uicontroler::CUIGameSet::getInstance()->GetSettingFlag(3));
+    EXPECT_TRUE(uicontroler::CUIGameSet::getInstance()->GetSettingFlag(4));
+    EXPECT_FALSE(uicontroler::CUIGameSet::getInstance()->GetSettingFlag(10));
     EXPECT_EQ(storedSetting("Own").asInt(), 1);
+}
+
+TEST_F(StartUp, WritesTheSettingsInTheirOwnOrderAndReadsThemInAnyOrder)
+{
+    const auto flags = [](int off, int count = uicontroler::CUIGameSet::kFlagCount) {
+        std::string text;
+        for (int index = 0; index < count; ++index)
+            text += fmt::format(R"(,"Flag{}":{})", index, index == off ? "false" : "true");
+        return text;
+    };
+    launch();
+    EXPECT_EQ(textOfFile("AccountInfo/GameSetting.json"), R"({"MusicVolume":50,"EffectVolume":50)" + flags(-1) + "}");
+
+    // Sorted, as an earlier version wrote the file, and with a key that some other version added.
+    home.write("AccountInfo/GameSetting.json", R"({"EffectVolume":30)" + flags(2, 9) + R"(,"MusicVolume":80,"Own":1})");
+    launch();
+    EXPECT_EQ(engine::Audio::instance().musicVolume(), 0.8f);
+    EXPECT_EQ(engine::Audio::instance().effectVolume(), 0.3f);
+    EXPECT_FALSE(uicontroler::CUIGameSet::getInstance()->GetSettingFlag(2));
+    EXPECT_TRUE(uicontroler::CUIGameSet::getInstance()->GetSettingFlag(9)) << "a flag that the file lacks stays on";
+
+    uicontroler::CUIGameSet::getInstance()->SetSettingFlag(2, false);
+    EXPECT_EQ(textOfFile("AccountInfo/GameSetting.json"),
+              R"({"MusicVolume":80,"EffectVolume":30)" + flags(2) + R"(,"Own":1})");
 }
 
 TEST_F(StartUp, TheBackgroundSchedulesWhatIsStillToComeAndTheForegroundCancelsAll)

@@ -33,7 +33,10 @@ public:
         setCaptions({{"Word_1", Word::Title}, {"Word_2", Word::InUse}, {"Word_3", Word::Confirm}});
         onTap(image("UI_000_049"), closed);
         onTap(button("Button_038"), std::move(closed));
-        onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] { confirmed(chosen_); });
+        onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] {
+            if (chosen_)
+                confirmed(*chosen_);
+        });
         for (const auto& option : kOptions) {
             image(option.marker);
             onTap(option.picture, [this, &option] {
@@ -52,12 +55,14 @@ public:
 private:
     void selectLanguageEvent(Language language)
     {
+        if (chosen_ == language)
+            return;
         chosen_ = language;
         for (const auto& option : kOptions)
             setShown(option.marker, option.language == language);
     }
 
-    Language chosen_ = Language::English;
+    std::optional<Language> chosen_; // until the language in use is marked
 };
 
 namespace uicontroler {

@@ -100,10 +100,10 @@ HeadPicker::HeadPicker(HeadChoices choices, std::function<void(int choice)> chos
     scroll_->setClippingEnabled(true);
     setScrollViewHeight(slotsOf(choices_));
 
-    timers().every("addHeadComTimer", 0.01f, [this] {
-        if (cellsShown_ < choices_.cells.size())
-            addCell(choices_.cells[cellsShown_++]);
-    });
+    // One cell a run, so that a long list does not hold up a frame.
+    if (!choices_.cells.empty())
+        timers().start("addHeadComTimer", {.interval = 0.01f, .repeats = static_cast<int>(choices_.cells.size()) - 1},
+                       [this] { addHeadComTimer(); });
 }
 
 void HeadPicker::setScrollViewHeight(int slots)
@@ -114,33 +114,40 @@ void HeadPicker::setScrollViewHeight(int slots)
     scroll_->jumpToTop();
 }
 
-Vec2 HeadPicker::positionOf(int slot) const
+void HeadPicker::setHeroComPosition(engine::Node* cell, int slot) const
 {
     const int column = slot % kColumns, row = slot / kColumns;
-    return {column * kPitch + kMargin, scroll_->getInnerContainerSize().height - (row + 1) * kPitch - kMargin};
+    cell->setPosition(
+        {column * kPitch + kMargin, scroll_->getInnerContainerSize().height - (row + 1) * kPitch - kMargin});
 }
 
-void HeadPicker::addCell(const Cell& cell)
+void HeadPicker::addHeadComTimer()
 {
-    const Vec2 place = positionOf(cell.slot) - Vec2(0, kCaptionRoom * cell.captionsAbove);
-    if (cell.caption) {
-        const Panel caption = Panel::load("GUI/UI_GameSet/com.ExportJson", scroll_);
-        caption.loadPictures({"Frame_010_1", "Frame_010_2", "Frame_010_3"});
-        caption.setWord("Word", *cell.caption);
-        if (cell.smallCaption)
-            caption.text("Word")->setFontSize(18);
-        caption.root()->setPosition(place + Vec2(0, 85));
-    }
-
+    if (next_ >= choices_.cells.size())
+        return;
+    const Cell& cell = choices_.cells[next_++];
     UIHeadComEX* head = UIHeadComEX::create(scroll_, EUIHeadComScaleKind::Normal, 10);
     head->setTag(cell.choice);
     head->setHeadAndStepLv(cell.icon, cell.framePicture, 0);
     head->setProperty(-2);
-    head->setPosition(place + Vec2(10, -kCaptionRoom));
     head->setTouchEvent([this, choice = cell.choice](engine::Widget*, engine::TouchPhase phase) {
         if (phase != engine::TouchPhase::Ended)
             return;
         chosen_(choice);
         removeFromParent();
     });
+    setHeroComPosition(head, cell.slot);
+
+    // Each caption above lowers what follows it.
+    const Vec2 slot = head->getPosition();
+    const float lowered = kCaptionRoom * static_cast<float>(cell.captionsAbove);
+    if (cell.caption) {
+        const Panel caption = Panel::load("GUI/UI_GameSet/com.ExportJson", scroll_);
+        caption.loadPictures({"Frame_010_1", "Frame_010_2", "Frame_010_3"});
+        caption.setWord("Word", *cell.caption);
+        if (cell.smallCaption)
+            caption.text("Word")->setFontSize(18);
+        caption.root()->setPosition(slot + Vec2(0, 85 - lowered));
+    }
+    head->setPosition(slot + Vec2(10, -kCaptionRoom - lowered));
 }

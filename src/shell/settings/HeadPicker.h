@@ -35,11 +35,12 @@ public:
 
 private:
     void setScrollViewHeight(int slots);
-    engine::Vec2 positionOf(int slot) const;
-    void addCell(const HeadChoices::Cell& cell);
+    void setHeroComPosition(engine::Node* cell, int slot) const;
+    /// Places the next cell, with its group's caption when it is the first of its group.
+    void addHeadComTimer();
 
     HeadChoices choices_;
     std::function<void(int choice)> chosen_;
     engine::ScrollView* scroll_;
-    std::size_t cellsShown_ = 0;
+    std::size_t next_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "data/text/PlayerCode.h"
 #include "engine/scene/Viewport.h"
 #include "session/platform/PlatformImpl.h"
-#include "ui/resources/GameSettings.h"
 #include "ui/widgets/UIHeadCom.h"
 
 using engine::TouchPhase;
@@ -43,6 +42,7 @@ constexpr struct {
 };
 
 constexpr int kPages = 3;
+constexpr int kSwitches = 9;
 constexpr engine::Color kGrey{166, 166, 166};
 
 constexpr float kListGrowth = 264; // the layout's last rows hang below its scroll view
@@ -56,11 +56,6 @@ constexpr float kVolumeTravel = 160;
 constexpr float kPagesBottom = 230;
 constexpr float kPagesTop = 940;
 constexpr float kAboveTheBar = 8;
-
-GameSettings& settings()
-{
-    return *GameSettings::getInstance();
-}
 
 } // namespace
 
@@ -117,10 +112,8 @@ void UIGameSet::initPlayerPage()
     head_->setProperty(-2);
     player_.find("HeadGrid")->addChild(head_);
 
-    player_.onTap("FrameBtn_054_1",
-                  [this] { openPicker(HeadChoices::icons(handlers_.headOwner()), handlers_.chooseIcon); });
-    player_.onTap("FrameBtn_054_2",
-                  [this] { openPicker(HeadChoices::frames(handlers_.headOwner()), handlers_.chooseFrame); });
+    player_.onTap("FrameBtn_054_1", [this] { OpenSelectHeadPage(); });
+    player_.onTap("FrameBtn_054_2", [this] { OpenSelectGridPage(); });
     player_.onTap("FrameBtn_054_7", handlers_.rename);
     player_.onTap("FrameBtn_054_4", handlers_.switchAccount);
     player_.onTap("FrameBtn_054_3", handlers_.bindAccount);
@@ -128,11 +121,21 @@ void UIGameSet::initPlayerPage()
     player_.onTap("FrameBtn_054_6", handlers_.enterReferralCode);
 }
 
-void UIGameSet::openPicker(HeadChoices choices, std::function<void(int)> chosen)
+void UIGameSet::OpenSelectHeadPage()
+{
+    openPicker(HeadChoices::icons(handlers_.headOwner()), handlers_.chooseIcon);
+}
+
+void UIGameSet::OpenSelectGridPage()
+{
+    openPicker(HeadChoices::frames(handlers_.headOwner()), handlers_.chooseFrame);
+}
+
+void UIGameSet::openPicker(HeadChoices choices, const std::function<void(int)>& chosen)
 {
     if (picker_)
         return;
-    picker_ = engine::make<HeadPicker>(std::move(choices), std::move(chosen));
+    picker_ = engine::make<HeadPicker>(std::move(choices), chosen);
     addChild(picker_.get(), 10);
 }
 
@@ -183,10 +186,10 @@ void UIGameSet::initSettingsPage()
     scroll->jumpToTop();
 
     list_.setCaptions(kListCaptions);
-    for (int flag = 1; flag < GameSettings::kFlagCount; ++flag) // the first flag has no switch
+    for (int flag = 1; flag <= kSwitches; ++flag) // the first flag has no switch
         initSwitch(flag);
-    initVolume(1, settings().getMusicVolume(), [](float percent) { settings().SetMusicVolume(percent); });
-    initVolume(2, settings().getEffectVolume(), [](float percent) { settings().SetEffectVolume(percent); });
+    initVolume(1, handlers_.musicVolume(), handlers_.setMusicVolume);
+    initVolume(2, handlers_.effectVolume(), handlers_.setEffectVolume);
     list_.onTap("UI_040_031", handlers_.selectLanguage);
 }
 
@@ -196,12 +199,13 @@ void UIGameSet::initSwitch(int flag)
     list_.setWord(fmt::format("Word_{}", 13 + 2 * flag), Word::Off);
 
     engine::Widget* knob = list_.find(fmt::format("UI_040_010_{}", flag));
-    const auto place = [knob, flag] { knob->setPositionX(settings().GetSettingFlag(flag) ? kSwitchOnX : kSwitchOffX); };
+    const auto place = [knob](bool on) { knob->setPositionX(on ? kSwitchOnX : kSwitchOffX); };
     knob->setTag(flag);
-    place();
-    onTap(knob, [place, flag] {
-        settings().SetSettingFlag(flag, !settings().GetSettingFlag(flag));
-        place();
+    place(handlers_.isOn(flag));
+    onTap(knob, [this, place, flag] {
+        const bool on = !handlers_.isOn(flag);
+        place(on);
+        handlers_.turn(flag, on);
     });
 }
 

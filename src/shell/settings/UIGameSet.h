@@ -31,6 +31,13 @@ public:
         std::function<void()> enterReferralCode;
         std::function<void()> selectLanguage;
         std::function<void()> writeMail;
+        // The switches, and the volumes in percent.
+        std::function<bool(int flag)> isOn;
+        std::function<void(int flag, bool on)> turn;
+        std::function<float()> musicVolume;
+        std::function<void(float percent)> setMusicVolume;
+        std::function<float()> effectVolume;
+        std::function<void(float percent)> setEffectVolume;
     };
 
     explicit UIGameSet(Handlers handlers);
@@ -40,6 +47,9 @@ public:
     void setWord();
     void setReferralCodeBtnEnable(bool enabled);
     void changePage(int page);
+    // The pickers of the head picture and of its frame.
+    void OpenSelectHeadPage();
+    void OpenSelectGridPage();
 
 private:
     void standBetweenTheBars();
@@ -48,7 +58,7 @@ private:
     void initSwitch(int flag);
     void initVolume(int number, float percent, std::function<void(float percent)> changed);
     void initHelpPage();
-    void openPicker(HeadChoices choices, std::function<void(int)> chosen);
+    void openPicker(HeadChoices choices, const std::function<void(int)>& chosen);
 
     Handlers handlers_;
     Panel player_ = panel("Page_1");

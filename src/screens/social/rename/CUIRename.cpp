@@ -30,17 +30,6 @@ constexpr u16 kSeenFlag = 719;
 constexpr int kDaysBetweenNames = 30;
 constexpr int kMostCharacters = 16;
 
-bool CheckRenameEnable()
-{
-    return GameObjs::player().SetNameCheck("TestName") != RenameResult::TooSoon;
-}
-
-int getRemainRenameDay()
-{
-    const std::int64_t elapsed = GetLocalGameTimeT() - ConvertGlobalTimeToTimeT(GameObjs::player().lastRenameTime());
-    return kDaysBetweenNames - static_cast<int>(elapsed / kSecondsPerDay);
-}
-
 } // namespace
 
 class UIRename final : public View {
@@ -107,6 +96,18 @@ engine::Node* CUIRename::makeView()
 void CUIRename::reloadUIData()
 {
     view()->UpdateInfo(CheckRenameEnable(), getRemainRenameDay());
+}
+
+bool CUIRename::CheckRenameEnable() const
+{
+    // Only the cool-down counts: a player whose name happens to be the probe may still take another.
+    return GameObjs::player().SetNameCheck("TestName") != RenameResult::TooSoon;
+}
+
+int CUIRename::getRemainRenameDay() const
+{
+    const std::int64_t elapsed = GetLocalGameTimeT() - ConvertGlobalTimeToTimeT(GameObjs::player().lastRenameTime());
+    return kDaysBetweenNames - static_cast<int>(elapsed / kSecondsPerDay);
 }
 
 void CUIRename::SetPlayerName(const std::string& name)

@@ -15,6 +15,11 @@ public:
     void openUnlessSeen();
     static void markAsSeen();
 
+    /// Whether the 30 days since the last new name have passed.
+    bool CheckRenameEnable() const;
+    /// 30 less the whole days since the last new name.
+    int getRemainRenameDay() const;
+
     void reloadUIData() override;
     void closeUI() override;
 
