@@ -25,6 +25,7 @@ const std::map<eUIName, std::string_view> kShownByScreenTests = {
     {eUIName::TimeHoleDifficulty, "CrusadeTest: the difficulty screens"},
     {eUIName::GuildSet_Officer, "GuildManageTest: guild-officer-choice; the settings page keeps its buttons hidden"},
     {eUIName::MenuSceneUIBack, "BackdropTest: town-backdrop"},
+    {eUIName::MagicMine, "ShopsTest: mine"},
 };
 
 /// Screens that no journey has photographed yet. The test fails when one of them is reached, so that the list only

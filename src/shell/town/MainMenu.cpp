@@ -200,13 +200,10 @@ bool MainMenu::checkTouchPos(const Touch& touch, TouchPhase phase)
 
 bool MainMenu::mining_hint_CB(EMagicMineType mine)
 {
-    auto* mines = uicontroler::CUIMagicMine::getInstance();
-    if (mines_[static_cast<int>(mine)].hint()->isVisible()) {
-        mines->checkAndSendRecoveryData(mine);
-        return false;
-    }
-    // A mine that is not full yet shows its page: what it yields, what it holds and when it is full.
-    return mines->openUI(mine);
+    // A hidden mark still takes the tap, so that it keeps a building behind it from opening.
+    if (mines_[static_cast<int>(mine)].hint()->isVisible())
+        uicontroler::CUIMagicMine::getInstance()->checkAndSendRecoveryData(mine);
+    return false; // collecting never makes the town busy
 }
 
 void MainMenu::setMagicMineHintVisible(EMagicMineType mine, bool visible)

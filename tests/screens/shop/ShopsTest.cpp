@@ -2,6 +2,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "replies/Replies.h"
+#include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/invest/UIInvestGem.h"
 #include "screens/shop/mine/CUIMagicMine.h"
@@ -258,6 +259,47 @@ TEST_F(Shops, TheMinePageShiftsRoundAndCountsDownToFull)
     // Crystals cannot be bought with crystals: "More" of a crystal mine only closes the page.
     mine.touchSupplyBtn(EMagicMineType::SmallCrystal);
     EXPECT_FALSE(stack().getNowOpenUI());
+}
+
+// Nothing in the town opens the mine page: the town collects a full mine through its mark.
+TEST_F(Shops, TheMinePageTellsWhatAMineYieldsWhileTheFingerRestsOnIt)
+{
+    PlayerProtocolTypes record = player().toProtocolRecord();
+    for (GlobalTime& time : record.mineTimes)
+        time = ConvertTimeTToGlobalTime(GetLocalGameTimeT());
+    player().SyncPlayerData(record);
+    ASSERT_TRUE(CUIMagicMine::getInstance()->openUI(EMagicMineType::RedCrystal));
+    wait(0.5f);
+    UIMagicMine& page = *CUIMagicMine::getInstance()->view();
+    EXPECT_EQ(page.find<engine::Text>("Word_1")->getText(), "Red Crystal Mine");
+    EXPECT_EQ(page.find<engine::Text>("Word_11")->getText(), "0");
+    EXPECT_EQ(page.find<engine::Text>("Word_9")->getText(), "(Full in 12:00:00)");
+    shot("mine");
+
+    const engine::Vec2 mine = page.find("UI_033_001")->getWorldBox().centre();
+    constexpr std::string_view kYield = "Red crystals grow here every hour.";
+    engine::input().touch(engine::TouchPhase::Began, 0, mine);
+    wait(0.8f);
+    EXPECT_FALSE(shown(kYield)) << "only a long touch tells";
+    wait(0.3f);
+    EXPECT_TRUE(shown(kYield));
+    engine::input().touch(engine::TouchPhase::Ended, 0, mine);
+    frames(1);
+    EXPECT_FALSE(shown(kYield));
+
+    // A finger that slides off and lifts elsewhere leaves no text behind, now or a moment later.
+    engine::input().touch(engine::TouchPhase::Began, 0, mine);
+    engine::input().touch(engine::TouchPhase::Moved, 0, mine + engine::Vec2(0, -400));
+    engine::input().touch(engine::TouchPhase::Ended, 0, mine + engine::Vec2(0, -400));
+    wait(1.5f);
+    EXPECT_FALSE(shown(kYield));
+
+    // "More" of the gold mine leads to the exchange of crystals for game money.
+    tap("Button_040_2");
+    EXPECT_EQ(page.find<engine::Text>("Word_1")->getText(), "Gold Mine");
+    tap("FrameBtn_054_2");
+    frames(2);
+    EXPECT_EQ(stack().getNowOpenUI(), uicontroler::CUIBuyGameMoney::getInstance());
 }
 
 TEST_F(Shops, AMineWithoutTermsAtTheVipLevelShowsNoTimeAndNothingToCollect)
