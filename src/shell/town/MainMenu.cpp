@@ -171,9 +171,14 @@ void MainMenu::checkEvent()
 void MainMenu::highlight(const BuildingPlan& plan, bool on)
 {
     if (plan.plate == BuildingPlan::Plate::Hides && !plan.isUnlocked())
-        on = false;
-    for (const char* slot : plan.highlightSlots)
-        sceneAnims_[plan.layer - 1]->setAttachment(slot, on ? slot : "");
+        return; // a closed shop is not lit, nor put out
+    CustomSpAnim* skeleton = sceneAnims_[plan.layer - 1];
+    for (const char* slot : plan.highlightSlots) {
+        if (on)
+            skeleton->setAttachment(slot, slot); // the lit picture is named after its slot
+        else
+            skeleton->hideSlotAttachment(slot);
+    }
 }
 
 bool MainMenu::checkTouchPos(const Touch& touch, TouchPhase phase)
