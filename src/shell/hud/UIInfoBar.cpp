@@ -1,8 +1,9 @@
 #include "shell/hud/UIInfoBar.h"
 
+#include "screens/shop/exchange/CUIBuyGameMoney.h"
+#include "screens/shop/market/CUIMarket.h"
 #include "shell/hud/HudRules.h"
 #include "ui/common/Prompts.h"
-#include "ui/dialogs/CUIMessageBox.h"
 
 namespace {
 
@@ -31,9 +32,8 @@ UIInfoBar::UIInfoBar(std::function<Values()> values)
     : View("GUI/UI_MainUI/UpUI.ExportJson"), values_(std::move(values)), realMoney_(text("Word_3")),
       money_(text("Word_4")), third_(text("Word_5"))
 {
-    using cuimessage::CUIMessageBox;
-    bindCounter("UI_034_013", "Word_3", [] { CUIMessageBox::gotoMarket(true); });
-    bindCounter("UI_034_014", "Word_4", [] { CUIMessageBox::gotoBuyGameMoney(true); });
+    bindCounter("UI_034_013", "Word_3", [] { uicontroler::CUIMarket::getInstance()->openUI(UIMarketPage::Crystal); });
+    bindCounter("UI_034_014", "Word_4", [] { uicontroler::CUIBuyGameMoney::getInstance()->openUI(); });
     bindCounter(kThirdIcon, "Word_5", checkAndShowBuyEnergyConfirmWindow);
     for (const char* corner : {"UI_000_080_1", "UI_000_080_2"})
         setPicture(corner, "UI_000_080.pkm");

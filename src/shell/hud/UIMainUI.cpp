@@ -26,7 +26,9 @@ constexpr const char* kInvestGem = "UI_034_030";
 
 constexpr engine::Vec2 kSideColumnTop{584, 906};
 constexpr float kSideColumnPitch = 95;
-constexpr std::string_view kCountdownTimer = "updateCountTimes";
+constexpr float kCountdownBelowButton = 35;
+constexpr std::string_view kPowerTimer = "updatePowerCountTime";
+constexpr std::string_view kTokenTimer = "updatePVPTokenCountTime";
 
 std::string hoursMinutesAndSeconds(std::int64_t seconds)
 {
@@ -111,18 +113,37 @@ void UIMainUI::onTouchVIP(engine::TouchPhase phase)
 
 void UIMainUI::onTouchPowerCountTime()
 {
-    const bool shown = !powerCountdown_->isVisible();
-    setShown({powerCountdown_, tokenCountdown_}, shown);
-    if (!shown)
-        return timers().cancel(kCountdownTimer);
-    updateCountTimes();
-    timers().every(kCountdownTimer, 1, [this] { updateCountTimes(); });
+    if (powerCountdown_->isVisible()) {
+        setShown({powerCountdown_, tokenCountdown_}, false);
+        timers().cancel(kPowerTimer);
+        timers().cancel(kTokenTimer);
+        return;
+    }
+    setShown({powerCountdown_, tokenCountdown_}, true);
+    updatePowerCountTime();
+    timers().every(kPowerTimer, 1, [this] { updatePowerCountTime(); });
+    updatePVPTokenCountTime();
+    timers().every(kTokenTimer, 1, [this] { updatePVPTokenCountTime(); });
 }
 
-void UIMainUI::updateCountTimes()
+void UIMainUI::setPowerCountTime(int seconds)
 {
-    powerCountdown_->setText(clockText(callbacks_.nextPower(), ClockHours::None));
-    tokenCountdown_->setText(clockText(callbacks_.nextPvpToken(), ClockHours::None));
+    powerCountdown_->setText(clockText(seconds, ClockHours::None));
+}
+
+void UIMainUI::setPVPTokenCountTime(int seconds)
+{
+    tokenCountdown_->setText(clockText(seconds, ClockHours::None));
+}
+
+void UIMainUI::setGuildBuffCountTime(int seconds)
+{
+    setText("Word_7", hoursMinutesAndSeconds(seconds));
+}
+
+void UIMainUI::setGuildBossCountTime(std::int64_t seconds)
+{
+    setText("Word_8", hoursMinutesAndSeconds(seconds));
 }
 
 engine::Vec2 UIMainUI::sidePlaceBelow(std::initializer_list<const char*> buttons) const
@@ -144,15 +165,26 @@ void UIMainUI::setInvestGemOpen(bool open)
 
 void UIMainUI::updateHintCom()
 {
-    showGuildCountdown(kGuildBuff, "Word_7", sidePlaceBelow({kTurntable, kInvestGem}), callbacks_.guildBuff());
-    showGuildCountdown(kGuildBoss, "Word_8", sidePlaceBelow({kTurntable, kInvestGem, kGuildBuff}),
-                       callbacks_.guildBoss());
+    updateGuildBuffCountDownTime();
+    updateGuildRaidCountDownTime();
 }
 
-void UIMainUI::showGuildCountdown(const char* button, const char* label, engine::Vec2 place, std::int64_t seconds)
+void UIMainUI::updateGuildBuffCountDownTime()
 {
-    find(button)->setPosition(place);
-    find(label)->setPosition(place - engine::Vec2(0, 35));
-    setShown({button, label}, seconds > 0);
-    setText(label, hoursMinutesAndSeconds(seconds));
+    const engine::Vec2 place = sidePlaceBelow({kTurntable, kInvestGem});
+    find(kGuildBuff)->setPosition(place);
+    find("Word_7")->setPositionY(place.y - kCountdownBelowButton);
+    const std::int64_t seconds = callbacks_.guildBuff();
+    setShown({kGuildBuff, "Word_7"}, seconds > 0);
+    setGuildBuffCountTime(static_cast<int>(seconds)); // the low 32 bits
+}
+
+void UIMainUI::updateGuildRaidCountDownTime()
+{
+    const engine::Vec2 place = sidePlaceBelow({kTurntable, kInvestGem, kGuildBuff});
+    find(kGuildBoss)->setPosition(place);
+    find("Word_8")->setPosition(place - engine::Vec2(0, kCountdownBelowButton));
+    const std::int64_t seconds = callbacks_.guildBoss();
+    setShown({kGuildBoss, "Word_8"}, seconds > 0);
+    setGuildBossCountTime(seconds);
 }

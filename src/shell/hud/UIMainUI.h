@@ -33,16 +33,26 @@ public:
     void setInvestGemOpen(bool open);
     void setInvestGemHintPoint(bool shown) { investPoint_->setVisible(shown); }
 
+    /// Minutes and seconds, the minutes not stopping at 59.
+    void setPowerCountTime(int seconds);
+    void setPVPTokenCountTime(int seconds);
+    /// Hours, minutes and seconds; none left reads "00:00:00".
+    void setGuildBuffCountTime(int seconds);
+    void setGuildBossCountTime(std::int64_t seconds);
+
 private:
     void buildVipBadge();
     void buildSideColumn();
     void setVipLv(int level);
     void onTouchVIP(engine::TouchPhase phase);
     void onTouchPowerCountTime();
-    void updateCountTimes();
+    void updatePowerCountTime() { setPowerCountTime(static_cast<int>(callbacks_.nextPower())); }
+    void updatePVPTokenCountTime() { setPVPTokenCountTime(static_cast<int>(callbacks_.nextPvpToken())); }
+    /// The guild's two buttons stand in the side column below the buttons that show.
     void updateHintCom();
+    void updateGuildBuffCountDownTime();
+    void updateGuildRaidCountDownTime();
     engine::Vec2 sidePlaceBelow(std::initializer_list<const char*> buttons) const;
-    void showGuildCountdown(const char* button, const char* label, engine::Vec2 place, std::int64_t seconds);
 
     Callbacks callbacks_;
     UIHeadCom* head_;

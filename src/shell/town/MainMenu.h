@@ -56,6 +56,8 @@ private:
     // Scenery and taps (MainMenu.cpp).
     void setObject();
     void addBuilding(const BuildingPlan& plan);
+    NamePlate addPlate(engine::Node* layer, const std::string& picture, engine::Vec2 centre, engine::Size area,
+                       bool hangs);
     void highlight(const BuildingPlan& plan, bool on);
     bool mining_hint_CB(EMagicMineType mine);
     void onKeyReleased(engine::Key key);
@@ -70,7 +72,8 @@ private:
     std::array<engine::Node*, kLayers> layers_{};
     std::array<CustomSpAnim*, kLayers> sceneAnims_{};
     std::vector<TapArea> tapAreas_; // the buildings in their order, then the mines
-    std::vector<NamePlate> plates_;
+    std::vector<NamePlate> plates_; // the buildings', in their order
+    engine::Node* sparePlate_ = nullptr;
     std::vector<MagicMineMark> mines_;
     std::set<int> postersMade_;
     engine::Listener* listener_ = addListener();

@@ -53,24 +53,27 @@ void showTime()
 TestPanel::TestPanel() : checkDataImage_(addAt(this, hidden(engine::Sprite::create("GUI/checkdata.pkm")), {0, 0}, 2))
 {
     checkDataImage_->setName("checkDataImg");
-    engine::ImageView* background = addAt(this, makeImage(kPlainPicture), {0, 0}, -1);
-    background->setContentSize({700, 1200});
+    engine::ImageView* background = addAt(this, makeNineSlice(kPlainPicture, 15, {700, 1200}), {0, 0}, -1);
     background->setColor(engine::kBlack);
     background->setOpacity(150);
-    onTap(background, [this] {
-        checkDataImage_->setVisible(false);
-        setVisible(false);
-    });
+    onTap(background, [this] { touchTestBtn(); });
 
     addSessionControls();
     addCheatControls();
     addCheckControls();
 }
 
+void TestPanel::touchTestBtn()
+{
+    if (isVisible())
+        checkDataImage_->setVisible(false);
+    setVisible(!isVisible());
+}
+
 void TestPanel::addButton(const char* title, engine::Vec2 position, std::function<void()> released)
 {
     engine::Button* button = addAt(this, engine::Button::create(), position);
-    setPicture(button, "Frame_016.pkm");
+    button->loadTexture(engine::Button::State::Normal, "Frame_016.pkm", engine::PictureSource::Sheet);
     setText(button, title);
     button->setTitleFontName(kTextFont);
     button->setTitleFontSize(20);
@@ -81,6 +84,8 @@ void TestPanel::addButton(const char* title, engine::Vec2 position, std::functio
 EditBox* TestPanel::addBox(const char* text, engine::Vec2 position, engine::Size size)
 {
     EditBox* box = addAt(this, EditBox::create(size), position);
+    box->setInputMode(EditBox::InputMode::SingleLine);
+    box->setInputFlag(EditBox::InputFlag::CapitalSentences);
     box->setReturnType(EditBox::ReturnType::Done);
     box->setName(text);
     box->setText(text);

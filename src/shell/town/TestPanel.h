@@ -8,6 +8,8 @@ public:
     TestPanel();
 
 private:
+    /// Its background's touch: hides a shown panel, or shows a hidden one.
+    void touchTestBtn();
     void addButton(const char* title, engine::Vec2 position, std::function<void()> released);
     engine::EditBox* addBox(const char* text, engine::Vec2 position, engine::Size size = {100, 40});
 
