@@ -12,8 +12,10 @@ struct HeroPropertyPlus {
     bool operator==(const HeroPropertyPlus&) const = default;
 };
 
-/// In the order of the page. The first three are the growth per level, in tenths.
+/// In the order of the page, or empty for a hero without its tables. The first three are the growth per level, in
+/// tenths; 11 to 18 are what the hero takes from attackers of each of the eight kinds, which the page leaves out.
 using HeroPropertyList = std::vector<HeroPropertyPlus>;
+inline constexpr std::size_t kHeroPropertyCount = 35;
 inline constexpr std::size_t kMaxHpProperty = 4;
 
 HeroPropertyList getHeroProperty(const Hero& hero);
