@@ -24,7 +24,7 @@ namespace {
 enum GuideStep { kDressSlot = 18, kStepUp = 42, kSkillTab = 49, kDressAll = 111 };
 
 constexpr Caption kCaptions[] = {
-    {"Word_5", 86},
+    {"Word_5", 354},
     {"Word_16", 347},
     {"Word_19", 384},
     {"Word_7", 356},
