@@ -123,9 +123,8 @@ std::vector<engine::Widget*> fillRow(const Panel& page, std::size_t index, HeroP
 /// Draws what is shown of the page into one picture, which then scrolls in place of some 150 widgets.
 void bake(engine::ScrollView& scroll, const std::vector<std::pair<engine::Widget*, float>>& parts)
 {
-    constexpr std::string_view kBaked = "baked";
     engine::Node* inner = scroll.getInnerContainer();
-    inner->removeChildByName(kBaked);
+    inner->removeChildByName(kBakedProperties);
     engine::RenderTexture* picture = engine::RenderTexture::create(inner->getContentSize());
     if (!picture)
         return;
@@ -135,7 +134,7 @@ void bake(engine::ScrollView& scroll, const std::vector<std::pair<engine::Widget
     inner->setPosition(scrolled);
     for (const auto& [part, depth] : parts)
         part->setVisible(false);
-    picture->setName(kBaked);
+    picture->setName(kBakedProperties);
     picture->setAnchorPoint({0, 0});
     inner->addChild(picture);
 }

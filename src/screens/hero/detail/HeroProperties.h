@@ -23,5 +23,8 @@ HeroPropertyList getHeroProperty(const Hero& hero);
 /// "Health+120" for each property that is higher now; nothing against an empty list.
 std::vector<std::string> getPlusNum(const HeroPropertyList& now, const HeroPropertyList& before);
 
+/// The picture that the page is drawn into, in its scroll view's inner container.
+inline constexpr std::string_view kBakedProperties = "baked";
+
 /// Fills the page under its description, leaving out the lesser properties that are 0.
 void updateHeroProperty(const Panel& page, const HeroPropertyList& properties);

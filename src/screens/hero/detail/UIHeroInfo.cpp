@@ -133,8 +133,25 @@ void UIHeroInfo::doPage(HeroPage page)
         setPicture(fmt::format("PageBtn_001_{}", i + 1), chosen ? "PageBtn_009_2.pkm" : "PageBtn_009_1.pkm");
         find(kTabs[i].path)->setColor(chosen ? kChosenTabText : kDimTabText);
     }
-    if (page == HeroPage::Properties)
-        updateHeroProperty(pageOf(page), properties_);
+    if (page == HeroPage::Properties) {
+        // Until its first picture is drawn, the page would show its rows where the layout has them.
+        const Panel properties = pageOf(page);
+        properties.root()->setVisible(
+            find<engine::ScrollView>(properties.root())->getInnerContainer()->getChildByName(kBakedProperties) !=
+            nullptr);
+        delayLoadHeroPerop();
+    }
+}
+
+void UIHeroInfo::delayLoadHeroPerop()
+{
+    timers().once("delayLoadHeroPerop", 0, [this] {
+        if (page_ != HeroPage::Properties)
+            return;
+        const Panel properties = pageOf(page_);
+        updateHeroProperty(properties, properties_);
+        properties.root()->setVisible(true);
+    });
 }
 
 void UIHeroInfo::reset(const Hero& hero)
@@ -196,7 +213,7 @@ void UIHeroInfo::setHeroProperty(const Hero& hero)
     if (HeroPropertyList now = getHeroProperty(hero); now != properties_)
         beforeChange_ = std::exchange(properties_, std::move(now));
     if (page_ == HeroPage::Properties)
-        updateHeroProperty(pageOf(page_), properties_);
+        delayLoadHeroPerop();
 }
 
 void UIHeroInfo::setSkillInfo(const std::vector<HeroSkillInfo>& skills)
@@ -294,7 +311,12 @@ void UIHeroInfo::setOnActive()
     };
     switch (guide().getWaitForSetNewbieGuideType()) {
     case kStepUp:
-    case kDressAll: return pointAt(items_.find("FrameBtn_054_1"));
+    case kDressAll: {
+        auto* button = items_.find<engine::Widget>("FrameBtn_054_1");
+        const std::array<engine::Node*, 3> shown{button, items_.find("Word_19"), items_.find("PT_13_1")};
+        return uicommon::UICommon::pointGuideAt(shown,
+                                                [button](engine::TouchPhase phase) { button->sendTouchEvent(phase); });
+    }
     case kSkillTab: return pointAt(find("PageBtn_001_3"));
     case kDressSlot:
         const std::vector<EquipSlot> slots = getHeroEquipStatus(*ownedHero(heroId_));
