@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/core/ScreenRegistry.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeroCard.h"
 
@@ -21,7 +22,7 @@ using uicontroler::guide;
 
 namespace {
 
-enum GuideStep { kDressSlot = 18, kStepUp = 42, kSkillTab = 49, kDressAll = 111 };
+enum GuideStep { kDressSlot = 18, kBackToTheList = 21, kStepUp = 42, kSkillTab = 49, kDressAll = 111 };
 
 constexpr Caption kCaptions[] = {
     {"Word_5", 354},
@@ -318,6 +319,7 @@ void UIHeroInfo::setOnActive()
                                                 [button](engine::TouchPhase phase) { button->sendTouchEvent(phase); });
     }
     case kSkillTab: return pointAt(find("PageBtn_001_3"));
+    case kBackToTheList: return ScreenRegistry::instance().hooks().guideOnSecondBar(); // its back button
     case kDressSlot:
         const std::vector<EquipSlot> slots = getHeroEquipStatus(*ownedHero(heroId_));
         const auto ready = std::ranges::find(slots, EHeroEquipStatus::Wearable, &EquipSlot::status);
