@@ -51,9 +51,11 @@ HeroSkillInfo skillRow(const Hero& hero, SkillKindIndex slot, int pending)
     const bool enabled = isSpecialSkill(slot)
                              ? CheckCommonValueCondition(&GameObjs::player(), conditionOfSpecialSkill(slot))
                              : skill.IsEnable();
-    if (slot == SkillKindIndex::RuneGroup && skill.skillId() == 0) // the one that a set of stones would bring
-        if (const auto* promised = TABLES::SkillData::find(hero.record()->skills.back()))
-            return {slot, promised->id, 1 - promised->levelOffset, 0, enabled};
+    if (slot == SkillKindIndex::RuneGroup && skill.skillId() == 0) { // the one that a set of stones would bring
+        constexpr HeroSkillInfo kUnknown{SkillKindIndex::RuneGroup, 1, 1, 1, false};
+        const auto* promised = TABLES::SkillData::find(hero.record()->skills.back());
+        return promised ? HeroSkillInfo{slot, promised->id, 1 - promised->levelOffset, 0, enabled} : kUnknown;
+    }
     return {slot, skill.skillId(), skill.GetDisplayLv() + pending, skill.bonusLevel(), enabled};
 }
 
