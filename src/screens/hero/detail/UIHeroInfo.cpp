@@ -69,6 +69,13 @@ constexpr std::pair<HeroPage, const char*> kFootHints[] = {{HeroPage::Skills, "W
                                                            {HeroPage::SpecialSkills, "Word_3"}};
 constexpr float kGapAboveTheHint = 8;
 
+/// A skill row is named 100 + the skill's type, the types counting the shown slots from the super skill on.
+std::string skillRowName(SkillKindIndex slot)
+{
+    const int index = static_cast<int>(slot);
+    return std::to_string(100 + (slot == SkillKindIndex::Super ? 0 : index - 2));
+}
+
 constexpr float kShortestSwipe = 150;
 constexpr engine::Rect kFigureArea({-130, 0}, {200, 200});
 
@@ -227,10 +234,12 @@ void UIHeroInfo::setSkillInfo(const std::vector<HeroSkillInfo>& skills)
             if (skill.slot < run.first || skill.slot > run.last)
                 continue;
             UIHeroInfo_com*& row = skillRows_[skill.slot];
-            if (!row)
+            if (!row) {
                 row =
                     addAt(page.root(),
                           engine::make<UIHeroInfo_com>([this, slot = skill.slot] { handlers_.skill(slot); }), {30, 0});
+                row->setName(skillRowName(skill.slot));
+            }
             row->setSkillID(heroId_, skill);
             row->setVisible(skill.skillId != 0 || isSpecialSkill(skill.slot));
             if (row->isVisible())
