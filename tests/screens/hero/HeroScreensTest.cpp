@@ -182,6 +182,20 @@ TEST_F(HeroScreens, OpensOnlyForAHeroThePlayerOwns)
     EXPECT_EQ(CUIHeroInfo::getInstance()->getNowPage(), 0);
 }
 
+TEST_F(HeroScreens, DoesNotOpenForAHeroWhoseStepOrStarsTheTablesLack)
+{
+    const Hero& hero = own(kShade, 20);
+    const auto stepsWithout = [](int id) {
+        auto records = TABLES::HeroStep::pInstance->TakeRecords();
+        std::erase_if(records, [id](const auto& record) { return record.id == id; });
+        TABLES::HeroStep::pInstance->SetRecords(std::move(records));
+    };
+    stepsWithout(TABLES::THeroStepType::idOf(kShade, hero.GetStepLv())); // new tables, say
+    EXPECT_FALSE(CUIHeroInfo::getInstance()->openUI(kShade));
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_FALSE(CUIHeroInfo::getInstance()->isOnTop());
+}
+
 TEST_F(HeroScreens, AnswersToSkillLevelUpsThatComeAfterTheScreenHasClosedCountNothingTwice)
 {
     constexpr SkillKindIndex kSlot = SkillKindIndex::Super;

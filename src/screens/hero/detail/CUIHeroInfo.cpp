@@ -59,6 +59,13 @@ HeroSkillInfo skillRow(const Hero& hero, SkillKindIndex slot, int pending)
     return {slot, skill.skillId(), skill.GetDisplayLv() + pending, skill.bonusLevel(), enabled};
 }
 
+/// An owned hero whose step and stars the tables describe.
+bool canShow(int heroId)
+{
+    const Hero* hero = ownedHero(heroId);
+    return hero && !getHeroEquipStatus(*hero).empty() && !getHeroProperty(*hero).empty();
+}
+
 void openRequirements(CUIHeroInfo_StepList::EDetailType type, int heroId, int next, int last)
 {
     if (next > last)
@@ -82,7 +89,7 @@ int CUIHeroInfo::getHeroStep(int heroId)
 
 bool CUIHeroInfo::openUI(int heroId)
 {
-    if (!ownedHero(heroId))
+    if (!canShow(heroId))
         return false;
     const int previous = std::exchange(heroId_, heroId);
     settings().infoBarKind = kInfoBarKind;
@@ -96,7 +103,7 @@ bool CUIHeroInfo::openUI(int heroId)
 engine::Node* CUIHeroInfo::makeView()
 {
     using enum CUIHeroInfo_StepList::EDetailType;
-    if (!ownedHero(heroId_))
+    if (!canShow(heroId_))
         return nullptr;
     sliding_ = false;
     return engine::make<UIHeroInfo>(UIHeroInfo::Handlers{

@@ -16,7 +16,7 @@ class CUIHeroInfo final : public Screen<CUIHeroInfo, UIHeroInfo, eUIName::HeroIn
 public:
     CUIHeroInfo() { setRedPointMask(RedPoint::Player | RedPoint::Hero); }
 
-    /// Refuses a hero that is not owned.
+    /// Refuses a hero that is not owned, or whose step or stars are not in the tables.
     bool openUI(int heroId);
     void setHeroID(int heroId) { heroId_ = heroId; }
     int getHeroID() const { return heroId_; }
