@@ -97,7 +97,8 @@ void RespHeroEquipItem(const HeroEquipItemReply& reply)
     if (!noteDressingLesson(*hero))
         return;
     CUIHeroInfo::getInstance()->updateAllData();
-    CUIHeroInfo::getInstance()->playEquipPlusAnimation(reply.itemId);
+    if (CUIHeroInfo::getInstance()->getLastEquipID() == reply.itemId)
+        CUIHeroInfo::getInstance()->playEquipPlusAnimation();
     CUIItemDetail::getInstance()->closeUI();
 }
 
@@ -145,7 +146,7 @@ void RespHeroSkillLvUp(const HeroSkillLvUpReply& reply)
     page->showSkillUpError(result);
     page->deltmpSkillLvUpCount(reply.slot);
     UIGlobalManager::getInstance()->dispatchRedPointEvent(ERedPointEvent::Player);
-    page->updateAllData();
+    page->updateSkillData();
 }
 
 void RespHeroWakeUp(const HeroWakeUpReply& reply)

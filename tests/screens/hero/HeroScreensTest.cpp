@@ -115,6 +115,34 @@ TEST(HeroProperties, AHeroAtStarZeroGrowsByNothingAndEachStarByItsOwnRow)
     GameObjs::DelPlayerInfoMgr();
 }
 
+TEST(HeroProperties, TheListHoldsWhatTheHeroTakesFromEachKindOfAttackerThoughThePageLeavesItOut)
+{
+    TestTables tables;
+    tables.add<TABLES::Hero>(7).majorResist = 2;
+    tables.add<TABLES::HeroResist>(2).percents = {100, 90, 80, 70, 120, 110, 100, 60};
+    tables.word(305, "Strength growth");
+    tables.add<TABLES::HeroStar>(7);
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(Hero::CreateNewHero(7, &model)));
+    Hero& hero = *model.GetHero(7);
+
+    const HeroPropertyList list = getHeroProperty(hero);
+    ASSERT_EQ(list.size(), 35u);
+    std::vector<int> resists;
+    for (std::size_t i = 11; i <= 18; ++i)
+        resists.push_back(list[i].base);
+    EXPECT_EQ(resists, (std::vector<int>{100, 90, 80, 70, 120, 110, 100, 60}));
+
+    HeroPropertyList lower = list;
+    for (std::size_t i = 11; i <= 18; ++i)
+        lower[i].base -= 10;
+    EXPECT_TRUE(getPlusNum(list, lower).empty()) << "a resistance has no word of its own to rise by";
+
+    tables.set<TABLES::HeroStar>({}); // new tables, say, that lack the hero's stars
+    EXPECT_TRUE(getHeroProperty(hero).empty());
+    GameObjs::DelPlayerInfoMgr();
+}
+
 class HeroScreens : public PackedUi {
 protected:
     static Hero& own(int heroId, int level)
@@ -152,6 +180,20 @@ TEST_F(HeroScreens, OpensOnlyForAHeroThePlayerOwns)
     wait(1);
     EXPECT_TRUE(CUIHeroInfo::getInstance()->isOnTop());
     EXPECT_EQ(CUIHeroInfo::getInstance()->getNowPage(), 0);
+}
+
+TEST_F(HeroScreens, DoesNotOpenForAHeroWhoseStepOrStarsTheTablesLack)
+{
+    const Hero& hero = own(kShade, 20);
+    const auto stepsWithout = [](int id) {
+        auto records = TABLES::HeroStep::pInstance->TakeRecords();
+        std::erase_if(records, [id](const auto& record) { return record.id == id; });
+        TABLES::HeroStep::pInstance->SetRecords(std::move(records));
+    };
+    stepsWithout(TABLES::THeroStepType::idOf(kShade, hero.GetStepLv())); // new tables, say
+    EXPECT_FALSE(CUIHeroInfo::getInstance()->openUI(kShade));
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_FALSE(CUIHeroInfo::getInstance()->isOnTop());
 }
 
 TEST_F(HeroScreens, AnswersToSkillLevelUpsThatComeAfterTheScreenHasClosedCountNothingTwice)

@@ -11,6 +11,7 @@
 #include "screens/hero/detail/UIHeroInfo.h"
 #include "screens/hero/growth/CUIHeroExpLvUp.h"
 #include "screens/hero/growth/CUIHero_SubProperty.h"
+#include "screens/item/Recipes.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "session/Commands.h"
@@ -50,10 +51,19 @@ HeroSkillInfo skillRow(const Hero& hero, SkillKindIndex slot, int pending)
     const bool enabled = isSpecialSkill(slot)
                              ? CheckCommonValueCondition(&GameObjs::player(), conditionOfSpecialSkill(slot))
                              : skill.IsEnable();
-    if (slot == SkillKindIndex::RuneGroup && skill.skillId() == 0) // the one that a set of stones would bring
-        if (const auto* promised = TABLES::SkillData::find(hero.record()->skills.back()))
-            return {slot, promised->id, 1 - promised->levelOffset, 0, enabled};
+    if (slot == SkillKindIndex::RuneGroup && skill.skillId() == 0) { // the one that a set of stones would bring
+        constexpr HeroSkillInfo kUnknown{SkillKindIndex::RuneGroup, 1, 1, 1, false};
+        const auto* promised = TABLES::SkillData::find(hero.record()->skills.back());
+        return promised ? HeroSkillInfo{slot, promised->id, 1 - promised->levelOffset, 0, enabled} : kUnknown;
+    }
     return {slot, skill.skillId(), skill.GetDisplayLv() + pending, skill.bonusLevel(), enabled};
+}
+
+/// An owned hero whose step and stars the tables describe.
+bool canShow(int heroId)
+{
+    const Hero* hero = ownedHero(heroId);
+    return hero && !getHeroEquipStatus(*hero).empty() && !getHeroProperty(*hero).empty();
 }
 
 void openRequirements(CUIHeroInfo_StepList::EDetailType type, int heroId, int next, int last)
@@ -71,9 +81,15 @@ Hero& CUIHeroInfo::hero() const
     return *ownedHero(heroId_);
 }
 
+int CUIHeroInfo::getHeroStep(int heroId)
+{
+    const Hero* hero = ownedHero(heroId);
+    return hero ? hero->GetStepLv() : 0;
+}
+
 bool CUIHeroInfo::openUI(int heroId)
 {
-    if (!ownedHero(heroId))
+    if (!canShow(heroId))
         return false;
     const int previous = std::exchange(heroId_, heroId);
     settings().infoBarKind = kInfoBarKind;
@@ -87,7 +103,7 @@ bool CUIHeroInfo::openUI(int heroId)
 engine::Node* CUIHeroInfo::makeView()
 {
     using enum CUIHeroInfo_StepList::EDetailType;
-    if (!ownedHero(heroId_))
+    if (!canShow(heroId_))
         return nullptr;
     sliding_ = false;
     return engine::make<UIHeroInfo>(UIHeroInfo::Handlers{
@@ -147,7 +163,7 @@ void CUIHeroInfo::updateAllData()
         return;
 
     guide().activeNewbieGuide(kGuideSteps);
-    if (hero().IncStepLvCheck() == eHEROADVANCED_RESULT::Ok)
+    if (std::ranges::count(getHeroEquipStatus(hero()), EHeroEquipStatus::Worn, &EquipSlot::status) == kEquipSlotCount)
         guide().activeNewbieGuide(std::array{kStepUpGuideStep});
     view()->setOnActive();
     if (guide().getWaitForSetNewbieGuideType() == kSkillsShownStep) {
@@ -171,8 +187,10 @@ int CUIHeroInfo::getNowPage() const
 
 void CUIHeroInfo::closeUI()
 {
-    if (view() && view()->closeUpgradePanel())
-        return;
+    if (view() && view()->isHeroStarupUIOpen())
+        return view()->closeStarUpUI();
+    if (view() && view()->isHeroStepupUIOpen())
+        return view()->closeStepUpUI();
     Screen::closeUI();
     afterSummonOpenUI_ = afterSummonFlag_;
 }
@@ -198,7 +216,7 @@ void CUIHeroInfo::slide(int direction)
         return;
     const auto count = std::ssize(ids);
     const auto place = (std::ranges::find(ids, heroId_) - ids.begin()) % count;
-    const int next = ids[(place + direction + count) % count];
+    heroId_ = ids[(place + direction + count) % count];
 
     const auto showInfoBar = [this](bool shown) {
         setShowInfoBar(shown);
@@ -207,30 +225,33 @@ void CUIHeroInfo::slide(int direction)
     };
     const engine::Vec2 away(-700.0f * direction, 0);
     showInfoBar(false);
-    view()->runAction(act::sequence({act::moveTo(0.1f, away), act::moveTo(0, -away), act::moveTo(0.1f, {0, 0}),
-                                     act::call([this, next, showInfoBar] {
-                                         heroId_ = next;
-                                         updateAllData();
-                                         showInfoBar(true);
-                                         sliding_ = false;
-                                     })}));
+    view()->runAction(act::sequence(
+        {act::moveTo(0.1f, away), act::moveTo(0, -away), act::moveTo(0.1f, {0, 0}), act::call([this, showInfoBar] {
+             updateAllData();
+             showInfoBar(true);
+             sliding_ = false;
+         })}));
+}
+
+EHeroEquipStatus CUIHeroInfo::updateCurrentEquipStatus(int /*itemId*/) const
+{
+    const std::vector<EquipSlot> slots = getHeroEquipStatus(hero());
+    return touchedEquipSlot_ < std::ssize(slots) ? slots[touchedEquipSlot_].status : EHeroEquipStatus::Missing;
 }
 
 void CUIHeroInfo::onTouchEquipItem(int slot)
 {
-    const auto statusNow = [this, slot](int) {
-        const std::vector<EquipSlot> slots = getHeroEquipStatus(hero());
-        return slot < std::ssize(slots) ? slots[slot].status : EHeroEquipStatus::Missing;
-    };
-    const EHeroEquipStatus status = statusNow(0);
+    touchedEquipSlot_ = slot;
+    const EHeroEquipStatus status = updateCurrentEquipStatus(0);
+    const int itemId = hero().equipItemId(slot);
     CUIItemDetail* detail = CUIItemDetail::getInstance();
-    if (status == EHeroEquipStatus::Worn) {
-        detail->openUI(hero().equipItemId(slot), EUIItemDetilType::Plain);
+    if (status == EHeroEquipStatus::Worn) { // a piece on the hero may still be made again, for another
+        detail->openUI(itemId, checkEquipCanMix(itemId) ? EUIItemDetilType::Mixable : EUIItemDetilType::Plain);
         return;
     }
-    detail->openUI(hero().equipItemId(slot), CUIItemDetail::typeOfStatus(status));
+    detail->openUI(itemId, CUIItemDetail::typeOfStatus(status));
     detail->setEquipIndex(slot);
-    detail->setUpdateEquipStatusEvent(statusNow);
+    detail->setUpdateEquipStatusEvent([this](int itemId) { return updateCurrentEquipStatus(itemId); });
     view()->lockUI();
 }
 
@@ -240,11 +261,13 @@ void CUIHeroInfo::onTouchStarUpItem(int itemId)
     if (!source)
         return;
     const bool searched = source->sourceWord >= kFirstSearchedSource && source->sourceWord <= kLastSearchedSource;
-    if (itemId != hero().record()->soulStoneItem && !searched) {
+    const bool soulStone = itemId == hero().record()->soulStoneItem;
+    if (!soulStone && !searched) {
         CUIItemDetail::getInstance()->openUI(itemId, EUIItemDetilType::StarItem);
         return;
     }
-    CUIItemSearch::getInstance()->setHeroID(heroId_);
+    if (soulStone)
+        CUIItemSearch::getInstance()->setHeroID(heroId_);
     CUIItemSearch::getInstance()->openUI(itemId, EUIFROMType::Plain);
 }
 

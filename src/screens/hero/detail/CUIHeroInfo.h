@@ -4,6 +4,7 @@
 #include "data/hero/HeroResults.h"
 #include "data/hero/SkillInfo.h"
 #include "ui/screen/Screen.h"
+#include "ui/widgets/UIItemComEX.h"
 
 class Hero;
 class UIHeroInfo;
@@ -15,10 +16,12 @@ class CUIHeroInfo final : public Screen<CUIHeroInfo, UIHeroInfo, eUIName::HeroIn
 public:
     CUIHeroInfo() { setRedPointMask(RedPoint::Player | RedPoint::Hero); }
 
-    /// Refuses a hero that is not owned.
+    /// Refuses a hero that is not owned, or whose step or stars are not in the tables.
     bool openUI(int heroId);
     void setHeroID(int heroId) { heroId_ = heroId; }
     int getHeroID() const { return heroId_; }
+    /// Of an owned hero, else 0.
+    static int getHeroStep(int heroId);
     /// -1 without a view.
     int getNowPage() const;
 
@@ -30,6 +33,10 @@ public:
     void closeUI() override;
     void notifyCloseUI() override;
     void updateAllData();
+    /// The skill rows, which come with the rest of the page.
+    void updateSkillData() { updateAllData(); }
+    /// Of the slot last touched, as it is now.
+    EHeroEquipStatus updateCurrentEquipStatus(int itemId) const;
 
     /// The market may have an offer for a new hero; the list asks once this page has been left.
     void setAfterSummonFlag(bool summoned);
@@ -37,9 +44,10 @@ public:
 
     // ---- Requests and their replies (CUIHeroInfoGrowth.cpp).
 
+    /// The piece whose dressing is celebrated: the last one of a press on the step-up button.
     void setLastEquipID(int itemId) { lastEquipId_ = itemId; }
-    /// Celebrates the last piece of a dressing.
-    void playEquipPlusAnimation(int itemId);
+    int getLastEquipID() const { return lastEquipId_; }
+    void playEquipPlusAnimation();
     void showHeroStarUpMsg(eHEROSTARUP_RESULT result);
     void setReimburseCount(int small, int large);
     void showHeroStepUpMsg(eHEROADVANCED_RESULT result);
@@ -66,6 +74,7 @@ private:
     void celebrate();
 
     int heroId_ = 0;
+    int touchedEquipSlot_ = 0;
     int lastEquipId_ = 0;
     SkillKindIndex raisedSkill_ = SkillKindIndex::Super; // a batch holds the level-ups of one skill
     int pendingSkillLevelUps_ = 0;

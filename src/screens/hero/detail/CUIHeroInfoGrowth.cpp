@@ -131,9 +131,9 @@ void CUIHeroInfo::stepUpHero()
     SEND_COMMAND(RequestHeroStepUp, heroId_);
 }
 
-void CUIHeroInfo::playEquipPlusAnimation(int itemId)
+void CUIHeroInfo::playEquipPlusAnimation()
 {
-    if (view() && itemId == lastEquipId_)
+    if (view())
         view()->delayPlayHeroEquipAnimation();
 }
 
@@ -174,7 +174,7 @@ void CUIHeroInfo::onTouchSkillUpBtn(SkillKindIndex slot)
         ++pendingSkillLevelUps_;
         BATCH_COMMAND(RequestHeroSkillLvUp, static_cast<u16>(heroId_), slot);
     }
-    updateAllData();
+    updateSkillData();
 }
 
 void CUIHeroInfo::openTalentUI()

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kNoBonus = -1;
 constexpr std::size_t kGrowthRows = 3;
-constexpr std::size_t kAlwaysListed = 14;
+constexpr std::size_t kAlwaysListed = 22; // the lesser properties below them show only when the hero has them
 constexpr float kRowPitch = 50;
 constexpr float kMargin = 25;
 constexpr std::size_t kValuePart = 1; // of a row's widgets, after its label
@@ -28,11 +28,19 @@ int growth(const Hero& hero)
     return stars && index < stars->growth.size() ? stars->growth[index].*Member : 0;
 }
 
+/// What the hero takes from attackers of that kind, by its own kind's row.
+template <int AttackerKind>
+int resist(const Hero& hero)
+{
+    const auto* row = TABLES::HeroResist::find(hero.record()->majorResist);
+    return row ? row->against(AttackerKind) : 0;
+}
+
 constexpr struct Row {
     int (*value)(const Hero&);
     int attribute; // of an item's bonus
-    int word;
-    int widget; // the number in its texts' names
+    int word;      // 0 for a row that the page never shows
+    int widget;    // the number in its texts' names
     int icon;
     const char* mark = nullptr;
     int plusWidget = widget;
@@ -48,6 +56,14 @@ constexpr struct Row {
     {get<&Hero::GetCriticalMagAtkVal>, 9, 317, 8, 5},
     {get<&Hero::GetPhysicDef>, 6, 314, 18, 6},
     {get<&Hero::GetMagicDef>, 7, 315, 19, 7},
+    {resist<1>, kNoBonus, 0, 29, 29},
+    {resist<2>, kNoBonus, 0, 30, 30},
+    {resist<3>, kNoBonus, 0, 31, 31},
+    {resist<4>, kNoBonus, 0, 32, 32},
+    {resist<5>, kNoBonus, 0, 33, 33},
+    {resist<6>, kNoBonus, 0, 34, 34},
+    {resist<7>, kNoBonus, 0, 35, 35},
+    {resist<8>, kNoBonus, 0, 36, 36},
     {get<&Hero::GetStrength>, 0, 308, 15, 8},
     {get<&Hero::GetIntelligence>, 1, 309, 16, 9},
     {get<&Hero::GetAgility>, 2, 310, 17, 10},
@@ -65,6 +81,7 @@ constexpr struct Row {
     {get<&Hero::GetAddPhysicDmg>, 21, 329, 14, 23},
     {get<&Hero::GetAddMagicDmg>, 22, 330, 26, 24, nullptr, 27},
 };
+static_assert(std::size(kRows) == kHeroPropertyCount);
 constexpr std::size_t kAttackSpeedRow = 3; // its rising is no gain
 
 int getEquipPlus(const Hero& hero, int attribute)
@@ -106,9 +123,8 @@ std::vector<engine::Widget*> fillRow(const Panel& page, std::size_t index, HeroP
 /// Draws what is shown of the page into one picture, which then scrolls in place of some 150 widgets.
 void bake(engine::ScrollView& scroll, const std::vector<std::pair<engine::Widget*, float>>& parts)
 {
-    constexpr std::string_view kBaked = "baked";
     engine::Node* inner = scroll.getInnerContainer();
-    inner->removeChildByName(kBaked);
+    inner->removeChildByName(kBakedProperties);
     engine::RenderTexture* picture = engine::RenderTexture::create(inner->getContentSize());
     if (!picture)
         return;
@@ -118,7 +134,7 @@ void bake(engine::ScrollView& scroll, const std::vector<std::pair<engine::Widget
     inner->setPosition(scrolled);
     for (const auto& [part, depth] : parts)
         part->setVisible(false);
-    picture->setName(kBaked);
+    picture->setName(kBakedProperties);
     picture->setAnchorPoint({0, 0});
     inner->addChild(picture);
 }
@@ -128,6 +144,8 @@ void bake(engine::ScrollView& scroll, const std::vector<std::pair<engine::Widget
 HeroPropertyList getHeroProperty(const Hero& hero)
 {
     HeroPropertyList properties;
+    if (!hero.record() || !TABLES::HeroStar::find(hero.GetID()))
+        return properties;
     for (const Row& row : kRows) {
         const int plus = row.attribute == kNoBonus ? 0 : getEquipPlus(hero, row.attribute);
         properties.push_back({row.value(hero) - plus, plus});
@@ -140,7 +158,7 @@ std::vector<std::string> getPlusNum(const HeroPropertyList& now, const HeroPrope
     std::vector<std::string> texts;
     for (std::size_t i = 0; now.size() == before.size() && i < now.size(); ++i) {
         const int gain = now[i].base + now[i].plus - before[i].base - before[i].plus;
-        if (gain > 0 && i != kAttackSpeedRow)
+        if (gain > 0 && kRows[i].word != 0 && i != kAttackSpeedRow)
             texts.push_back(ToWordString(kRows[i].word) + "+" +
                             (i < kGrowthRows ? fmt::format("{:.1f}", gain / 10.0) : std::to_string(gain)));
     }
@@ -158,6 +176,8 @@ void updateHeroProperty(const Panel& page, const HeroPropertyList& properties)
         heading->setVisible(true); // the last picture hid them
 
     for (std::size_t i = 0; i < properties.size(); ++i) {
+        if (kRows[i].word == 0)
+            continue; // the resistances, whose pictures stand beside the hero's name instead
         const bool listed = i < kAlwaysListed || properties[i] != HeroPropertyPlus{};
         depth += listed ? kRowPitch : 0;
         const std::vector<engine::Widget*> parts = fillRow(page, i, properties[i]);

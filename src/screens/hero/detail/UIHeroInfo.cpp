@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/core/ScreenRegistry.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeroCard.h"
 
@@ -21,10 +22,10 @@ using uicontroler::guide;
 
 namespace {
 
-enum GuideStep { kDressSlot = 18, kStepUp = 42, kSkillTab = 49, kDressAll = 111 };
+enum GuideStep { kDressSlot = 18, kBackToTheList = 21, kStepUp = 42, kSkillTab = 49, kDressAll = 111 };
 
 constexpr Caption kCaptions[] = {
-    {"Word_5", 86},
+    {"Word_5", 354},
     {"Word_16", 347},
     {"Word_19", 384},
     {"Word_7", 356},
@@ -67,6 +68,13 @@ constexpr float kHeadingRoom = 44;
 constexpr std::pair<HeroPage, const char*> kFootHints[] = {{HeroPage::Skills, "Word_4"},
                                                            {HeroPage::SpecialSkills, "Word_3"}};
 constexpr float kGapAboveTheHint = 8;
+
+/// A skill row is named 100 + the skill's type, the types counting the shown slots from the super skill on.
+std::string skillRowName(SkillKindIndex slot)
+{
+    const int index = static_cast<int>(slot);
+    return std::to_string(100 + (slot == SkillKindIndex::Super ? 0 : index - 2));
+}
 
 constexpr float kShortestSwipe = 150;
 constexpr engine::Rect kFigureArea({-130, 0}, {200, 200});
@@ -133,8 +141,25 @@ void UIHeroInfo::doPage(HeroPage page)
         setPicture(fmt::format("PageBtn_001_{}", i + 1), chosen ? "PageBtn_009_2.pkm" : "PageBtn_009_1.pkm");
         find(kTabs[i].path)->setColor(chosen ? kChosenTabText : kDimTabText);
     }
-    if (page == HeroPage::Properties)
-        updateHeroProperty(pageOf(page), properties_);
+    if (page == HeroPage::Properties) {
+        // Until its first picture is drawn, the page would show its rows where the layout has them.
+        const Panel properties = pageOf(page);
+        properties.root()->setVisible(
+            find<engine::ScrollView>(properties.root())->getInnerContainer()->getChildByName(kBakedProperties) !=
+            nullptr);
+        delayLoadHeroPerop();
+    }
+}
+
+void UIHeroInfo::delayLoadHeroPerop()
+{
+    timers().once("delayLoadHeroPerop", 0, [this] {
+        if (page_ != HeroPage::Properties)
+            return;
+        const Panel properties = pageOf(page_);
+        updateHeroProperty(properties, properties_);
+        properties.root()->setVisible(true);
+    });
 }
 
 void UIHeroInfo::reset(const Hero& hero)
@@ -196,7 +221,7 @@ void UIHeroInfo::setHeroProperty(const Hero& hero)
     if (HeroPropertyList now = getHeroProperty(hero); now != properties_)
         beforeChange_ = std::exchange(properties_, std::move(now));
     if (page_ == HeroPage::Properties)
-        updateHeroProperty(pageOf(page_), properties_);
+        delayLoadHeroPerop();
 }
 
 void UIHeroInfo::setSkillInfo(const std::vector<HeroSkillInfo>& skills)
@@ -209,10 +234,12 @@ void UIHeroInfo::setSkillInfo(const std::vector<HeroSkillInfo>& skills)
             if (skill.slot < run.first || skill.slot > run.last)
                 continue;
             UIHeroInfo_com*& row = skillRows_[skill.slot];
-            if (!row)
+            if (!row) {
                 row =
                     addAt(page.root(),
                           engine::make<UIHeroInfo_com>([this, slot = skill.slot] { handlers_.skill(slot); }), {30, 0});
+                row->setName(skillRowName(skill.slot));
+            }
             row->setSkillID(heroId_, skill);
             row->setVisible(skill.skillId != 0 || isSpecialSkill(skill.slot));
             if (row->isVisible())
@@ -294,8 +321,14 @@ void UIHeroInfo::setOnActive()
     };
     switch (guide().getWaitForSetNewbieGuideType()) {
     case kStepUp:
-    case kDressAll: return pointAt(items_.find("FrameBtn_054_1"));
+    case kDressAll: {
+        auto* button = items_.find<engine::Widget>("FrameBtn_054_1");
+        const std::array<engine::Node*, 3> shown{button, items_.find("Word_19"), items_.find("PT_13_1")};
+        return uicommon::UICommon::pointGuideAt(shown,
+                                                [button](engine::TouchPhase phase) { button->sendTouchEvent(phase); });
+    }
     case kSkillTab: return pointAt(find("PageBtn_001_3"));
+    case kBackToTheList: return ScreenRegistry::instance().hooks().guideOnSecondBar(); // its back button
     case kDressSlot:
         const std::vector<EquipSlot> slots = getHeroEquipStatus(*ownedHero(heroId_));
         const auto ready = std::ranges::find(slots, EHeroEquipStatus::Wearable, &EquipSlot::status);

@@ -44,13 +44,18 @@ public:
     void delayPlayHeroEquipAnimation();
     void playSkillUpAnimation(SkillKindIndex slot);
     void setReimburseCount(int small, int large) { refunds_ = {small, large}; }
-    /// False when neither the star-up panel nor the step-up panel is open.
-    bool closeUpgradePanel();
+    bool isHeroStarupUIOpen() const;
+    bool isHeroStepupUIOpen() const;
+    void closeStarUpUI();
+    /// With the pieces that flew into the hero.
+    void closeStepUpUI();
 
 private:
     void initButtons();
     void reset(const Hero& hero);
     void setHeroProperty(const Hero& hero);
+    /// Draws the property page on the next frame, once for all the changes of this one.
+    void delayLoadHeroPerop();
     void setSkillInfo(const std::vector<HeroSkillInfo>& skills);
     void setRoleSpAnim();
     void tapFigure();
@@ -97,5 +102,5 @@ private:
     int newSkillId_ = 0;
     std::array<int, 2> refunds_{};
     engine::Node* flourish_; // holds the floating texts and the flying equipment
-    engine::Weak<engine::Node> upgradePanel_;
+    engine::Weak<engine::Node> starUpPanel_, stepUpPanel_;
 };

@@ -30,7 +30,8 @@ void UIHeroInfo::delayPlayHeroStarAnimation()
     timers().once("playHeroStarUpAnimation", 0.1f, [this] {
         playAnimation("Star");
         playUpgrade("GUI/UI_HeroEffect/Effect_1.ExportJson", [this] {
-            upgradePanel_ = engine::make<UIHeroInfo_Evolution>(*ownedHero(heroId_), [this] { closeUpgradePanel(); });
+            starUpPanel_ = engine::make<UIHeroInfo_Evolution>(*ownedHero(heroId_), [this] { closeStarUpUI(); });
+            starUpPanel_->setName("herostarUI");
         });
     });
 }
@@ -74,7 +75,9 @@ void UIHeroInfo::playUpgrade(const char* effectFile, Event showPanel)
     // The buttons stay live meanwhile, so the player may have left, or gone on to another hero.
     timers().once("showPanel", 1.1f, [this, heroId = heroId_, showPanel = std::move(showPanel)] {
         unLockUI();
-        closeUpgradePanel();
+        closeStarUpUI();
+        if (stepUpPanel_) // the pieces that have just flown stay
+            std::exchange(stepUpPanel_, {})->removeFromParent();
         if (isVisible() && heroId == heroId_)
             showPanel();
     });
@@ -91,9 +94,8 @@ void UIHeroInfo::playHeroEquipAnimation()
         piece->setByItemID(step->equipment[slot]);
         piece->setTouchEnabled(false);
         piece->setScale(0.9f);
-        piece->runAction(act::sequence({act::delay(0.1f * slot),
-                                        act::spawn({act::jumpTo(1, {470, 770}, 150, 1), act::scaleTo(1, 0.001f)}),
-                                        act::removeSelf()}));
+        piece->runAction(act::sequence(
+            {act::delay(0.1f * slot), act::spawn({act::jumpTo(1, {470, 770}, 150, 1), act::scaleTo(1, 0.001f)})}));
     }
 }
 
@@ -114,15 +116,16 @@ void UIHeroInfo::playTextPlusAnimation(const HeroPropertyList& before)
 void UIHeroInfo::showStepUpUI()
 {
     const HeroPropertyList& before = beforeChange_.empty() ? properties_ : beforeChange_;
-    upgradePanel_ = engine::make<UIStepUp>(
+    stepUpPanel_ = engine::make<UIStepUp>(
         *ownedHero(heroId_), UIStepUp::Change{before[kMaxHpProperty].base, properties_[kMaxHpProperty].base},
         UIStepUp::Change{previousBattlePower_, battlePower_}, std::exchange(newSkillId_, 0),
         [this] { showReimburse(); });
+    stepUpPanel_->setName("herostepUI");
 }
 
 void UIHeroInfo::showReimburse()
 {
-    closeUpgradePanel();
+    closeStepUpUI();
     std::vector<UIShowReward::RewardDataBase> rewards;
     for (std::size_t i = 0; i < refunds_.size(); ++i)
         if (refunds_[i] > 0)
@@ -132,10 +135,26 @@ void UIHeroInfo::showReimburse()
     ScreenRegistry::instance().hooks().guideOnSecondBar();
 }
 
-bool UIHeroInfo::closeUpgradePanel()
+bool UIHeroInfo::isHeroStarupUIOpen() const
 {
-    if (!upgradePanel_)
-        return false;
-    std::exchange(upgradePanel_, {})->removeFromParent();
-    return true;
+    return starUpPanel_.get() != nullptr;
+}
+
+bool UIHeroInfo::isHeroStepupUIOpen() const
+{
+    return stepUpPanel_.get() != nullptr;
+}
+
+void UIHeroInfo::closeStarUpUI()
+{
+    if (starUpPanel_)
+        std::exchange(starUpPanel_, {})->removeFromParent();
+}
+
+void UIHeroInfo::closeStepUpUI()
+{
+    if (stepUpPanel_)
+        std::exchange(stepUpPanel_, {})->removeFromParent();
+    for (int slot = 0; slot < kEquipSlotCount; ++slot)
+        flourish_->removeChildByName(fmt::format("EquipAnimation{}", slot));
 }

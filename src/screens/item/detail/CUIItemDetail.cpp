@@ -185,7 +185,8 @@ void CUIItemDetail::onToucDressUp()
     CUIHeroInfo* page = CUIHeroInfo::getInstance();
     const Hero* hero = ownedHero(page->getHeroID());
     const auto* step =
-        hero ? TABLES::HeroStep::find(TABLES::THeroStepType::idOf(hero->GetID(), hero->GetStepLv())) : nullptr;
+        hero ? TABLES::HeroStep::find(TABLES::THeroStepType::idOf(hero->GetID(), page->getHeroStep(hero->GetID())))
+             : nullptr;
     if (!step)
         return;
     // Without a slot, the first of the step's slots that takes the item.
