@@ -155,10 +155,10 @@ TEST_F(Formation, AGuestNeitherTakesNorGivesBackADuplicatePlace)
 TEST_F(Formation, KeepsTheHelpersInSightWhileTheirListIsRefilled)
 {
     open();
-    EXPECT_TRUE(shown("There are no helpers yet."));
+    EXPECT_TRUE(shown("No friend has lent you a hero yet."));
     lendPriest();
     wait(0.5f);
-    EXPECT_FALSE(shown("There are no helpers yet."));
+    EXPECT_FALSE(shown("No friend has lent you a hero yet."));
     ASSERT_TRUE(shown("Ketil"));
 
     formation().updateFriendsHero();
@@ -166,7 +166,7 @@ TEST_F(Formation, KeepsTheHelpersInSightWhileTheirListIsRefilled)
     GameObjs::player().cleanBackingHero();
     formation().updateFriendsHero();
     EXPECT_FALSE(shown("Ketil"));
-    EXPECT_TRUE(shown("There are no helpers yet."));
+    EXPECT_TRUE(shown("No friend has lent you a hero yet."));
 }
 
 /// The skeletons of a battle ground, back to front.
