@@ -75,7 +75,7 @@ void UIHeroTalent::resetHeroID(int heroId, int level, int step, int talentSkillI
 std::string UIHeroTalent::describe(int skillId) const
 {
     const auto baseValue = [this, skillId](SkillKindIndex) { return handlers_.baseValue(skillId); };
-    return getSkillHarmWord(heroId_, skillId, SkillKindIndex::Talent, 1, baseValue);
+    return composeSkillDescription(heroId_, skillId, SkillKindIndex::Talent, 1, baseValue);
 }
 
 void UIHeroTalent::setHaveSkillInfo(int skillId)
