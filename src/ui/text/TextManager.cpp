@@ -8,8 +8,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float kLinePitch = 30;
-
 struct Pen {
     Node* container;
     Color color;
@@ -98,7 +96,7 @@ private:
 
     void breakLine()
     {
-        pen_.position = {0, pen_.position.y - kLinePitch};
+        pen_.position = {0, pen_.position.y - reading_.linePitch};
         line_.clear();
     }
 
@@ -156,7 +154,7 @@ std::string TextManager::setTextByRule2(Node* container, std::string_view text, 
             text.substr(isCode ? page.obey(text, text.data() == start) : page.show(text.substr(0, text.find('\\'))));
         if (page.depth() > area.height)
             // A page too low for two lines would otherwise stop at the same line break every time.
-            return std::string(isCode && area.height >= kLinePitch ? text : rest);
+            return std::string(isCode && area.height >= reading.linePitch ? text : rest);
         text = rest;
     }
     return {};

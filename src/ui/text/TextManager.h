@@ -17,6 +17,8 @@ struct CodeReading {
     bool hidesUnknownLetters = false;
     /// A line break that opens the text leaves the pen where it is.
     bool skipsOpeningBreak = false;
+    /// How far one line stands below the one before.
+    float linePitch = 30;
 };
 
 class TextManager {

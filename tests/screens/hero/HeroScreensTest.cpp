@@ -7,6 +7,7 @@
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
 #include "screens/hero/list/CUIHeroList.h"
+#include "screens/hero/skill/CUISkillInfoCom.h"
 #include "screens/item/Recipes.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
@@ -319,4 +320,24 @@ TEST_F(HeroScreens, AListShorterThanItsViewStandsStillWhenAHeroIsLookedFor)
 
     CUIHeroList::getInstance()->scrollToSpecialHero(kShade);
     EXPECT_EQ(list->getInnerContainerPosition(), top);
+}
+
+TEST_F(HeroScreens, ASkillTipsLinesStandTwentyFivePointsApart)
+{
+    constexpr int kWren = 16;
+    const Hero& hero = own(kWren, 20);
+    CUISkillInfoCom* tip = CUISkillInfoCom::getInstance();
+    tip->openUI(hero.GetSkillId(SkillKindIndex::Super), 1, kWren, SkillKindIndex::Super);
+    const auto nodes = tip->getUINodes();
+    ASSERT_FALSE(nodes.empty());
+
+    // The description's pieces are the texts that no layout names.
+    std::set<float> lines;
+    for (const engine::Text* piece : allOf<engine::Text>(nodes.front()))
+        if (piece->getName().empty())
+            lines.insert(piece->getPositionY());
+    ASSERT_GE(lines.size(), 2U) << textsOf(nodes.front());
+    for (auto line = lines.begin(); std::next(line) != lines.end(); ++line)
+        EXPECT_FLOAT_EQ(*std::next(line) - *line, 25);
+    tip->destroyUI();
 }

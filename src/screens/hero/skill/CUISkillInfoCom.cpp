@@ -15,6 +15,7 @@ constexpr WordId kPropertyWord = 50;
 constexpr float kTextWidth = 450;
 constexpr float kMargin = 25;
 constexpr float kGap = 7;
+constexpr float kLinePitch = 25;
 
 } // namespace
 
@@ -49,7 +50,7 @@ private:
         changeWordColor();
     }
 
-    /// Lays the coded text out in coloured pieces, 450 points wide.
+    /// Lays the coded text out in coloured pieces, 450 points wide and a line every 25 points.
     void changeWordColor()
     {
         std::string_view coded = composed_;
@@ -58,7 +59,8 @@ private:
         const engine::Text* model = hidden(text("Word_2"));
         description_->removeAllChildren();
         TextManager::setTextByRule2(description_, coded, {kTextWidth, std::numeric_limits<float>::max()},
-                                    model->getColor(), model->getFontSize(), kTextFont, {.white = engine::kWhite});
+                                    model->getColor(), model->getFontSize(), kTextFont, {.white = engine::kWhite},
+                                    {.linePitch = kLinePitch});
         descriptionHeight_ = 0;
         for (const Node* piece : description_->getChildren())
             descriptionHeight_ = std::max(descriptionHeight_, piece->getContentSize().height - piece->getPositionY());
