@@ -341,3 +341,34 @@ TEST_F(HeroScreens, ASkillTipsLinesStandTwentyFivePointsApart)
         EXPECT_FLOAT_EQ(*std::next(line) - *line, 25);
     tip->destroyUI();
 }
+
+TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
+{
+    const Hero& hero = own(kShade, 20);
+    const auto buttonsOf = [](UIHeroInfo_com* row) {
+        std::string shown;
+        for (const engine::Button* button : allOf<engine::Button>(row))
+            shown += button->isVisible() ? "button " : "";
+        return shown + (textsOf(row).find(ToWordString(10013)) != std::string::npos ? "go-to" : "");
+    };
+    const int super = hero.GetSkillId(SkillKindIndex::Super);
+    const struct {
+        HeroSkillInfo skill;
+        std::string_view buttons;
+    } kCases[] = {
+        {{SkillKindIndex::Super, super, 1, 0, true}, "button "},
+        {{SkillKindIndex::Super, super, 1, 0, false}, ""},
+        {{SkillKindIndex::Active1, 0, 0, 0, true}, ""},
+        // The sample heroes start without a talent, and its row is the way to where one is given.
+        {{SkillKindIndex::Talent, 0, 0, 0, true}, "button go-to"},
+        {{SkillKindIndex::Talent, 0, 0, 0, false}, ""},
+    };
+    for (const auto& [skill, buttons] : kCases) {
+        auto* row = engine::make<UIHeroInfo_com>([] {});
+        row->setSkillID(kShade, skill);
+        EXPECT_EQ(buttonsOf(row), buttons) << int(skill.slot) << " " << skill.skillId << " " << skill.enabled;
+        row->setWakeUpEnable(!skill.enabled);
+        row->setWakeUpEnable(skill.enabled);
+        EXPECT_EQ(buttonsOf(row), buttons) << "locked and opened again";
+    }
+}
