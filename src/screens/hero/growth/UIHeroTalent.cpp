@@ -64,7 +64,7 @@ void UIHeroTalent::resetHeroID(int heroId, int level, int step, int talentSkillI
     heroId_ = heroId;
     changeSkillString_.clear();
     if (const auto* hero = TABLES::Hero::find(heroId))
-        setWord("Word_1", hero->nameWord);
+        setHeroName(ToWordString(hero->nameWord));
     setHeroSpine(replaceRole);
     setHeroLv(level);
     setHeroStep(step);
@@ -133,6 +133,11 @@ void UIHeroTalent::setRealMoney(int crystals)
         return;
     setNumber("Word_10", price->value);
     find("Word_10")->setColor(crystals < price->value ? kPriceShort : kPriceMet);
+}
+
+void UIHeroTalent::setHeroName(const std::string& name)
+{
+    setText("Word_1", name);
 }
 
 void UIHeroTalent::setHeroLv(int level)
