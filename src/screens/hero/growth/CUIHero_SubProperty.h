@@ -22,9 +22,17 @@ public:
     void askOneClickSubProp(bool yes, int type, int slot, bool raise);
     void touchPressItem(int itemId);
     void pressRule();
+    void pressExit() { closeUI(); }
 
     void showSubPropertyError(eMinorResistResult result);
     void playUpAnimation();
+
+    // What the view reads.
+    static int getCrystalCount();
+    static int getVIPLv();
+    static std::pair<int, int> getHeroSubProp1Event(int heroId);
+    static std::pair<int, int> getHeroSubProp2Event(int heroId);
+    static int getItemCountEvent(int itemId);
 
 private:
     engine::Node* makeView() override;
