@@ -60,7 +60,7 @@ UIHeroInfo_com::UIHeroInfo_com(std::function<void()> pressed)
 {
     setAnchorPoint({0, 0});
     onTouchPhase(background_, [this](TouchPhase phase) { SkillinfoShow(phase); });
-    addAt(this, anchored(makeImage("Frame_037_1.pkm", 0.9f), kLeft), {137, 111}, 2);
+    addAt(this, anchored(makeImage("Frame_037_1.pkm"), kLeft), {137, 111}, 2)->setScaleX(0.9f); // the name plate
     name_->setColor(kBlack);
     cell_->setScale(0.85f);
     cell_->setTouchEnabled(false);
