@@ -76,13 +76,26 @@ private:
         const TextRuler ruler(piece);
         std::string_view shown = text;
         while (pen_.position.x + ruler.widthOf(shown) > width_) {
-            const std::size_t space = shown.size() > 1 ? shown.rfind(' ', shown.size() - 2) : std::string_view::npos;
-            if (space == std::string_view::npos || space == 0)
+            const std::size_t cut = lastBreakIn(shown);
+            if (cut == 0)
                 // A word that is wider than a whole line, as any Chinese text is, would wait for ever.
                 return pen_.position.x == 0 ? ruler.beginningWithin(shown, width_, 1) : std::string_view();
-            shown = shown.substr(0, space + 1);
+            shown = shown.substr(0, cut);
         }
         return shown;
+    }
+
+    /// Where the text can break last before its end: after a space that does not open it or, where the reading
+    /// allows, before a letter of more than one byte. 0 when it cannot.
+    std::size_t lastBreakIn(std::string_view text) const
+    {
+        for (std::size_t cut = text.size() - 1; cut >= 1 && cut < text.size(); --cut) {
+            if (cut >= 2 && text[cut - 1] == ' ')
+                return cut;
+            if (reading_.breaksBeforeWideLetters && static_cast<unsigned char>(text[cut]) >= 0xC0)
+                return cut;
+        }
+        return 0;
     }
 
     void alignBottoms(Text& piece)

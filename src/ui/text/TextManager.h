@@ -19,6 +19,8 @@ struct CodeReading {
     bool skipsOpeningBreak = false;
     /// How far one line stands below the one before.
     float linePitch = 30;
+    /// A line may also break before any letter of more than one byte, as Chinese and Japanese text does.
+    bool breaksBeforeWideLetters = false;
 };
 
 class TextManager {

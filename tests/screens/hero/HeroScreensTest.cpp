@@ -372,3 +372,20 @@ TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
         EXPECT_EQ(buttonsOf(row), buttons) << "locked and opened again";
     }
 }
+
+TEST_F(HeroScreens, ACodedTextMayBreakBetweenChineseLettersWhereItsReaderAllows)
+{
+    std::string coded = "Ready:\\y";
+    for (int letter = 0; letter < 60; ++letter)
+        coded += "\xE6\x97\xA5"; // one letter of three bytes
+    const auto piecesOnTheFirstLine = [&coded](CodeReading reading) {
+        engine::Node* page = engine::make<engine::Node>();
+        EXPECT_EQ(TextManager::setTextByRule2(page, coded, {450, 500}, engine::kWhite, 20, kTextFont, {}, reading), "");
+        int pieces = 0;
+        for (const engine::Node* piece : page->getChildren())
+            pieces += piece->getPositionY() == 0 && !static_cast<const engine::Text*>(piece)->getText().empty();
+        return pieces;
+    };
+    EXPECT_EQ(piecesOnTheFirstLine({}), 1) << "the letters wait for a line of their own";
+    EXPECT_EQ(piecesOnTheFirstLine({.breaksBeforeWideLetters = true}), 2) << "they fill the rest of the line";
+}

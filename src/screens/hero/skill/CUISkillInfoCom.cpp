@@ -50,7 +50,8 @@ private:
         changeWordColor();
     }
 
-    /// Lays the coded text out in coloured pieces, 450 points wide and a line every 25 points.
+    /// Lays the coded text out in coloured pieces, 450 points wide and a line every 25 points. A line breaks after a
+    /// space or between the letters of Chinese and Japanese text.
     void changeWordColor()
     {
         std::string_view coded = composed_;
@@ -60,7 +61,7 @@ private:
         description_->removeAllChildren();
         TextManager::setTextByRule2(description_, coded, {kTextWidth, std::numeric_limits<float>::max()},
                                     model->getColor(), model->getFontSize(), kTextFont, {.white = engine::kWhite},
-                                    {.linePitch = kLinePitch});
+                                    {.linePitch = kLinePitch, .breaksBeforeWideLetters = true});
         descriptionHeight_ = 0;
         for (const Node* piece : description_->getChildren())
             descriptionHeight_ = std::max(descriptionHeight_, piece->getContentSize().height - piece->getPositionY());
