@@ -61,8 +61,7 @@ UIHeroTalent::UIHeroTalent(Handlers handlers)
 
 void UIHeroTalent::resetHeroID(int heroId, int level, int step, int talentSkillId, bool replaceRole)
 {
-    heroId_ = heroId;
-    changeSkillString_.clear();
+    setHeroID(heroId);
     if (const auto* hero = TABLES::Hero::find(heroId))
         setHeroName(ToWordString(hero->nameWord));
     setHeroSpine(replaceRole);
@@ -70,6 +69,13 @@ void UIHeroTalent::resetHeroID(int heroId, int level, int step, int talentSkillI
     setHeroStep(step);
     setHeroJob(heroId);
     setHaveSkillInfo(talentSkillId);
+}
+
+void UIHeroTalent::setHeroID(int heroId)
+{
+    heroId_ = heroId;
+    // The drawn talent's text stands for the hero's own only until another hero is shown.
+    changeSkillString_.clear();
 }
 
 std::string UIHeroTalent::describe(int skillId) const

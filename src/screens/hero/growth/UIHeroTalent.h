@@ -32,6 +32,7 @@ public:
     void setAllHeros(std::vector<int> heroIds);
 
 private:
+    void setHeroID(int heroId);
     std::string describe(int skillId) const;
     void delayLoadRoleTimer();
     void initCom();
