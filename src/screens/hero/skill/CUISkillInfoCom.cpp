@@ -37,13 +37,15 @@ public:
             return;
         const bool hasStory = kind != SkillKindIndex::Talent && kind != SkillKindIndex::RuneGroup;
         setShown("Word_1", hasStory);
-        setWord("Word_1", skill->summaryWord);
+        setSkillStory(ToWordString(skill->summaryWord));
         setSkillHarmWord(composeSkillDescription(heroId, skillId, kind, level, baseValue_));
         setSkillProperty(skill->damageKind, skill->skillClass);
         adjustTextPos();
     }
 
 private:
+    void setSkillStory(const std::string& story) { setText("Word_1", story); }
+
     void setSkillHarmWord(std::string composed)
     {
         composed_ = std::move(composed);
