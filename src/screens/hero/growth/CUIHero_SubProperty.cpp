@@ -69,8 +69,8 @@ engine::Node* CUIHero_SubProperty::makeView()
         .slot2 = getHeroSubProp2Event,
         .itemCount = getItemCountEvent,
         .material = [this](int itemId) { touchPressItem(itemId); },
-        .replace = [this](int type) { replaceHeroSubProp(type); },
-        .oneClick = [this](int type) { oneClickHeroSubProp(type); },
+        .replace = [this](UIHero_SubProperty::ESubPropertyType type) { replaceHeroSubProp(type); },
+        .oneClick = [this](UIHero_SubProperty::ESubPropertyType type) { oneClickHeroSubProp(type); },
         .rule = [this] { pressRule(); },
     });
 }
@@ -119,17 +119,17 @@ void CUIHero_SubProperty::pressRule()
     box->setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, ToWordString(kOk), "");
 }
 
-void CUIHero_SubProperty::replaceHeroSubProp(int type)
+void CUIHero_SubProperty::replaceHeroSubProp(UIHero_SubProperty::ESubPropertyType type)
 {
     ask(type, ResistPayment::Materials);
 }
 
-void CUIHero_SubProperty::oneClickHeroSubProp(int type)
+void CUIHero_SubProperty::oneClickHeroSubProp(UIHero_SubProperty::ESubPropertyType type)
 {
     ask(type, ResistPayment::Crystals);
 }
 
-void CUIHero_SubProperty::ask(int type, std::uint8_t payment)
+void CUIHero_SubProperty::ask(UIHero_SubProperty::ESubPropertyType type, std::uint8_t payment)
 {
     Player& player = GameObjs::player();
     const int slot = slotOf(type);
