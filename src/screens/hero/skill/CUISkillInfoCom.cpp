@@ -112,10 +112,7 @@ engine::Node* CUISkillInfoCom::makeView()
 
 void CUISkillInfoCom::openUI(int skillId, int level, int heroId, SkillKindIndex kind)
 {
-    skillId_ = skillId;
-    level_ = level;
     heroId_ = heroId;
-    kind_ = kind;
     destroyUI();
     if (!showView())
         return;

@@ -23,10 +23,7 @@ public:
 private:
     engine::Node* makeView() override;
 
-    int skillId_ = 0;
-    int level_ = 0;
-    int heroId_ = 0;
-    SkillKindIndex kind_ = SkillKindIndex::NormalAttack;
+    int heroId_ = 0; // whose skill the tip describes
 };
 
 } // namespace uicontroler
