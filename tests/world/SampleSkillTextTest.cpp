@@ -35,7 +35,7 @@ protected:
             const auto& record = row<SkillData>(id);
             return record.basePower.get() + record.powerPerLevel.get();
         };
-        return getSkillHarmWord(0, skill.id, slot, 1, baseOf);
+        return composeSkillDescription(0, skill.id, slot, 1, baseOf);
     }
 
     /// The text with every number marker as a group that catches the number put in its place.

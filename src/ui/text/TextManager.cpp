@@ -8,8 +8,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float kLinePitch = 30;
-
 struct Pen {
     Node* container;
     Color color;
@@ -78,13 +76,26 @@ private:
         const TextRuler ruler(piece);
         std::string_view shown = text;
         while (pen_.position.x + ruler.widthOf(shown) > width_) {
-            const std::size_t space = shown.size() > 1 ? shown.rfind(' ', shown.size() - 2) : std::string_view::npos;
-            if (space == std::string_view::npos || space == 0)
+            const std::size_t cut = lastBreakIn(shown);
+            if (cut == 0)
                 // A word that is wider than a whole line, as any Chinese text is, would wait for ever.
                 return pen_.position.x == 0 ? ruler.beginningWithin(shown, width_, 1) : std::string_view();
-            shown = shown.substr(0, space + 1);
+            shown = shown.substr(0, cut);
         }
         return shown;
+    }
+
+    /// Where the text can break last before its end: after a space that does not open it or, where the reading
+    /// allows, before a letter of more than one byte. 0 when it cannot.
+    std::size_t lastBreakIn(std::string_view text) const
+    {
+        for (std::size_t cut = text.size() - 1; cut >= 1 && cut < text.size(); --cut) {
+            if (cut >= 2 && text[cut - 1] == ' ')
+                return cut;
+            if (reading_.breaksBeforeWideLetters && static_cast<unsigned char>(text[cut]) >= 0xC0)
+                return cut;
+        }
+        return 0;
     }
 
     void alignBottoms(Text& piece)
@@ -98,7 +109,7 @@ private:
 
     void breakLine()
     {
-        pen_.position = {0, pen_.position.y - kLinePitch};
+        pen_.position = {0, pen_.position.y - reading_.linePitch};
         line_.clear();
     }
 
@@ -156,7 +167,7 @@ std::string TextManager::setTextByRule2(Node* container, std::string_view text, 
             text.substr(isCode ? page.obey(text, text.data() == start) : page.show(text.substr(0, text.find('\\'))));
         if (page.depth() > area.height)
             // A page too low for two lines would otherwise stop at the same line break every time.
-            return std::string(isCode && area.height >= kLinePitch ? text : rest);
+            return std::string(isCode && area.height >= reading.linePitch ? text : rest);
         text = rest;
     }
     return {};

@@ -17,6 +17,10 @@ struct CodeReading {
     bool hidesUnknownLetters = false;
     /// A line break that opens the text leaves the pen where it is.
     bool skipsOpeningBreak = false;
+    /// How far one line stands below the one before.
+    float linePitch = 30;
+    /// A line may also break before any letter of more than one byte, as Chinese and Japanese text does.
+    bool breaksBeforeWideLetters = false;
 };
 
 class TextManager {

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(GrowthScreens, ASubPropertyAtItsHighestLevelRefusesBothPayments)
 {
-    constexpr int kAldric = 1, kSecondSlotType = 8;
+    constexpr int kAldric = 1;
+    constexpr auto kSecondSlotType = UIHero_SubProperty::Dark;
     Hero& hero = own(kAldric);
     hero.SetStepLv(7);
     hero.setMinorResist2(kSecondSlotType);

@@ -7,6 +7,7 @@
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
 #include "screens/hero/list/CUIHeroList.h"
+#include "screens/hero/skill/CUISkillInfoCom.h"
 #include "screens/item/Recipes.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
@@ -319,4 +320,72 @@ TEST_F(HeroScreens, AListShorterThanItsViewStandsStillWhenAHeroIsLookedFor)
 
     CUIHeroList::getInstance()->scrollToSpecialHero(kShade);
     EXPECT_EQ(list->getInnerContainerPosition(), top);
+}
+
+TEST_F(HeroScreens, ASkillTipsLinesStandTwentyFivePointsApart)
+{
+    constexpr int kWren = 16;
+    const Hero& hero = own(kWren, 20);
+    CUISkillInfoCom* tip = CUISkillInfoCom::getInstance();
+    tip->openUI(hero.GetSkillId(SkillKindIndex::Super), 1, kWren, SkillKindIndex::Super);
+    const auto nodes = tip->getUINodes();
+    ASSERT_FALSE(nodes.empty());
+
+    // The description's pieces are the texts that no layout names.
+    std::set<float> lines;
+    for (const engine::Text* piece : allOf<engine::Text>(nodes.front()))
+        if (piece->getName().empty())
+            lines.insert(piece->getPositionY());
+    ASSERT_GE(lines.size(), 2U) << textsOf(nodes.front());
+    for (auto line = lines.begin(); std::next(line) != lines.end(); ++line)
+        EXPECT_FLOAT_EQ(*std::next(line) - *line, 25);
+    tip->destroyUI();
+}
+
+TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
+{
+    const Hero& hero = own(kShade, 20);
+    const auto buttonsOf = [](UIHeroInfo_com* row) {
+        std::string shown;
+        for (const engine::Button* button : allOf<engine::Button>(row))
+            shown += button->isVisible() ? "button " : "";
+        return shown + (textsOf(row).find(ToWordString(10013)) != std::string::npos ? "go-to" : "");
+    };
+    const int super = hero.GetSkillId(SkillKindIndex::Super);
+    const struct {
+        HeroSkillInfo skill;
+        std::string_view buttons;
+    } kCases[] = {
+        {{SkillKindIndex::Super, super, 1, 0, true}, "button "},
+        {{SkillKindIndex::Super, super, 1, 0, false}, ""},
+        {{SkillKindIndex::Active1, 0, 0, 0, true}, ""},
+        // The sample heroes start without a talent, and its row is the way to where one is given.
+        {{SkillKindIndex::Talent, 0, 0, 0, true}, "button go-to"},
+        {{SkillKindIndex::Talent, 0, 0, 0, false}, ""},
+    };
+    for (const auto& [skill, buttons] : kCases) {
+        auto* row = engine::make<UIHeroInfo_com>([] {});
+        row->setSkillID(kShade, skill);
+        EXPECT_EQ(buttonsOf(row), buttons) << int(skill.slot) << " " << skill.skillId << " " << skill.enabled;
+        row->setWakeUpEnable(!skill.enabled);
+        row->setWakeUpEnable(skill.enabled);
+        EXPECT_EQ(buttonsOf(row), buttons) << "locked and opened again";
+    }
+}
+
+TEST_F(HeroScreens, ACodedTextMayBreakBetweenChineseLettersWhereItsReaderAllows)
+{
+    std::string coded = "Ready:\\y";
+    for (int letter = 0; letter < 60; ++letter)
+        coded += "\xE6\x97\xA5"; // one letter of three bytes
+    const auto piecesOnTheFirstLine = [&coded](CodeReading reading) {
+        engine::Node* page = engine::make<engine::Node>();
+        EXPECT_EQ(TextManager::setTextByRule2(page, coded, {450, 500}, engine::kWhite, 20, kTextFont, {}, reading), "");
+        int pieces = 0;
+        for (const engine::Node* piece : page->getChildren())
+            pieces += piece->getPositionY() == 0 && !static_cast<const engine::Text*>(piece)->getText().empty();
+        return pieces;
+    };
+    EXPECT_EQ(piecesOnTheFirstLine({}), 1) << "the letters wait for a line of their own";
+    EXPECT_EQ(piecesOnTheFirstLine({.breaksBeforeWideLetters = true}), 2) << "they fill the rest of the line";
 }

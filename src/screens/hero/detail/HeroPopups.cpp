@@ -100,9 +100,15 @@ void CUIHeroInfo_StepList::reloadUIData()
 
 void CUIHeroInfo_StepList::touchEquipment(int itemId)
 {
-    if (type_ == EDetailType::Step || itemId != GetHeroSummonSoulStoneItemID(heroId_)) {
-        CUIItemDetail::getInstance()->openUI(itemId, type_ == EDetailType::Step ? EUIItemDetilType::Plain
-                                                                                : EUIItemDetilType::StarItem);
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
+    if (type_ == EDetailType::Step) {
+        detail->openUI(itemId, CUIItemDetail::isCanMix(itemId) ? EUIItemDetilType::Mixable : EUIItemDetilType::Plain);
+        return;
+    }
+    if (!TABLES::Hero::find(heroId_))
+        return;
+    if (itemId != GetHeroSummonSoulStoneItemID(heroId_)) {
+        detail->openUI(itemId, EUIItemDetilType::StarItem);
         return;
     }
     CUIItemSearch::getInstance()->setHeroID(heroId_);

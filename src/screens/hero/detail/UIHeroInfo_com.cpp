@@ -60,7 +60,7 @@ UIHeroInfo_com::UIHeroInfo_com(std::function<void()> pressed)
 {
     setAnchorPoint({0, 0});
     onTouchPhase(background_, [this](TouchPhase phase) { SkillinfoShow(phase); });
-    addAt(this, anchored(makeImage("Frame_037_1.pkm", 0.9f), kLeft), {137, 111}, 2);
+    addAt(this, anchored(makeImage("Frame_037_1.pkm"), kLeft), {137, 111}, 2)->setScaleX(0.9f); // the name plate
     name_->setColor(kBlack);
     cell_->setScale(0.85f);
     cell_->setTouchEnabled(false);
@@ -87,24 +87,47 @@ void UIHeroInfo_com::setSkillID(int heroId, const HeroSkillInfo& skill)
     skill_ = skill;
     level_ = held.totalLevel();
 
-    cell_->setVisible(record != nullptr);
+    hasRecord_ = record != nullptr;
+    cell_->setVisible(hasRecord_);
     cell_->setSkillBySkillID(skill.skillId);
-    setGrey(cell_, !skill.enabled);
     name_->setText(record ? ToWordString(record->nameWord) : "");
     levelNumber_->setText(std::to_string(skill.shownLevel - skill.bonusLevel));
     bonus_->setText(skill.bonusLevel > 0 ? fmt::format("+ {}", skill.bonusLevel) : "");
     condition_->setText(conditionOf(skill.slot));
 
     const bool special = isSpecialSkill(skill.slot);
-    const bool raisable = skill.enabled && record && !special;
-    levels_->setVisible(skill.enabled && record);
-    locked_->setVisible(!skill.enabled);
-    goTo_->setVisible(skill.enabled && special);
-    button_->setVisible(raisable || goTo_->isVisible());
-    forMoney_->setVisible(raisable && record->costItem == 0);
-    forItem_->setVisible(raisable && record->costItem != 0);
-    if (raisable && held.record())
+    const bool raises = record && !special;
+    setSkillUpBtnStatus(special                           ? EBtnStatus::GoTo
+                        : raises && record->costItem != 0 ? EBtnStatus::Item
+                                                          : EBtnStatus::Currency);
+    setWakeUpEnable(skill.enabled);
+    if (raises && held.record())
         showCost(held);
+}
+
+void UIHeroInfo_com::setSkillUpBtnStatus(EBtnStatus mode)
+{
+    mode_ = mode;
+    showButtonGroup();
+}
+
+void UIHeroInfo_com::setWakeUpEnable(bool enabled)
+{
+    skill_.enabled = enabled;
+    setGrey(cell_, !enabled);
+    levels_->setVisible(enabled && hasRecord_);
+    locked_->setVisible(!enabled);
+    showButtonGroup();
+}
+
+void UIHeroInfo_com::showButtonGroup()
+{
+    // An empty talent or rune stone row keeps its way to the screen where one is given.
+    const bool shown = skill_.enabled && (hasRecord_ || mode_ == EBtnStatus::GoTo);
+    goTo_->setVisible(shown && mode_ == EBtnStatus::GoTo);
+    forItem_->setVisible(shown && mode_ == EBtnStatus::Item);
+    forMoney_->setVisible(shown && mode_ == EBtnStatus::Currency);
+    button_->setVisible(shown);
 }
 
 void UIHeroInfo_com::showCost(const SkillInfo& skill)

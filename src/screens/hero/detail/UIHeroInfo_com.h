@@ -17,13 +17,19 @@ struct HeroSkillInfo {
 class UIHeroInfo_com final : public engine::Widget {
 public:
     static constexpr float kHeight = 170;
+    /// What the row's button does: lead to the skill's own screen, or raise the skill for an item or for money.
+    enum class EBtnStatus { GoTo = 0, Item = 1, Currency = 2 };
 
     explicit UIHeroInfo_com(std::function<void()> pressed);
 
     void setSkillID(int heroId, const HeroSkillInfo& skill);
+    void setSkillUpBtnStatus(EBtnStatus mode);
+    /// A locked row shows the lock and what opens it in place of its levels and its button.
+    void setWakeUpEnable(bool enabled);
     void playSkillUpAnimation();
 
 private:
+    void showButtonGroup();
     engine::Node* addGroup();
     void showCost(const SkillInfo& skill);
     void SkillinfoShow(engine::TouchPhase phase);
@@ -31,6 +37,8 @@ private:
     int heroId_ = 0;
     int level_ = 0;
     HeroSkillInfo skill_{};
+    EBtnStatus mode_ = EBtnStatus::Currency;
+    bool hasRecord_ = false;
 
     engine::ImageView* background_;
     UISkillCom* cell_;

@@ -23,9 +23,10 @@ constexpr struct {
                 {&TABLES::StarGrowth::intelligence, 306, 40015, 501},
                 {&TABLES::StarGrowth::agility, 307, 40016, 446}};
 
-std::string fromTenths(int tenths)
+/// To one decimal, a half rounded up.
+std::string getRoundFloat(float x)
 {
-    return fmt::format("{:.1f}", tenths / 10.0);
+    return fmt::format("{:.1f}", std::trunc(x * 10 + 0.5f) / 10);
 }
 
 } // namespace
@@ -54,13 +55,15 @@ UIHeroInfo_Evolution::UIHeroInfo_Evolution(const Hero& hero, std::function<void(
         return;
 
     for (int row = 0; const auto& growth : kGrowths) {
-        const int before = star > 1 ? stars->growth[star - 2].*growth.tenths : 0;
-        const int after = stars->growth[star - 1].*growth.tenths;
+        // Star 0 grows by nothing.
+        const float before = star > 1 ? stars->growth[star - 2].*growth.tenths / 10.0f : 0;
+        const float after = stars->growth[star - 1].*growth.tenths / 10.0f;
+        const int levels = hero.GetLv() - 1;
         setWord(fmt::format("Word_{}", 3 * row + 1), growth.label);
-        setText(fmt::format("Word_{}", 3 * row + 2), fromTenths(before));
-        setText(fmt::format("Word_{}", 3 * row + 3), fromTenths(after));
+        setText(fmt::format("Word_{}", 3 * row + 2), getRoundFloat(before));
+        setText(fmt::format("Word_{}", 3 * row + 3), getRoundFloat(after));
         engine::Text* gain = anchored(text(fmt::format("Word_{}", 10 + row++)), {0, 0.5f});
-        gain->setText(ToWordString(growth.gain) + "+" + fromTenths((after - before) * (hero.GetLv() - 1)));
+        gain->setText(ToWordString(growth.gain) + "+" + getRoundFloat(after * levels - before * levels));
         gain->setPosition({418, growth.y});
     }
     for (const auto& [x, shownStar] : {std::pair{185.0f, star - 1}, {367.0f, star}}) {

@@ -26,11 +26,6 @@ std::vector<int> getAllHeroIDs()
     return ids;
 }
 
-int talentOf(int heroId)
-{
-    return GameObjs::player().getHeroTalentSkill(static_cast<u16>(heroId));
-}
-
 } // namespace
 
 bool CUIHeroTalent::openUI(int heroId)
@@ -45,21 +40,19 @@ bool CUIHeroTalent::openUI(int heroId)
 
 engine::Node* CUIHeroTalent::makeView()
 {
-    const Hero* hero = ownedHero(heroId_);
-    if (!hero)
+    if (!ownedHero(heroId_))
         return nullptr;
-    const auto stepOf = [](int id) { return ownedHero(id) ? int{ownedHero(id)->GetStepLv()} : 0; };
     auto* view = engine::make<UIHeroTalent>(UIHeroTalent::Handlers{
         .exchange = [this](int) { touchExchangeSkillBtn(); },
         .refresh = [this] { touchRefreshSkill(); },
-        .star = [](int id) { return ownedHero(id) ? int{ownedHero(id)->GetStarLv()} : 0; },
-        .step = stepOf,
+        .star = getHeroStar,
+        .step = getHeroStep,
         .baseValue = [this](int skillId) { return getSkillBaseHarm(skillId); },
         .touchHero = [this](int id) { touchHero(id); },
     });
-    view->resetHeroID(heroId_, hero->GetLv(), hero->GetStepLv(), talentOf(heroId_), false);
+    view->resetHeroID(heroId_, getHeroLv(heroId_), getHeroStep(heroId_), getHeroHaveSkillID(heroId_), false);
     view->setAllHeros(getAllHeroIDs());
-    view->setRealMoney(static_cast<int>(GameObjs::player().GetRealMoney()));
+    view->setRealMoney(getRealMoney());
     view->setChangeSkillInfo(GameObjs::player().offeredTalentSkill(), GameObjs::player().offeredTalentLevel());
     return view;
 }
@@ -74,8 +67,8 @@ void CUIHeroTalent::reloadUIData()
 
 void CUIHeroTalent::showHero()
 {
-    if (const Hero* hero = ownedHero(heroId_); hero && view())
-        view()->resetHeroID(heroId_, hero->GetLv(), hero->GetStepLv(), talentOf(heroId_), true);
+    if (ownedHero(heroId_) && view())
+        view()->resetHeroID(heroId_, getHeroLv(heroId_), getHeroStep(heroId_), getHeroHaveSkillID(heroId_), true);
 }
 
 void CUIHeroTalent::touchHero(int heroId)
@@ -87,7 +80,7 @@ void CUIHeroTalent::touchHero(int heroId)
 
 int CUIHeroTalent::getSkillBaseHarm(int skillId) const
 {
-    if (const Hero* hero = ownedHero(heroId_); hero && skillId != 0 && skillId == talentOf(heroId_))
+    if (const Hero* hero = ownedHero(heroId_); hero && skillId != 0 && skillId == getHeroHaveSkillID(heroId_))
         return hero->GetSkillInfo(SkillKindIndex::Talent)->power();
     const auto* skill = TABLES::SkillData::find(skillId);
     if (!skill)
@@ -95,12 +88,40 @@ int CUIHeroTalent::getSkillBaseHarm(int skillId) const
     return skill->basePower + GameObjs::player().offeredTalentLevel() * skill->powerPerLevel;
 }
 
+int CUIHeroTalent::getHeroStep(int heroId)
+{
+    const Hero* hero = ownedHero(heroId);
+    return hero ? int{hero->GetStepLv()} : 0;
+}
+
+int CUIHeroTalent::getHeroStar(int heroId)
+{
+    const Hero* hero = ownedHero(heroId);
+    return hero ? int{hero->GetStarLv()} : 0;
+}
+
+int CUIHeroTalent::getHeroLv(int heroId)
+{
+    const Hero* hero = ownedHero(heroId);
+    return hero ? int{hero->GetLv()} : 0;
+}
+
+int CUIHeroTalent::getHeroHaveSkillID(int heroId)
+{
+    return GameObjs::player().getHeroTalentSkill(static_cast<u16>(heroId));
+}
+
+int CUIHeroTalent::getRealMoney()
+{
+    return static_cast<int>(GameObjs::player().GetRealMoney());
+}
+
 void CUIHeroTalent::touchRefreshSkill()
 {
     const auto* price = TABLES::CommonValue::find(kPriceValue);
     if (!price)
         return;
-    if (int64_t{GameObjs::player().GetRealMoney()} < price->value)
+    if (int64_t{getRealMoney()} < price->value)
         return showNotEnoughGemConfirmWindow();
     if (!firstDrawConfirm_)
         return askFreshTalent(true);
@@ -159,7 +180,7 @@ void CUIHeroTalent::setHaveSkillInfo(int skillId)
 void CUIHeroTalent::updateDiamonds()
 {
     if (view())
-        view()->setRealMoney(static_cast<int>(GameObjs::player().GetRealMoney()));
+        view()->setRealMoney(getRealMoney());
 }
 
 } // namespace uicontroler

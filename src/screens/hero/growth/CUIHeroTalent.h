@@ -22,6 +22,14 @@ public:
     /// A talent's base value on the hero shown: its own slot's when it is the talent it has.
     int getSkillBaseHarm(int skillId) const;
 
+    /// Of an owned hero; 0 for any other.
+    static int getHeroStep(int heroId);
+    static int getHeroStar(int heroId);
+    static int getHeroLv(int heroId);
+    /// The skill in the hero's talent slot.
+    static int getHeroHaveSkillID(int heroId);
+    static int getRealMoney();
+
     // What the replies show.
     void showGetTalentResult(TalentResult result);
     void showReplaceTalentResult(TalentResult result);

@@ -63,16 +63,41 @@ bool CUIHero_SubProperty::openUI(int heroId)
 engine::Node* CUIHero_SubProperty::makeView()
 {
     return engine::make<UIHero_SubProperty>(UIHero_SubProperty::Handlers{
-        .crystals = [] { return static_cast<int>(GameObjs::player().GetRealMoney()); },
-        .vipLevel = [] { return int{GameObjs::player().GetVipLv()}; },
-        .slot1 = [](int heroId) { return heldIn(heroId, ResistSlot::First); },
-        .slot2 = [](int heroId) { return heldIn(heroId, ResistSlot::Second); },
-        .itemCount = [](int itemId) { return static_cast<int>(GameObjs::player().GetItemCount(itemId)); },
+        .crystals = getCrystalCount,
+        .vipLevel = getVIPLv,
+        .slot1 = getHeroSubProp1Event,
+        .slot2 = getHeroSubProp2Event,
+        .itemCount = getItemCountEvent,
         .material = [this](int itemId) { touchPressItem(itemId); },
-        .replace = [this](int type) { replaceHeroSubProp(type); },
-        .oneClick = [this](int type) { oneClickHeroSubProp(type); },
+        .replace = [this](UIHero_SubProperty::ESubPropertyType type) { replaceHeroSubProp(type); },
+        .oneClick = [this](UIHero_SubProperty::ESubPropertyType type) { oneClickHeroSubProp(type); },
         .rule = [this] { pressRule(); },
     });
+}
+
+int CUIHero_SubProperty::getCrystalCount()
+{
+    return static_cast<int>(GameObjs::player().GetRealMoney());
+}
+
+int CUIHero_SubProperty::getVIPLv()
+{
+    return int{GameObjs::player().GetVipLv()};
+}
+
+std::pair<int, int> CUIHero_SubProperty::getHeroSubProp1Event(int heroId)
+{
+    return heldIn(heroId, ResistSlot::First);
+}
+
+std::pair<int, int> CUIHero_SubProperty::getHeroSubProp2Event(int heroId)
+{
+    return heldIn(heroId, ResistSlot::Second);
+}
+
+int CUIHero_SubProperty::getItemCountEvent(int itemId)
+{
+    return static_cast<int>(GameObjs::player().GetItemCount(itemId));
 }
 
 void CUIHero_SubProperty::updateData()
@@ -94,17 +119,17 @@ void CUIHero_SubProperty::pressRule()
     box->setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, ToWordString(kOk), "");
 }
 
-void CUIHero_SubProperty::replaceHeroSubProp(int type)
+void CUIHero_SubProperty::replaceHeroSubProp(UIHero_SubProperty::ESubPropertyType type)
 {
     ask(type, ResistPayment::Materials);
 }
 
-void CUIHero_SubProperty::oneClickHeroSubProp(int type)
+void CUIHero_SubProperty::oneClickHeroSubProp(UIHero_SubProperty::ESubPropertyType type)
 {
     ask(type, ResistPayment::Crystals);
 }
 
-void CUIHero_SubProperty::ask(int type, std::uint8_t payment)
+void CUIHero_SubProperty::ask(UIHero_SubProperty::ESubPropertyType type, std::uint8_t payment)
 {
     Player& player = GameObjs::player();
     const int slot = slotOf(type);

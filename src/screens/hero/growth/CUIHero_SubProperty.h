@@ -4,7 +4,7 @@
 #include "data/player/PlayerResults.h"
 #include "ui/screen/Screen.h"
 
-class UIHero_SubProperty;
+#include "screens/hero/growth/UIHero_SubProperty.h"
 
 namespace uicontroler {
 
@@ -16,19 +16,27 @@ public:
     void updateData();
 
     /// Pays with the materials, or with crystals.
-    void replaceHeroSubProp(int type);
-    void oneClickHeroSubProp(int type);
+    void replaceHeroSubProp(UIHero_SubProperty::ESubPropertyType type);
+    void oneClickHeroSubProp(UIHero_SubProperty::ESubPropertyType type);
     void askReplaceSubProp(bool yes, int type, int slot, bool raise);
     void askOneClickSubProp(bool yes, int type, int slot, bool raise);
     void touchPressItem(int itemId);
     void pressRule();
+    void pressExit() { closeUI(); }
 
     void showSubPropertyError(eMinorResistResult result);
     void playUpAnimation();
 
+    // What the view reads.
+    static int getCrystalCount();
+    static int getVIPLv();
+    static std::pair<int, int> getHeroSubProp1Event(int heroId);
+    static std::pair<int, int> getHeroSubProp2Event(int heroId);
+    static int getItemCountEvent(int itemId);
+
 private:
     engine::Node* makeView() override;
-    void ask(int type, std::uint8_t payment);
+    void ask(UIHero_SubProperty::ESubPropertyType type, std::uint8_t payment);
     void send(int type, int slot, bool raise, std::uint8_t payment);
 
     int heroId_ = 0;

@@ -61,10 +61,9 @@ UIHeroTalent::UIHeroTalent(Handlers handlers)
 
 void UIHeroTalent::resetHeroID(int heroId, int level, int step, int talentSkillId, bool replaceRole)
 {
-    heroId_ = heroId;
-    changeSkillString_.clear();
+    setHeroID(heroId);
     if (const auto* hero = TABLES::Hero::find(heroId))
-        setWord("Word_1", hero->nameWord);
+        setHeroName(ToWordString(hero->nameWord));
     setHeroSpine(replaceRole);
     setHeroLv(level);
     setHeroStep(step);
@@ -72,10 +71,17 @@ void UIHeroTalent::resetHeroID(int heroId, int level, int step, int talentSkillI
     setHaveSkillInfo(talentSkillId);
 }
 
+void UIHeroTalent::setHeroID(int heroId)
+{
+    heroId_ = heroId;
+    // The drawn talent's text stands for the hero's own only until another hero is shown.
+    changeSkillString_.clear();
+}
+
 std::string UIHeroTalent::describe(int skillId) const
 {
     const auto baseValue = [this, skillId](SkillKindIndex) { return handlers_.baseValue(skillId); };
-    return getSkillHarmWord(heroId_, skillId, SkillKindIndex::Talent, 1, baseValue);
+    return composeSkillDescription(heroId_, skillId, SkillKindIndex::Talent, 1, baseValue);
 }
 
 void UIHeroTalent::setHaveSkillInfo(int skillId)
@@ -133,6 +139,11 @@ void UIHeroTalent::setRealMoney(int crystals)
         return;
     setNumber("Word_10", price->value);
     find("Word_10")->setColor(crystals < price->value ? kPriceShort : kPriceMet);
+}
+
+void UIHeroTalent::setHeroName(const std::string& name)
+{
+    setText("Word_1", name);
 }
 
 void UIHeroTalent::setHeroLv(int level)

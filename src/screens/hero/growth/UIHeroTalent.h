@@ -26,11 +26,14 @@ public:
     void setHeroLv(int level);
     void setHeroStep(int step);
     void setHeroJob(int heroId);
+    void setHeroName(const std::string& name);
+    /// The figure comes on the next frame; with `replace` the one shown goes once the new one is there.
+    void setHeroSpine(bool replace);
     void setAllHeros(std::vector<int> heroIds);
 
 private:
+    void setHeroID(int heroId);
     std::string describe(int skillId) const;
-    void setHeroSpine(bool replace);
     void delayLoadRoleTimer();
     void initCom();
     void scrollEvent();

@@ -23,16 +23,18 @@ enum Word {
 constexpr const char* kCellGrids[] = {"ItemGrid_1", "ItemGrid_5", "ItemGrid_2", "ItemGrid_4", "ItemGrid_3"};
 constexpr const char* kCountTexts[] = {"Word_1", "Word_5", "Word_2", "Word_4", "Word_3"};
 
+using Type = UIHero_SubProperty::ESubPropertyType;
+
 struct TypeButton {
-    int type;
+    Type type;
     const char* path;
     int firstRecord;     // of its level 1; the next levels follow
     WordId effectBefore; // its level's effect word is this plus the level
 };
 constexpr TypeButton kTypes[] = {
-    {1, "Page_1/PageBtn_009_1", 1, 58006},  {2, "Page_1/PageBtn_009_2", 4, 58000},
-    {3, "Page_1/PageBtn_009_3", 7, 58003},  {6, "Page_2/PageBtn_009_1", 10, 58009},
-    {8, "Page_2/PageBtn_009_2", 13, 58012},
+    {Type::Fire, "Page_1/PageBtn_009_1", 1, 58006},  {Type::Water, "Page_1/PageBtn_009_2", 4, 58000},
+    {Type::Wood, "Page_1/PageBtn_009_3", 7, 58003},  {Type::Light, "Page_2/PageBtn_009_1", 10, 58009},
+    {Type::Dark, "Page_2/PageBtn_009_2", 13, 58012},
 };
 constexpr int kLevels = 3;
 constexpr int kParticles = 62;
@@ -41,12 +43,6 @@ const TypeButton* typeOf(int type)
 {
     const auto* found = std::ranges::find(kTypes, type, &TypeButton::type);
     return found == std::end(kTypes) ? nullptr : found;
-}
-
-int getPageIndex(int type)
-{
-    const auto* found = typeOf(type);
-    return found ? static_cast<int>(found - std::begin(kTypes)) : 0;
 }
 
 void paintChosen(engine::Node* button, bool chosen)
@@ -70,7 +66,13 @@ UIHero_SubProperty::SlotHeld UIHero_SubProperty::heldFor(int type) const
     return type >= 1 && type <= 3 ? held1_ : held2_;
 }
 
-int UIHero_SubProperty::getSubPropertyIndex(int type) const
+int UIHero_SubProperty::getPageIndex(ESubPropertyType type)
+{
+    const auto* found = typeOf(type);
+    return found ? static_cast<int>(found - std::begin(kTypes)) : 0;
+}
+
+int UIHero_SubProperty::getSubPropertyIndex(ESubPropertyType type) const
 {
     const auto* found = typeOf(type);
     if (!found)
@@ -112,6 +114,7 @@ UIHero_SubProperty::UIHero_SubProperty(Handlers handlers)
     onTap(button("FrameBtn_052_2"), [this] { handlers_.replace(selectedType()); });
     onTap(button("FrameBtn_052_1"), [this] { handlers_.oneClick(selectedType()); });
     setShown("Word_7", false);
+    text("Word_13")->setTextAreaSize({512, 0});
 
     particles_ = MyParticleSystem::create(kParticles);
     if (particles_) {
@@ -125,8 +128,8 @@ void UIHero_SubProperty::resetHeroID(int heroId)
     if (heroId == heroId_)
         return readTable(heroId, false);
     page_ = 1;
-    selectedType1_ = 1;
-    selectedType2_ = 6;
+    selectedType1_ = Fire;
+    selectedType2_ = Light;
     held1_ = held2_ = {};
     materialIds_ = {};
     heroId_ = heroId;
@@ -139,8 +142,8 @@ void UIHero_SubProperty::readTable(int heroId, bool reset)
         return;
     if (reset) {
         const int first = handlers_.slot1(heroId).first, second = handlers_.slot2(heroId).first;
-        selectedType1_ = first != 0 ? first : 1;
-        selectedType2_ = second != 0 ? second : 6;
+        selectedType1_ = first != 0 ? static_cast<ESubPropertyType>(first) : Fire;
+        selectedType2_ = second != 0 ? static_cast<ESubPropertyType>(second) : Light;
     }
     held1_ = handlers_.slot1(heroId);
     held2_ = handlers_.slot2(heroId);
@@ -174,7 +177,7 @@ void UIHero_SubProperty::changePage(int page)
 
 void UIHero_SubProperty::updateMiddleNeedItem()
 {
-    const int type = selectedType();
+    const ESubPropertyType type = selectedType();
     const auto* price = TABLES::SubProperty::find(getSubPropertyIndex(type));
     if (!price)
         return;
@@ -201,7 +204,7 @@ void UIHero_SubProperty::updateMiddleNeedItem()
 
 void UIHero_SubProperty::setButtonWord()
 {
-    const int type = selectedType();
+    const ESubPropertyType type = selectedType();
     const auto [heldType, heldLevel] = heldFor(type);
     if (heldType == type) {
         setWord("Word_10", kRaise);

@@ -8,6 +8,8 @@ class UIItemComEX;
 
 class UIHero_SubProperty final : public View {
 public:
+    /// The resistance kinds that a sub-property raises: the first three go in the first slot, the others in the second.
+    enum ESubPropertyType : int { Fire = 1, Water = 2, Wood = 3, Light = 6, Dark = 8 };
     using SlotHeld = std::pair<int, int>; // type and level; 0 for an empty slot
 
     struct Handlers {
@@ -17,14 +19,16 @@ public:
         std::function<SlotHeld(int heroId)> slot2;
         std::function<int(int itemId)> itemCount;
         std::function<void(int itemId)> material;
-        std::function<void(int type)> replace;
-        std::function<void(int type)> oneClick;
+        std::function<void(ESubPropertyType type)> replace;
+        std::function<void(ESubPropertyType type)> oneClick;
         std::function<void()> rule;
     };
 
     static WordId getPropertyUIWord(int type);
     /// The price record of the level that the next action on the type buys.
-    int getSubPropertyIndex(int type) const;
+    int getSubPropertyIndex(ESubPropertyType type) const;
+    /// The place of the type's button among the five.
+    static int getPageIndex(ESubPropertyType type);
 
     explicit UIHero_SubProperty(Handlers handlers);
 
@@ -38,7 +42,7 @@ private:
     void updateMiddleNeedItem();
     void setButtonWord();
     void switchOneClickBtn(bool allowed);
-    int selectedType() const { return page_ == 1 ? selectedType1_ : selectedType2_; }
+    ESubPropertyType selectedType() const { return page_ == 1 ? selectedType1_ : selectedType2_; }
     SlotHeld heldFor(int type) const;
 
     Handlers handlers_;
@@ -47,8 +51,8 @@ private:
     MyParticleSystem* particles_ = nullptr;
     int heroId_ = 0;
     int page_ = 1;
-    int selectedType1_ = 1;
-    int selectedType2_ = 6;
+    ESubPropertyType selectedType1_ = Fire;
+    ESubPropertyType selectedType2_ = Light;
     SlotHeld held1_{};
     SlotHeld held2_{};
 };

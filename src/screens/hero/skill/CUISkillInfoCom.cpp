@@ -15,6 +15,7 @@ constexpr WordId kPropertyWord = 50;
 constexpr float kTextWidth = 450;
 constexpr float kMargin = 25;
 constexpr float kGap = 7;
+constexpr float kLinePitch = 25;
 
 } // namespace
 
@@ -27,30 +28,46 @@ public:
         text("Word_1")->setTextAreaSize({kTextWidth, 0});
     }
 
-    void setSkillBySkillID(int heroId, SkillKindIndex slot, int skillId, int level)
+    void setGetBaseHarm(SkillBaseValue getter) { baseValue_ = std::move(getter); }
+
+    void setSkillBySkillID(int heroId, SkillKindIndex kind, int skillId, int level)
     {
         const auto* skill = TABLES::SkillData::find(skillId);
         if (!skill)
             return;
-        const bool hasStory = slot != SkillKindIndex::Talent && slot != SkillKindIndex::RuneGroup;
+        const bool hasStory = kind != SkillKindIndex::Talent && kind != SkillKindIndex::RuneGroup;
         setShown("Word_1", hasStory);
-        setWord("Word_1", skill->summaryWord);
-        setSkillHarmWord(getSkillHarmWord(heroId, skillId, slot, level,
-                                          [heroId](SkillKindIndex kind) { return getSkillBaseHarm(heroId, kind); }));
+        setSkillStory(ToWordString(skill->summaryWord));
+        setSkillHarmWord(composeSkillDescription(heroId, skillId, kind, level, baseValue_));
         setSkillProperty(skill->damageKind, skill->skillClass);
         adjustTextPos();
     }
 
 private:
-    void setSkillHarmWord(std::string_view coded)
+    void setSkillStory(const std::string& story) { setText("Word_1", story); }
+
+    void setSkillHarmWord(std::string composed)
     {
+        composed_ = std::move(composed);
+        changeWordColor();
+    }
+
+    /// Lays the coded text out in coloured pieces, 450 points wide and a line every 25 points. A line breaks after a
+    /// space or between the letters of Chinese and Japanese text.
+    void changeWordColor()
+    {
+        std::string_view coded = composed_;
         if (coded.starts_with("\\n"))
             coded.remove_prefix(2);
         const engine::Text* model = hidden(text("Word_2"));
+        description_->removeAllChildren();
         TextManager::setTextByRule2(description_, coded, {kTextWidth, std::numeric_limits<float>::max()},
-                                    model->getColor(), model->getFontSize(), kTextFont, {.white = engine::kWhite});
+                                    model->getColor(), model->getFontSize(), kTextFont, {.white = engine::kWhite},
+                                    {.linePitch = kLinePitch, .breaksBeforeWideLetters = true});
+        descriptionHeight_ = 0;
         for (const Node* piece : description_->getChildren())
             descriptionHeight_ = std::max(descriptionHeight_, piece->getContentSize().height - piece->getPositionY());
+        setShown("Word_2", description_->getChildren().empty());
     }
 
     void setSkillProperty(int kind, int element)
@@ -82,6 +99,8 @@ private:
 
     Node* description_ = addAt(root(), engine::make<Node>(), {0, 0}, 1);
     float descriptionHeight_ = 0;
+    SkillBaseValue baseValue_ = [](SkillKindIndex) { return 0; };
+    std::string composed_;
 };
 
 namespace uicontroler {
@@ -91,11 +110,25 @@ engine::Node* CUISkillInfoCom::makeView()
     return engine::make<UISkillInfoCom>();
 }
 
-void CUISkillInfoCom::openUI(int skillId, int level, int heroId, SkillKindIndex slot)
+void CUISkillInfoCom::openUI(int skillId, int level, int heroId, SkillKindIndex kind)
 {
+    heroId_ = heroId;
     destroyUI();
-    if (showView())
-        view()->setSkillBySkillID(heroId, slot, skillId, level);
+    if (!showView())
+        return;
+    view()->setGetBaseHarm([this](SkillKindIndex slot) { return getSkillBaseHarm(slot); });
+    view()->setSkillBySkillID(heroId, kind, skillId, level);
+}
+
+int CUISkillInfoCom::getSkillBaseHarm(SkillKindIndex kind) const
+{
+    return slotBaseValue(heroId_, kind);
+}
+
+std::string CUISkillInfoCom::getSkillHarmWord(int heroId, int skillId, SkillKindIndex kind) const
+{
+    return composeSkillDescription(heroId, skillId, kind, 1,
+                                   [heroId](SkillKindIndex slot) { return slotBaseValue(heroId, slot); });
 }
 
 void CUISkillInfoCom::setSkillComPostion(engine::Vec2 position)

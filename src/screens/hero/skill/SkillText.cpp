@@ -68,7 +68,7 @@ std::string changeWord(std::string_view text, char set, const SkillNumbers& numb
     return result.append(text);
 }
 
-int getSkillBaseHarm(int heroId, SkillKindIndex slot)
+int slotBaseValue(int heroId, SkillKindIndex slot)
 {
     const Hero* hero = ownedHero(heroId);
     if (!hero)
@@ -79,7 +79,8 @@ int getSkillBaseHarm(int heroId, SkillKindIndex slot)
     return skill ? skill->basePower.get() : 0;
 }
 
-std::string getSkillHarmWord(int heroId, int skillId, SkillKindIndex slot, int level, const SkillBaseValue& baseValue)
+std::string composeSkillDescription(int heroId, int skillId, SkillKindIndex slot, int level,
+                                    const SkillBaseValue& baseValue)
 {
     const auto* skill = TABLES::SkillData::find(skillId);
     if (!skill)

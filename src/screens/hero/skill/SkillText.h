@@ -15,8 +15,9 @@ using SkillNumbers = std::array<int, 9>;
 std::string changeWord(std::string_view text, char set, const SkillNumbers& numbers);
 
 using SkillBaseValue = std::function<int(SkillKindIndex slot)>;
-/// What the player's hero has in that slot; 0 for a hero that is not owned.
-int getSkillBaseHarm(int heroId, SkillKindIndex slot);
+/// The base value of the skill in that slot of the player's hero; 0 for a hero that is not owned.
+int slotBaseValue(int heroId, SkillKindIndex slot);
 
-/// With the colour codes still in it; "ID ERROR" for an unknown skill.
-std::string getSkillHarmWord(int heroId, int skillId, SkillKindIndex slot, int level, const SkillBaseValue& baseValue);
+/// The description as the tip composes it, with the colour codes still in it; "ID ERROR" for an unknown skill.
+std::string composeSkillDescription(int heroId, int skillId, SkillKindIndex slot, int level,
+                                    const SkillBaseValue& baseValue);

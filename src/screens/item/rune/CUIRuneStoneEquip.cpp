@@ -4,7 +4,7 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "data/tables/Tables.h"
-#include "screens/hero/skill/SkillText.h"
+#include "screens/hero/skill/CUISkillInfoCom.h"
 #include "screens/item/rune/CUIRuneStoneCompose.h"
 #include "screens/item/rune/UIRuneStoneEquip.h"
 #include "session/GameLogic.h"
@@ -110,10 +110,9 @@ void CUIRuneStoneEquip::updateGroupHint()
     const RuneSetHint hint = runeSetHint(slots_);
     const std::string bonuses = runeBonusText(hint);
     if (hint.groupSkill != 0)
-        view()->updateTempRuneStoneGroupSkillHint(
-            true, bonuses,
-            getSkillHarmWord(rememberedHeroId_, hint.groupSkill, SkillKindIndex::RuneGroup, hint.groupSkillLevel,
-                             [this](SkillKindIndex kind) { return getSkillBaseHarm(rememberedHeroId_, kind); }));
+        view()->updateTempRuneStoneGroupSkillHint(true, bonuses,
+                                                  CUISkillInfoCom::getInstance()->getSkillHarmWord(
+                                                      rememberedHeroId_, hint.groupSkill, SkillKindIndex::RuneGroup));
     else
         view()->updateTempRuneStoneGroupSkillHint(false, bonuses, ToWordString(Word::NoSet));
 }
