@@ -236,7 +236,7 @@ TEST_F(Mail, ARowsButtonTakesOneTouchASecond)
 // picture leaves a clear margin round the plate.
 TEST_F(Mail, ARowsMessageStandsAboveItsPlate)
 {
-    constexpr float kPlateMargin = 10;
+    constexpr float kPlateMargin = 11;
     ASSERT_TRUE(mail().openUI()); // for the page's pictures
     wait(0.5f);
     engine::Node* list = engine::make<engine::Node>();

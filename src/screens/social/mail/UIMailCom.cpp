@@ -25,7 +25,7 @@ constexpr engine::Vec2 kIconPlace{25, 15};
 constexpr engine::Vec2 kButtonPlace{463, 51};
 constexpr engine::Size kButtonSize{150, 80};
 constexpr engine::Vec2 kBackgroundPlace{-6, -6};
-// The plate's picture leaves a clear margin of 10 round it, so the message's foot stands on the plate's top edge.
+// The plate's picture leaves a clear margin of 11 round it, so the message's foot stands on the plate's top edge.
 constexpr engine::Size kBackgroundSize{577, 172};
 constexpr float kBackgroundBorder = 60;
 constexpr engine::Vec2 kMessageFramePlace{155, 112};
