@@ -232,9 +232,11 @@ TEST_F(Mail, ARowsButtonTakesOneTouchASecond)
     EXPECT_EQ(touches, 2);
 }
 
-// The message is the row's caption: it grows upwards from its foot, and the row's plate stays below it.
+// The message is the row's caption: it grows upwards from its foot, and the row's plate stays below it. The plate's
+// picture leaves a clear margin round the plate.
 TEST_F(Mail, ARowsMessageStandsAboveItsPlate)
 {
+    constexpr float kPlateMargin = 11;
     ASSERT_TRUE(mail().openUI()); // for the page's pictures
     wait(0.5f);
     engine::Node* list = engine::make<engine::Node>();
@@ -247,7 +249,9 @@ TEST_F(Mail, ARowsMessageStandsAboveItsPlate)
         const engine::Node* plate = row->getChildByName("Frame_050");
         ASSERT_TRUE(text && plate);
         const engine::Rect box = text->getBoundingBox();
-        EXPECT_GE(box.bottom(), plate->getBoundingBox().top()) << message;
+        const float plateTop = plate->getBoundingBox().top() - kPlateMargin;
+        EXPECT_GE(box.bottom(), plateTop) << message;
+        EXPECT_LE(box.bottom(), plateTop + 1) << message; // and stands on it
         EXPECT_LE(box.top(), row->getContentSize().height) << message;
         row->removeFromParent();
     }

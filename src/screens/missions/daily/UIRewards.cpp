@@ -46,9 +46,8 @@ constexpr float kDetailSeconds = 0.5f;
 constexpr float kClickTolerance = 70;
 constexpr float kSkillNameShift = 150;
 constexpr int kFrame = 50;
-// By EComStatus. The plain day's plate is the calendar's own: the rows' plate of state 1 fills its box to the edge,
-// and a day's frame overhangs its cell.
-constexpr int kFrameOfStatus[] = {11, 6, 10};
+// By EComStatus: a plain day, today, and today with its VIP double still due.
+constexpr int kFrameOfStatus[] = {1, 6, 10};
 
 /// Where the word "Day" and the day's digits stand on a cell, for one digit and for two; the units never move.
 struct DayPlaces {

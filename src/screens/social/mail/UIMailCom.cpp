@@ -25,9 +25,9 @@ constexpr engine::Vec2 kIconPlace{25, 15};
 constexpr engine::Vec2 kButtonPlace{463, 51};
 constexpr engine::Size kButtonSize{150, 80};
 constexpr engine::Vec2 kBackgroundPlace{-6, -6};
-// The plate's picture fills its whole box, so the plate stops short of the message above it: at its full 172 points
-// the message's foot would stand on its top edge.
-constexpr engine::Size kBackgroundSize{577, 158};
+// The plate's picture leaves a clear margin of 11 round it, so the message's foot stands on the plate's top edge.
+constexpr engine::Size kBackgroundSize{577, 172};
+constexpr float kBackgroundBorder = 60;
 constexpr engine::Vec2 kMessageFramePlace{155, 112};
 constexpr engine::Size kMessageFrameSize{380, 55};
 constexpr int kIconZ = 100;
@@ -114,7 +114,7 @@ UIMailCom::UIMailCom(engine::Node* list)
     : icon_(UIItemComEX::create(this, EUIItemScaleKind::ZeroNine, kIconZ)),
       button_(
           addNamed(this, engine::Button::create("FrameBtn_054.pkm"), "FrameBtn_054", kMiddle, kButtonPlace, kFrameZ)),
-      background_(addNamed(this, makeNineSlice("Frame_050_1.pkm", kSliceBorder, kBackgroundSize), "Frame_050",
+      background_(addNamed(this, makeNineSlice("Frame_050_1.pkm", kBackgroundBorder, kBackgroundSize), "Frame_050",
                            kBottomLeft, kBackgroundPlace, kBackgroundZ)),
       messageFrame_(addNamed(this, makeNineSlice("Frame_037_1.pkm", kSliceBorder, kMessageFrameSize), "Frame_037_1",
                              kMiddleLeft, kMessageFramePlace, kFrameZ)),
