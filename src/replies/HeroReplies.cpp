@@ -105,14 +105,15 @@ void RespHeroEquipItem(const HeroEquipItemReply& reply)
 void RespHeroStarUp(const HeroStarUpReply& reply)
 {
     const eHEROSTARUP_RESULT result{+reply.result};
-    if (result == eHEROSTARUP_RESULT::Ok) {
-        Hero* hero = ownedHero(reply.heroId);
-        if (!hero)
-            return;
-        hero->IncStarLvResult(result, reply.star);
-        CUIHeroInfo::getInstance()->updateAllData();
-    }
+    if (result != eHEROSTARUP_RESULT::Ok)
+        return CUIHeroInfo::getInstance()->showHeroStarUpMsg(result);
+    Hero* hero = ownedHero(reply.heroId);
+    if (!hero)
+        return;
+    hero->IncStarLvResult(result, reply.star);
+    // The celebration starts before the page shows the new star.
     CUIHeroInfo::getInstance()->showHeroStarUpMsg(result);
+    CUIHeroInfo::getInstance()->updateAllData();
 }
 
 void RespHeroStepUp(const HeroStepUpReply& reply)
