@@ -16,6 +16,7 @@
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
+#include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/core/UIGlobalManager.h"
 
@@ -47,6 +48,16 @@ void noteSummonLesson(int heroId)
     }
 }
 
+/// Ends the dressing lesson's step together with what screens listen for on it, which would otherwise act twice on
+/// one touch once the step comes again and its screen listens anew.
+void endLessonStep()
+{
+    const int step = guide().getNowNewbieGuideType();
+    guide().closeGuide();
+    if (step != 0)
+        uicommon::UICommon::unregisterNewBieEvent(uicommon::UICommon::NewBieTypeToListenerName(step));
+}
+
 /// False while the guide teaches to dress the starter hero and this piece went elsewhere: the hero page then stays as
 /// it is.
 bool noteDressingLesson(const Hero& hero)
@@ -54,12 +65,12 @@ bool noteDressingLesson(const Hero& hero)
     const int step = GameObjs::player().GetNewbieGuideStep();
     if (step == GuideFlag::FirstItemWorn) {
         BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::FirstItemWorn, true);
-        guide().closeGuide();
+        endLessonStep();
     } else if (step == GuideFlag::AllItemsWorn) {
         if (hero.GetID() != GuideHero::Starter ||
             !GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal).hasReached(1, 2))
             return false;
-        guide().closeGuide();
+        endLessonStep();
         if (std::ranges::count(getHeroEquipStatus(hero), EHeroEquipStatus::Worn, &EquipSlot::status) == kEquipSlotCount)
             BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::AllItemsWorn, true);
     }
@@ -105,14 +116,15 @@ void RespHeroEquipItem(const HeroEquipItemReply& reply)
 void RespHeroStarUp(const HeroStarUpReply& reply)
 {
     const eHEROSTARUP_RESULT result{+reply.result};
-    if (result == eHEROSTARUP_RESULT::Ok) {
-        Hero* hero = ownedHero(reply.heroId);
-        if (!hero)
-            return;
-        hero->IncStarLvResult(result, reply.star);
-        CUIHeroInfo::getInstance()->updateAllData();
-    }
+    if (result != eHEROSTARUP_RESULT::Ok)
+        return CUIHeroInfo::getInstance()->showHeroStarUpMsg(result);
+    Hero* hero = ownedHero(reply.heroId);
+    if (!hero)
+        return;
+    hero->IncStarLvResult(result, reply.star);
+    // The celebration starts before the page shows the new star.
     CUIHeroInfo::getInstance()->showHeroStarUpMsg(result);
+    CUIHeroInfo::getInstance()->updateAllData();
 }
 
 void RespHeroStepUp(const HeroStepUpReply& reply)

@@ -1,6 +1,7 @@
 #include "data/hero/Hero.h"
 #include "data/player/GuideIds.h"
 #include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/rules/StageRules.h"
 #include "engine/scene/Director.h"
 #include "replies/Replies.h"
@@ -389,6 +390,24 @@ TEST_F(Guide, StepsThatNoScreenStartsStillShowWhenAsked)
 } // namespace
 
 namespace {
+
+TEST_F(Guide, TheFirstPieceWornEndsTheStepWithWhatItsScreenListenedFor)
+{
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    if (!heroes.GetHero(GuideHero::Starter)) {
+        ASSERT_TRUE(heroes.AddHero(heroes.CreateHeroByHeroID(GuideHero::Starter)));
+    }
+    setCourseStep(GuideFlag::FirstItemWorn);
+    // A step that a screen has begun to listen for when the answer comes.
+    show(kFocused);
+    listen(kFocused);
+    RespHeroEquipItem({.result = 0, .heroId = GuideHero::Starter, .itemId = 0, .slot = 0});
+    EXPECT_EQ(guide().getNowNewbieGuideType(), 0);
+
+    // Else, when the step comes again and its screen listens again, one touch would act twice.
+    engine::events().post(uicommon::UICommon::NewBieTypeToListenerName(kFocused) + "End");
+    EXPECT_EQ(events["End"], 0);
+}
 
 TEST_F(Guide, TheServersAnswersMoveTheCourseOn)
 {
