@@ -9,6 +9,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
+#include "screens/hero/summon/PrizeTip.h"
 #include "screens/hero/summon/SkipButton.h"
 #include "screens/hero/summon/SummonDraws.h"
 #include "screens/shop/market/CUIMarket.h"
@@ -136,9 +137,10 @@ public:
 
         cell_ = anchored(addAt(find("Reward/ItemGrid"), UIItemCom::create(), {6, 7}), {0.5f, 0.5f});
         cell_->setBtnAndWordVisible(false, true);
-        showItemTipOnPress(cell_, cell_, &prizeItem_);
         head_ = anchored(addAt(find("Reward/HeadGrid"), UIHeadCom::create(), {0, 0}), {0.5f, 0.5f});
-        showItemTipOnPress(head_, head_, &prizeItem_);
+        for (engine::Widget* prize : {static_cast<engine::Widget*>(cell_), static_cast<engine::Widget*>(head_)})
+            showTipOnLongPress(
+                prize, [this] { return prizeItem_; }, 0.5f);
         rewardSparks_ = stoppedSparks(find("Reward/PT_16"), kRewardSparks);
 
         middle_ = button("FrameBtn_054");
