@@ -12,12 +12,12 @@
 #include "screens/hero/summon/PrizeTip.h"
 #include "screens/hero/summon/SkipButton.h"
 #include "screens/hero/summon/SummonDraws.h"
+#include "screens/missions/event/UIEvent.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/frames/HeroFrames.h"
 #include "session/requests/MissionRequests.h"
-#include "ui/common/TableHelpers.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/AudioManager.h"
@@ -168,7 +168,7 @@ public:
         onTouchPhase(flick_, [this](engine::TouchPhase phase) { onFlick(phase); });
         flick_->setTouchEnabled(false);
 
-        find("Turn/UI_026_042")->setVisible(checkInEventShowTime(kTurntableEvent));
+        find("Turn/UI_026_042")->setVisible(UIEvent::isEventOnTime(kTurntableEvent));
         animation("Turn")->setLoop(true);
         animation("GetLoop")->setLoop(true);
         animation("Remind")->setLoop(true);
