@@ -117,6 +117,9 @@ MyParticleSystem* stoppedSparks(engine::Node* holder, int number, engine::Vec2 a
 
 class UITurntable final : public View {
 public:
+    /// A sector, 1 to 10: sector b spans the wheel's rotations from (b - 1) x 36 to b x 36 degrees, clockwise.
+    using ETurntableBlock = int;
+
     UITurntable(std::function<void()> spin, std::function<void()> exit)
         : View("GUI/UI_HeroSummon/HeroSummon_Turn.ExportJson"), spin_(std::move(spin))
     {
@@ -264,7 +267,7 @@ public:
         setText("TurnAgain/Word_1", fmt::format("{} / 1", keys));
     }
 
-    void setLotteryResult(int sector, ItemCount prize, int heroId, int star, bool owned)
+    void setLotteryResult(ETurntableBlock sector, ItemCount prize, int heroId, int star, bool owned)
     {
         heroId_ = heroId;
         star_ = star;
@@ -368,7 +371,7 @@ private:
     }
 
     /// Between 5 and 30 degrees into the sector.
-    static float randomStopDegree(int sector)
+    static float randomStopDegree(ETurntableBlock sector)
     {
         return (sector - 1) * kSectorDegrees + 5 + static_cast<float>(engine::random().below(26));
     }
