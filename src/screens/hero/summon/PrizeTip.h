@@ -7,8 +7,8 @@
 
 namespace summon {
 
-/// A finger that stays 0.3 s on `prize` opens the tip of the item that `itemOf` names, above the point where the
-/// touch began found it, raised by `raise` of its height; lifting the finger closes the tip. Item 0 has no tip.
+/// A finger that stays a long press on `prize` opens the tip of the item that `itemOf` names, its foot raised from
+/// the prize's anchor by `raise` of the prize's height; lifting the finger closes it. Item 0 has no tip.
 void showTipOnLongPress(engine::Widget* prize, std::function<int()> itemOf, float raise);
 
 } // namespace summon
