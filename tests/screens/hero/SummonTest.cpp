@@ -320,6 +320,10 @@ TEST_F(Summon, TheHeroWheelComesToRestInTheSectorThatTheServerChose)
     wait(3);
     ASSERT_TRUE(shown("Turn again"));
     shot("hero-wheel");
+    const auto* disc = dynamic_cast<const engine::Widget*>(
+        named(named(CUITurntable::getInstance()->getUINodes().front(), "Turn_Hero"), "UI_026_044"));
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(disc->shownPicture().starts_with("UI_026_048")) << "the face that gives each hero a sector of its own";
     constexpr int kSector = 3;
     MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::TurnHero, {{kAldricCard, 1}});
     frame.wheelSector = kSector;
