@@ -18,6 +18,7 @@
 #include "session/frames/HeroFrames.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/core/GuidePort.h"
+#include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/screen/ScreenFit.h"
 #include "ui/widgets/UIItemCom.h"
 
@@ -85,6 +86,22 @@ protected:
             CUITurntable::getInstance()->closeUI();
             wait(1);
         }
+    }
+    /// A finger resting on a prize shows its tip only after 0.3 s, standing on the prize's top, until it lifts.
+    static void expectTheTipOnlyAfterAHeldMoment(const engine::Widget* prize)
+    {
+        auto* tip = CUIItemInfomation::getInstance();
+        const auto tipShows = [tip] { return !tip->getUINodes().empty() && tip->getUINodes().front()->isVisible(); };
+        const engine::Rect box = prize->getWorldBox();
+        engine::input().touch(engine::TouchPhase::Began, 0, box.centre());
+        wait(0.2f);
+        EXPECT_FALSE(tipShows()) << "a touch is not yet a long press";
+        wait(0.2f);
+        ASSERT_TRUE(tipShows());
+        EXPECT_NEAR(tip->getUINodes().front()->getWorldBox().bottom(), box.top(), 1) << "the tip stands on the prize";
+        engine::input().touch(engine::TouchPhase::Ended, 0, box.centre());
+        frames(1);
+        EXPECT_FALSE(tipShows());
     }
     static int cardItem(int card)
     {
@@ -303,6 +320,10 @@ TEST_F(Summon, TheHeroWheelComesToRestInTheSectorThatTheServerChose)
     wait(3);
     ASSERT_TRUE(shown("Turn again"));
     shot("hero-wheel");
+    const auto* disc = dynamic_cast<const engine::Widget*>(
+        named(named(CUITurntable::getInstance()->getUINodes().front(), "Turn_Hero"), "UI_026_044"));
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(disc->shownPicture().starts_with("UI_026_048")) << "the face that gives each hero a sector of its own";
     constexpr int kSector = 3;
     MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::TurnHero, {{kAldricCard, 1}});
     frame.wheelSector = kSector;
@@ -430,6 +451,38 @@ TEST_F(Summon, AHeroPrizeWhoseCardCannotOpenIsTakenFromTheWheel)
     guide.guiding = false;
     tap("Take it");
     EXPECT_FALSE(CUITurntable::getInstance()->isOnTop()) << "the wheel has a way out";
+}
+
+TEST_F(Summon, AFingerRestingOnThePrizeShowsItsTip)
+{
+    finishGuide();
+    RespHeroBox(reply(EHeroBoxType::BronzeFreeOne, {{1076, 2}}));
+    wait(3);
+    ASSERT_TRUE(CUITurntable::getInstance()->isOnTop());
+    hold({320, 600}, 0); // any touch spins the free wheel
+    wait(16);
+    ASSERT_TRUE(shown("Take it"));
+    engine::Node* wheel = CUITurntable::getInstance()->getUINodes().front();
+    expectTheTipOnlyAfterAHeldMoment(
+        dynamic_cast<const UIItemCom*>(named(wheel, "ItemGrid")->getChildren().front().get()));
+    tap("Take it");
+
+    RespHeroBox(reply(EHeroBoxType::BronzeOne, {{1076, 2}}));
+    wait(3);
+    ASSERT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
+    engine::input().touch(engine::TouchPhase::Began, 0, {320, 260});
+    frames(2);
+    for (float y = 300; y <= 700; y += 50) {
+        engine::input().touch(engine::TouchPhase::Moved, 0, {320, y});
+        frames(1);
+    }
+    engine::input().touch(engine::TouchPhase::Ended, 0, {320, 700});
+    wait(4);
+    ASSERT_TRUE(shown("Summon once"));
+    engine::Node* page = named(CUIMagicBookSummon::getInstance()->getUINodes().front(), "Page_1");
+    engine::Node* card = named(page, "ItemGrid")->getChildren().front().get();
+    expectTheTipOnlyAfterAHeldMoment(
+        dynamic_cast<const UIItemCom*>(named(card, "ItemGrid")->getChildren().front().get()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Viewport.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
+#include "screens/hero/summon/PrizeTip.h"
 #include "screens/hero/summon/SkipButton.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -323,7 +324,8 @@ private:
         card.sparks = stoppedSparks(card.panel.find("PT_63"), kCardSparks);
         card.cell = addAt(card.panel.find("ItemGrid"), UIItemCom::create(), {6, 7});
         card.cell->setBtnAndWordVisible(false, true);
-        card.cell->setShowInfomation(true);
+        showTipOnLongPress(
+            card.cell, [cell = card.cell] { return cell->getTag(); }, 1.0f);
         card.light = Panel::load("GUI/UI_HeroSummon/HeroSummon_Light.ExportJson", card.cell);
         card.light.root()->setPosition({-16, -14});
         card.light.loadPictures({"Frame_027"});

@@ -9,14 +9,15 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
+#include "screens/hero/summon/PrizeTip.h"
 #include "screens/hero/summon/SkipButton.h"
 #include "screens/hero/summon/SummonDraws.h"
+#include "screens/missions/event/UIEvent.h"
 #include "screens/shop/market/CUIMarket.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/frames/HeroFrames.h"
 #include "session/requests/MissionRequests.h"
-#include "ui/common/TableHelpers.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/AudioManager.h"
@@ -116,6 +117,9 @@ MyParticleSystem* stoppedSparks(engine::Node* holder, int number, engine::Vec2 a
 
 class UITurntable final : public View {
 public:
+    /// A sector, 1 to 10: sector b spans the wheel's rotations from (b - 1) x 36 to b x 36 degrees, clockwise.
+    using ETurntableBlock = int;
+
     UITurntable(std::function<void()> spin, std::function<void()> exit)
         : View("GUI/UI_HeroSummon/HeroSummon_Turn.ExportJson"), spin_(std::move(spin))
     {
@@ -136,9 +140,10 @@ public:
 
         cell_ = anchored(addAt(find("Reward/ItemGrid"), UIItemCom::create(), {6, 7}), {0.5f, 0.5f});
         cell_->setBtnAndWordVisible(false, true);
-        showItemTipOnPress(cell_, cell_, &prizeItem_);
         head_ = anchored(addAt(find("Reward/HeadGrid"), UIHeadCom::create(), {0, 0}), {0.5f, 0.5f});
-        showItemTipOnPress(head_, head_, &prizeItem_);
+        for (engine::Widget* prize : {static_cast<engine::Widget*>(cell_), static_cast<engine::Widget*>(head_)})
+            showTipOnLongPress(
+                prize, [this] { return prizeItem_; }, 0.5f);
         rewardSparks_ = stoppedSparks(find("Reward/PT_16"), kRewardSparks);
 
         middle_ = button("FrameBtn_054");
@@ -166,7 +171,7 @@ public:
         onTouchPhase(flick_, [this](engine::TouchPhase phase) { onFlick(phase); });
         flick_->setTouchEnabled(false);
 
-        find("Turn/UI_026_042")->setVisible(checkInEventShowTime(kTurntableEvent));
+        find("Turn/UI_026_042")->setVisible(UIEvent::isEventOnTime(kTurntableEvent));
         animation("Turn")->setLoop(true);
         animation("GetLoop")->setLoop(true);
         animation("Remind")->setLoop(true);
@@ -262,7 +267,7 @@ public:
         setText("TurnAgain/Word_1", fmt::format("{} / 1", keys));
     }
 
-    void setLotteryResult(int sector, ItemCount prize, int heroId, int star, bool owned)
+    void setLotteryResult(ETurntableBlock sector, ItemCount prize, int heroId, int star, bool owned)
     {
         heroId_ = heroId;
         star_ = star;
@@ -366,7 +371,7 @@ private:
     }
 
     /// Between 5 and 30 degrees into the sector.
-    static float randomStopDegree(int sector)
+    static float randomStopDegree(ETurntableBlock sector)
     {
         return (sector - 1) * kSectorDegrees + 5 + static_cast<float>(engine::random().below(26));
     }
