@@ -155,21 +155,54 @@ TEST_F(GuildHall, AnsweredApplicantGoesWithAllTheirRowsAndTheCount)
     GuildFullData guild{};
     guild.guildId = 9;
     guild.level = 1;
+    guild.applicantCount = 4;
     GameObjs::player().setGuildFullData(guild);
     CUIGuild_SelectMember& page = *CUIGuild_SelectMember::getInstance();
     page.openUI();
+    // A final frame without a filled entry shows an empty page and leaves the count alone.
+    RespGuildApplicantList({});
+    EXPECT_TRUE(page.applicants().empty());
+    EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 4);
+
+    page.openUI();
     GuildApplicantListReply reply;
-    reply.applicants[0] = {.playerId = 5, .name = "Twice"};
-    reply.applicants[1] = {.playerId = 6, .name = "Once"};
-    reply.applicants[2] = {.playerId = 5, .name = "Twice"};
+    reply.head.flag = 0;
+    reply.applicants[0] = {.playerId = 5, .applicationId = 1, .name = "Twice"};
+    reply.applicants[1] = {.playerId = 6, .applicationId = 2, .name = "Once"};
+    // An entry counts by its application, not by its player.
+    reply.applicants[2] = {.playerId = 8, .name = "Unfilled"};
     RespGuildApplicantList(reply);
+    EXPECT_FALSE(shown("Twice")) << "rows wait for the final frame";
+    reply = {};
+    reply.applicants[0] = {.playerId = 5, .applicationId = 3, .name = "Twice"};
+    RespGuildApplicantList(reply);
+    ASSERT_EQ(page.applicants().size(), 3u);
     EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 3);
+    EXPECT_TRUE(shown("Twice"));
+    EXPECT_FALSE(shown("Unfilled"));
+
     RespGuildApplicantAccept({.playerId = 5, .result = 19});
     EXPECT_EQ(page.applicants().size(), 3u);
     RespGuildApplicantAccept({.playerId = 5, .result = 0});
     ASSERT_EQ(page.applicants().size(), 1u);
     EXPECT_EQ(page.applicants()[0].playerId, 6);
     EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 1);
+    EXPECT_FALSE(shown("Twice"));
+    EXPECT_TRUE(shown("Once"));
+}
+
+TEST_F(GuildHall, ApplicantCountIsOneByteAndWraps)
+{
+    CUIGuild_SelectMember& page = *CUIGuild_SelectMember::getInstance();
+    page.openUI();
+    GuildApplicantListReply reply;
+    reply.head.flag = 0;
+    for (GuildJoinRequest& applicant : reply.applicants)
+        applicant = {.playerId = 5, .applicationId = 1};
+    for (int frame = 0; frame < 20; ++frame)
+        RespGuildApplicantList(reply);
+    ASSERT_EQ(page.applicants().size(), 260u);
+    EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 4);
 }
 
 TEST_F(GuildHall, JoiningRemovesOnlyAGuildThatIsListed)
@@ -204,6 +237,25 @@ TEST_F(GuildHall, JoiningRemovesOnlyAGuildThatIsListed)
     frames(2);
     EXPECT_TRUE(shown("You could not ask to join."));
     EXPECT_TRUE(shown("Guild 3"));
+}
+
+TEST_F(GuildHall, EveryOpeningAsksForTheGuildButTheTownAsksOnce)
+{
+    CUIGuild_Main& hall = *CUIGuild_Main::getInstance();
+    GameLogic& logic = GameLogic::Instance();
+    const auto answered = [&] {
+        const bool asked = logic.isAwaiting("RespBaseGuildData");
+        logic.RecvCommand("RespBaseGuildData");
+        return asked;
+    };
+    EXPECT_TRUE(hall.checkGuildData());
+    EXPECT_TRUE(answered());
+    EXPECT_FALSE(hall.checkGuildData());
+    EXPECT_FALSE(answered());
+    for (int opening = 0; opening < 2; ++opening) {
+        hall.openUI();
+        EXPECT_TRUE(answered()) << opening;
+    }
 }
 
 TEST_F(GuildHall, FailedBaseDataEmptiesTheGuildAndClosesTheHallOnTop)
