@@ -239,6 +239,51 @@ TEST_F(GuildHall, JoiningRemovesOnlyAGuildThatIsListed)
     EXPECT_TRUE(shown("Guild 3"));
 }
 
+TEST_F(GuildHall, SuggestionRowsFillFromTheTopAFrameEachAndCloseUpOverAJoinedGuild)
+{
+    RecommandGuildReply reply;
+    for (int n = 0; n < 14; ++n)
+        reply.guilds[static_cast<std::size_t>(n)] = {.guildId = static_cast<u32>(n + 1),
+                                                     .name = "Guild " + std::to_string(n + 1)};
+    RespRecommandGuild(reply);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(shown("ScrollView"));
+    ASSERT_TRUE(scroll);
+    const auto rows = [&] {
+        std::vector<engine::Node*> built;
+        for (engine::Node* row : scroll->getInnerContainer()->getChildren())
+            built.push_back(row);
+        return built;
+    };
+    frames(3);
+    EXPECT_LE(rows().size(), 3u) << "a row a frame";
+    frames(20);
+    ASSERT_EQ(rows().size(), 14u);
+    EXPECT_EQ(scroll->getInnerContainerSize().height, 14 * 180.f);
+    EXPECT_EQ(rows().front()->getPosition().y, 13 * 180.f);
+    EXPECT_EQ(rows().back()->getPosition().y, 0.f);
+    EXPECT_TRUE(scroll->isTouchEnabled());
+
+    // The rows under a joined guild slide up into its place, and the list shortens by a row.
+    CUIGuild_Suggest& suggest = *CUIGuild_Suggest::getInstance();
+    suggest.applySuggestGuild(2);
+    RespJoinGuild({.result = 0});
+    ASSERT_EQ(rows().size(), 13u);
+    EXPECT_EQ(scroll->getInnerContainerSize().height, 13 * 180.f);
+    EXPECT_EQ(rows()[1]->getPosition().y, 10 * 180.f) << "moved down with the shorter list, not yet slid";
+    wait(0.3f);
+    EXPECT_EQ(rows()[1]->getPosition().y, 11 * 180.f);
+    EXPECT_EQ(rows()[0]->getPosition().y, 12 * 180.f);
+
+    // With three left the list goes back to its top and no longer scrolls.
+    for (int id = 3; id <= 12; ++id) {
+        suggest.applySuggestGuild(id);
+        RespJoinGuild({.result = 0});
+    }
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(scroll->getInnerContainerSize().height, scroll->getContentSize().height);
+    EXPECT_FALSE(scroll->isTouchEnabled());
+}
+
 TEST_F(GuildHall, EveryOpeningAsksForTheGuildButTheTownAsksOnce)
 {
     CUIGuild_Main& hall = *CUIGuild_Main::getInstance();
