@@ -119,7 +119,13 @@ TEST_F(GuildHall, FoundingRefusesUnfitNamesBeforeSending)
         build.touchBuildBtnEvent(1, 1, 1, name);
         EXPECT_EQ(pending(), 0u) << name;
     }
+    // The field keeps its terminating zero, so 47 bytes is the longest name.
     build.touchBuildBtnEvent(1, 1, 1, std::string(47, 'a'));
+    EXPECT_EQ(pending(), 1u);
+    GameLogic::Instance().RecvCommand("RespCreateGuild");
+    ASSERT_EQ(pending(), 0u);
+    // Letters outside ASCII are letters, not signs.
+    build.touchBuildBtnEvent(1, 1, 1, "Ørnevakt");
     EXPECT_EQ(pending(), 1u);
 }
 
