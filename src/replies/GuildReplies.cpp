@@ -187,7 +187,7 @@ void RespGuildApplicantList(const GuildApplicantListReply& reply)
         return;
     CUIGuild_SelectMember* page = CUIGuild_SelectMember::getInstance();
     for (const GuildJoinRequest& applicant : reply.applicants)
-        if (applicant.playerId != 0)
+        if (applicant.applicationId != 0)
             page->addApplicant(applicant);
     if (reply.head.isFinal())
         page->flashApplicantCom();

@@ -119,7 +119,13 @@ TEST_F(GuildHall, FoundingRefusesUnfitNamesBeforeSending)
         build.touchBuildBtnEvent(1, 1, 1, name);
         EXPECT_EQ(pending(), 0u) << name;
     }
+    // The field keeps its terminating zero, so 47 bytes is the longest name.
     build.touchBuildBtnEvent(1, 1, 1, std::string(47, 'a'));
+    EXPECT_EQ(pending(), 1u);
+    GameLogic::Instance().RecvCommand("RespCreateGuild");
+    ASSERT_EQ(pending(), 0u);
+    // Letters outside ASCII are letters, not signs.
+    build.touchBuildBtnEvent(1, 1, 1, "Ørnevakt");
     EXPECT_EQ(pending(), 1u);
 }
 
@@ -155,21 +161,54 @@ TEST_F(GuildHall, AnsweredApplicantGoesWithAllTheirRowsAndTheCount)
     GuildFullData guild{};
     guild.guildId = 9;
     guild.level = 1;
+    guild.applicantCount = 4;
     GameObjs::player().setGuildFullData(guild);
     CUIGuild_SelectMember& page = *CUIGuild_SelectMember::getInstance();
     page.openUI();
+    // A final frame without a filled entry shows an empty page and leaves the count alone.
+    RespGuildApplicantList({});
+    EXPECT_TRUE(page.applicants().empty());
+    EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 4);
+
+    page.openUI();
     GuildApplicantListReply reply;
-    reply.applicants[0] = {.playerId = 5, .name = "Twice"};
-    reply.applicants[1] = {.playerId = 6, .name = "Once"};
-    reply.applicants[2] = {.playerId = 5, .name = "Twice"};
+    reply.head.flag = 0;
+    reply.applicants[0] = {.playerId = 5, .applicationId = 1, .name = "Twice"};
+    reply.applicants[1] = {.playerId = 6, .applicationId = 2, .name = "Once"};
+    // An entry counts by its application, not by its player.
+    reply.applicants[2] = {.playerId = 8, .name = "Unfilled"};
     RespGuildApplicantList(reply);
+    EXPECT_FALSE(shown("Twice")) << "rows wait for the final frame";
+    reply = {};
+    reply.applicants[0] = {.playerId = 5, .applicationId = 3, .name = "Twice"};
+    RespGuildApplicantList(reply);
+    ASSERT_EQ(page.applicants().size(), 3u);
     EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 3);
+    EXPECT_TRUE(shown("Twice"));
+    EXPECT_FALSE(shown("Unfilled"));
+
     RespGuildApplicantAccept({.playerId = 5, .result = 19});
     EXPECT_EQ(page.applicants().size(), 3u);
     RespGuildApplicantAccept({.playerId = 5, .result = 0});
     ASSERT_EQ(page.applicants().size(), 1u);
     EXPECT_EQ(page.applicants()[0].playerId, 6);
     EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 1);
+    EXPECT_FALSE(shown("Twice"));
+    EXPECT_TRUE(shown("Once"));
+}
+
+TEST_F(GuildHall, ApplicantCountIsOneByteAndWraps)
+{
+    CUIGuild_SelectMember& page = *CUIGuild_SelectMember::getInstance();
+    page.openUI();
+    GuildApplicantListReply reply;
+    reply.head.flag = 0;
+    for (GuildJoinRequest& applicant : reply.applicants)
+        applicant = {.playerId = 5, .applicationId = 1};
+    for (int frame = 0; frame < 20; ++frame)
+        RespGuildApplicantList(reply);
+    ASSERT_EQ(page.applicants().size(), 260u);
+    EXPECT_EQ(GameObjs::player().guildFullData().applicantCount, 4);
 }
 
 TEST_F(GuildHall, JoiningRemovesOnlyAGuildThatIsListed)
@@ -204,6 +243,70 @@ TEST_F(GuildHall, JoiningRemovesOnlyAGuildThatIsListed)
     frames(2);
     EXPECT_TRUE(shown("You could not ask to join."));
     EXPECT_TRUE(shown("Guild 3"));
+}
+
+TEST_F(GuildHall, SuggestionRowsFillFromTheTopAFrameEachAndCloseUpOverAJoinedGuild)
+{
+    RecommandGuildReply reply;
+    for (int n = 0; n < 14; ++n)
+        reply.guilds[static_cast<std::size_t>(n)] = {.guildId = static_cast<u32>(n + 1),
+                                                     .name = "Guild " + std::to_string(n + 1)};
+    RespRecommandGuild(reply);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(shown("ScrollView"));
+    ASSERT_TRUE(scroll);
+    const auto rows = [&] {
+        std::vector<engine::Node*> built;
+        for (engine::Node* row : scroll->getInnerContainer()->getChildren())
+            built.push_back(row);
+        return built;
+    };
+    frames(3);
+    EXPECT_LE(rows().size(), 3u) << "a row a frame";
+    frames(20);
+    ASSERT_EQ(rows().size(), 14u);
+    EXPECT_EQ(scroll->getInnerContainerSize().height, 14 * 180.f);
+    EXPECT_EQ(rows().front()->getPosition().y, 13 * 180.f);
+    EXPECT_EQ(rows().back()->getPosition().y, 0.f);
+    EXPECT_TRUE(scroll->isTouchEnabled());
+
+    // The rows under a joined guild slide up into its place, and the list shortens by a row.
+    CUIGuild_Suggest& suggest = *CUIGuild_Suggest::getInstance();
+    suggest.applySuggestGuild(2);
+    RespJoinGuild({.result = 0});
+    ASSERT_EQ(rows().size(), 13u);
+    EXPECT_EQ(scroll->getInnerContainerSize().height, 13 * 180.f);
+    EXPECT_EQ(rows()[1]->getPosition().y, 10 * 180.f) << "moved down with the shorter list, not yet slid";
+    wait(0.3f);
+    EXPECT_EQ(rows()[1]->getPosition().y, 11 * 180.f);
+    EXPECT_EQ(rows()[0]->getPosition().y, 12 * 180.f);
+
+    // With three left the list goes back to its top and no longer scrolls.
+    for (int id = 3; id <= 12; ++id) {
+        suggest.applySuggestGuild(id);
+        RespJoinGuild({.result = 0});
+    }
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(scroll->getInnerContainerSize().height, scroll->getContentSize().height);
+    EXPECT_FALSE(scroll->isTouchEnabled());
+}
+
+TEST_F(GuildHall, EveryOpeningAsksForTheGuildButTheTownAsksOnce)
+{
+    CUIGuild_Main& hall = *CUIGuild_Main::getInstance();
+    GameLogic& logic = GameLogic::Instance();
+    const auto answered = [&] {
+        const bool asked = logic.isAwaiting("RespBaseGuildData");
+        logic.RecvCommand("RespBaseGuildData");
+        return asked;
+    };
+    EXPECT_TRUE(hall.checkGuildData());
+    EXPECT_TRUE(answered());
+    EXPECT_FALSE(hall.checkGuildData());
+    EXPECT_FALSE(answered());
+    for (int opening = 0; opening < 2; ++opening) {
+        hall.openUI();
+        EXPECT_TRUE(answered()) << opening;
+    }
 }
 
 TEST_F(GuildHall, FailedBaseDataEmptiesTheGuildAndClosesTheHallOnTop)
