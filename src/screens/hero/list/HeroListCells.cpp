@@ -79,7 +79,9 @@ void HeroListCell::showHero(int heroId)
     setTag(heroId);
     setChangeBackground(false);
     name_->setText(ToWordString(record->nameWord));
-    setPicture(clan_, clanPicture(record->clan));
+    clan_->setVisible(record->clan > 0);
+    if (record->clan > 0)
+        setPicture(clan_, clanPicture(record->clan));
 }
 
 void HeroListCell::touch(TouchPhase phase)
@@ -107,7 +109,10 @@ UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
         slot.item->setPosition(place);
         ++i;
     }
-    addAt(this, makeNineSlice("Frame_010.pkm", 8, {135, 28}), {kRightColumn, 109}, 2)->setColor({77, 58, 30});
+    ImageView* levelBox = addAt(this, makeNineSlice("Frame_010.pkm", 0, {50, 28}), {kRightColumn, 109}, 2);
+    levelBox->setCapInsets({{11, 4}, {1, 1}});
+    levelBox->setScaleX(2.7f);
+    levelBox->setColor({77, 58, 30});
 }
 
 void UIHeroListComEX::showHero(int heroId)
@@ -136,13 +141,15 @@ void UIHeroListComEX::showHero(int heroId)
 
 UIHeroListComEX2::UIHeroListComEX2(std::function<void(int heroId)> tapped)
     : HeroListCell(std::move(tapped)),
-      glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {289, 209})), {141, 100}, 4)),
+      glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {135, 80})), {141, 100}, 4)),
       summonLabel_(addAt(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {kRightColumn, 71}, 1)),
       progress_(addAt(collecting_, make<LoadingBar>(), {190, 54}, 1)),
-      stones_(addAt(collecting_, makeText({1, 0.5f}), {249, 86})),
+      stones_(addAt(collecting_, makeText({1.5f, 0.5f}), {249, 86})),
       sourceIcon_(addAt(elsewhere_, makeImage({}, 0.6f), {141, 86})),
       sourceLines_{addAt(elsewhere_, makeText({0, 0.5f}), {157, 85}), addAt(elsewhere_, makeText({0, 0.5f}), {123, 51})}
 {
+    glow_->setScaleX(2.14f);
+    glow_->setScaleY(2.77f);
     Button* summon = addAt(ready_, Button::create(), {kRightColumn, 70});
     setPicture(summon, "FrameBtn_055.pkm");
     summon->setScale(0.85f);
