@@ -8,7 +8,6 @@
 #include "screens/hero/detail/UIHeroInfo_com.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/skill/CUISkillInfoCom.h"
-#include "screens/item/Recipes.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
@@ -71,17 +70,22 @@ TEST(HeroRecipes, AReachableItemIsMadeOfMaterialsOfMaterialsButARecipeThatLeadsB
     Player& player = GameObjs::player();
     player.SetItemCount(62, 1);
     player.SetItemCount(63, 5);
-    EXPECT_FALSE(checkEquipCanMix(60)) << "two of 61 need six of 63";
+    EXPECT_FALSE(CUIHeroList::isCanMix(60)) << "two of 61 need six of 63";
     player.SetItemCount(63, 6);
-    EXPECT_TRUE(checkEquipCanMix(60));
-    EXPECT_FALSE(checkEquipCanMix(60, 2));
+    EXPECT_TRUE(CUIHeroList::isCanMix(60));
+    EXPECT_FALSE(CUIHeroList::checkEquipCanMix(60, 2, true));
+    player.SetItemCount(60, 1);
+    player.SetItemCount(63, 5);
+    EXPECT_TRUE(CUIHeroList::isCanMix(60)) << "held is had";
+    EXPECT_FALSE(CUIHeroList::checkEquipCanMix(60, 1, false)) << "without the bag's own, the recipe must be met";
+    player.SetItemCount(63, 6);
 
-    EXPECT_FALSE(checkEquipCanMix(50)) << "a recipe that goes round in a circle";
+    EXPECT_FALSE(CUIHeroList::isCanMix(50)) << "a recipe that goes round in a circle";
     player.SetItemCount(51, 1);
-    EXPECT_TRUE(checkEquipCanMix(50)) << "the material held breaks the circle";
+    EXPECT_TRUE(CUIHeroList::isCanMix(50)) << "the material held breaks the circle";
 
     player.SetItemCount(73, 1);
-    EXPECT_TRUE(checkEquipCanMix(70)) << "each branch counts on all of the bag";
+    EXPECT_TRUE(CUIHeroList::isCanMix(70)) << "each branch counts on all of the bag";
     GameObjs::DelPlayerInfoMgr();
 }
 
