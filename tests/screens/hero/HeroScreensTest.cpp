@@ -1,6 +1,7 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/player/PlayerTypes.h"
 #include "replies/Replies.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
@@ -12,6 +13,7 @@
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/core/GuidePort.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextManager.h"
 
@@ -392,4 +394,34 @@ TEST_F(HeroScreens, ACodedTextMayBreakBetweenChineseLettersWhereItsReaderAllows)
     };
     EXPECT_EQ(piecesOnTheFirstLine({}), 1) << "the letters wait for a line of their own";
     EXPECT_EQ(piecesOnTheFirstLine({.breaksBeforeWideLetters = true}), 2) << "they fill the rest of the line";
+}
+
+TEST_F(HeroScreens, TheRewardHerosLessonWithoutItsCellStillScrollsTheListToThatHeroAndHandsTheGuideNothing)
+{
+    constexpr int kRewardLesson = 97;
+    struct Guide : GuidePort {
+        int getWaitForSetNewbieGuideType() override { return waiting ? kRewardLesson : 0; }
+        void setGuideObjects(std::span<engine::Node* const> objects) override
+        {
+            targets.assign(objects.begin(), objects.end());
+            waiting = false;
+        }
+
+        bool waiting = false;
+        std::vector<engine::Node*> targets{engine::make<engine::Node>()};
+    } guide;
+    GuidePort::bind(&guide);
+    for (const int stronger : {1, 2, 3, 4, 5, 6})
+        own(stronger, 30);
+    own(kWhiteHeroId, 1); // owned, so neither summonable nor waiting: the lesson has no cell to point at
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    auto* list = allOf<engine::ScrollView>(CUIHeroList::getInstance()->getUINodes().front()).front();
+    const engine::Vec2 top = list->getInnerContainerPosition();
+
+    guide.waiting = true;
+    CUIHeroList::getInstance()->setOnActive();
+    EXPECT_EQ(guide.targets, std::vector<engine::Node*>{nullptr});
+    EXPECT_NE(list->getInnerContainerPosition(), top) << "the hero's row comes up";
 }

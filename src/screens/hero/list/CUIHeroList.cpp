@@ -207,17 +207,17 @@ void CUIHeroList::pointGuide(bool justBuilt)
     case kLeader: target = view()->cellOf(GameObjs::player().leadHeroId(), kSummonable); break;
     case kRewardHero:
         target = view()->cellOf(GuideFeat::White.hero, kSummonable);
-        if (!target && !(target = view()->cellOf(GuideFeat::White.hero, kUnsummonable)))
+        if (!target && !(target = view()->cellOf(GuideFeat::White.hero, kUnsummonable))) {
+            // The guide ends a step whose target is empty on its own.
+            scrollToSpecialHero(GuideFeat::White.hero);
             guide().setGuideObjects(std::array<engine::Node*, 1>{});
+        }
         break;
     case kRareHero:
-        for (const int heroId : GuideHero::FirstStones) {
-            if (view()->cellOf(heroId, kSummonable)) {
-                scrollToSpecialHero(heroId);
-                guide().setGuideObjects({});
-                BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::FirstStones, true);
-                break;
-            }
+        if (const HeroListCell* first = view()->firstCellOf(GuideHero::FirstStones, kSummonable)) {
+            scrollToSpecialHero(first->getTag());
+            guide().setGuideObjects({});
+            BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::FirstStones, true);
         }
         break;
     }

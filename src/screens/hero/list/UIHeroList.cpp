@@ -120,6 +120,14 @@ HeroListCell* UIHeroList::cellOf(int heroId, HeroGroups::Group group) const
     return found == cells_[group].end() ? nullptr : *found;
 }
 
+HeroListCell* UIHeroList::firstCellOf(std::span<const int> heroIds, HeroGroups::Group group) const
+{
+    const auto found = std::ranges::find_if(cells_[group], [heroIds](const HeroListCell* cell) {
+        return std::ranges::find(heroIds, cell->getTag()) != heroIds.end();
+    });
+    return found == cells_[group].end() ? nullptr : *found;
+}
+
 void UIHeroList::scrollToSpecialHero(int heroId)
 {
     const float height = scroll_->getInnerContainerSize().height;

@@ -26,6 +26,8 @@ public:
     void scrollToSpecialHero(int heroId);
     /// Null when that group has no cell for the hero.
     HeroListCell* cellOf(int heroId, HeroGroups::Group group) const;
+    /// The group's first cell, in the list's order, of any of these heroes.
+    HeroListCell* firstCellOf(std::span<const int> heroIds, HeroGroups::Group group) const;
     HeroListCell* firstCell(HeroGroups::Group group) const
     {
         return cells_[group].empty() ? nullptr : cells_[group][0];
