@@ -8,6 +8,7 @@
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
 #include "screens/hero/list/CUIHeroList.h"
+#include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/skill/CUISkillInfoCom.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
@@ -424,4 +425,73 @@ TEST_F(HeroScreens, TheRewardHerosLessonWithoutItsCellStillScrollsTheListToThatH
     CUIHeroList::getInstance()->setOnActive();
     EXPECT_EQ(guide.targets, std::vector<engine::Node*>{nullptr});
     EXPECT_NE(list->getInnerContainerPosition(), top) << "the hero's row comes up";
+}
+
+TEST_F(HeroScreens, TheListGivesAStoneOneCellAndPutsTheHeroesNotYetSummonedByHowNearTheyAreToTheirStones)
+{
+    ASSERT_TRUE(TABLES::Hero::find(kShade) && TABLES::HeroStar::find(kShade)); // loaded
+    // Seven heroes of the sample, each with a stone of its own unless said otherwise, in table order.
+    auto heroes = TABLES::Hero::pInstance->TakeRecords();
+    std::erase_if(heroes, [](const auto& hero) { return hero.hidden == 1 || hero.listed != 1; });
+    ASSERT_GE(heroes.size(), 7U);
+    heroes.resize(7);
+    const auto idOf = [&heroes](int index) { return int{heroes[static_cast<std::size_t>(index)].id}; };
+    enum { kHalfOfSixty, kQuarter, kHalfOfForty, kNoStarRecord, kFirstOfAPair, kSecondOfAPair, kThird };
+    heroes[kSecondOfAPair].soulStoneItem = heroes[kFirstOfAPair].soulStoneItem;
+    heroes[kThird].soulStoneItem = heroes[kFirstOfAPair].soulStoneItem;
+    TABLES::Hero::pInstance->SetRecords(std::vector(heroes));
+
+    auto stars = TABLES::HeroStar::pInstance->TakeRecords();
+    const auto need = [&stars](int heroId, int stones) {
+        auto& record = *std::ranges::find(stars, heroId, [](const auto& star) { return int{star.id}; });
+        record.bySoulStones = 1;
+        record.initialStar = 1;
+        record.costs[0].items[0].count = static_cast<u8>(stones);
+    };
+    need(idOf(kHalfOfSixty), 60);
+    need(idOf(kQuarter), 40);
+    need(idOf(kHalfOfForty), 40);
+    for (const int pair : {kFirstOfAPair, kSecondOfAPair, kThird})
+        need(idOf(pair), 10);
+    std::erase_if(stars, [&](const auto& star) { return star.id == idOf(kNoStarRecord); });
+    TABLES::HeroStar::pInstance->SetRecords(std::move(stars));
+
+    Player& player = GameObjs::player();
+    player.SetItemCount(heroes[kHalfOfSixty].soulStoneItem, 30);
+    player.SetItemCount(heroes[kQuarter].soulStoneItem, 10);
+    player.SetItemCount(heroes[kHalfOfForty].soulStoneItem, 20);
+    player.SetItemCount(heroes[kFirstOfAPair].soulStoneItem, 15);
+
+    // The cells by their place in the list, from the top, left before right.
+    const auto shown = [] {
+        std::vector<std::pair<engine::Vec2, int>> cells;
+        for (HeroListCell* cell : allOf<HeroListCell>(CUIHeroList::getInstance()->getUINodes().front()))
+            cells.emplace_back(cell->getPosition(), cell->getTag());
+        std::ranges::sort(cells, [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<int> ids;
+        for (const auto& cell : cells)
+            ids.push_back(cell.second);
+        return ids;
+    };
+    const auto inOrder = [&idOf](std::initializer_list<int> indices) {
+        std::vector<int> ids;
+        for (const int index : indices)
+            ids.push_back(idOf(index));
+        return ids;
+    };
+
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    // The pair's stone summons three heroes: one cell, which asks which of them; then below the divider a hero
+    // without a star record, as if complete, and equal shares by id.
+    EXPECT_EQ(shown(), inOrder({kFirstOfAPair, kNoStarRecord, kHalfOfSixty, kHalfOfForty, kQuarter}));
+    EXPECT_NE(textsOf(CUIHeroList::getInstance()->getUINodes().front()).find(composeUIWord(90, 3)), std::string::npos);
+
+    // Once one of the three is owned, the stone's first other hero waits under the divider, its share above one.
+    own(idOf(kSecondOfAPair), 1);
+    CUIHeroList::getInstance()->updateHeroData(idOf(kSecondOfAPair));
+    EXPECT_EQ(shown(), inOrder({kSecondOfAPair, kFirstOfAPair, kNoStarRecord, kHalfOfSixty, kHalfOfForty, kQuarter}));
 }
