@@ -105,9 +105,9 @@ bool canMake(int itemId, std::int64_t count, bool useBag, std::vector<int> makin
     });
 }
 
-void touchSummonBtn(int heroId)
+void touchSummonBtn(UIHeroListComEX2::EType type, int heroId)
 {
-    if (hasStonesFor(heroId) && heroesOfSameStone(heroId).size() > 1) {
+    if (type == UIHeroListComEX2::EType::Choose) {
         CUIHeroList_PropSummon::getInstance()->openUI(heroId);
     } else if (!requestHeroSummon(heroId)) {
         CUIItemSearch::getInstance()->setHeroID(heroId);
