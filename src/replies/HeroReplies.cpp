@@ -83,7 +83,7 @@ void RespHeroSummon(const HeroSummonReply& reply)
 {
     if (reply.result != 0 || GameObjs::player().HeroSummonResult(reply.heroId) != StoneSummonResult::Ok)
         return;
-    CUIHeroList::getInstance()->updateHeroData();
+    CUIHeroList::getInstance()->heroSummon(reply.heroId);
     CUIHeroList_Summon::getInstance()->openUI(reply.heroId);
     noteSummonLesson(reply.heroId);
 }

@@ -4,7 +4,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
 #include "engine/widgets/Text.h"
-#include "screens/item/Recipes.h"
+#include "screens/hero/list/CUIHeroList.h"
 #include "session/GameObjs.h"
 
 Hero* ownedHero(int heroId)
@@ -35,7 +35,7 @@ std::vector<EquipSlot> getHeroEquipStatus(const Hero& hero)
         if (hero.GetEquipState(slot) == 0 && GameObjs::player().GetItemCount(item->id) > 0)
             status = levelEnough ? Wearable : LevelShort;
         else if (hero.GetEquipState(slot) == 0)
-            status = checkEquipCanMix(item->id) ? Mixable : Missing;
+            status = uicontroler::CUIHeroList::isCanMix(item->id) ? Mixable : Missing;
         slots.push_back({item->id, status, levelEnough});
     }
     return slots;

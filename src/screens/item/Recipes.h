@@ -11,7 +11,3 @@ inline bool hasRecipe(const TABLES::TItemType& item)
 {
     return item.recipe.front().item != 0;
 }
-
-/// Whether `count` of the item can be made, materials of materials included; with `useBag`, holding them is enough.
-/// Two branches that need the same material each count on all of it.
-bool checkEquipCanMix(int itemId, int count = 1, bool useBag = true);

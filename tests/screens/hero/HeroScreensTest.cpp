@@ -1,18 +1,20 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/player/PlayerTypes.h"
 #include "replies/Replies.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
 #include "screens/hero/list/CUIHeroList.h"
+#include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/skill/CUISkillInfoCom.h"
-#include "screens/item/Recipes.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/core/GuidePort.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextManager.h"
 
@@ -71,17 +73,22 @@ TEST(HeroRecipes, AReachableItemIsMadeOfMaterialsOfMaterialsButARecipeThatLeadsB
     Player& player = GameObjs::player();
     player.SetItemCount(62, 1);
     player.SetItemCount(63, 5);
-    EXPECT_FALSE(checkEquipCanMix(60)) << "two of 61 need six of 63";
+    EXPECT_FALSE(CUIHeroList::isCanMix(60)) << "two of 61 need six of 63";
     player.SetItemCount(63, 6);
-    EXPECT_TRUE(checkEquipCanMix(60));
-    EXPECT_FALSE(checkEquipCanMix(60, 2));
+    EXPECT_TRUE(CUIHeroList::isCanMix(60));
+    EXPECT_FALSE(CUIHeroList::checkEquipCanMix(60, 2, true));
+    player.SetItemCount(60, 1);
+    player.SetItemCount(63, 5);
+    EXPECT_TRUE(CUIHeroList::isCanMix(60)) << "held is had";
+    EXPECT_FALSE(CUIHeroList::checkEquipCanMix(60, 1, false)) << "without the bag's own, the recipe must be met";
+    player.SetItemCount(63, 6);
 
-    EXPECT_FALSE(checkEquipCanMix(50)) << "a recipe that goes round in a circle";
+    EXPECT_FALSE(CUIHeroList::isCanMix(50)) << "a recipe that goes round in a circle";
     player.SetItemCount(51, 1);
-    EXPECT_TRUE(checkEquipCanMix(50)) << "the material held breaks the circle";
+    EXPECT_TRUE(CUIHeroList::isCanMix(50)) << "the material held breaks the circle";
 
     player.SetItemCount(73, 1);
-    EXPECT_TRUE(checkEquipCanMix(70)) << "each branch counts on all of the bag";
+    EXPECT_TRUE(CUIHeroList::isCanMix(70)) << "each branch counts on all of the bag";
     GameObjs::DelPlayerInfoMgr();
 }
 
@@ -388,4 +395,103 @@ TEST_F(HeroScreens, ACodedTextMayBreakBetweenChineseLettersWhereItsReaderAllows)
     };
     EXPECT_EQ(piecesOnTheFirstLine({}), 1) << "the letters wait for a line of their own";
     EXPECT_EQ(piecesOnTheFirstLine({.breaksBeforeWideLetters = true}), 2) << "they fill the rest of the line";
+}
+
+TEST_F(HeroScreens, TheRewardHerosLessonWithoutItsCellStillScrollsTheListToThatHeroAndHandsTheGuideNothing)
+{
+    constexpr int kRewardLesson = 97;
+    struct Guide : GuidePort {
+        int getWaitForSetNewbieGuideType() override { return waiting ? kRewardLesson : 0; }
+        void setGuideObjects(std::span<engine::Node* const> objects) override
+        {
+            targets.assign(objects.begin(), objects.end());
+            waiting = false;
+        }
+
+        bool waiting = false;
+        std::vector<engine::Node*> targets{engine::make<engine::Node>()};
+    } guide;
+    GuidePort::bind(&guide);
+    for (const int stronger : {1, 2, 3, 4, 5, 6})
+        own(stronger, 30);
+    own(kWhiteHeroId, 1); // owned, so neither summonable nor waiting: the lesson has no cell to point at
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    auto* list = allOf<engine::ScrollView>(CUIHeroList::getInstance()->getUINodes().front()).front();
+    const engine::Vec2 top = list->getInnerContainerPosition();
+
+    guide.waiting = true;
+    CUIHeroList::getInstance()->setOnActive();
+    EXPECT_EQ(guide.targets, std::vector<engine::Node*>{nullptr});
+    EXPECT_NE(list->getInnerContainerPosition(), top) << "the hero's row comes up";
+}
+
+TEST_F(HeroScreens, TheListGivesAStoneOneCellAndPutsTheHeroesNotYetSummonedByHowNearTheyAreToTheirStones)
+{
+    ASSERT_TRUE(TABLES::Hero::find(kShade) && TABLES::HeroStar::find(kShade)); // loaded
+    // Seven heroes of the sample, each with a stone of its own unless said otherwise, in table order.
+    auto heroes = TABLES::Hero::pInstance->TakeRecords();
+    std::erase_if(heroes, [](const auto& hero) { return hero.hidden == 1 || hero.listed != 1; });
+    ASSERT_GE(heroes.size(), 7U);
+    heroes.resize(7);
+    const auto idOf = [&heroes](int index) { return int{heroes[static_cast<std::size_t>(index)].id}; };
+    enum { kHalfOfSixty, kQuarter, kHalfOfForty, kNoStarRecord, kFirstOfAPair, kSecondOfAPair, kThird };
+    heroes[kSecondOfAPair].soulStoneItem = heroes[kFirstOfAPair].soulStoneItem;
+    heroes[kThird].soulStoneItem = heroes[kFirstOfAPair].soulStoneItem;
+    TABLES::Hero::pInstance->SetRecords(std::vector(heroes));
+
+    auto stars = TABLES::HeroStar::pInstance->TakeRecords();
+    const auto need = [&stars](int heroId, int stones) {
+        auto& record = *std::ranges::find(stars, heroId, [](const auto& star) { return int{star.id}; });
+        record.bySoulStones = 1;
+        record.initialStar = 1;
+        record.costs[0].items[0].count = static_cast<u8>(stones);
+    };
+    need(idOf(kHalfOfSixty), 60);
+    need(idOf(kQuarter), 40);
+    need(idOf(kHalfOfForty), 40);
+    for (const int pair : {kFirstOfAPair, kSecondOfAPair, kThird})
+        need(idOf(pair), 10);
+    std::erase_if(stars, [&](const auto& star) { return star.id == idOf(kNoStarRecord); });
+    TABLES::HeroStar::pInstance->SetRecords(std::move(stars));
+
+    Player& player = GameObjs::player();
+    player.SetItemCount(heroes[kHalfOfSixty].soulStoneItem, 30);
+    player.SetItemCount(heroes[kQuarter].soulStoneItem, 10);
+    player.SetItemCount(heroes[kHalfOfForty].soulStoneItem, 20);
+    player.SetItemCount(heroes[kFirstOfAPair].soulStoneItem, 15);
+
+    // The cells by their place in the list, from the top, left before right.
+    const auto shown = [] {
+        std::vector<std::pair<engine::Vec2, int>> cells;
+        for (HeroListCell* cell : allOf<HeroListCell>(CUIHeroList::getInstance()->getUINodes().front()))
+            cells.emplace_back(cell->getPosition(), cell->getTag());
+        std::ranges::sort(cells, [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<int> ids;
+        for (const auto& cell : cells)
+            ids.push_back(cell.second);
+        return ids;
+    };
+    const auto inOrder = [&idOf](std::initializer_list<int> indices) {
+        std::vector<int> ids;
+        for (const int index : indices)
+            ids.push_back(idOf(index));
+        return ids;
+    };
+
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    // The pair's stone summons three heroes: one cell, which asks which of them; then below the divider a hero
+    // without a star record, as if complete, and equal shares by id.
+    EXPECT_EQ(shown(), inOrder({kFirstOfAPair, kNoStarRecord, kHalfOfSixty, kHalfOfForty, kQuarter}));
+    EXPECT_NE(textsOf(CUIHeroList::getInstance()->getUINodes().front()).find(composeUIWord(90, 3)), std::string::npos);
+
+    // Once one of the three is owned, the stone's first other hero waits under the divider, its share above one.
+    own(idOf(kSecondOfAPair), 1);
+    CUIHeroList::getInstance()->updateHeroData(idOf(kSecondOfAPair));
+    EXPECT_EQ(shown(), inOrder({kSecondOfAPair, kFirstOfAPair, kNoStarRecord, kHalfOfSixty, kHalfOfForty, kQuarter}));
 }

@@ -20,6 +20,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
 
+#include <map>
 #include <set>
 
 using enum HeroGroups::Group;
@@ -49,10 +50,21 @@ bool getSamePropHaveSummon(const TABLES::THeroType& hero)
     });
 }
 
-float partCollected(int heroId)
+/// The soul stones that summon the hero; 0 without its star record.
+int getInitSoulStone(int heroId)
 {
-    const int needed = TABLES::HeroStar::find(heroId) ? GetHeroSummonNeedSoulStoneCount(heroId) : 0;
-    return needed > 0 ? static_cast<float>(GameObjs::getHeroSoulStone(heroId)) / needed : 1;
+    return TABLES::HeroStar::find(heroId) ? GetHeroSummonNeedSoulStoneCount(heroId) : 0;
+}
+
+/// The nearest to being summoned first, and a hero that needs no stones counts as complete. A share above one comes
+/// first: enough stones, but a hero of the same stone is owned.
+void sortUnsummonIDs(std::vector<int>& ids)
+{
+    const auto collected = [](int heroId) {
+        const int needed = getInitSoulStone(heroId);
+        return needed > 0 ? static_cast<float>(GameObjs::getHeroSoulStone(heroId)) / static_cast<float>(needed) : 1.0f;
+    };
+    std::ranges::sort(ids, {}, [&collected](int heroId) { return std::pair(-collected(heroId), heroId); });
 }
 
 HeroGroups initIsSummonID()
@@ -70,13 +82,32 @@ HeroGroups initIsSummonID()
             groups.ids[getSamePropHaveSummon(hero) ? kUnsummonable : kSummonable].push_back(hero.id);
     }
     sortSummonIDs(groups.ids[kOwned]);
-    std::ranges::sort(groups.ids[kUnsummonable], {}, [](int id) { return std::pair(-partCollected(id), id); });
+    sortUnsummonIDs(groups.ids[kUnsummonable]);
     return groups;
 }
 
-void touchSummonBtn(int heroId)
+/// `making` holds the items above this one, so that a recipe which leads back to one of them fails.
+bool canMake(int itemId, std::int64_t count, bool useBag, std::vector<int> making)
 {
-    if (hasStonesFor(heroId) && heroesOfSameStone(heroId).size() > 1) {
+    if (useBag && GameObjs::player().GetItemCount(itemId) >= count)
+        return true;
+    const auto* item = TABLES::Item::find(itemId);
+    if (!item || std::ranges::count(making, itemId) > 0)
+        return false;
+
+    std::map<int, int> materials;
+    for (const TABLES::ItemCost& entry : item->recipe)
+        if (entry.item != 0)
+            materials[entry.item] += entry.count;
+    making.push_back(itemId);
+    return !materials.empty() && std::ranges::all_of(materials, [&](const auto& material) {
+        return canMake(material.first, material.second * count, true, making);
+    });
+}
+
+void touchSummonBtn(UIHeroListComEX2::EType type, int heroId)
+{
+    if (type == UIHeroListComEX2::EType::Choose) {
         CUIHeroList_PropSummon::getInstance()->openUI(heroId);
     } else if (!requestHeroSummon(heroId)) {
         CUIItemSearch::getInstance()->setHeroID(heroId);
@@ -112,11 +143,16 @@ bool CUIHeroList::createUI()
 
 void CUIHeroList::reloadUIData()
 {
-    updateHeroData();
+    updateHeroData(0);
     setOnActive();
 }
 
-void CUIHeroList::updateHeroData()
+void CUIHeroList::heroSummon(int heroId)
+{
+    updateHeroData(heroId);
+}
+
+void CUIHeroList::updateHeroData(int /*heroId*/)
 {
     if (view())
         view()->updateAllData(initIsSummonID());
@@ -128,7 +164,7 @@ void CUIHeroList::scrollToSpecialHero(int heroId)
         view()->scrollToSpecialHero(heroId);
 }
 
-bool CUIHeroList::needUpdate()
+bool CUIHeroList::isNeedUpdate()
 {
     return std::ranges::any_of(TABLES::Hero::all(), [](const auto& record) {
         if (!isListed(record))
@@ -136,6 +172,11 @@ bool CUIHeroList::needUpdate()
         const Hero* hero = ownedHero(record.id);
         return hero ? std::ranges::any_of(getHeroEquipStatus(*hero), &EquipSlot::canBeFilled) : hasStonesFor(record.id);
     });
+}
+
+bool CUIHeroList::checkEquipCanMix(int itemId, int count, bool useBag)
+{
+    return canMake(itemId, count, useBag, {});
 }
 
 void CUIHeroList::checkShowMarketUI()
@@ -166,17 +207,17 @@ void CUIHeroList::pointGuide(bool justBuilt)
     case kLeader: target = view()->cellOf(GameObjs::player().leadHeroId(), kSummonable); break;
     case kRewardHero:
         target = view()->cellOf(GuideFeat::White.hero, kSummonable);
-        if (!target && !(target = view()->cellOf(GuideFeat::White.hero, kUnsummonable)))
+        if (!target && !(target = view()->cellOf(GuideFeat::White.hero, kUnsummonable))) {
+            // The guide ends a step whose target is empty on its own.
+            scrollToSpecialHero(GuideFeat::White.hero);
             guide().setGuideObjects(std::array<engine::Node*, 1>{});
+        }
         break;
     case kRareHero:
-        for (const int heroId : GuideHero::FirstStones) {
-            if (view()->cellOf(heroId, kSummonable)) {
-                scrollToSpecialHero(heroId);
-                guide().setGuideObjects({});
-                BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::FirstStones, true);
-                break;
-            }
+        if (const HeroListCell* first = view()->firstCellOf(GuideHero::FirstStones, kSummonable)) {
+            scrollToSpecialHero(first->getTag());
+            guide().setGuideObjects({});
+            BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::FirstStones, true);
         }
         break;
     }

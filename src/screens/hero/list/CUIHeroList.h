@@ -13,12 +13,20 @@ public:
     bool createUI() override;
     void reloadUIData() override;
     void setOnActive() override;
-    /// Some hero can be dressed or summoned.
-    bool needUpdate() override;
+    /// The hero list button's red point: some hero can be dressed or summoned.
+    bool isNeedUpdate();
+    bool needUpdate() override { return isNeedUpdate(); }
 
-    /// After a hero has been gained or has changed.
-    void updateHeroData();
+    /// A soul-stone summon has been answered: the hero joins the owned ones.
+    void heroSummon(int heroId);
+    /// After a hero has been gained elsewhere or has changed; the list is refilled whole.
+    void updateHeroData(int heroId);
     void scrollToSpecialHero(int heroId);
+
+    /// Whether `count` of the item can be had, materials of materials included; with `useBag`, holding them is
+    /// enough. Two branches that need the same material each count on all of it.
+    static bool checkEquipCanMix(int itemId, int count, bool useBag);
+    static bool isCanMix(int itemId) { return checkEquipCanMix(itemId, 1, true); }
 
 private:
     engine::Node* makeView() override;

@@ -77,6 +77,7 @@ private:
         const Vec2 icon = label->getPosition() + Vec2(label->getContentSize().width + 19, 0);
         row.setPicture("Property", elementPicture(hero.majorResist));
         row.find("Property")->setPosition(icon);
+        row.find("Property")->setScale(0.9f);
         row.setText("Word_4", elementName(hero.majorResist));
         row.find("Word_4")->setPosition(icon + Vec2(21, 0));
         return row.root();

@@ -26,6 +26,28 @@ constexpr WordId kOtherLines[] = {204, 207};
 constexpr int kRowFrame = 50;       // Frame_050_N, N a Background
 constexpr float kRightColumn = 189; // where the level and the summon button stand
 
+EHC_EquipStatus listStatus(const EquipSlot& slot)
+{
+    using enum EHeroEquipStatus;
+    switch (slot.status) {
+    case Worn: return EHC_EquipStatus::Equipped;
+    case Wearable: return EHC_EquipStatus::Ready;
+    case LevelShort: return EHC_EquipStatus::HeldLevelShort;
+    case Mixable: return slot.levelEnough ? EHC_EquipStatus::Ready : EHC_EquipStatus::MixableLevelShort;
+    case Missing: break;
+    }
+    return EHC_EquipStatus::Missing;
+}
+
+const char* slotPicture(EHC_EquipStatus status)
+{
+    switch (status) {
+    case EHC_EquipStatus::Missing: return "UI_016_009_2.pkm";
+    case EHC_EquipStatus::Ready: return "UI_016_004_2.pkm";
+    default: return "UI_016_001_2.pkm";
+    }
+}
+
 Text* makeText(Vec2 anchor, const char* font = kTextFont)
 {
     return anchored(Text::create("", font, 20), anchor);
@@ -79,7 +101,9 @@ void HeroListCell::showHero(int heroId)
     setTag(heroId);
     setChangeBackground(false);
     name_->setText(ToWordString(record->nameWord));
-    setPicture(clan_, clanPicture(record->clan));
+    clan_->setVisible(record->clan > 0);
+    if (record->clan > 0)
+        setPicture(clan_, clanPicture(record->clan));
 }
 
 void HeroListCell::touch(TouchPhase phase)
@@ -107,7 +131,10 @@ UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
         slot.item->setPosition(place);
         ++i;
     }
-    addAt(this, makeNineSlice("Frame_010.pkm", 8, {135, 28}), {kRightColumn, 109}, 2)->setColor({77, 58, 30});
+    ImageView* levelBox = addAt(this, makeNineSlice("Frame_010.pkm", 0, {50, 28}), {kRightColumn, 109}, 2);
+    levelBox->setCapInsets({{11, 4}, {1, 1}});
+    levelBox->setScaleX(2.7f);
+    levelBox->setColor({77, 58, 30});
 }
 
 void UIHeroListComEX::showHero(int heroId)
@@ -122,27 +149,33 @@ void UIHeroListComEX::showHero(int heroId)
     const std::vector<EquipSlot> equipment = getHeroEquipStatus(hero);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const EquipSlot slot = i < equipment.size() ? equipment[i] : EquipSlot{};
-        const bool worn = slot.status == EHeroEquipStatus::Worn;
-        slots_[i].frame->setVisible(!worn);
-        slots_[i].item->setVisibleEX(worn);
-        if (worn)
-            slots_[i].item->setByItemID(slot.itemId);
-        else if (slot.status == EHeroEquipStatus::Missing)
-            setPicture(slots_[i].frame, "UI_016_009_2.pkm");
-        else
-            setPicture(slots_[i].frame, slot.levelEnough ? "UI_016_004_2.pkm" : "UI_016_001_2.pkm");
+        setEquipStatus(static_cast<int>(i), listStatus(slot), slot.itemId);
     }
 }
 
-UIHeroListComEX2::UIHeroListComEX2(std::function<void(int heroId)> tapped)
-    : HeroListCell(std::move(tapped)),
-      glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {289, 209})), {141, 100}, 4)),
+void UIHeroListComEX::setEquipStatus(int slot, EHC_EquipStatus status, int itemId)
+{
+    const Slot& shown = slots_.at(static_cast<std::size_t>(slot));
+    const bool equipped = status == EHC_EquipStatus::Equipped;
+    shown.frame->setVisible(!equipped);
+    shown.item->setVisibleEX(equipped);
+    if (equipped)
+        shown.item->setByItemID(itemId);
+    else
+        setPicture(shown.frame, slotPicture(status));
+}
+
+UIHeroListComEX2::UIHeroListComEX2(std::function<void(EType type, int heroId)> tapped)
+    : HeroListCell([this, tapped = std::move(tapped)](int heroId) { tapped(type_, heroId); }),
+      glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {135, 80})), {141, 100}, 4)),
       summonLabel_(addAt(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {kRightColumn, 71}, 1)),
       progress_(addAt(collecting_, make<LoadingBar>(), {190, 54}, 1)),
-      stones_(addAt(collecting_, makeText({1, 0.5f}), {249, 86})),
+      stones_(addAt(collecting_, makeText({1.5f, 0.5f}), {249, 86})),
       sourceIcon_(addAt(elsewhere_, makeImage({}, 0.6f), {141, 86})),
       sourceLines_{addAt(elsewhere_, makeText({0, 0.5f}), {157, 85}), addAt(elsewhere_, makeText({0, 0.5f}), {123, 51})}
 {
+    glow_->setScaleX(2.14f);
+    glow_->setScaleY(2.77f);
     Button* summon = addAt(ready_, Button::create(), {kRightColumn, 70});
     setPicture(summon, "FrameBtn_055.pkm");
     summon->setScale(0.85f);
@@ -170,13 +203,18 @@ void UIHeroListComEX2::showHero(int heroId)
     head_->setHeadAndStepLvByHeroID(heroId, 1, 0);
     showStepGrade(grade_, 1, Ground::Dark);
 
-    const bool byStones = IsThroughSoulStone(heroId);
-    ready_->setVisible(hasStonesFor(heroId));
-    collecting_->setVisible(byStones && !hasStonesFor(heroId));
-    elsewhere_->setVisible(!byStones);
-
     const int choices = static_cast<int>(heroesOfSameStone(heroId).size());
-    summonLabel_->setText(choices < 2 ? ToWordString(Word::Summon) : composeUIWord(Word::ChooseAmong, choices));
+    if (!IsThroughSoulStone(heroId))
+        type_ = EType::Elsewhere;
+    else if (!hasStonesFor(heroId))
+        type_ = EType::Collecting;
+    else
+        type_ = choices < 2 ? EType::Summon : EType::Choose;
+    ready_->setVisible(type_ == EType::Summon || type_ == EType::Choose);
+    collecting_->setVisible(type_ == EType::Collecting);
+    elsewhere_->setVisible(type_ == EType::Elsewhere);
+    summonLabel_->setText(type_ == EType::Summon ? ToWordString(Word::Summon)
+                                                 : composeUIWord(Word::ChooseAmong, choices));
 
     const int held = GameObjs::getHeroSoulStone(heroId);
     const int needed = std::max(GetHeroSummonNeedSoulStoneCount(heroId), 1);

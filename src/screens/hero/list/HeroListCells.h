@@ -31,10 +31,20 @@ private:
     engine::Text* name_;
 };
 
+/// One equipment slot of an owned cell.
+enum class EHC_EquipStatus {
+    Missing = 1,           // neither held nor makeable
+    MixableLevelShort = 2, // makeable, but the hero is too young for it
+    HeldLevelShort = 3,
+    Ready = 4, // held or makeable, and the hero may wear it: the cell's red point
+    Equipped = 5
+};
+
 class UIHeroListComEX final : public HeroListCell {
 public:
     explicit UIHeroListComEX(std::function<void(int heroId)> tapped);
     void showHero(int heroId) override;
+    void setEquipStatus(int slot, EHC_EquipStatus status, int itemId);
 
 private:
     struct Slot {
@@ -49,7 +59,15 @@ private:
 
 class UIHeroListComEX2 final : public HeroListCell {
 public:
-    explicit UIHeroListComEX2(std::function<void(int heroId)> tapped);
+    /// What a touch on the cell leads to.
+    enum class EType {
+        Summon = 1,     // enough stones, and no other hero not yet owned takes them
+        Choose = 2,     // enough stones for any of two or more heroes
+        Collecting = 3, // summoned by stones, too few yet: where they drop
+        Elsewhere = 4   // not summoned by stones: where the hero comes from
+    };
+
+    explicit UIHeroListComEX2(std::function<void(EType type, int heroId)> tapped);
     void showHero(int heroId) override;
     void PlayAnimation(bool glowing);
 
@@ -66,6 +84,7 @@ private:
     engine::Text* stones_;
     engine::ImageView* sourceIcon_;
     std::array<engine::Text*, 2> sourceLines_{};
+    EType type_ = EType::Elsewhere;
 };
 
 /// The heroes that are not owned and are summoned with the same soul stone as this one, itself included.

@@ -1,7 +1,5 @@
 #include "screens/hero/list/UIHeroList.h"
 
-#include "screens/hero/list/HeroListCells.h"
-
 using enum HeroGroups::Group;
 
 namespace {
@@ -53,7 +51,8 @@ bool UIHeroList::addNextCell()
         if (group == kOwned) {
             cell = engine::make<UIHeroListComEX>(handlers_.touchHaveSummonHero);
         } else {
-            auto* stranger = engine::make<UIHeroListComEX2>([this](int heroId) { onTouchSummonBtnEvent(heroId); });
+            auto* stranger = engine::make<UIHeroListComEX2>(
+                [this](UIHeroListComEX2::EType type, int heroId) { onTouchSummonBtnEvent(type, heroId); });
             stranger->PlayAnimation(group == kSummonable);
             cell = stranger;
         }
@@ -107,9 +106,9 @@ void UIHeroList::resetHeroComPosition()
     }
 }
 
-void UIHeroList::onTouchSummonBtnEvent(int heroId)
+void UIHeroList::onTouchSummonBtnEvent(UIHeroListComEX2::EType type, int heroId)
 {
-    handlers_.touchSummonBtn(heroId);
+    handlers_.touchSummonBtn(type, heroId);
     if (HeroListCell* last = cellOf(std::exchange(lastTouchedUnsummonId_, heroId), kUnsummonable))
         last->setChangeBackground(false);
 }
@@ -117,6 +116,14 @@ void UIHeroList::onTouchSummonBtnEvent(int heroId)
 HeroListCell* UIHeroList::cellOf(int heroId, HeroGroups::Group group) const
 {
     const auto found = std::ranges::find(cells_[group], heroId, &HeroListCell::getTag);
+    return found == cells_[group].end() ? nullptr : *found;
+}
+
+HeroListCell* UIHeroList::firstCellOf(std::span<const int> heroIds, HeroGroups::Group group) const
+{
+    const auto found = std::ranges::find_if(cells_[group], [heroIds](const HeroListCell* cell) {
+        return std::ranges::find(heroIds, cell->getTag()) != heroIds.end();
+    });
     return found == cells_[group].end() ? nullptr : *found;
 }
 

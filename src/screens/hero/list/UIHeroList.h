@@ -1,9 +1,8 @@
 // All heroes, two to a row: those that can be summoned now, those that are owned, and under a divider the rest.
 #pragma once
 
+#include "screens/hero/list/HeroListCells.h"
 #include "ui/screen/View.h"
-
-class HeroListCell;
 
 struct HeroGroups {
     enum Group { kSummonable, kOwned, kUnsummonable, kCount };
@@ -14,7 +13,7 @@ class UIHeroList final : public View {
 public:
     struct Handlers {
         std::function<void(int heroId)> touchHaveSummonHero;
-        std::function<void(int heroId)> touchSummonBtn;
+        std::function<void(UIHeroListComEX2::EType type, int heroId)> touchSummonBtn;
         std::function<void()> filled;
     };
 
@@ -26,6 +25,8 @@ public:
     void scrollToSpecialHero(int heroId);
     /// Null when that group has no cell for the hero.
     HeroListCell* cellOf(int heroId, HeroGroups::Group group) const;
+    /// The group's first cell, in the list's order, of any of these heroes.
+    HeroListCell* firstCellOf(std::span<const int> heroIds, HeroGroups::Group group) const;
     HeroListCell* firstCell(HeroGroups::Group group) const
     {
         return cells_[group].empty() ? nullptr : cells_[group][0];
@@ -34,7 +35,7 @@ public:
 private:
     bool addNextCell();
     void resetHeroComPosition();
-    void onTouchSummonBtnEvent(int heroId);
+    void onTouchSummonBtnEvent(UIHeroListComEX2::EType type, int heroId);
 
     HeroGroups groups_;
     Handlers handlers_;

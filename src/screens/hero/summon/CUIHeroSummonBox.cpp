@@ -374,7 +374,7 @@ void CUIHeroSummonBox::recieveSummonResult(MSG_HEROBOX_GTOC reply)
             continue;
         player.AddItem(entries[k].itemId, entries[k].count);
         if (cards[k].isNewHero())
-            CUIHeroList::getInstance()->updateHeroData();
+            CUIHeroList::getInstance()->updateHeroData(cards[k].heroId);
     }
     closeUI();
     CUIMagicBookSummon::getInstance()->openUI(kind, cards);

@@ -648,7 +648,7 @@ void CUITurntable::recieveSummonResult(const MSG_HEROBOX_GTOC& reply)
     if (reply.items[0].itemId != 0 && reply.items[0].count != 0)
         player.AddItem(reply.items[0].itemId, reply.items[0].count);
     if (drawn.isNewHero())
-        CUIHeroList::getInstance()->updateHeroData();
+        CUIHeroList::getInstance()->updateHeroData(drawn.heroId);
 
     if (kind == BronzeFreeOne || kind == GoldenFreeOne) {
         player.countDailyMission(kFreeDrawMission);

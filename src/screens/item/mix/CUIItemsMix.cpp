@@ -2,6 +2,7 @@
 
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
+#include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/Recipes.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/UIItemsMix.h"
@@ -29,7 +30,7 @@ void onTouchMixBtn(int itemId)
     case MixResult::Ok: SEND_COMMAND(RequestMixItems, itemId); break;
     case MixResult::BagFull: showHoldsTheMost(); break;
     case MixResult::MaterialShort:
-        showToast(checkEquipCanMix(itemId, 1, false) ? Word::MakeMaterialsFirst : Word::MaterialsShort);
+        showToast(CUIHeroList::checkEquipCanMix(itemId, 1, false) ? Word::MakeMaterialsFirst : Word::MaterialsShort);
         break;
     case MixResult::GameMoneyShort: showNotEnoughGameMoneyConfirmWindow(); break;
     default: break;
