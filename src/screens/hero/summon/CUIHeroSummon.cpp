@@ -19,6 +19,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
 #include "ui/nodes/MyParticleSystem.h"
+#include "ui/resources/AudioManager.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
@@ -133,7 +134,7 @@ public:
             cells_[n - 1]->setVisible(false);
         cells_[0]->setByItemID(GetCommonValueValueByTableID(kBronzeBonusValue));
         cells_[1]->setByItemID(GetCommonValueValueByTableID(kGoldenBonusValue));
-        focus_ = lifted(UIHeadCom::create(), "HeadGrid");
+        focus_ = addAt(list_.find("HeadGrid"), UIHeadCom::create(), {0, 0});
         focus_->setVisible(false);
         eyes_ = image("UI_026_033");
         eyes_->setVisible(false);
@@ -255,6 +256,8 @@ public:
         uicommon::UICommon::pointGuideAt(targets, [button](engine::TouchPhase phase) {
             button->setHighlighted(phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved);
             button->sendTouchEvent(phase);
+            if (phase == engine::TouchPhase::Ended)
+                AudioManager::getInstance()->playEffsound_ui_click();
         });
     }
 
@@ -359,8 +362,7 @@ engine::Node* CUIHeroSummon::makeView()
             }
         }
     }
-    if (vipFocusHero_ != 0)
-        view->setVIPFocusDataByItemID(focusCard, vipFocusHero_, showcase);
+    view->setVIPFocusDataByItemID(focusCard, vipFocusHero_, showcase);
     return view;
 }
 
