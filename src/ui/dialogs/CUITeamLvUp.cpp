@@ -48,6 +48,7 @@ UITeamLvUp::UITeamLvUp(std::function<void()> exit)
     swallowTouches(image("UI_000_049"));
     onTap(button("Button_038"), std::move(exit));
     setCaptions(kCaptions);
+    setShown({"Word_13", "Word_14"}, false);
     light_.loadPictures({"UI_000_048", "UI_000_047"});
 }
 
