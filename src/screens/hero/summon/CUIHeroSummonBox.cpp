@@ -370,7 +370,8 @@ void CUIHeroSummonBox::recieveSummonResult(MSG_HEROBOX_GTOC reply)
     DrawnCards cards{};
     for (std::size_t k = 0; k < entries.size(); ++k) {
         cards[k] = presentDraw(entries[k]);
-        if (cards[k].shown.itemId == 0 || cards[k].shown.count == 0)
+        // The model is given the entry as received, and turns an owned hero's card into stones itself.
+        if (entries[k].itemId == 0 || entries[k].count == 0)
             continue;
         player.AddItem(entries[k].itemId, entries[k].count);
         if (cards[k].isNewHero())
