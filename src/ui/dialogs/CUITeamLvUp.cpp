@@ -13,6 +13,8 @@ constexpr Caption kCaptions[] = {{"Word_1", Word::TeamLevel},
                                  {"Word_10", Word::HeroLevelCap},
                                  {"Word_13", Word::Unlocked}};
 
+constexpr int kLightZ = 10; // in its holder
+
 int heroLevelCapAt(int level)
 {
     int cap = 15;
@@ -49,6 +51,7 @@ UITeamLvUp::UITeamLvUp(std::function<void()> exit)
     onTap(button("Button_038"), std::move(exit));
     setCaptions(kCaptions);
     setShown({"Word_13", "Word_14"}, false);
+    light_.root()->setLocalZOrder(kLightZ);
     light_.loadPictures({"UI_000_048", "UI_000_047"});
 }
 
