@@ -128,13 +128,16 @@ public:
         }
         for (int n = 1; n <= 5; ++n) {
             cells_[n - 1] = lifted(UIItemCom::create(), fmt::format("ItemGrid_{}", n));
-            cells_[n - 1]->setShowInfomation(true);
+            uicontroler::showTipOnLongPress(cells_[n - 1], root());
         }
         for (int n = 3; n <= 5; ++n)
             cells_[n - 1]->setVisible(false);
-        cells_[0]->setByItemID(GetCommonValueValueByTableID(kBronzeBonusValue));
-        cells_[1]->setByItemID(GetCommonValueValueByTableID(kGoldenBonusValue));
+        for (const auto& [cell, value] : {std::pair{cells_[0], kBronzeBonusValue}, {cells_[1], kGoldenBonusValue}}) {
+            cell->setByItemID(GetCommonValueValueByTableID(value));
+            cell->setTag(GetCommonValueValueByTableID(value));
+        }
         focus_ = addAt(list_.find("HeadGrid"), UIHeadCom::create(), {0, 0});
+        uicontroler::showTipOnLongPress(focus_, root());
         focus_->setVisible(false);
         eyes_ = image("UI_026_033");
         eyes_->setVisible(false);
@@ -155,8 +158,6 @@ public:
         const auto* stars = TABLES::HeroStar::find(heroId);
         focus_->setHeadAndStepLvByHeroID(heroId, 1, stars ? stars->initialStar : 0);
         focus_->setTag(cardItem);
-        focusItem_ = cardItem;
-        showItemTipOnPress(focus_, focus_, &focusItem_);
         focus_->setVisible(true);
         for (int slot = 0; slot < kShowcaseSlots; ++slot) {
             if (showcase[slot] <= 0)
@@ -318,7 +319,6 @@ private:
     std::array<std::optional<bool>, 5> sparkState_;
     std::array<UIItemCom*, 5> cells_{};
     UIHeadCom* focus_ = nullptr;
-    int focusItem_ = 0; // the card, whose tip a long press on the head shows
     engine::ImageView* eyes_ = nullptr;
 };
 
