@@ -13,6 +13,8 @@ constexpr Caption kCaptions[] = {{"Word_1", Word::TeamLevel},
                                  {"Word_10", Word::HeroLevelCap},
                                  {"Word_13", Word::Unlocked}};
 
+constexpr int kLightZ = 10; // in its holder
+
 int heroLevelCapAt(int level)
 {
     int cap = 15;
@@ -48,6 +50,8 @@ UITeamLvUp::UITeamLvUp(std::function<void()> exit)
     swallowTouches(image("UI_000_049"));
     onTap(button("Button_038"), std::move(exit));
     setCaptions(kCaptions);
+    setShown({"Word_13", "Word_14"}, false);
+    light_.root()->setLocalZOrder(kLightZ);
     light_.loadPictures({"UI_000_048", "UI_000_047"});
 }
 

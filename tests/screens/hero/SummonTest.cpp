@@ -312,6 +312,27 @@ TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)
     EXPECT_TRUE(shown("Bronze Book is free")) << "a lesson of the gold book leaves the bronze one as it is";
 }
 
+TEST_F(Summon, APressOfAThirdOfASecondOnABonusCellShowsItsItemUntilTheFingerLifts)
+{
+    ASSERT_TRUE(CUIHeroSummonBox::getInstance()->openUI(CUIHeroSummonBox::ESummonType::Normal));
+    wait(0.5f);
+    const engine::Widget* grid = shown("ItemGrid");
+    ASSERT_TRUE(grid);
+    const engine::Vec2 cell = grid->getWorldBox().centre();
+
+    engine::input().touch(engine::TouchPhase::Began, 0, cell);
+    wait(0.25f);
+    EXPECT_FALSE(shown("Owned")) << "a touch is not yet a long press";
+    wait(0.1f);
+    EXPECT_TRUE(shown("Owned"));
+    engine::input().touch(engine::TouchPhase::Ended, 0, cell);
+    frames(1);
+    EXPECT_FALSE(shown("Owned"));
+
+    hold(cell, 0.1f);
+    EXPECT_FALSE(shown("Owned")) << "a tap shows nothing";
+}
+
 TEST_F(Summon, TheHeroWheelComesToRestInTheSectorThatTheServerChose)
 {
     finishGuide();

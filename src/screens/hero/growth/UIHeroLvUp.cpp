@@ -29,6 +29,7 @@ constexpr int kLastStage = 20;
 constexpr int kCountDigits = 4;
 constexpr int kMostCountShown = 9999;
 constexpr float kFirstUseAfter = 1.2f;
+constexpr int kLightZ = 60;
 
 constexpr engine::Color kBarBack{28, 30, 48};
 constexpr engine::Color kBarFill{96, 200, 255};
@@ -63,10 +64,13 @@ UIHeroLvUpCom::UIHeroLvUpCom(int heroId, int step, int stars, int level, Use use
     setName(fmt::format("HeroLvUpCom{}", heroId));
     setAnchorPoint({0, 0});
     setContentSize(root()->getContentSize());
+    // The light layout's frame and flashes lie over the whole row.
     loadPictures({"Frame_025"});
+    find("Frame_025")->setLocalZOrder(kLightZ);
     for (const char* glow : {"Frame_027", "Frame_028"}) {
         loadPictures({glow});
         find(glow)->setOpacity(0);
+        find(glow)->setLocalZOrder(kLightZ);
     }
     if (auto* click = animation("Click_1"))
         click->setUnitTime(0.1f);

@@ -91,7 +91,7 @@ public:
         heroId_ = heroId;
         setHeroByHeroID(heroId);
         if (hero)
-            setContent(ToWordString(Word::Story), ToWordString(hero->descriptionWord));
+            setContent(ToWordString(Word::Story), ToWordString(hero->storyWord));
         animation("pageMoving")->setCurrentTime(0);
         animation("Animation")->setLoop(true);
         playAnimation("Animation");
@@ -178,7 +178,7 @@ private:
             if (!hero)
                 return;
             if (side_ == ESpotlightSide::Right)
-                setContent(ToWordString(Word::Story), ToWordString(hero->descriptionWord));
+                setContent(ToWordString(Word::Story), ToWordString(hero->storyWord));
             for (UISkillCom* cell : skills_) {
                 cell->stopActionsByTag(kSkillScaleTag);
                 cell->runAction(scaleTo(0.3f, 1.0f)->withTag(kSkillScaleTag));

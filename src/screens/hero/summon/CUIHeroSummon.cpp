@@ -19,6 +19,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
 #include "ui/nodes/MyParticleSystem.h"
+#include "ui/resources/AudioManager.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
@@ -127,13 +128,16 @@ public:
         }
         for (int n = 1; n <= 5; ++n) {
             cells_[n - 1] = lifted(UIItemCom::create(), fmt::format("ItemGrid_{}", n));
-            cells_[n - 1]->setShowInfomation(true);
+            uicontroler::showTipOnLongPress(cells_[n - 1], root());
         }
         for (int n = 3; n <= 5; ++n)
             cells_[n - 1]->setVisible(false);
-        cells_[0]->setByItemID(GetCommonValueValueByTableID(kBronzeBonusValue));
-        cells_[1]->setByItemID(GetCommonValueValueByTableID(kGoldenBonusValue));
-        focus_ = lifted(UIHeadCom::create(), "HeadGrid");
+        for (const auto& [cell, value] : {std::pair{cells_[0], kBronzeBonusValue}, {cells_[1], kGoldenBonusValue}}) {
+            cell->setByItemID(GetCommonValueValueByTableID(value));
+            cell->setTag(GetCommonValueValueByTableID(value));
+        }
+        focus_ = addAt(list_.find("HeadGrid"), UIHeadCom::create(), {0, 0});
+        uicontroler::showTipOnLongPress(focus_, root());
         focus_->setVisible(false);
         eyes_ = image("UI_026_033");
         eyes_->setVisible(false);
@@ -154,8 +158,6 @@ public:
         const auto* stars = TABLES::HeroStar::find(heroId);
         focus_->setHeadAndStepLvByHeroID(heroId, 1, stars ? stars->initialStar : 0);
         focus_->setTag(cardItem);
-        focusItem_ = cardItem;
-        showItemTipOnPress(focus_, focus_, &focusItem_);
         focus_->setVisible(true);
         for (int slot = 0; slot < kShowcaseSlots; ++slot) {
             if (showcase[slot] <= 0)
@@ -255,6 +257,8 @@ public:
         uicommon::UICommon::pointGuideAt(targets, [button](engine::TouchPhase phase) {
             button->setHighlighted(phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved);
             button->sendTouchEvent(phase);
+            if (phase == engine::TouchPhase::Ended)
+                AudioManager::getInstance()->playEffsound_ui_click();
         });
     }
 
@@ -315,7 +319,6 @@ private:
     std::array<std::optional<bool>, 5> sparkState_;
     std::array<UIItemCom*, 5> cells_{};
     UIHeadCom* focus_ = nullptr;
-    int focusItem_ = 0; // the card, whose tip a long press on the head shows
     engine::ImageView* eyes_ = nullptr;
 };
 
@@ -359,8 +362,7 @@ engine::Node* CUIHeroSummon::makeView()
             }
         }
     }
-    if (vipFocusHero_ != 0)
-        view->setVIPFocusDataByItemID(focusCard, vipFocusHero_, showcase);
+    view->setVIPFocusDataByItemID(focusCard, vipFocusHero_, showcase);
     return view;
 }
 

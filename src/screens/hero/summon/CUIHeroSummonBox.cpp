@@ -12,6 +12,7 @@
 #include "session/requests/HeroRequests.h"
 #include "session/requests/MissionRequests.h"
 #include "ui/common/Prompts.h"
+#include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/screen/Toast.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
@@ -76,7 +77,7 @@ public:
         onTap(button("FrameBtn_054_2"), handlers.ten);
         setCaptions({{"Word_7", Word::TenTimes}, {"Word_2_0", Word::Crest}});
         bonus_ = addAt(find("ItemGrid"), UIItemCom::create(), {0, 0});
-        bonus_->setShowInfomation(true);
+        uicontroler::showTipOnLongPress(bonus_, root());
 
         second_.loadPictures(
             {"UI_000_049_1", "Frame_100", "Frame_101_1", "Frame_101_2", "Frame_037_2", "UI_036_001", "UI_036_008"});
@@ -87,10 +88,11 @@ public:
                              {"Word_4", Word::VipOffer},
                              {"Word_5", Word::VipHeroOf}});
         focus_ = addAt(second_.find("ItemGrid"), UIHeadCom::create(), {0, 0});
+        uicontroler::showTipOnLongPress(focus_, second_.root());
         for (int n = 1; n <= kShowcaseCells; ++n) {
             second_.setShown(grid(n), false);
             showcase_[n - 1] = addAt(second_.find(grid(n)), UIItemCom::create(), {0, 0});
-            showcase_[n - 1]->setShowInfomation(true);
+            uicontroler::showTipOnLongPress(showcase_[n - 1], second_.root());
         }
         setVIPIconData();
     }
@@ -179,8 +181,6 @@ private:
             const auto* stars = TABLES::HeroStar::find(heroId);
             focus_->setHeadAndStepLvByHeroID(heroId, 1, stars ? stars->initialStar : 0);
             focus_->setTag(itemId);
-            focusItem_ = itemId;
-            showItemTipOnPress(focus_, focus_, &focusItem_);
             focus_->setVisible(true);
             second_.setWord("Word_3", TABLES::Hero::find(heroId)->nameWord);
             return;
@@ -194,7 +194,6 @@ private:
     ESummonType type_ = ESummonType::Normal;
     UIItemCom* bonus_ = nullptr;
     UIHeadCom* focus_ = nullptr;
-    int focusItem_ = 0; // the card, whose tip a long press on the head shows
     std::array<UIItemCom*, kShowcaseCells> showcase_{};
 };
 
@@ -203,6 +202,20 @@ namespace uicontroler {
 void requestHeroBox(EHeroBoxType kind)
 {
     SEND_COMMAND(RequestHeroBox, kind);
+}
+
+void showTipOnLongPress(engine::Widget* cell, const engine::Node* layout)
+{
+    onLongPress(cell, {.held =
+                           [cell, layout] {
+                               if (cell->getTag() == 0)
+                                   return;
+                               engine::Vec2 at = layout->worldToLocal(cell->getWorldPosition());
+                               at.x = std::max(at.x, 0.0f);
+                               at.y += cell->getWorldBox().size.height / 2;
+                               CUIItemInfomation::getInstance()->openUI(cell->getTag(), at, true);
+                           },
+                       .released = [] { CUIItemInfomation::getInstance()->closeUI(); }});
 }
 
 int secretSummonVipLevel()
@@ -370,7 +383,8 @@ void CUIHeroSummonBox::recieveSummonResult(MSG_HEROBOX_GTOC reply)
     DrawnCards cards{};
     for (std::size_t k = 0; k < entries.size(); ++k) {
         cards[k] = presentDraw(entries[k]);
-        if (cards[k].shown.itemId == 0 || cards[k].shown.count == 0)
+        // The model is given the entry as received, and turns an owned hero's card into stones itself.
+        if (entries[k].itemId == 0 || entries[k].count == 0)
             continue;
         player.AddItem(entries[k].itemId, entries[k].count);
         if (cards[k].isNewHero())
