@@ -105,8 +105,13 @@ engine::Node* CUIItemSell::makeView()
 void CUIItemSell::reloadUIData()
 {
     if (const auto* item = TABLES::Item::find(itemId_))
-        view()->ResetItemInfo(*item, GameObjs::player().GetItemCount(itemId_));
+        view()->ResetItemInfo(*item, GetItemCountByItemID(itemId_));
     view()->setSellUIType(type_);
+}
+
+int CUIItemSell::GetItemCountByItemID(int itemId)
+{
+    return GameObjs::player().GetItemCount(itemId);
 }
 
 void CUIItemSell::setRefresh()
