@@ -2,11 +2,10 @@
 #pragma once
 
 #include "data/player/PlayerResults.h"
+#include "screens/missions/daily/UIRewards_Com.h"
 #include "ui/screen/View.h"
 
 #include <map>
-
-class UIHeadComEX;
 
 class UIRewards final : public View {
 public:
@@ -17,7 +16,6 @@ public:
         std::function<int()> loginCount;
         std::function<ePLAYERLOGINREWARD_RESULT()> claim;
     };
-    enum class EComStatus { Normal = 0, Today = 1, Double = 2 };
 
     explicit UIRewards(Handlers handlers);
 
@@ -48,7 +46,7 @@ private:
     int built_ = 0;
     int runs_ = 0;
     std::vector<int> heroDays_;
-    std::map<int, UIHeadComEX*> heads_; // of the hero-card days
+    std::map<int, std::unique_ptr<UIRewards_Com>> cells_; // by day
     int selected_ = 1;
     float height_ = 0;
 };
