@@ -70,8 +70,19 @@ private:
     void choose(int count)
     {
         count_ = count;
+        UpdateCountText();
+        BtnTouchableDecision();
+    }
+
+    void UpdateCountText() const
+    {
         box_.setText("Word_7", fmt::format("{} / {}", count_, held_));
         box_.setNumber("Word_10", count_ * price_);
+    }
+
+    /// Fewer than one, or more than are held, cannot be chosen.
+    void BtnTouchableDecision() const
+    {
         minus_->setTouchEnabled(count_ > 1);
         plus_->setTouchEnabled(count_ < held_);
         most_->setTouchEnabled(count_ < held_);
