@@ -108,15 +108,7 @@ void UIRewards::countDays()
             ++heroCards;
     }
     setText("Word_1", composeUIWord(WordId(Word::Title), ToWordString(WordId(int(Word::MonthNames) + month))));
-    setWord("Word_3", WordId(Word::Logins));
-    setNumber("Word_4", handlers_.loginCount());
-    setWord("Word_5", WordId(Word::Days));
-    // The words end where the number begins, and the number where "days" begins: the layout anchors the words at
-    // their right and their left edges, and the number at its middle.
-    auto* count = text("Word_4");
-    const engine::Vec2 halfCount(count->getContentSize().width / 2, 0);
-    count->setPosition(text("Word_3")->getPosition() + halfCount);
-    text("Word_5")->setPosition(count->getPosition() + halfCount);
+    updateLoginCount();
     height_ = scrollHeightFor(heroCards * (kHeroCardSlots - 1) + days_);
     const float shift = height_ - list_->getInnerContainerSize().height;
     list_->setInnerContainerSize({list_->getInnerContainerSize().width, height_});
@@ -133,7 +125,7 @@ void UIRewards::createRewardCom()
     if (!item)
         return; // the calendar ends at the first day without a reward
     const auto touched = [this, day](engine::TouchPhase phase, const engine::Widget& touch) {
-        touchCell(day, phase, touch);
+        showItemDetailEvent(day, phase, touch);
     };
     std::unique_ptr<UIRewards_Com> cell;
     if (item->kind == ItemKind::HeroCard) {
@@ -146,6 +138,19 @@ void UIRewards::createRewardCom()
     cells_[day] = std::move(cell);
     ++built_;
     updateRewardCom(day);
+}
+
+void UIRewards::updateLoginCount()
+{
+    setWord("Word_3", WordId(Word::Logins));
+    setNumber("Word_4", handlers_.loginCount());
+    setWord("Word_5", WordId(Word::Days));
+    // The words end where the number begins, and the number where "days" begins: the layout anchors the words at
+    // their right and their left edges, and the number at its middle.
+    auto* count = text("Word_4");
+    const engine::Vec2 halfCount(count->getContentSize().width / 2, 0);
+    count->setPosition(text("Word_3")->getPosition() + halfCount);
+    text("Word_5")->setPosition(count->getPosition() + halfCount);
 }
 
 void UIRewards::setRewardComPosition(engine::Widget* cell, int day)
@@ -230,7 +235,13 @@ void UIRewards::showDetail()
     box->setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, ToWordString(WordId(Word::Ok)), "");
 }
 
-void UIRewards::touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched)
+void UIRewards::showItemDetail(int day, int itemId, engine::Vec2 at)
+{
+    uicontroler::CUIItemInfomation::getInstance()->openUI(itemId, composeUIWord(WordId(Word::DayOfItem), day), at,
+                                                          true);
+}
+
+void UIRewards::showItemDetailEvent(int day, engine::TouchPhase phase, const engine::Widget& touched)
 {
     const auto* record = recordOf(handlers_.month(), day);
     if (!record)
@@ -239,8 +250,7 @@ void UIRewards::touchCell(int day, engine::TouchPhase phase, const engine::Widge
     case engine::TouchPhase::Began:
         timers().once("detail", kDetailSeconds,
                       [day, item = record->reward.item.get(), at = touched.getTouchBeganPosition()] {
-                          uicontroler::CUIItemInfomation::getInstance()->openUI(
-                              item, composeUIWord(WordId(Word::DayOfItem), day), at, true);
+                          showItemDetail(day, item, at);
                       });
         break;
     case engine::TouchPhase::Moved:

@@ -32,9 +32,12 @@ private:
     void updateRewardCom(int day);
     void setRewardComPosition(engine::Widget* cell, int day);
     void countDays();
+    void updateLoginCount();
     void showDetail();
     void listTouchEvent();
-    void touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched);
+    /// A long press names the day's item; a tap on today claims it.
+    void showItemDetailEvent(int day, engine::TouchPhase phase, const engine::Widget& touched);
+    static void showItemDetail(int day, int itemId, engine::Vec2 at);
 
     Handlers handlers_;
     std::function<void()> exit_;
