@@ -36,7 +36,7 @@ LevelType GetLevelTypeByChapterID(int chapterId)
     return LevelType::Unknown;
 }
 
-int GetResistKindByLevelType(LevelType type)
+ResistKind GetResistKindByLevelType(LevelType type)
 {
     if (!isHeroTrial(type))
         return 0;

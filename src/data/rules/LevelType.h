@@ -50,6 +50,9 @@ constexpr bool isHeroTrial(LevelType type)
     return type >= LevelType::HeroTrialFirst && type <= LevelType::HeroTrialLast;
 }
 
+/// A hero's or an NPC's major resist, 1 to 8; 0 for none.
+using ResistKind = int;
+
 LevelType GetChapterLevelType(int id);
-LevelType GetLevelTypeByChapterID(int chapterId); // of the special stages; Unknown for any other chapter
-int GetResistKindByLevelType(LevelType type);     // of the hero trials; 0 for any other type
+LevelType GetLevelTypeByChapterID(int chapterId);    // of the special stages; Unknown for any other chapter
+ResistKind GetResistKindByLevelType(LevelType type); // of the hero trials; 0 for any other type

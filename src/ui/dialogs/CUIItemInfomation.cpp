@@ -139,9 +139,14 @@ void CUIItemInfomation::setSubInfomationText(std::string_view text)
         view()->setSubInfomationText(text);
 }
 
+int CUIItemInfomation::getItemCountByItemID(int itemId)
+{
+    return GameObjs::player().GetItemCount(itemId);
+}
+
 engine::Node* CUIItemInfomation::makeView()
 {
-    return engine::make<UIItemInfomation>([](int itemId) { return GameObjs::player().GetItemCount(itemId); });
+    return engine::make<UIItemInfomation>(getItemCountByItemID);
 }
 
 } // namespace uicontroler

@@ -41,6 +41,8 @@ public:
     void setShowPosition(engine::Vec2 point, bool clamp);
     void setSubInfomationTextVisible(bool visible);
     void setSubInfomationText(std::string_view text);
+    /// What the tip counts: the bag's.
+    static int getItemCountByItemID(int itemId);
 
 private:
     engine::Node* makeView() override;

@@ -100,7 +100,10 @@ private:
 
     UIFormationHeroData heroDataOf(Occupant cell);
     int seatOf(Occupant cell) const;
+    bool checkHeroIsSelect(Occupant cell) const { return seatOf(cell) != kNoSeat; }
     int firstFreeSeat() const;
+    /// No seat of the battle is open and empty.
+    bool checkTeamMemberFull() const { return firstFreeSeat() == kNoSeat; }
     HeroPage::Look lookOf(Occupant cell) const;
     void setHeroKickOutTeam(int seat);
     void changeMemberData(int a, int b);

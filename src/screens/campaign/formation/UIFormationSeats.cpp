@@ -43,10 +43,10 @@ UIFormationHeroData UIFormation::heroDataOf(Occupant cell)
 
 HeroPage::Look UIFormation::lookOf(Occupant cell) const
 {
-    const bool seated = seatOf(cell) != kNoSeat;
+    const bool seated = checkHeroIsSelect(cell);
     // A crusade's helpers need no seats.
     const bool inReserve = type_ == EFormationType::Crusade && cell.page == EHeroPageType::Help;
-    return {.ticked = seated, .masked = !seated && !inReserve && firstFreeSeat() == kNoSeat};
+    return {.ticked = seated, .masked = !seated && !inReserve && checkTeamMemberFull()};
 }
 
 bool UIFormation::setOneHeroIsTeamMember(EHeroPageType page, int index, int seat, bool animate)

@@ -34,7 +34,7 @@ void UIFormation::onAutoDeploy()
     handlers_.setReloading(true);
     for (int seat = 0; seat < seatCount_; ++seat)
         for (int index = 0; index < ownPage_.count() && seats_[seat].isFree(); ++index)
-            if (seatOf({EHeroPageType::Own, index}) == kNoSeat)
+            if (!checkHeroIsSelect({EHeroPageType::Own, index}))
                 setOneHeroIsTeamMember(EHeroPageType::Own, index, seat, true);
     handlers_.setReloading(false);
     setOnActive();

@@ -247,14 +247,14 @@ void UISpecialChapterCell::onTouchItem(Widget* cell, int itemId, TouchPhase phas
     }
 }
 
-UIHeroTrial_com::UIHeroTrial_com(int chapterId, LevelType type, int resistKind, Enter enter, Hint hint)
+UIHeroTrial_com::UIHeroTrial_com(int chapterId, LevelType type, ResistKind resistKind, Enter enter, Hint hint)
     : UISpecialChapterCell("GUI/UI_SpecialStage/HeroTrial_com.ExportJson", true, chapterId, type, std::move(enter),
                            std::move(hint))
 {
     resistKind_ = resistKind;
 }
 
-UIHeroTrial_com* UIHeroTrial_com::create(int chapterId, LevelType type, int resistKind, Enter enter, Hint hint)
+UIHeroTrial_com* UIHeroTrial_com::create(int chapterId, LevelType type, ResistKind resistKind, Enter enter, Hint hint)
 {
     return make<UIHeroTrial_com>(chapterId, type, resistKind, std::move(enter), std::move(hint));
 }

@@ -26,7 +26,7 @@ protected:
     UISpecialChapterCell(std::string_view layout, bool heroTrial, int chapterId, LevelType type, Enter enter,
                          Hint hint);
 
-    int resistKind_ = 0;
+    ResistKind resistKind_ = 0;
 
 private:
     void updateAll();
@@ -53,10 +53,10 @@ private:
 
 class UIHeroTrial_com final : public UISpecialChapterCell {
 public:
-    UIHeroTrial_com(int chapterId, LevelType type, int resistKind, Enter enter, Hint hint);
-    static UIHeroTrial_com* create(int chapterId, LevelType type, int resistKind, Enter enter, Hint hint);
+    UIHeroTrial_com(int chapterId, LevelType type, ResistKind resistKind, Enter enter, Hint hint);
+    static UIHeroTrial_com* create(int chapterId, LevelType type, ResistKind resistKind, Enter enter, Hint hint);
 
-    void setResistKind(int kind) { resistKind_ = kind; }
+    void setResistKind(ResistKind kind) { resistKind_ = kind; }
 };
 
 class UITimeHole_com final : public UISpecialChapterCell {

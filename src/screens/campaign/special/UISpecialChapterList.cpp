@@ -57,7 +57,7 @@ void showStrongestHeroes(const std::vector<Cell*>& cells)
 }
 
 /// The resist kind of the boss that waits on the step to play next, 0 when it has none or a record is missing.
-int getProgressResistKind(int chapterId, LevelType type)
+ResistKind getProgressResistKind(int chapterId, LevelType type)
 {
     const auto* levels = special::levelsOf(chapterId);
     if (!levels)

@@ -24,17 +24,6 @@ std::string levelLine(int level)
     return ToWordString(kLevelWord) + to_string(level);
 }
 
-std::string listProperties(const TABLES::TItemType& item)
-{
-    std::string lines;
-    for (int line = 0; line < TABLES::kAttributeCount; ++line) {
-        const int position = line == 1 ? 2 : line == 2 ? 1 : line; // agility is listed before intellect
-        if (const int value = item.bonus.attribute(position); value > 0)
-            lines += fmt::format("{}+{}\n", ToWordString(TABLES::kFirstAttributeWord + position), value);
-    }
-    return lines;
-}
-
 enum Corner : unsigned { BottomLeft = 1, TopLeft = 2, TopRight = 4, BottomRight = 8 };
 
 /// In the order of `Corner`.
@@ -86,12 +75,25 @@ void UIStageInfo_com::showItem(int id)
     setText("Word_2", levelLine(item->level));
     setText("Word_3", fmt::format("${}", item->sellPrice.get()));
     setShown("Word_3", true);
-    setText("Word_4",
-            item->kind == TABLES::ItemKind::Equipment ? listProperties(*item) : ToWordString(item->descriptionWord));
+    if (item->kind == TABLES::ItemKind::Equipment)
+        setItemProb(*item);
+    else
+        setWord("Word_4", item->descriptionWord);
     item_->setByItemID(id);
     item_->setBtnAndWordVisible(false, false);
     item_->setVisibleEX(true);
     head_->setVisibleEX(false);
+}
+
+void UIStageInfo_com::setItemProb(const TABLES::TItemType& item)
+{
+    std::string lines;
+    for (int line = 0; line < TABLES::kAttributeCount; ++line) {
+        const int position = line == 1 ? 2 : line == 2 ? 1 : line; // agility is listed before intellect
+        if (const int value = item.bonus.attribute(position); value > 0)
+            lines += fmt::format("{}+{}\n", ToWordString(TABLES::kFirstAttributeWord + position), value);
+    }
+    setText("Word_4", lines);
 }
 
 void UIStageInfo_com::showHero(int id)

@@ -5,6 +5,9 @@
 
 class UIHeadComEX;
 class UIItemComEX;
+namespace TABLES {
+struct TItemType;
+}
 
 /// Anchored at its middle.
 class UIStageInfo_com final : public View {
@@ -25,6 +28,8 @@ public:
 
 private:
     void showItem(int id);
+    /// An equipment's properties, a line each.
+    void setItemProb(const TABLES::TItemType& item);
     void showHero(int id);
     void showNpc(int id);
     void showUnit(int id, WordId description, int element);

@@ -70,8 +70,19 @@ private:
     void choose(int count)
     {
         count_ = count;
+        UpdateCountText();
+        BtnTouchableDecision();
+    }
+
+    void UpdateCountText() const
+    {
         box_.setText("Word_7", fmt::format("{} / {}", count_, held_));
         box_.setNumber("Word_10", count_ * price_);
+    }
+
+    /// Fewer than one, or more than are held, cannot be chosen.
+    void BtnTouchableDecision() const
+    {
         minus_->setTouchEnabled(count_ > 1);
         plus_->setTouchEnabled(count_ < held_);
         most_->setTouchEnabled(count_ < held_);
@@ -105,8 +116,13 @@ engine::Node* CUIItemSell::makeView()
 void CUIItemSell::reloadUIData()
 {
     if (const auto* item = TABLES::Item::find(itemId_))
-        view()->ResetItemInfo(*item, GameObjs::player().GetItemCount(itemId_));
+        view()->ResetItemInfo(*item, GetItemCountByItemID(itemId_));
     view()->setSellUIType(type_);
+}
+
+int CUIItemSell::GetItemCountByItemID(int itemId)
+{
+    return GameObjs::player().GetItemCount(itemId);
 }
 
 void CUIItemSell::setRefresh()

@@ -16,6 +16,8 @@ public:
     bool openUI(int itemId, EItemSellUIType type);
     void reloadUIData() override;
     void setRefresh() override;
+    /// The most that can be chosen.
+    static int GetItemCountByItemID(int itemId);
 
 private:
     engine::Node* makeView() override;

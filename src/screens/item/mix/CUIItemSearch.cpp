@@ -15,18 +15,23 @@ namespace {
 
 constexpr int kLastCampaignStageSet = 500;
 
-/// The battle slot that holds the battle, 1 to 20: the first of them, or 0, for the stars; the last, or 1, for the
-/// rest.
-int slotOf(const TABLES::TStageDifficultyLayoutType* set, int battle, bool first)
+/// The first battle slot, 1 to 20, that holds the battle, whose stars the row shows; 0 when none does.
+int getGameStep(const TABLES::TStageDifficultyLayoutType* set, int battle)
 {
-    int found = 0;
     for (int step = 1; set && step <= set->stepCount && set->step(step); ++step)
-        if (set->step(step)->battle == battle) {
+        if (set->step(step)->battle == battle)
+            return step;
+    return 0;
+}
+
+/// The last battle slot that holds the battle, as which the row's battle is played; 1 when none does.
+int playedStepOf(const TABLES::TStageDifficultyLayoutType* set, int battle)
+{
+    int found = 1;
+    for (int step = 1; set && step <= set->stepCount && set->step(step); ++step)
+        if (set->step(step)->battle == battle)
             found = step;
-            if (first)
-                break;
-        }
-    return found != 0 || first ? found : 1;
+    return found;
 }
 
 bool getStageIsOpen(const Player& player, const TABLES::TStageDifficultyLayoutType* set, const SelectBattleType& battle)
@@ -44,11 +49,11 @@ std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source,
     const bool inCampaign = source.stageSet <= kLastCampaignStageSet;
     constexpr LevelType kDifficulties[] = {LevelType::Hell, LevelType::Normal, LevelType::Elite};
     const SelectBattleType battle{inCampaign ? kDifficulties[source.stageSet % 3] : LevelType::Normal, source.chapter,
-                                  slotOf(set, source.battle, false), source.battle};
+                                  playedStepOf(set, source.battle), source.battle};
 
     const Player& player = GameObjs::player();
     const LevelInfo& levels = player.levelInfo();
-    const int starStep = slotOf(set, source.battle, true);
+    const int starStep = getGameStep(set, source.battle);
     const bool cleared = levels.getLevelProgress(battle.levelType).hasReached(battle.chapterId, starStep);
     const LevelResult* result = levels.getLevelResult(battle.levelType, battle.chapterId, starStep);
     return UIItemSearch_com::Stage{
@@ -64,12 +69,10 @@ std::optional<UIItemSearch_com::Stage> stageOf(const TABLES::ItemSource& source,
 }
 
 /// For the next star of a hero that is owned, else for summoning it. Nothing at five stars.
-std::optional<int> stonesNeeded(const TABLES::THeroStarType& stars, const Hero* owned)
+std::optional<int> stonesNeeded(const TABLES::THeroStarType& stars, bool owned, int star)
 {
     if (owned)
-        return owned->GetStarLv() < stars.costs.size()
-                   ? std::optional<int>(stars.costs[owned->GetStarLv()].soulStones())
-                   : std::nullopt;
+        return star < std::ssize(stars.costs) ? std::optional<int>(stars.costs[star].soulStones()) : std::nullopt;
     int total = 0;
     for (std::size_t row = 0; row < stars.initialStar && row < stars.costs.size(); ++row)
         total += stars.costs[row].soulStones();
@@ -90,9 +93,10 @@ UIItemSearch::Finding find(const TABLES::TItemType& item, int heroId)
     const auto* hero = TABLES::Hero::find(heroId);
     const auto* stars = TABLES::HeroStar::find(heroId);
     if (item.kind == TABLES::ItemKind::SoulStone && hero && stars && hero->soulStoneItem == item.id) {
-        const Hero* owned = GameObjs::GetPlayerInfoMgr().GetHero(heroId);
+        const bool owned = GameObjs::GetPlayerInfoMgr().GetHero(heroId) != nullptr;
         finding.name = ToWordString(hero->nameWord);
-        if (const std::optional<int> needed = stonesNeeded(*stars, owned); needed && stars->bySoulStones != 0)
+        if (const std::optional<int> needed = stonesNeeded(*stars, owned, CUIItemSearch::getHeroStarCount(heroId));
+            needed && stars->bySoulStones != 0)
             finding.count += fmt::format("/{}", *needed);
         if (stars->bySoulStones == 0 && !owned)
             return finding;
@@ -112,6 +116,12 @@ void touchStatgeBtn(const UIItemSearch_com::Stage& stage)
 }
 
 } // namespace
+
+int CUIItemSearch::getHeroStarCount(int heroId)
+{
+    const Hero* owned = GameObjs::GetPlayerInfoMgr().GetHero(heroId);
+    return owned ? owned->GetStarLv() : 1;
+}
 
 bool CUIItemSearch::openUI(std::vector<int> chain, EUIFROMType from)
 {
@@ -146,7 +156,8 @@ void CUIItemSearch::reloadUIData()
     if (chain_.empty())
         return;
     const auto* item = TABLES::Item::find(getTopHintItemID());
-    view()->readTable(item ? find(*item, heroId_) : UIItemSearch::Finding{}, from_ == EUIFROMType::WithTrail);
+    view()->readTable(item ? find(*item, getHeroIDBySoulStone(item->id)) : UIItemSearch::Finding{},
+                      from_ == EUIFROMType::WithTrail);
 }
 
 void CUIItemSearch::onTouchHintBarMaterialItem(int itemId)

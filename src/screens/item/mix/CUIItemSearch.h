@@ -18,6 +18,10 @@ public:
     bool openUI(std::vector<int> chain, EUIFROMType from);
     /// Before a search for this hero's soul stone, which then also tells how many are needed.
     void setHeroID(int heroId) { heroId_ = heroId; }
+    /// The hero last set, whichever soul stone is searched.
+    int getHeroIDBySoulStone(int /*itemId*/) const { return heroId_; }
+    /// The owned hero's stars; 1 for a hero not owned.
+    static int getHeroStarCount(int heroId);
 
     /// Forgets the hero too.
     void touchReturnBtn();

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "data/player/PlayerResults.h"
+#include "screens/missions/daily/UIRewards_Com.h"
 #include "ui/screen/View.h"
 
 #include <map>
-
-class UIHeadComEX;
 
 class UIRewards final : public View {
 public:
@@ -17,7 +16,6 @@ public:
         std::function<int()> loginCount;
         std::function<ePLAYERLOGINREWARD_RESULT()> claim;
     };
-    enum class EComStatus { Normal = 0, Today = 1, Double = 2 };
 
     explicit UIRewards(Handlers handlers);
 
@@ -34,9 +32,12 @@ private:
     void updateRewardCom(int day);
     void setRewardComPosition(engine::Widget* cell, int day);
     void countDays();
+    void updateLoginCount();
     void showDetail();
     void listTouchEvent();
-    void touchCell(int day, engine::TouchPhase phase, const engine::Widget& touched);
+    /// A long press names the day's item; a tap on today claims it.
+    void showItemDetailEvent(int day, engine::TouchPhase phase, const engine::Widget& touched);
+    static void showItemDetail(int day, int itemId, engine::Vec2 at);
 
     Handlers handlers_;
     std::function<void()> exit_;
@@ -48,7 +49,7 @@ private:
     int built_ = 0;
     int runs_ = 0;
     std::vector<int> heroDays_;
-    std::map<int, UIHeadComEX*> heads_; // of the hero-card days
+    std::map<int, std::unique_ptr<UIRewards_Com>> cells_; // by day
     int selected_ = 1;
     float height_ = 0;
 };

@@ -1,0 +1,146 @@
+#include "screens/missions/daily/UIRewards_Com.h"
+
+#include "data/hero/HeroRecords.h"
+#include "data/tables/Tables.h"
+#include "ui/dialogs/CUIShowMessage.h"
+#include "ui/widgets/UIHeadCom.h"
+#include "ui/widgets/UIItemCom.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+enum class Word { HeroCardDay = 928, Skills = 929 };
+
+// A hero card shows the skills of these slots, left to right.
+constexpr std::size_t kCardSkillSlots[] = {6, 1, 3, 4};
+constexpr float kSkillNameShift = 150;
+constexpr int kFrame = 50;
+// By EComStatus: a plain day, today, and today with its VIP double still due.
+constexpr int kFrameOfStatus[] = {1, 6, 10};
+constexpr engine::Color kGrey{130, 130, 130};
+constexpr engine::Color kWhite{255, 255, 255};
+constexpr engine::Color kVipGrey{192, 175, 65};
+constexpr engine::Color kVipColour{255, 220, 0};
+
+} // namespace
+
+UIRewards_Com::UIRewards_Com(engine::Widget* list, const Touched& touched)
+    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson", DayPlaces{109, 121, 133, 96}, list, touched)
+{
+    auto* itemCell = UIItemCom::create();
+    itemCell->setScale(0.7f);
+    itemCell->setName("Item");
+    cell_.find("ItemGrid")->addChild(itemCell);
+}
+
+UIRewards_Com::UIRewards_Com(std::string_view layout, const DayPlaces& places, engine::Widget* list,
+                             const Touched& touched)
+    : cell_(Panel::load(layout, list)), places_(places)
+{
+    auto* touch = cell_.find("Touch");
+    onTouchPhase(touch, [touched, touch](engine::TouchPhase phase) { touched(phase, *touch); });
+}
+
+void UIRewards_Com::setItem(int itemId)
+{
+    if (auto* itemCell = dynamic_cast<UIItemCom*>(cell_.find("ItemGrid")->getChildByName("Item")))
+        itemCell->setByItemID(itemId);
+}
+
+void UIRewards_Com::setColorful(EComStatus status)
+{
+    manager::MyPicManager::loadFrameWithStatus(cell_.find<engine::ImageView>("Frame_050"), kFrame,
+                                               kFrameOfStatus[static_cast<int>(status)]);
+    cell_.setShown("UI_000_058", status == EComStatus::Today);
+}
+
+void UIRewards_Com::setVIPText(int vipLevel)
+{
+    cell_.setShown({"UI_024_024", "Word_2"}, vipLevel > 0);
+    cell_.setNumber("Word_2", vipLevel);
+}
+
+void UIRewards_Com::setItemCount(int count)
+{
+    cell_.setText("Word_1", fmt::format("X {}", count));
+}
+
+void UIRewards_Com::setGray(bool grey)
+{
+    setFrameGray(grey);
+    cell_.find<engine::Node>("Word_1")->setColor(grey ? kGrey : kWhite);
+}
+
+void UIRewards_Com::setFrameGray(bool grey) const
+{
+    for (const char* part : {"Frame_050", "UI_024_024", "ItemGrid"})
+        cell_.find<engine::Node>(part)->setColor(grey ? kGrey : kWhite);
+    cell_.find<engine::Node>("Word_2")->setColor(grey ? kVipGrey : kVipColour);
+    cell_.setShown("UI_000_058", grey);
+}
+
+void UIRewards_Com::setDayCount(int day)
+{
+    // The word, then one or two digits.
+    const bool twoDigits = day >= 10;
+    cell_.setPicture("Day_0", "UI_024_010.pkm");
+    cell_.find<engine::Node>("Day_0")->setPositionX(twoDigits ? places_.wordWithTens : places_.word);
+    cell_.setPicture("Day_1", fmt::format("UI_024_{:03d}.pkm", twoDigits ? day / 10 : day % 10));
+    cell_.find<engine::Node>("Day_1")->setPositionX(twoDigits ? places_.tens : places_.units);
+    cell_.setPicture("Day_2", fmt::format("UI_024_{:03d}.pkm", day % 10));
+    cell_.find<engine::Node>("Day_2")->setPositionX(places_.units);
+    cell_.setShown("Day_2", twoDigits);
+}
+
+UIRewards_Com2::UIRewards_Com2(engine::Widget* list, const Touched& touched)
+    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com2.ExportJson", DayPlaces{540, 551, 564, 527}, list, touched),
+      head_(UIHeadComEX::create(cell_.find("ItemGrid"), EUIHeadComScaleKind::ZeroSeven, 1))
+{}
+
+void UIRewards_Com2::setItem(int itemId)
+{
+    const auto* item = TABLES::Item::find(itemId);
+    if (!item)
+        return;
+    const auto* hero = TABLES::Hero::find(item->value);
+    HeroProtocolTypes start{};
+    GetHeroInitData(item->value, start);
+    head_->setHeadAndStepLvByHeroID(item->value, start.step, start.star);
+    cell_.setWord("Word_3", hero ? WordId(hero->nameWord) : WordId(item->nameWord));
+    cell_.setWord("Word_6", WordId(Word::HeroCardDay));
+    cell_.setWord("Word_7", WordId(Word::Skills));
+    if (!hero)
+        return;
+    cell_.setPicture("UI_013", fmt::format("UI_013_{:03d}.pkm", hero->clan));
+    for (std::size_t i = 0; i < std::size(kCardSkillSlots); ++i) {
+        const auto* skill = TABLES::SkillData::find(hero->skills[kCardSkillSlots[i]]);
+        const std::string icon = fmt::format("Skill_{}", i + 1);
+        cell_.setShown(icon, skill != nullptr);
+        if (!skill)
+            continue;
+        cell_.setPicture(icon, manager::EPicType::SkillIcon, skill->icon);
+        auto* picture = cell_.find<engine::Widget>(icon);
+        onTouchPhase(picture, [name = WordId(skill->nameWord), picture](engine::TouchPhase phase) {
+            touchSkillBtnEvent(phase, name, *picture);
+        });
+    }
+}
+
+void UIRewards_Com2::setGray(bool grey)
+{
+    setFrameGray(grey);
+    head_->setColor(grey ? kGrey : kWhite);
+    for (const char* part : {"Word_6", "Word_7", "UI_013", "Skill_1", "Skill_2", "Skill_3", "Skill_4"})
+        cell_.find<engine::Node>(part)->setColor(grey ? kGrey : kWhite);
+}
+
+void UIRewards_Com2::touchSkillBtnEvent(engine::TouchPhase phase, WordId skillName, const engine::Widget& icon)
+{
+    auto* toast = uicontroler::CUIShowMessage::getInstance();
+    if (phase == engine::TouchPhase::Began)
+        toast->open(skillName, false, uicontroler::CUIShowMessage::ELayoutType::Centre,
+                    icon.getWorldPosition() - engine::Vec2(kSkillNameShift, 0));
+    else if (phase != engine::TouchPhase::Moved)
+        toast->close();
+}

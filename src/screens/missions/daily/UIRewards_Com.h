@@ -1,0 +1,65 @@
+// A day of the log-in calendar: its reward, its VIP double, its number and whether it is past, today or to come.
+#pragma once
+
+#include "ui/screen/Panel.h"
+
+class UIHeadComEX;
+
+/// A day that gives an item. It wraps its layout's copy and lives as long as the calendar that holds it.
+class UIRewards_Com {
+public:
+    enum class EComStatus { Normal = 0, Today = 1, Double = 2 };
+    using Touched = std::function<void(engine::TouchPhase phase, const engine::Widget& touched)>;
+
+    /// Adds the day's cell to `list`.
+    UIRewards_Com(engine::Widget* list, const Touched& touched);
+    virtual ~UIRewards_Com() = default;
+
+    engine::Widget* root() const { return cell_.root(); }
+
+    virtual void setItem(int itemId);
+    /// A past day stops shining by growing grey; there is nothing else to stop.
+    void setShining(bool /*shining*/) {}
+    void setColorful(EComStatus status);
+    /// 0 for a day without a VIP double.
+    void setVIPText(int vipLevel);
+    virtual void setItemCount(int count);
+    /// Grey marks a day that has been claimed.
+    virtual void setGray(bool grey);
+    void setDayCount(int day);
+
+protected:
+    /// Where the word "Day" and the day's digits stand, for one digit and for two; the units never move.
+    struct DayPlaces {
+        float word, tens, units;
+        float wordWithTens;
+    };
+
+    UIRewards_Com(std::string_view layout, const DayPlaces& places, engine::Widget* list, const Touched& touched);
+
+    /// The frame, the VIP double and the mark, which every day has.
+    void setFrameGray(bool grey) const;
+
+    Panel cell_;
+
+private:
+    DayPlaces places_;
+};
+
+/// A day that gives a hero: the hero's head, name, type and four skills, four days wide.
+class UIRewards_Com2 final : public UIRewards_Com {
+public:
+    UIRewards_Com2(engine::Widget* list, const Touched& touched);
+
+    /// The card's hero as the card gives it.
+    void setItem(int itemId) override;
+    /// A card is one hero: it shows no count.
+    void setItemCount(int /*count*/) override {}
+    void setGray(bool grey) override;
+
+private:
+    /// Names the skill while a finger rests on its icon.
+    static void touchSkillBtnEvent(engine::TouchPhase phase, WordId skillName, const engine::Widget& icon);
+
+    UIHeadComEX* head_;
+};
