@@ -246,6 +246,25 @@ TEST_F(GuildManage, ConditionsSetAreTheGuildsAtOnceAndStayAfterARefusal)
     EXPECT_TRUE(shown("FrameBtn_054"));
 }
 
+TEST_F(GuildManage, TheDonationCountStepsByTouchesWithinWhatIsHeld)
+{
+    GameObjs::player().AddItem(CUIGuildLevelUp::kDonationItem, 12);
+    CUIGuildLevelUp::getInstance()->openUI();
+    frames(30);
+    EXPECT_TRUE(shown("0 / 12"));
+    tap("FrameBtn_066_1"); // below nothing
+    EXPECT_TRUE(shown("0 / 12"));
+    // Held for a second, + steps every 0.3 seconds, and once more on release.
+    hold(shown("FrameBtn_066_2")->getWorldBox().centre(), 1.0f);
+    EXPECT_TRUE(shown("4 / 12"));
+    tap("FrameBtn_066_3");
+    EXPECT_TRUE(shown("12 / 12"));
+    tap("FrameBtn_066_2"); // above nothing
+    EXPECT_TRUE(shown("12 / 12"));
+    tap("FrameBtn_054");
+    EXPECT_EQ(pending(), 1u);
+}
+
 TEST_F(GuildManage, SettingsShowEachClassItsRows)
 {
     struct Case {
