@@ -156,7 +156,7 @@ TEST_F(GuildManage, RemovalRowsWearTheHeadFrameAndGoWhenNobodyElseIsLeft)
     EXPECT_FALSE(shown("Row1"));
 }
 
-TEST_F(GuildManage, AChangeIsStoredOnlyWhenTheServerAgrees)
+TEST_F(GuildManage, AConfirmedWordIsTheGuildsAtOnceAndARefusalLeavesItThere)
 {
     CUIGuildSet_MainUI::getInstance()->openUI();
     CUIGuild_LeaderWord& word = *CUIGuild_LeaderWord::getInstance();
@@ -164,8 +164,9 @@ TEST_F(GuildManage, AChangeIsStoredOnlyWhenTheServerAgrees)
     frames(2);
     word.pressOKBtn("Refused word");
     EXPECT_EQ(pending(), 1u);
+    EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), "Refused word");
     RespSetGuildInfo({.result = 19});
-    EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), "Stored word");
+    EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), "Refused word");
     EXPECT_TRUE(shown("WordBox"));
     SetGuildInfoReply agreed{};
     agreed.guild = GameObjs::player().guildFullData();
@@ -175,6 +176,93 @@ TEST_F(GuildManage, AChangeIsStoredOnlyWhenTheServerAgrees)
     EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), "New word");
     EXPECT_FALSE(shown("WordBox"));
     EXPECT_TRUE(shown("New word"));
+}
+
+TEST_F(GuildManage, ALeaderWordKeepsTheWholeCharactersOfItsFirst150Bytes)
+{
+    std::string fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += "\xE8\xAA\x9E"; // a three-byte character
+    const std::string hundredFifty = fifty + fifty + fifty;
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {hundredFifty, fifty},                          // 450 bytes: the first 50 characters
+        {"a" + fifty, "a" + fifty.substr(0, 49 * 3)},   // the character across byte 150 goes whole
+        {std::string(150, 'x'), std::string(150, 'x')}, // exactly the most
+        {"", ""},                                       // everything deleted
+        {"Short", "Short"},                             // nothing left of the longer word before
+    };
+    GuildFullData guild = GameObjs::player().guildFullData();
+    guild.leaderWords = std::string(199, 'z');
+    GameObjs::player().setGuildFullData(guild);
+    for (const Case& c : cases) {
+        CUIGuild_LeaderWord::getInstance()->pressOKBtn(c.typed);
+        EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), c.stored) << c.typed.size();
+    }
+}
+
+TEST_F(GuildManage, ConfirmingNoWordAtAllSendsThePrompt)
+{
+    GuildFullData guild = GameObjs::player().guildFullData();
+    guild.leaderWords = "";
+    GameObjs::player().setGuildFullData(guild);
+    CUIGuild_LeaderWord::getInstance()->openUI();
+    frames(30);
+    ASSERT_TRUE(shown("Message"));
+    const std::string prompt = ToWordString(WordId(54252));
+    EXPECT_EQ(shown("Message")->shownText(), prompt);
+    tap("FrameBtn_054");
+    EXPECT_EQ(pending(), 1u);
+    EXPECT_EQ(GameObjs::player().guildFullData().leaderWords.view(), prompt);
+}
+
+TEST_F(GuildManage, ConditionsSetAreTheGuildsAtOnceAndStayAfterARefusal)
+{
+    GuildFullData guild = GameObjs::player().guildFullData();
+    guild.conditions = {.fromHour = 18,
+                        .toHour = 21,
+                        .level = EGuildLevel{4},
+                        .activity = EGuildActive{3},
+                        .joinType = eGUILD_JOIN_TYPE{2}};
+    guild.exp = 4321;
+    GameObjs::player().setGuildFullData(guild);
+    CUIGuild_SetCondition::getInstance()->openUI();
+    frames(30);
+    // Untouched lists stand at their first choices, whatever the guild had.
+    tap("FrameBtn_054");
+    EXPECT_EQ(pending(), 1u);
+    RespSetGuildInfo({.result = 19});
+    const GuildFullData& held = GameObjs::player().guildFullData();
+    EXPECT_EQ(held.conditions.fromHour, 3);
+    EXPECT_EQ(held.conditions.toHour, 6);
+    EXPECT_EQ(static_cast<int>(held.conditions.level), 1);
+    EXPECT_EQ(static_cast<int>(held.conditions.activity), 1);
+    EXPECT_EQ(static_cast<int>(held.conditions.joinType), 1);
+    EXPECT_EQ(held.exp, 4321u);
+    EXPECT_EQ(held.leaderWords.view(), "Stored word");
+    EXPECT_TRUE(shown("FrameBtn_054"));
+}
+
+TEST_F(GuildManage, TheDonationCountStepsByTouchesWithinWhatIsHeld)
+{
+    GameObjs::player().AddItem(CUIGuildLevelUp::kDonationItem, 12);
+    CUIGuildLevelUp::getInstance()->openUI();
+    frames(30);
+    EXPECT_TRUE(shown("0 / 12"));
+    tap("FrameBtn_066_1"); // below nothing
+    EXPECT_TRUE(shown("0 / 12"));
+    // Held for a second, + steps every 0.3 seconds, and once more on release.
+    hold(shown("FrameBtn_066_2")->getWorldBox().centre(), 1.0f);
+    EXPECT_TRUE(shown("4 / 12"));
+    tap("FrameBtn_066_3");
+    EXPECT_TRUE(shown("12 / 12"));
+    tap("FrameBtn_066_2"); // above nothing
+    EXPECT_TRUE(shown("12 / 12"));
+    tap("FrameBtn_054");
+    EXPECT_EQ(pending(), 1u);
 }
 
 TEST_F(GuildManage, SettingsShowEachClassItsRows)

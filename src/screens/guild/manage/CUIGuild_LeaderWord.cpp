@@ -5,7 +5,7 @@
 #include "data/player/Player.h"
 #include "data/text/TextChecks.h"
 #include "engine/widgets/EditBox.h"
-#include "session/Commands.h"
+#include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "session/requests/GuildRequests.h"
 #include "ui/common/UICommon.h"
@@ -123,13 +123,16 @@ void CUIGuild_LeaderWord::reloadUIData()
 
 void CUIGuild_LeaderWord::pressOKBtn(const std::string& text)
 {
-    // The player's record changes only with the server's answer; a refused word is not kept as stored.
-    GuildFullData guild = GameObjs::player().guildFullData();
+    // The player's record takes the word at once and keeps it even when the server refuses, until the next guild
+    // data replaces the record.
+    GuildFullData& guild = GameObjs::player().guildFullData();
+    guild.leaderWords = {};
     std::string word = text;
     LimitStringLengthAndCutOffByByte(word, static_cast<int>(kMostBytes));
-    guild.leaderWords = {};
     guild.leaderWords = word;
-    SEND_COMMAND(RequestSetGuildInfo, guild);
+    // The record goes out as it stands when the command runs.
+    GameLogic::Instance().SendCommand(
+        "RequestSetGuildInfo", [] { RequestSetGuildInfo(GameObjs::player().guildFullData()); }, true, false);
 }
 
 void CUIGuild_LeaderWord::setSuccess()

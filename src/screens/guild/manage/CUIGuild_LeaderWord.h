@@ -19,7 +19,7 @@ public:
     bool createUI() override;
     void reloadUIData() override;
     void pressCloseBtn() { closeUI(); }
-    /// Stores the text in the guild's record, cut to whole characters that fit, and sends the record.
+    /// Stores the text in the player's guild record, cut to whole characters that fit, and sends the record.
     void pressOKBtn(const std::string& text);
     /// The answer was stored: a toast, and the popup goes.
     void setSuccess();

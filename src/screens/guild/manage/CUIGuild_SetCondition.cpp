@@ -65,8 +65,9 @@ private:
 
     void onTouchSetBtn()
     {
-        // A copy: the player's record takes the conditions from the server's answer.
-        GuildFullData guild = GameObjs::player().guildFullData();
+        // The player's record takes the choices at once and keeps them even when the server refuses, until the next
+        // guild data replaces the record.
+        GuildFullData& guild = GameObjs::player().guildFullData();
         guild.conditions = lists_.chosen();
         if (handlers_.set)
             handlers_.set(guild);

@@ -17,7 +17,7 @@ public:
     void notifyCloseUI() override;
     void reloadUIData() override;
     void pressCloseBtn() { closeUI(); }
-    /// Sends the record as chosen; the player's copy changes only with the answer.
+    /// Sends a copy of the record as it was chosen.
     void pressSetBtn(const GuildFullData& guild);
     void setSuccess();
 
