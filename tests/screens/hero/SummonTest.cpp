@@ -49,6 +49,17 @@ protected:
         std::ranges::copy(items, frame.items.begin());
         return frame;
     }
+    /// A finger takes the magic book from the top of the page down into the circle, a step a frame.
+    void dragTheBookIntoTheCircle()
+    {
+        engine::input().touch(engine::TouchPhase::Began, 0, {320, 260});
+        frames(2);
+        for (float y = 300; y <= 700; y += 50) {
+            engine::input().touch(engine::TouchPhase::Moved, 0, {320, y});
+            frames(1);
+        }
+        engine::input().touch(engine::TouchPhase::Ended, 0, {320, 700});
+    }
     static engine::Node* named(engine::Node* node, std::string_view name)
     {
         if (!node || node->getName() == name)
@@ -410,13 +421,7 @@ TEST_F(Summon, AHeroCardThatCannotOpenLeavesTheRitualGoingOn)
     wait(3);
     ASSERT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
     guide.guiding = true; // a running guide step lets no screen open
-    engine::input().touch(engine::TouchPhase::Began, 0, {320, 260});
-    frames(2);
-    for (float y = 300; y <= 700; y += 50) {
-        engine::input().touch(engine::TouchPhase::Moved, 0, {320, y});
-        frames(1);
-    }
-    engine::input().touch(engine::TouchPhase::Ended, 0, {320, 700});
+    dragTheBookIntoTheCircle();
     wait(4);
     EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop());
     EXPECT_TRUE(shown("Summon once")) << "the page stays in sight, with its buttons";
@@ -491,13 +496,7 @@ TEST_F(Summon, AFingerRestingOnThePrizeShowsItsTip)
     RespHeroBox(reply(EHeroBoxType::BronzeOne, {{1076, 2}}));
     wait(3);
     ASSERT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
-    engine::input().touch(engine::TouchPhase::Began, 0, {320, 260});
-    frames(2);
-    for (float y = 300; y <= 700; y += 50) {
-        engine::input().touch(engine::TouchPhase::Moved, 0, {320, y});
-        frames(1);
-    }
-    engine::input().touch(engine::TouchPhase::Ended, 0, {320, 700});
+    dragTheBookIntoTheCircle();
     wait(4);
     ASSERT_TRUE(shown("Summon once"));
     engine::Node* page = named(CUIMagicBookSummon::getInstance()->getUINodes().front(), "Page_1");
