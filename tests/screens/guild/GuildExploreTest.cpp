@@ -151,7 +151,7 @@ TEST_F(GuildExplore, FiguresOfTheCards)
 
 TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
 {
-    GameObjs::player().SetOrgID(0);
+    // The guild copy decides, whatever the player's own record still names.
     GameObjs::player().clearGuildFullData();
     EXPECT_FALSE(CUIGuild_Explore::getInstance()->openUI());
     frames(2);

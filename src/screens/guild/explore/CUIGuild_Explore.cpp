@@ -64,7 +64,7 @@ CUIGuild_Explore::CUIGuild_Explore()
 
 bool CUIGuild_Explore::openUI()
 {
-    if (player().GetOrgID() == 0 && player().guildFullData().guildId == 0) {
+    if (player().guildFullData().guildId == 0) {
         showToast(std::string(kNoGuild));
         return false;
     }
