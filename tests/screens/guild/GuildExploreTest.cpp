@@ -3,6 +3,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/time/GameTime.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "replies/Replies.h"
 #include "screens/guild/explore/CUIGuild_Explore.h"
 #include "screens/guild/explore/CUIGuild_ExploreMap.h"
@@ -144,9 +145,10 @@ TEST_F(GuildExplore, FiguresOfTheCards)
     EXPECT_EQ(UIGuild_Explore::daysLeft(1000, 1000), 30);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000 + 1800, 1000, 60), 50);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 5000, 60), 100);
-    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 0, 0), 100); // a point without a time
-    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(109), 1.5f);     // the figure stands 163.5 high
-    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(0), 1);          // a figure without its top bone
+    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 0, 0), 0); // a point without a time, before its end
+    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 1000, 0), 100);
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(109), 1.5f); // the figure stands 163.5 high
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(0), 1);      // a figure without its top bone
 }
 
 TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
@@ -156,6 +158,34 @@ TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
     EXPECT_FALSE(CUIGuild_Explore::getInstance()->openUI());
     frames(2);
     EXPECT_NE(shown("You don't have guild"), nullptr);
+}
+
+TEST_F(GuildExplore, AnExploringTeamReportsItsEndOnlyOnceItsPointsTimeHasRun)
+{
+    int completed = 0;
+    auto* view = engine::make<UIGuild_Explore>(UIGuild_Explore::Handlers{.completed = [&] { ++completed; }});
+    engine::director().runningScene()->addChild(view);
+    view->startUpdate();
+    const auto now = static_cast<u32>(GetServerGameTimeT());
+    GuildExploreData lost = team(11, 0, State::Exploring, kOtherId, 3);
+    lost.pointId = 99; // no such point
+    lost.endTime = now - 600;
+    GuildExploreData running = team(12, 1, State::Exploring, kOtherId, 3);
+    running.endTime = now + 1800; // half of point 1's hour
+    view->clearVecByIndex(Index::Teams);
+    view->addIcon(Index::Teams, {lost, running});
+    frames(5);
+    ASSERT_EQ(view->isAddIconCompleted(), -1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(view->card(Index::Teams, 1)->percent->getText(), "50%");
+
+    running.endTime = now - 1;
+    view->clearVecByIndex(Index::Teams);
+    view->addIcon(Index::Teams, {lost, running});
+    frames(5);
+    EXPECT_GT(completed, 0);
+    EXPECT_EQ(view->card(Index::Teams, 1)->percent->getText(), "100%");
+    view->removeFromParent();
 }
 
 TEST_F(GuildExplore, TheSmallMapKeepsTheChosenPointInSightAndThePanelStandsAwayFromIt)

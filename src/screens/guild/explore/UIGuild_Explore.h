@@ -71,7 +71,7 @@ public:
     static int shownNumber(int slot);
     /// Whole days left to collect a finished team's reward.
     static int daysLeft(std::int64_t endTime, std::int64_t now);
-    /// 0 to 100; a point without a time counts as done.
+    /// 0 to 100; a point without a time is done once its end has come.
     static float progress(std::int64_t endTime, std::int64_t now, int minutes);
 
     explicit UIGuild_Explore(Handlers handlers);
