@@ -234,10 +234,10 @@ void CUIGuild_Explore::joinTeamEvent(const GuildExploreData& team)
         return;
     auto* picker = CUIEquipMagicSelectHero::getInstance();
     picker->filter = [this](int heroId) { return checkIsSelected(heroId); };
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::Filtered, point->stepNeeded);
     const int teamId = team.teamId;
     picker->SetHeroSelectedCallBack(UIEquipMagicSelectHero::ECallbackUIType::Exploration,
                                     [this, teamId](int heroId) { getSelectedHeroID(heroId, teamId); });
-    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::Filtered, point->stepNeeded);
 }
 
 void CUIGuild_Explore::getSelectedHeroID(int heroId, int teamId)
