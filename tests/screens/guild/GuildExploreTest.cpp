@@ -69,7 +69,8 @@ TEST_F(GuildExplore, SlotsAreNumberedNormalThenExtraAndTheFramesMergeIntoThem)
     ASSERT_TRUE(explore.openUI());
     frames(5);
     reply({team(11, 1, State::Exploring, kOtherId, 3), team(12, 100, State::Exploring, kOtherId, 2),
-           team(13, 0, State::Finished, kOwnId, 1), team(14, 57, State::Exploring, kOtherId, 2)});
+           team(13, 0, State::Finished, kOwnId, 1), team(14, 57, State::Exploring, kOtherId, 2),
+           team(15, 2, State{3}, kOtherId, 2)}); // a state unknown here takes its slot and no room
     const auto& slots = explore.shownSlots();
     ASSERT_EQ(slots.size(), 5u);
     const int expected[] = {0, 1, 2, 100, 101};
@@ -139,6 +140,11 @@ TEST_F(GuildExplore, JoiningARunningTeamSendsAnOwnHeroWithItsStarAndStep)
 
 TEST_F(GuildExplore, FiguresOfTheCards)
 {
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State::Free), 150);
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State::Exploring), 320);
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State::Finished), 400);
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State{3}), 0); // a state the server may send later
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State{255}), 0);
     EXPECT_EQ(UIGuild_Explore::shownNumber(9), 10);
     EXPECT_EQ(UIGuild_Explore::shownNumber(100), 1);
     EXPECT_EQ(UIGuild_Explore::daysLeft(1000, 1000 + 29 * 86400 + 43200), 0);

@@ -225,19 +225,29 @@ constexpr CardPlaces raised(CardPlaces card, float by)
     return card;
 }
 
-/// By `State`: free, exploring, finished.
-constexpr CardPlaces kCardPlaces[] = {kFreeCard, kTeamCard, raised(kTeamCard, kFinishedRaise)};
+constexpr CardPlaces kFinishedCard = raised(kTeamCard, kFinishedRaise);
 
+/// A state that the server may add later is laid out as an exploring team's.
 const CardPlaces& placesOf(State state)
 {
-    return kCardPlaces[static_cast<std::size_t>(state)];
+    switch (state) {
+    case State::Free: return kFreeCard;
+    case State::Finished: return kFinishedCard;
+    case State::Exploring: break;
+    }
+    return kTeamCard;
 }
 
 } // namespace
 
 int UIGuild_Explore::cardHeight(State state)
 {
-    return static_cast<int>(placesOf(state).height);
+    switch (state) {
+    case State::Free:
+    case State::Exploring:
+    case State::Finished: return static_cast<int>(placesOf(state).height);
+    }
+    return 0; // a state unknown here takes no room
 }
 
 int UIGuild_Explore::shownNumber(int slot)

@@ -65,7 +65,7 @@ public:
         std::function<void()> info;
     };
 
-    /// Card heights by state: free, exploring, finished.
+    /// Card heights by state: free, exploring, finished; 0 for any other.
     static int cardHeight(GuildExploreData::State state);
     /// The number a card shows: slot + 1, or slot - 99 for an extra slot.
     static int shownNumber(int slot);
