@@ -3,6 +3,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/time/GameTime.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "replies/Replies.h"
 #include "screens/guild/explore/CUIGuild_Explore.h"
 #include "screens/guild/explore/CUIGuild_ExploreMap.h"
@@ -68,7 +69,8 @@ TEST_F(GuildExplore, SlotsAreNumberedNormalThenExtraAndTheFramesMergeIntoThem)
     ASSERT_TRUE(explore.openUI());
     frames(5);
     reply({team(11, 1, State::Exploring, kOtherId, 3), team(12, 100, State::Exploring, kOtherId, 2),
-           team(13, 0, State::Finished, kOwnId, 1), team(14, 57, State::Exploring, kOtherId, 2)});
+           team(13, 0, State::Finished, kOwnId, 1), team(14, 57, State::Exploring, kOtherId, 2),
+           team(15, 2, State{3}, kOtherId, 2)}); // a state unknown here takes its slot and no room
     const auto& slots = explore.shownSlots();
     ASSERT_EQ(slots.size(), 5u);
     const int expected[] = {0, 1, 2, 100, 101};
@@ -138,24 +140,58 @@ TEST_F(GuildExplore, JoiningARunningTeamSendsAnOwnHeroWithItsStarAndStep)
 
 TEST_F(GuildExplore, FiguresOfTheCards)
 {
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State::Free), 150);
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State::Exploring), 320);
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State::Finished), 400);
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State{3}), 0); // a state the server may send later
+    EXPECT_EQ(UIGuild_Explore::cardHeight(State{255}), 0);
     EXPECT_EQ(UIGuild_Explore::shownNumber(9), 10);
     EXPECT_EQ(UIGuild_Explore::shownNumber(100), 1);
     EXPECT_EQ(UIGuild_Explore::daysLeft(1000, 1000 + 29 * 86400 + 43200), 0);
     EXPECT_EQ(UIGuild_Explore::daysLeft(1000, 1000), 30);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000 + 1800, 1000, 60), 50);
     EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 5000, 60), 100);
-    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 0, 0), 100); // a point without a time
-    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(109), 1.5f);     // the figure stands 163.5 high
-    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(0), 1);          // a figure without its top bone
+    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 0, 0), 0); // a point without a time, before its end
+    EXPECT_FLOAT_EQ(UIGuild_Explore::progress(1000, 1000, 0), 100);
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(109), 1.5f); // the figure stands 163.5 high
+    EXPECT_FLOAT_EQ(UIGuild_Explore::modelScale(0), 1);      // a figure without its top bone
 }
 
 TEST_F(GuildExplore, APlayerWithoutGuildIsRefused)
 {
-    GameObjs::player().SetOrgID(0);
+    // The guild copy decides, whatever the player's own record still names.
     GameObjs::player().clearGuildFullData();
     EXPECT_FALSE(CUIGuild_Explore::getInstance()->openUI());
     frames(2);
     EXPECT_NE(shown("You don't have guild"), nullptr);
+}
+
+TEST_F(GuildExplore, AnExploringTeamReportsItsEndOnlyOnceItsPointsTimeHasRun)
+{
+    int completed = 0;
+    auto* view = engine::make<UIGuild_Explore>(UIGuild_Explore::Handlers{.completed = [&] { ++completed; }});
+    engine::director().runningScene()->addChild(view);
+    view->startUpdate();
+    const auto now = static_cast<u32>(GetServerGameTimeT());
+    GuildExploreData lost = team(11, 0, State::Exploring, kOtherId, 3);
+    lost.pointId = 99; // no such point
+    lost.endTime = now - 600;
+    GuildExploreData running = team(12, 1, State::Exploring, kOtherId, 3);
+    running.endTime = now + 1800; // half of point 1's hour
+    view->clearVecByIndex(Index::Teams);
+    view->addIcon(Index::Teams, {lost, running});
+    frames(5);
+    ASSERT_EQ(view->isAddIconCompleted(), -1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(view->card(Index::Teams, 1)->percent->getText(), "50%");
+
+    running.endTime = now - 1;
+    view->clearVecByIndex(Index::Teams);
+    view->addIcon(Index::Teams, {lost, running});
+    frames(5);
+    EXPECT_GT(completed, 0);
+    EXPECT_EQ(view->card(Index::Teams, 1)->percent->getText(), "100%");
+    view->removeFromParent();
 }
 
 TEST_F(GuildExplore, TheSmallMapKeepsTheChosenPointInSightAndThePanelStandsAwayFromIt)

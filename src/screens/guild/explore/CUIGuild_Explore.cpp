@@ -64,7 +64,7 @@ CUIGuild_Explore::CUIGuild_Explore()
 
 bool CUIGuild_Explore::openUI()
 {
-    if (player().GetOrgID() == 0 && player().guildFullData().guildId == 0) {
+    if (player().guildFullData().guildId == 0) {
         showToast(std::string(kNoGuild));
         return false;
     }
@@ -234,10 +234,10 @@ void CUIGuild_Explore::joinTeamEvent(const GuildExploreData& team)
         return;
     auto* picker = CUIEquipMagicSelectHero::getInstance();
     picker->filter = [this](int heroId) { return checkIsSelected(heroId); };
+    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::Filtered, point->stepNeeded);
     const int teamId = team.teamId;
     picker->SetHeroSelectedCallBack(UIEquipMagicSelectHero::ECallbackUIType::Exploration,
                                     [this, teamId](int heroId) { getSelectedHeroID(heroId, teamId); });
-    picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::Filtered, point->stepNeeded);
 }
 
 void CUIGuild_Explore::getSelectedHeroID(int heroId, int teamId)

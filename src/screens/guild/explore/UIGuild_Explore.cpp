@@ -225,19 +225,29 @@ constexpr CardPlaces raised(CardPlaces card, float by)
     return card;
 }
 
-/// By `State`: free, exploring, finished.
-constexpr CardPlaces kCardPlaces[] = {kFreeCard, kTeamCard, raised(kTeamCard, kFinishedRaise)};
+constexpr CardPlaces kFinishedCard = raised(kTeamCard, kFinishedRaise);
 
+/// A state that the server may add later is laid out as an exploring team's.
 const CardPlaces& placesOf(State state)
 {
-    return kCardPlaces[static_cast<std::size_t>(state)];
+    switch (state) {
+    case State::Free: return kFreeCard;
+    case State::Finished: return kFinishedCard;
+    case State::Exploring: break;
+    }
+    return kTeamCard;
 }
 
 } // namespace
 
 int UIGuild_Explore::cardHeight(State state)
 {
-    return static_cast<int>(placesOf(state).height);
+    switch (state) {
+    case State::Free:
+    case State::Exploring:
+    case State::Finished: return static_cast<int>(placesOf(state).height);
+    }
+    return 0; // a state unknown here takes no room
 }
 
 int UIGuild_Explore::shownNumber(int slot)
@@ -252,8 +262,9 @@ int UIGuild_Explore::daysLeft(std::int64_t endTime, std::int64_t now)
 
 float UIGuild_Explore::progress(std::int64_t endTime, std::int64_t now, int minutes)
 {
+    // A point without a time is done at its end, and a share of no time would be no number.
     if (minutes <= 0)
-        return 100;
+        return now >= endTime ? 100.f : 0.f;
     const float percent = (1.f - static_cast<float>(endTime - now) / static_cast<float>(minutes * 60)) * 100.f;
     return std::clamp(percent, 0.f, 100.f);
 }
@@ -777,8 +788,11 @@ void UIGuild_Explore::update(float)
             }
             if (record.state != State::Exploring)
                 continue;
+            // Without its point the card has no time to measure; its bar stays as it is.
             const auto* point = TABLES::ExplorePoint::find(record.pointId);
-            const float percent = progress(record.endTime, now, point ? point->minutes.get() : 0);
+            if (!point)
+                continue;
+            const float percent = progress(record.endTime, now, point->minutes.get());
             c.bar->setPercent(percent);
             c.percent->setText(fmt::format("{}%", static_cast<int>(percent)));
             if (percent >= 100 && handlers_.completed) {

@@ -65,13 +65,13 @@ public:
         std::function<void()> info;
     };
 
-    /// Card heights by state: free, exploring, finished.
+    /// Card heights by state: free, exploring, finished; 0 for any other.
     static int cardHeight(GuildExploreData::State state);
     /// The number a card shows: slot + 1, or slot - 99 for an extra slot.
     static int shownNumber(int slot);
     /// Whole days left to collect a finished team's reward.
     static int daysLeft(std::int64_t endTime, std::int64_t now);
-    /// 0 to 100; a point without a time counts as done.
+    /// 0 to 100; a point without a time is done once its end has come.
     static float progress(std::int64_t endTime, std::int64_t now, int minutes);
 
     explicit UIGuild_Explore(Handlers handlers);
