@@ -17,6 +17,7 @@
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/screen/RowList.h"
 
 using uicontroler::CUIFriend;
@@ -174,6 +175,24 @@ TEST_F(Friends, DropsBattlesThatRunOutWhileTheRowsAreWalked)
     EXPECT_EQ(view.battlesShown()[0].ownerId, 5);
     EXPECT_TRUE(shown("Entries: 0/3")) << "a missing VIP record allows three, and never less than none are left";
     EXPECT_EQ(uicontroler::friendBattleAllowance(99, 2), 5);
+}
+
+TEST_F(Friends, RefusesWithTheFirstRecordOfItsWordAlone)
+{
+    constexpr i64 kNewFriend = 4;
+    constexpr int kTooRecent = 272, kAnyOther = 273;
+    GameObjs::player().addFriend(FriendBaseDataType{.playerId = kNewFriend, .since = GetLocalGameTimeT() - 60});
+    auto& word = const_cast<TABLES::TUIWordType&>(*TABLES::UIWord::find(kTooRecent));
+    const auto continued = std::exchange(word.next, kAnyOther); // as if the text went on in another record
+
+    friends().deleteFriendEvent(kNewFriend);
+    frames(2);
+    EXPECT_NE(shown(std::string(word.text.view())), nullptr);
+    EXPECT_EQ(shown(ToWordString(kTooRecent)), nullptr) << "the continuation is not shown";
+
+    uicontroler::CUIShowMessage::getInstance()->close();
+    word.next = continued;
+    GameObjs::player().delFriendByGID(kNewFriend, true);
 }
 
 TEST_F(Friends, TurnsTheBattleHintOnlyForABattleWithAVipRecordAndEntriesLeft)

@@ -1,5 +1,6 @@
 #include "screens/social/friend/FriendTexts.h"
 
+#include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "ui/screen/Toast.h"
 
@@ -83,5 +84,7 @@ std::string levelText(int level)
 
 void showFriendMessage(WordId word, std::string_view fallback)
 {
-    showToast(wordOr(word, fallback));
+    // A message is its word's first record alone: what continues it is not shown.
+    const auto* record = TABLES::UIWord::find(word.value());
+    showToast(record ? std::string(record->text.view()) : std::string(fallback));
 }
