@@ -82,9 +82,14 @@ std::string levelText(int level)
     return fmt::format("LV:{}", level);
 }
 
-void showFriendMessage(WordId word, std::string_view fallback)
+std::string messageWordOr(WordId word, std::string_view fallback)
 {
     // A message is its word's first record alone: what continues it is not shown.
     const auto* record = TABLES::UIWord::find(word.value());
-    showToast(record ? std::string(record->text.view()) : std::string(fallback));
+    return std::string(record ? record->text.view() : fallback);
+}
+
+void showFriendMessage(WordId word, std::string_view fallback)
+{
+    showToast(messageWordOr(word, fallback));
 }

@@ -322,7 +322,7 @@ void UIFriend::setMercenaryInfo(const MercenaryDataType& record, int slot)
         return;
     }
     if (old.coins > 0) {
-        const std::string word = wordOr(Word::Paid, "");
+        const std::string word = messageWordOr(Word::Paid, "");
         showToast(word.empty() ? fmt::format("From Guarding: {} $", old.coins)
                                : fmt::format("{} {} $", word, old.coins));
     }
