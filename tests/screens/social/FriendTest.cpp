@@ -125,6 +125,7 @@ TEST_F(Friends, ListsOnlyFriendsOfThePlayerAndClosesUpOverARemovedRow)
 {
     UIFriend& view = openFriends();
     view.setFrame(CUIFriend::FriendPage);
+    EXPECT_TRUE(shown("0/20")) << "the count reads the first limit until the friends come";
     std::array<FriendInfoType, 4> page{card(1), card(9), card(2), card(3)};
     friends().loadFriendInfo(true, page);
     ASSERT_EQ(view.friendsShown().size(), 3u) << "player 9 is no friend of the player";

@@ -260,7 +260,6 @@ void UIFriend::setVipLv(int vipLevel)
         helpers_.resize(slots);
     if (helperRows_.count() < static_cast<int>(helpers_.size()))
         helperRows_.grow(static_cast<int>(helpers_.size()) - helperRows_.count());
-    updateFriendCount();
 }
 
 void UIFriend::setFriendMedalCount(int points)
