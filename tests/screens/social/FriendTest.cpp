@@ -363,6 +363,8 @@ TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
 TEST_F(Friends, InvitesTheGuidesSamplePlayerOnlyInName)
 {
     struct InviteStep final : uicontroler::GuidePort {
+        // Step 67 runs and waits for the search's widgets.
+        int getNowNewbieGuideType() override { return 67; }
         int getWaitForSetNewbieGuideType() override { return 67; }
     } guide;
     uicontroler::GuidePort::bind(&guide);

@@ -418,7 +418,7 @@ void UIFriend::touchSearchBtn()
 {
     editMode_ = false;
     handlers_.openSearch();
-    if (uicontroler::guide().getWaitForSetNewbieGuideType() != static_cast<int>(Step::SearchSample))
+    if (uicontroler::guide().getNowNewbieGuideType() != static_cast<int>(Step::SearchSample))
         return;
     FriendInfoType sample;
     sample.playerId = 5;
