@@ -17,6 +17,7 @@
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/screen/RowList.h"
 
 using uicontroler::CUIFriend;
@@ -124,6 +125,7 @@ TEST_F(Friends, ListsOnlyFriendsOfThePlayerAndClosesUpOverARemovedRow)
 {
     UIFriend& view = openFriends();
     view.setFrame(CUIFriend::FriendPage);
+    EXPECT_TRUE(shown("0/20")) << "the count reads the first limit until the friends come";
     std::array<FriendInfoType, 4> page{card(1), card(9), card(2), card(3)};
     friends().loadFriendInfo(true, page);
     ASSERT_EQ(view.friendsShown().size(), 3u) << "player 9 is no friend of the player";
@@ -174,6 +176,24 @@ TEST_F(Friends, DropsBattlesThatRunOutWhileTheRowsAreWalked)
     EXPECT_EQ(view.battlesShown()[0].ownerId, 5);
     EXPECT_TRUE(shown("Entries: 0/3")) << "a missing VIP record allows three, and never less than none are left";
     EXPECT_EQ(uicontroler::friendBattleAllowance(99, 2), 5);
+}
+
+TEST_F(Friends, RefusesWithTheFirstRecordOfItsWordAlone)
+{
+    constexpr i64 kNewFriend = 4;
+    constexpr int kTooRecent = 272, kAnyOther = 273;
+    GameObjs::player().addFriend(FriendBaseDataType{.playerId = kNewFriend, .since = GetLocalGameTimeT() - 60});
+    auto& word = const_cast<TABLES::TUIWordType&>(*TABLES::UIWord::find(kTooRecent));
+    const auto continued = std::exchange(word.next, kAnyOther); // as if the text went on in another record
+
+    friends().deleteFriendEvent(kNewFriend);
+    frames(2);
+    EXPECT_NE(shown(std::string(word.text.view())), nullptr);
+    EXPECT_EQ(shown(ToWordString(kTooRecent)), nullptr) << "the continuation is not shown";
+
+    uicontroler::CUIShowMessage::getInstance()->close();
+    word.next = continued;
+    GameObjs::player().delFriendByGID(kNewFriend, true);
 }
 
 TEST_F(Friends, TurnsTheBattleHintOnlyForABattleWithAVipRecordAndEntriesLeft)
@@ -343,6 +363,8 @@ TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
 TEST_F(Friends, InvitesTheGuidesSamplePlayerOnlyInName)
 {
     struct InviteStep final : uicontroler::GuidePort {
+        // Step 67 runs and waits for the search's widgets.
+        int getNowNewbieGuideType() override { return 67; }
         int getWaitForSetNewbieGuideType() override { return 67; }
     } guide;
     uicontroler::GuidePort::bind(&guide);

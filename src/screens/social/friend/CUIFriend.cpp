@@ -133,9 +133,6 @@ void CUIFriend::fillView()
     updateFriendMedalCount();
     for (int slot = 0; slot < kSlots; ++slot)
         setMercenaryByIndex(slot);
-    view()->setBattleHint(hints_[Battle]);
-    view()->setGiveHeartHint(hints_[GiveHeart]);
-    view()->setInviteHint(hints_[Invite]);
     checkFunc();
 }
 

@@ -18,12 +18,16 @@ constexpr float kNameMargin = 12;
 
 PlayerRow::PlayerRow() : PlayerRow(Places{}) {}
 
-PlayerRow::PlayerRow(const Places& places)
+PlayerRow::PlayerRow(const Places& places) : PlayerRow(places, Layers{}) {}
+
+PlayerRow::PlayerRow(const Places& places, const Layers& layers)
     : background(addAt(this, anchored(makeNineSlice("Frame_050_1.pkm", kBackgroundBorder, kBackgroundSize), {0, 0}),
                        kBackgroundPlace, 0)),
-      frame(addPicture("Frame", "Frame_037_1.pkm", places.frame, 1)),
-      head(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, 4)), name(addText("Name", kRowName, places.name, 6)),
-      level(addText("Level", kRowSmall, places.level, 7)), login(addText("LastLogin", kRowSmall, places.login, 8))
+      frame(addPicture("Frame", "Frame_037_1.pkm", places.frame, layers.frame)),
+      head(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, layers.head)),
+      name(addText("Name", kRowName, places.name, layers.name)),
+      level(addText("Level", kRowSmall, places.level, layers.level)),
+      login(addText("LastLogin", kRowSmall, places.login, layers.login))
 {
     head->setScaleEX(places.headScale);
     head->setPositionEX(places.head);
@@ -60,7 +64,7 @@ engine::Text* PlayerRow::addText(const char* textName, const RowTextLook& look, 
     text->setColor(look.colour);
     text->setName(textName);
     text->setHorizontalAlignment(engine::TextAlign::Left);
-    text->setVerticalAlignment(engine::VerticalAlign::Centre);
+    text->setVerticalAlignment(look.verticalAlign);
     return addAt(this, anchored(text, look.anchor), place, z);
 }
 

@@ -12,13 +12,15 @@ struct RowTextLook {
     float size;
     engine::Color colour;
     engine::Vec2 anchor{0, 0.5f};
+    engine::VerticalAlign verticalAlign = engine::VerticalAlign::Centre;
 };
 
 inline constexpr const char* kRowNameFont = "DroidSans";
 inline constexpr const char* kRowTextFont = "Cambria.ttf";
 inline constexpr const char* kRowLabelFont = "BernardMTCondensed.ttf";
 inline constexpr RowTextLook kRowName{kRowNameFont, 24, engine::kBlack};
-inline constexpr RowTextLook kRowSmall{kRowTextFont, 20, engine::kWhite};
+/// A row's level, last log-in, time or entries: aligned to the top of its line, under the centred name.
+inline constexpr RowTextLook kRowSmall{kRowTextFont, 20, engine::kWhite, {0, 0.5f}, engine::VerticalAlign::Top};
 /// The size of a row's button on its right, beside the name plate.
 inline constexpr engine::Size kRowButtonSize{104, 72};
 
@@ -33,9 +35,18 @@ public:
         engine::Vec2 level{170, 65};
         engine::Vec2 login{170, 35};
     };
+    /// The z of each part within the row; the background stands at 0.
+    struct Layers {
+        int frame = 1;
+        int head = 4;
+        int name = 6;
+        int level = 7;
+        int login = 8;
+    };
 
     PlayerRow();
     explicit PlayerRow(const Places& places);
+    PlayerRow(const Places& places, const Layers& layers);
 
     /// Head, name, level and last log-in.
     void showPlayer(const FriendInfoType& player);

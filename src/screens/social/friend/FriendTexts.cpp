@@ -1,5 +1,6 @@
 #include "screens/social/friend/FriendTexts.h"
 
+#include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
 #include "ui/screen/Toast.h"
 
@@ -81,7 +82,14 @@ std::string levelText(int level)
     return fmt::format("LV:{}", level);
 }
 
+std::string messageWordOr(WordId word, std::string_view fallback)
+{
+    // A message is its word's first record alone: what continues it is not shown.
+    const auto* record = TABLES::UIWord::find(word.value());
+    return std::string(record ? record->text.view() : fallback);
+}
+
 void showFriendMessage(WordId word, std::string_view fallback)
 {
-    showToast(wordOr(word, fallback));
+    showToast(messageWordOr(word, fallback));
 }

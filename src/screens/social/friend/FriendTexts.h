@@ -18,5 +18,7 @@ std::string lastLoginText(std::int64_t secondsAgo);
 std::string clockText(std::int64_t seconds);
 /// "LV:" and the level.
 std::string levelText(int level);
-/// The first text of a word, or the English text when the table has no such word, shown as a toast.
+/// The first text of a word, or the English text when the table has no such word.
+std::string messageWordOr(WordId word, std::string_view fallback);
+/// That text shown as a toast.
 void showFriendMessage(WordId word, std::string_view fallback);

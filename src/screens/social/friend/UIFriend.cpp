@@ -260,7 +260,6 @@ void UIFriend::setVipLv(int vipLevel)
         helpers_.resize(slots);
     if (helperRows_.count() < static_cast<int>(helpers_.size()))
         helperRows_.grow(static_cast<int>(helpers_.size()) - helperRows_.count());
-    updateFriendCount();
 }
 
 void UIFriend::setFriendMedalCount(int points)
@@ -419,7 +418,7 @@ void UIFriend::touchSearchBtn()
 {
     editMode_ = false;
     handlers_.openSearch();
-    if (uicontroler::guide().getWaitForSetNewbieGuideType() != static_cast<int>(Step::SearchSample))
+    if (uicontroler::guide().getNowNewbieGuideType() != static_cast<int>(Step::SearchSample))
         return;
     FriendInfoType sample;
     sample.playerId = 5;

@@ -42,7 +42,7 @@ constexpr float kHighlightFade = 1;
 class BattleRow final : public PlayerRow {
 public:
     BattleRow()
-        : PlayerRow({.frame = {299, 112}}),
+        : PlayerRow({.frame = {299, 112}}, {.frame = 2, .head = 6, .name = 7, .level = 8, .login = 9}),
           highlight(addAt(this, anchored(makeNineSlice("Frame_025.pkm", 16, {283, 83}), {0, 0}), {0, -2}, 1)),
           enter(addButton("Enter", "FrameBtn_054.pkm", {494, 73}, 3, kRowButtonSize)),
           energy(addAt(this, makeImage("UI_003_008.pkm", 0.7f), {481, 74}, 4)),
@@ -322,7 +322,7 @@ void UIFriend::setMercenaryInfo(const MercenaryDataType& record, int slot)
         return;
     }
     if (old.coins > 0) {
-        const std::string word = wordOr(Word::Paid, "");
+        const std::string word = messageWordOr(Word::Paid, "");
         showToast(word.empty() ? fmt::format("From Guarding: {} $", old.coins)
                                : fmt::format("{} {} $", word, old.coins));
     }
