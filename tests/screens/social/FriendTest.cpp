@@ -288,6 +288,53 @@ TEST_F(Friends, TurnsNoFewerThanTenSuggestions)
     EXPECT_EQ(search().cursor(), 0);
 }
 
+TEST_F(Friends, StacksEachPopupsRowPartsInItsOwnOrder)
+{
+    using uicontroler::CUIFriendAdd;
+    const auto named = [](engine::Node* within, std::string_view name) {
+        const auto seek = [name](const auto& self, engine::Node* node) -> engine::Node* {
+            if (node->getName() == name)
+                return node;
+            for (engine::Node* child : node->childrenInDrawOrder())
+                if (engine::Node* found = self(self, child))
+                    return found;
+            return nullptr;
+        };
+        return seek(seek, within);
+    };
+    struct Order {
+        const char* part;
+        int inviter, suggestion;
+    };
+    static constexpr Order kOrders[] = {
+        {"Background", 0, 0}, {"Frame", 1, 1}, {"Name", 5, 4}, {"Level", 6, 5}, {"LastLogin", 7, 6}};
+
+    std::array<FriendInfoType, 11> page{card(7)};
+    ASSERT_TRUE(CUIFriendAdd::getInstance()->openUI());
+    frames(2);
+    InviterDataReply inviters;
+    inviters.head.flag = 1;
+    inviters.players = page;
+    RespInviterData(inviters);
+    frames(4);
+    ASSERT_TRUE(search().openUI());
+    frames(2);
+    search().setSuggesterInfo(page, true);
+    frames(4);
+
+    engine::Node* inviter = named(CUIFriendAdd::getInstance()->view(), "Row1");
+    engine::Node* suggestion = named(search().view(), "Row1");
+    ASSERT_TRUE(inviter && suggestion);
+    for (const Order& order : kOrders) {
+        for (const auto& [row, z] : {std::pair{inviter, order.inviter}, std::pair{suggestion, order.suggestion}}) {
+            engine::Node* part = order.part == std::string_view("Background") ? row->childrenInDrawOrder()[0].get()
+                                                                              : row->getChildByName(order.part);
+            ASSERT_TRUE(part) << order.part;
+            EXPECT_EQ(part->getLocalZOrder(), z) << order.part;
+        }
+    }
+}
+
 TEST_F(Friends, SearchesOnlyForAnIdOfDigitsThatFits)
 {
     ASSERT_TRUE(search().openUI());
