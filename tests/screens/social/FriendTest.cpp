@@ -288,6 +288,22 @@ TEST_F(Friends, TurnsNoFewerThanTenSuggestions)
     EXPECT_EQ(search().cursor(), 0);
 }
 
+TEST_F(Friends, TurnsOnFromTheStartWhenTheCursorOutlivesTheList)
+{
+    std::array<FriendInfoType, 11> page{};
+    for (int i = 0; i < 11; ++i)
+        page[static_cast<std::size_t>(i)] = card(3000 + i);
+    search().setSuggesterInfo(page, true);
+    search().nextSuggestions();
+    ASSERT_EQ(search().cursor(), 10);
+    // Invited from the last page shown: behind the cursor's place, which stays.
+    search().delSuggester(3010);
+    EXPECT_EQ(search().cursor(), 10);
+    const std::vector<FriendInfoType> next = search().nextSuggestions();
+    EXPECT_EQ(next.front().playerId, 3000) << "position 10 of ten is the first";
+    EXPECT_EQ(search().cursor(), 0);
+}
+
 TEST_F(Friends, StacksEachPopupsRowPartsInItsOwnOrder)
 {
     using uicontroler::CUIFriendAdd;
