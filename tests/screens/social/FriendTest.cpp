@@ -448,6 +448,18 @@ TEST_F(Friends, InvitesTheGuidesSamplePlayerOnlyInName)
     EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1) << "only the guide's flag";
 }
 
+TEST_F(Friends, TakesTheGuidesInviteStepFromTheStepThatRuns)
+{
+    // Step 67 runs, its targets already handed over.
+    struct HandedOver final : uicontroler::GuidePort {
+        int getNowNewbieGuideType() override { return 67; }
+    } guide;
+    uicontroler::GuidePort::bind(&guide);
+    ASSERT_TRUE(search().openUI());
+    frames(2);
+    EXPECT_TRUE(search().guideMode()) << "the sample's invite only finishes the step";
+}
+
 TEST_F(Friends, PassesTheGuidesTouchToThePageButtonWithOneClick)
 {
     struct HelperStep final : uicontroler::GuidePort {

@@ -22,7 +22,7 @@ constexpr int kInviteGuideStep = 67;
 
 bool guideAtInvite()
 {
-    return guide().getWaitForSetNewbieGuideType() == kInviteGuideStep;
+    return guide().getNowNewbieGuideType() == kInviteGuideStep;
 }
 
 } // namespace
