@@ -288,6 +288,69 @@ TEST_F(Friends, TurnsNoFewerThanTenSuggestions)
     EXPECT_EQ(search().cursor(), 0);
 }
 
+TEST_F(Friends, TurnsOnFromTheStartWhenTheCursorOutlivesTheList)
+{
+    std::array<FriendInfoType, 11> page{};
+    for (int i = 0; i < 11; ++i)
+        page[static_cast<std::size_t>(i)] = card(3000 + i);
+    search().setSuggesterInfo(page, true);
+    search().nextSuggestions();
+    ASSERT_EQ(search().cursor(), 10);
+    // Invited from the last page shown: behind the cursor's place, which stays.
+    search().delSuggester(3010);
+    EXPECT_EQ(search().cursor(), 10);
+    const std::vector<FriendInfoType> next = search().nextSuggestions();
+    EXPECT_EQ(next.front().playerId, 3000) << "position 10 of ten is the first";
+    EXPECT_EQ(search().cursor(), 0);
+}
+
+TEST_F(Friends, StacksEachPopupsRowPartsInItsOwnOrder)
+{
+    using uicontroler::CUIFriendAdd;
+    const auto named = [](engine::Node* within, std::string_view name) {
+        const auto seek = [name](const auto& self, engine::Node* node) -> engine::Node* {
+            if (node->getName() == name)
+                return node;
+            for (engine::Node* child : node->childrenInDrawOrder())
+                if (engine::Node* found = self(self, child))
+                    return found;
+            return nullptr;
+        };
+        return seek(seek, within);
+    };
+    struct Order {
+        const char* part;
+        int inviter, suggestion;
+    };
+    static constexpr Order kOrders[] = {
+        {"Background", 0, 0}, {"Frame", 1, 1}, {"Name", 5, 4}, {"Level", 6, 5}, {"LastLogin", 7, 6}};
+
+    std::array<FriendInfoType, 11> page{card(7)};
+    ASSERT_TRUE(CUIFriendAdd::getInstance()->openUI());
+    frames(2);
+    InviterDataReply inviters;
+    inviters.head.flag = 1;
+    inviters.players = page;
+    RespInviterData(inviters);
+    frames(4);
+    ASSERT_TRUE(search().openUI());
+    frames(2);
+    search().setSuggesterInfo(page, true);
+    frames(4);
+
+    engine::Node* inviter = named(CUIFriendAdd::getInstance()->view(), "Row1");
+    engine::Node* suggestion = named(search().view(), "Row1");
+    ASSERT_TRUE(inviter && suggestion);
+    for (const Order& order : kOrders) {
+        for (const auto& [row, z] : {std::pair{inviter, order.inviter}, std::pair{suggestion, order.suggestion}}) {
+            engine::Node* part = order.part == std::string_view("Background") ? row->childrenInDrawOrder()[0].get()
+                                                                              : row->getChildByName(order.part);
+            ASSERT_TRUE(part) << order.part;
+            EXPECT_EQ(part->getLocalZOrder(), z) << order.part;
+        }
+    }
+}
+
 TEST_F(Friends, SearchesOnlyForAnIdOfDigitsThatFits)
 {
     ASSERT_TRUE(search().openUI());
@@ -383,6 +446,18 @@ TEST_F(Friends, InvitesTheGuidesSamplePlayerOnlyInName)
     EXPECT_FALSE(search().guideMode());
     EXPECT_TRUE(search().view()->suggestionsShown().empty()) << "the sample leaves, and no invitation goes out";
     EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1) << "only the guide's flag";
+}
+
+TEST_F(Friends, TakesTheGuidesInviteStepFromTheStepThatRuns)
+{
+    // Step 67 runs, its targets already handed over.
+    struct HandedOver final : uicontroler::GuidePort {
+        int getNowNewbieGuideType() override { return 67; }
+    } guide;
+    uicontroler::GuidePort::bind(&guide);
+    ASSERT_TRUE(search().openUI());
+    frames(2);
+    EXPECT_TRUE(search().guideMode()) << "the sample's invite only finishes the step";
 }
 
 TEST_F(Friends, PassesTheGuidesTouchToThePageButtonWithOneClick)

@@ -22,7 +22,7 @@ constexpr int kInviteGuideStep = 67;
 
 bool guideAtInvite()
 {
-    return guide().getWaitForSetNewbieGuideType() == kInviteGuideStep;
+    return guide().getNowNewbieGuideType() == kInviteGuideStep;
 }
 
 } // namespace
@@ -104,7 +104,6 @@ std::vector<FriendInfoType> CUIFriendSearch::nextSuggestions()
     std::vector<FriendInfoType> taken;
     if (n == 0)
         return taken;
-    cursor_ = std::clamp(cursor_, 0, n - 1);
     const int count = std::min(n, kShownAtOnce);
     for (int i = 0; i < count; ++i)
         taken.push_back(suggestions_[static_cast<std::size_t>((cursor_ + i) % n)]);

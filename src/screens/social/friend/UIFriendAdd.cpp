@@ -26,7 +26,8 @@ public:
                      .headScale = 0.8f,
                      .name = {142, 112},
                      .level = {142, 68},
-                     .login = {142, 37}}),
+                     .login = {142, 37}},
+                    {.head = 4, .name = 5, .level = 6, .login = 7}),
           accept(addButton("Accept", "FrameBtn_053.pkm", {477, 107}, 2, 0.75f)),
           refuse(addButton("Refuse", "FrameBtn_053.pkm", {477, 45}, 2, 0.75f))
     {

@@ -22,7 +22,8 @@ constexpr int kMostDigits = 22;
 class SuggestionRow final : public PlayerRow {
 public:
     SuggestionRow()
-        : PlayerRow({.name = {169, 112}, .level = {169, 68}, .login = {169, 37}}),
+        : PlayerRow({.name = {169, 112}, .level = {169, 68}, .login = {169, 37}},
+                    {.head = 3, .name = 4, .level = 5, .login = 6}),
           invite(addButton("Invite", "FrameBtn_054.pkm", {494, 73}, 2, kRowButtonSize))
     {
         const RowTextLook label{kRowLabelFont, 20, engine::kWhite, {0.5f, 0.5f}};
