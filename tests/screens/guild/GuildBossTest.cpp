@@ -1,6 +1,10 @@
 #include "data/player/Player.h"
+#include "data/tables/Tables.h"
+#include "data/text/Words.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "level/LevelManager.h"
 #include "replies/Replies.h"
 #include "screens/campaign/formation/CUIFormation.h"
@@ -176,6 +180,34 @@ TEST_F(GuildBoss, AnExplorationPaidFromAnExtraSlotTakesItsCrystals)
     started.result = 28; // refused: nothing is taken
     RespGuildExploreAct(started);
     EXPECT_EQ(GameObjs::player().GetRealMoney(), 960u);
+}
+
+TEST_F(GuildBoss, TheRulesListTheGuildRewardsThenThePersonalOnesInTableOrder)
+{
+    GuildFullData guild{};
+    guild.guildId = 7;
+    GameObjs::player().setGuildFullData(guild);
+    auto& rules = *uicontroler::CUIGuildBossRule::getInstance();
+    ASSERT_TRUE(rules.openUI());
+    frames(5);
+
+    std::vector<std::string> expected{ToWordString(WordId{56550}), ToWordString(WordId{56516})};
+    for (const auto& reward : TABLES::BossKillGuildReward::all())
+        expected.push_back(composeUIWord(WordId{56509}, reward.threshold));
+    expected.push_back(ToWordString(WordId{56517}));
+    for (const auto& reward : TABLES::BossKillPersonalReward::all())
+        expected.push_back(composeUIWord(WordId{56510}, reward.threshold * 10000));
+    ASSERT_GT(expected.size(), 3u);
+
+    std::vector<std::string> captions;
+    for (engine::Node* row : rules.view()->find<engine::ScrollView>("ScrollView")->getInnerContainer()->getChildren()) {
+        engine::Node* caption = row->getChildByName("Word_1");
+        if (!caption)
+            caption = row->getChildByName("Word");
+        ASSERT_NE(caption, nullptr);
+        captions.emplace_back(dynamic_cast<engine::Text&>(*caption).getText());
+    }
+    EXPECT_EQ(captions, expected);
 }
 
 } // namespace

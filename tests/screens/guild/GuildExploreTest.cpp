@@ -13,6 +13,8 @@
 #include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
 
+#include <fmt/format.h>
+
 using uicontroler::CUIGuild_Explore;
 using uicontroler::CUIGuild_ExploreMap;
 using MapIndex = UIGuild_ExploreMap::EGuildExploreMapIndex;
@@ -252,8 +254,14 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     EXPECT_EQ(view.chosenPoint(), 1);
     EXPECT_FALSE(view.isMove());
     EXPECT_TRUE(view.map(MapIndex::Small)->isVisible());
-    // A closed point takes no touch.
+    // A closed point takes no touch and keeps its grey name while another is chosen.
     EXPECT_FALSE(pointPicture(view, 3)->isTouchEnabled());
+    const auto name = [&view](int index) {
+        return pointPicture(view, index)->getParent()->getChildByName("Word")->getColor();
+    };
+    EXPECT_EQ(name(3), (engine::Color{212, 212, 212}));
+    EXPECT_EQ(name(1), (engine::Color{255, 255, 0}));
+    EXPECT_EQ(name(0), (engine::Color{150, 255, 250}));
 
     // This player owns no hero: the list is empty, and the grey start sends nothing.
     ASSERT_EQ(GameObjs::GetPlayerInfoMgr().GetAllHeroSize(), 0);
@@ -262,6 +270,49 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     tap("Start");
     EXPECT_FALSE(GameLogic::Instance().isAwaiting("RespGuildExploreAct"));
     shot("guild-explore-map-chosen");
+}
+
+TEST_F(GuildExplore, ThePointListsHeroesOfItsStepAndGreysThoseAlreadyOut)
+{
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    const int steps[] = {2, 3, 1}; // the third point takes heroes of step 2 and up
+    for (int id = 1; id <= 3; ++id) {
+        heroes.AddHero(heroes.CreateHeroByHeroID(static_cast<u32>(id)));
+        heroes.GetHero(static_cast<u32>(id))->SetStepLv(static_cast<u8>(steps[id - 1]));
+    }
+    auto& explore = *CUIGuild_Explore::getInstance();
+    ASSERT_TRUE(explore.openUI());
+    frames(5);
+    reply({team(11, 0, State::Exploring, kOwnId, 1)}); // hero 1 leads a team already
+    auto& map = *CUIGuild_ExploreMap::getInstance();
+    ASSERT_TRUE(map.openUI(1, 0));
+    wait(3);
+    UIGuild_ExploreMap& view = *map.view();
+    view.map(MapIndex::Large)->setInnerContainerPosition({0, -300}); // the third point, higher up the map
+    hold(pointPicture(view, 2)->getWorldBox().centre(), 0);
+    wait(1);
+    ASSERT_EQ(view.chosenPoint(), 2);
+    ASSERT_EQ(view.heroCount(), 2) << "hero 3 is below the point's step";
+
+    engine::Node* list = view.find<engine::ScrollView>("HeroFrame/HeroFrame/ScrollView")->getInnerContainer();
+    const auto head = [list](int i) { return list->getChildByName(fmt::format("point_bg_{}", i)); };
+    const auto startable = [&view] {
+        return view.find<engine::Widget>("HeroFrame/HeroFrame/FrameBtn_054")->isTouchEnabled();
+    };
+    EXPECT_EQ(head(0)->getTag(), 1);
+    EXPECT_FALSE(startable());
+
+    hold(head(0)->getWorldBox().centre(), 0); // out with a team: grey, and takes no touch
+    EXPECT_EQ(view.chosenHero(), 0);
+    EXPECT_FALSE(head(0)->isVisible());
+    EXPECT_FALSE(startable());
+
+    hold(head(1)->getWorldBox().centre(), 0);
+    EXPECT_EQ(view.chosenHero(), 2);
+    EXPECT_TRUE(head(1)->isVisible());
+    EXPECT_TRUE(startable());
+    tap("Start");
+    EXPECT_TRUE(GameLogic::Instance().isAwaiting("RespGuildExploreAct"));
 }
 
 } // namespace
