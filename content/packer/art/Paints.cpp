@@ -5,6 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace pack {
@@ -118,6 +119,10 @@ std::string svgText(const Layer& layer)
 void svg(Canvas& canvas, Box box, const Layer& layer)
 {
     const std::string text = svgText(layer);
+    // The SVG library and the object pools beneath it share caches between handles, guarded by atomics of their own
+    // that the thread sanitizer cannot see: the packer's threads draw their SVG files one at a time.
+    static std::mutex drawingOne;
+    const std::scoped_lock lock(drawingOne);
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr), g_object_unref);
     const RsvgRectangle viewport{box.x, box.y, box.w, box.h};
