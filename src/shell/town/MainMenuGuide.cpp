@@ -50,10 +50,11 @@ constexpr GuideStop kGuideStops[] = {
 // The plates of these steps stand on layer 3, which follows the scroll only once the scroll node has placed its
 // layers. The first time in the run of the program such a step only scrolls; later it waits while the layer has not
 // moved, ten frames at most in the run of the program, so that the guide never points where the plate was.
+constexpr int kMostLayerWaits = 10;
 struct LayerWait {
     int step;
     bool scrolled = false;
-    int waitsLeft = 10;
+    int waitsLeft = kMostLayerWaits;
 };
 LayerWait layerWaits[] = {{57}, {74}};
 constexpr int kPlatesLayer = 3;

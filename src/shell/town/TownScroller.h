@@ -28,10 +28,13 @@ private:
     engine::Node* node_;
     int framesSinceMove_ = 0;
     int direction_ = 0;
-    // Until the first touch, which starts them from the node's own position.
-    float wantedY_ = -180;
-    float highestY_ = -180;
-    float lowestY_ = -1125;
+    // The drag marks' starts; the first touch starts them from the node's own position.
+    static constexpr float kFirstWantedY = -180;
+    static constexpr float kFirstLowestY = -1125;
+
+    float wantedY_ = kFirstWantedY;
+    float highestY_ = kFirstWantedY;
+    float lowestY_ = kFirstLowestY;
     bool moved_ = false;
     bool locked_ = false;
 };
