@@ -102,6 +102,17 @@ TEST_F(Purse, BuysGuildBossAttemptsOnlyAfterTheFreeOnes)
     EXPECT_EQ(player.GuildBossBuyTimesCheck(), BossAttemptResult::NoneLeftToday);
 }
 
+TEST_F(Purse, LetsAnArenaChallengeBeFoughtAgainItsCoolDownHoursAfterItsTimer)
+{
+    tables.add<TABLES::NPCReward>(3).coolDownHours = 2; // challenge 3 is index 2, its timer 4
+    player.SetGameTimer(4, kStart);
+    player.SetGameTimer(5, kStart + 60); // challenge 4 has no record: its timer alone
+    EXPECT_EQ(player.GetNPCLimitTime(2), kStart + 7200);
+    EXPECT_EQ(player.GetNPCLimitTime(3), kStart + 60);
+    EXPECT_EQ(player.GetNPCLimitTime(-1), 0u);
+    EXPECT_EQ(player.GetNPCLimitTime(10), 0u);
+}
+
 TEST_F(Energy, RefillsFromTheMomentThePoolStopsBeingFull)
 {
     tables.commonValue(74, 360);
