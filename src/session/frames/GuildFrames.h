@@ -28,6 +28,9 @@ struct GuildJoinRequest {
 static_assert(sizeof(GuildJoinRequest) == 67);
 static_assert(offsetof(GuildJoinRequest, guildId) == 48 && offsetof(GuildJoinRequest, level) == 62);
 
+/// What the guild's server answers a request: 0 is success, and each screen words the refusals it can meet.
+using eGUILD_RESULT = std::int32_t;
+
 /// Guild requests are not numbered.
 template <std::uint16_t Command>
 struct GuildRequest {

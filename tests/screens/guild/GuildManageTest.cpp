@@ -1,4 +1,5 @@
 #include "data/player/Player.h"
+#include "data/text/Words.h"
 #include "replies/Replies.h"
 #include "screens/guild/manage/CUIGuildLevelUp.h"
 #include "screens/guild/manage/CUIGuildSet_MainUI.h"
@@ -154,6 +155,31 @@ TEST_F(GuildManage, RemovalRowsWearTheHeadFrameAndGoWhenNobodyElseIsLeft)
     frames(5);
     EXPECT_FALSE(shown("Member 400"));
     EXPECT_FALSE(shown("Row1"));
+}
+
+TEST_F(GuildManage, LeavingOrBreakingUpEmptiesTheGuildAndOnlyARankRefusalIsWorded)
+{
+    struct Case {
+        bool breakUp;
+        int result;
+        int word; // 0: no toast
+    };
+    constexpr Case kCases[] = {{false, 0, 0}, {false, 19, 54286}, {false, 3, 0},
+                               {true, 0, 0},  {true, 19, 54287},  {true, 7, 0}};
+    const GuildFullData guild = GameObjs::player().guildFullData();
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(testing::Message() << (each.breakUp ? "breakup " : "leave ") << each.result);
+        GameObjs::player().setGuildFullData(guild);
+        if (each.breakUp)
+            RespBreakupGuild({.result = each.result});
+        else
+            RespLeaveGuild({.result = each.result});
+        frames(2);
+        EXPECT_EQ(GameObjs::player().guildFullData().guildId, each.result == 0 ? 0u : 9u);
+        for (const int word : {54286, 54287})
+            EXPECT_EQ(shown(ToWordString(word)) != nullptr, word == each.word) << word;
+        wait(5);
+    }
 }
 
 TEST_F(GuildManage, AConfirmedWordIsTheGuildsAtOnceAndARefusalLeavesItThere)

@@ -193,7 +193,7 @@ void CUIGuild_Suggest::applySuggestGuild(int guildId)
     SEND_COMMAND(RequestJoinGuild, static_cast<u32>(guildId));
 }
 
-void CUIGuild_Suggest::showJoinResult(int result)
+void CUIGuild_Suggest::showJoinResult(eGUILD_RESULT result)
 {
     if (!refused(result, kJoinRefusals, Word::CannotAsk) && view())
         view()->delCom(joinedGuildId_);

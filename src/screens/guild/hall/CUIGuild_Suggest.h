@@ -18,7 +18,7 @@ public:
     /// Once for each frame of a reply; the rows are built after the last one.
     void setSuggestInfos(bool finalFrame, const std::vector<GuildView>& guilds);
     void applySuggestGuild(int guildId);
-    void showJoinResult(int result);
+    void showJoinResult(eGUILD_RESULT result);
     void closeUI() override;
     void reloadUIData() override;
 
