@@ -285,7 +285,6 @@ void UIMail::createMailCom(MailList& list)
     for (const auto& row : list.rows)
         list.innerHeight += rowOf(row)->getComHeight();
     setComPositoin(list, false);
-    setClaimBtn(checkClaimBtnOn());
     busy_.root()->setVisible(claimingAll_);
     list.list->setInertiaEnabled(true);
     setMask(false);
