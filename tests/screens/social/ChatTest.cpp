@@ -434,6 +434,31 @@ TEST_F(Ticker, CutsTheTextOnShowShortWhenAnotherArrives)
     ticker->showText("next", EChatType::Guild);
     EXPECT_EQ(at(2.6f), "long");
     EXPECT_EQ(at(3.0f), "next") << "two seconds in all";
+    ticker->showText("", EChatType::Guild);
+    EXPECT_EQ(at(6.5f), "next") << "an empty text leaves the one on show its three seconds";
+}
+
+TEST_F(Ticker, EntersAndLeavesInTheStyleOfTheMessagesKind)
+{
+    const struct {
+        EChatType kind;
+        const char* in;
+        const char* out;
+    } kinds[] = {
+        {EChatType::Whisper, "Talk_In_PM", "Talk_Out_PM"},
+        {EChatType::Guild, "Talk_In_Guild", "Talk_Out_Guild"},
+        {EChatType::System, "Talk_In_World", "Talk_Out_World"},
+        {EChatType::Channel, "Talk_In_World", "Talk_Out_World"},
+    };
+    for (const auto& test : kinds) {
+        ticker->showText("hello", test.kind);
+        wait(kFrame);
+        EXPECT_TRUE(ticker->animation(test.in)->isPlaying()) << test.in;
+        wait(0.8f + 3 + 0.1f);
+        EXPECT_EQ(ticker->textOnShow(), "");
+        EXPECT_TRUE(ticker->animation(test.out)->isPlaying()) << test.out;
+        wait(1);
+    }
 }
 
 } // namespace
