@@ -97,6 +97,8 @@ engine::Node* CUIPlayerInfomation::makeView()
 bool CUIPlayerInfomation::createUI()
 {
     settings().tickerPosition = ScreenSettings::kTickerDefault;
+    if (view())
+        return showView();
     if (!ReturnBaseCUI::createUI())
         return false;
     updateUI();
