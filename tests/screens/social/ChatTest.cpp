@@ -362,6 +362,40 @@ TEST_F(PlayerCard, CannotInviteItself)
     EXPECT_FALSE(shown("Add friend")->isTouchEnabled());
 }
 
+TEST_F(PlayerCard, InvitesOnlyWhileTheFriendListHasRoomAndClosesEitherWay)
+{
+    Player& player = GameObjs::player();
+    player.SetGID(1001);
+    for (int i = 0; !player.checkFriendIsFull(); ++i)
+        ASSERT_GE(player.addFriend(FriendBaseDataType{.playerId = 2000 + i, .since = 1}), 0);
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
+
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    frames(2);
+    tap("Add friend");
+    frames(2);
+    EXPECT_FALSE(shown("Aldric")) << "a full list closes the card without a word";
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before);
+
+    ASSERT_TRUE(player.delFriend(0, false));
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    frames(2);
+    tap("Add friend");
+    frames(2);
+    EXPECT_FALSE(shown("Aldric"));
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1);
+}
+
+TEST_F(PlayerCard, ClosesFromItsDimmedBackground)
+{
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    frames(2);
+    ASSERT_TRUE(shown("Aldric"));
+    hold({20, 20}, 0);
+    frames(2);
+    EXPECT_FALSE(shown("Aldric"));
+}
+
 TEST_F(Chat, OffersOnlyFriendsItAskedForAsWhisperTargets)
 {
     CUIChat& chat = loggedIn();
