@@ -362,6 +362,40 @@ TEST_F(PlayerCard, CannotInviteItself)
     EXPECT_FALSE(shown("Add friend")->isTouchEnabled());
 }
 
+TEST_F(PlayerCard, InvitesOnlyWhileTheFriendListHasRoomAndClosesEitherWay)
+{
+    Player& player = GameObjs::player();
+    player.SetGID(1001);
+    for (int i = 0; !player.checkFriendIsFull(); ++i)
+        ASSERT_GE(player.addFriend(FriendBaseDataType{.playerId = 2000 + i, .since = 1}), 0);
+    const std::size_t before = GameLogic::Instance().pendingCommandCount();
+
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    frames(2);
+    tap("Add friend");
+    frames(2);
+    EXPECT_FALSE(shown("Aldric")) << "a full list closes the card without a word";
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before);
+
+    ASSERT_TRUE(player.delFriend(0, false));
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    frames(2);
+    tap("Add friend");
+    frames(2);
+    EXPECT_FALSE(shown("Aldric"));
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + 1);
+}
+
+TEST_F(PlayerCard, ClosesFromItsDimmedBackground)
+{
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    frames(2);
+    ASSERT_TRUE(shown("Aldric"));
+    hold({20, 20}, 0);
+    frames(2);
+    EXPECT_FALSE(shown("Aldric"));
+}
+
 TEST_F(Chat, OffersOnlyFriendsItAskedForAsWhisperTargets)
 {
     CUIChat& chat = loggedIn();
@@ -434,6 +468,31 @@ TEST_F(Ticker, CutsTheTextOnShowShortWhenAnotherArrives)
     ticker->showText("next", EChatType::Guild);
     EXPECT_EQ(at(2.6f), "long");
     EXPECT_EQ(at(3.0f), "next") << "two seconds in all";
+    ticker->showText("", EChatType::Guild);
+    EXPECT_EQ(at(6.5f), "next") << "an empty text leaves the one on show its three seconds";
+}
+
+TEST_F(Ticker, EntersAndLeavesInTheStyleOfTheMessagesKind)
+{
+    const struct {
+        EChatType kind;
+        const char* in;
+        const char* out;
+    } kinds[] = {
+        {EChatType::Whisper, "Talk_In_PM", "Talk_Out_PM"},
+        {EChatType::Guild, "Talk_In_Guild", "Talk_Out_Guild"},
+        {EChatType::System, "Talk_In_World", "Talk_Out_World"},
+        {EChatType::Channel, "Talk_In_World", "Talk_Out_World"},
+    };
+    for (const auto& test : kinds) {
+        ticker->showText("hello", test.kind);
+        wait(kFrame);
+        EXPECT_TRUE(ticker->animation(test.in)->isPlaying()) << test.in;
+        wait(0.8f + 3 + 0.1f);
+        EXPECT_EQ(ticker->textOnShow(), "");
+        EXPECT_TRUE(ticker->animation(test.out)->isPlaying()) << test.out;
+        wait(1);
+    }
 }
 
 } // namespace

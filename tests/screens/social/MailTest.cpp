@@ -170,7 +170,7 @@ TEST_F(Mail, ClaimingAllOverHeroItemsAloneSendsNothingAndLeavesTheListFree)
 {
     receive(eMAILSEND_TYPE::Goods, {{1, kHeroCard}, {2, kHeroCard}});
     ASSERT_TRUE(mail().openUI());
-    wait(0.5f);
+    wait(1); // the claim button comes with the first count-down pass over the rows
     ASSERT_TRUE(shown("MailRow2"));
     const std::size_t before = GameLogic::Instance().pendingCommandCount();
 
@@ -261,7 +261,7 @@ TEST_F(Mail, AMailArrivingDuringAClaimAllWaitsUnderTheMaskUntilTheRunEnds)
 {
     receive(eMAILSEND_TYPE::Goods, {{1, kPlain}, {2, kPlain}});
     ASSERT_TRUE(mail().openUI());
-    wait(0.5f);
+    wait(1);
     tap("Button_052");
     wait(0.2f);
     ASSERT_TRUE(mail().isRecvAllRunning());

@@ -5,8 +5,10 @@
 #include "screens/social/notice/CUINoticeInfo.h"
 #include "screens/social/notice/UINotice.h"
 #include "screens/social/web/CUIWebPage.h"
+#include "session/GameLogic.h"
 #include "session/platform/PlatformHost.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/core/UIControler.h"
 
 using uicontroler::CUICommunity;
 using uicontroler::CUIWebPage;
@@ -73,6 +75,31 @@ TEST_F(Panels, TheWebPageOpensInItsAreaAndClosesWithThePopup)
     wait(0.5f);
     EXPECT_EQ(host.opened.size(), 1u) << "no address, no web view";
     EXPECT_TRUE(shown("Frame_100"));
+}
+
+TEST_F(Panels, TheWebPageClosesItsWebViewHoweverItCloses)
+{
+    GameLogic::Instance().SetGameState(E_GameState::Ready); // the back key waits for a ready session
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"the close button", [this] { tap("Button_038"); }},
+        {"the background",
+         [this] {
+             hold({20, 20}, 0);
+         }},
+        {"the back key", [] { uicontroler::UIControler::getInstance()->mainMenuCloseUI(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        ASSERT_TRUE(CUIWebPage::getInstance()->openUI("https://example.org/event"));
+        wait(0.5f);
+        const int closes = host.closes;
+        close();
+        wait(0.5f);
+        EXPECT_EQ(host.closes, closes + 1) << way;
+        EXPECT_FALSE(CUIWebPage::getInstance()->isOnTop()) << way;
+    }
 }
 
 TEST_F(Panels, HidingTheAnnouncementsClosesTheirWebView)

@@ -44,15 +44,6 @@ const char* builderOf(eMAILSEND_TYPE kind)
     return kind == eMAILSEND_TYPE::Goods ? "buildGoods" : "buildFriendShip";
 }
 
-UIMailCom::MailComType getMailItemType(int itemId)
-{
-    const auto* item = TABLES::Item::find(itemId);
-    const ItemKind kind = item ? item->kind : ItemKind::None;
-    return kind == ItemKind::SummonTicket ? UIMailCom::MailComType::SummonScroll
-           : kind == ItemKind::HeroCard   ? UIMailCom::MailComType::HeroCard
-                                          : UIMailCom::MailComType::Item;
-}
-
 /// The selected tab shows its lit picture until it is disabled; the other lights up only while pressed.
 void setButtonDown(engine::Button* tab, bool selected)
 {
@@ -69,6 +60,15 @@ MailInfoMgr& mails()
 }
 
 } // namespace
+
+UIMailCom::MailComType UIMail::getMailItemType(int itemId)
+{
+    const auto* item = TABLES::Item::find(itemId);
+    const ItemKind kind = item ? item->kind : ItemKind::None;
+    return kind == ItemKind::SummonTicket ? UIMailCom::MailComType::SummonScroll
+           : kind == ItemKind::HeroCard   ? UIMailCom::MailComType::HeroCard
+                                          : UIMailCom::MailComType::Item;
+}
 
 /// On a screen shorter than the design the tabs come down with the top bar, the count and the claim button come up
 /// with the button bar, and the lists give way between them.
@@ -285,7 +285,6 @@ void UIMail::createMailCom(MailList& list)
     for (const auto& row : list.rows)
         list.innerHeight += rowOf(row)->getComHeight();
     setComPositoin(list, false);
-    setClaimBtn(checkClaimBtnOn());
     busy_.root()->setVisible(claimingAll_);
     list.list->setInertiaEnabled(true);
     setMask(false);

@@ -65,6 +65,8 @@ private:
     void setClaimBtn(bool shown);
     void updateTotalCount();
 
+    /// The row's look by the kind of the item it carries.
+    static UIMailCom::MailComType getMailItemType(int itemId);
     MailList& listOf(int tab) { return tab == kGoodsTab ? goods_ : friendShip_; }
     int totalOf(const MailList& list) const;
     int inBoxOf(const MailList& list) const;

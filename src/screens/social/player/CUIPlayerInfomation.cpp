@@ -13,6 +13,8 @@
 #include "ui/widgets/UIHeadCom.h"
 
 class UIPlayerInfomation final : public View {
+    static constexpr int kLayoutZ = 2;
+
 public:
     struct Handlers {
         std::function<void()> exit;
@@ -25,6 +27,7 @@ public:
     explicit UIPlayerInfomation(const Handlers& handlers) : View("GUI/UI_TalkPage/AddFriend.ExportJson")
     {
         setAnchorPoint({0, 0});
+        root()->setLocalZOrder(kLayoutZ);
         root()->setTouchEnabled(false);
         loadPictures({"UI_000_049", "Frame_100", "Frame_037_1"});
         for (const char* name : {"Button_038", "FrameBtn_054_1", "FrameBtn_054_2", "FrameBtn_054_3", "FrameBtn_054_4"})
@@ -94,6 +97,8 @@ engine::Node* CUIPlayerInfomation::makeView()
 bool CUIPlayerInfomation::createUI()
 {
     settings().tickerPosition = ScreenSettings::kTickerDefault;
+    if (view())
+        return showView();
     if (!ReturnBaseCUI::createUI())
         return false;
     updateUI();
