@@ -51,6 +51,17 @@ private:
     engine::Node* makeView() override { return engine::make<engine::Node>(); }
 };
 
+/// Keeps, for each time it is hidden, whether it was still on top then.
+class Watching : public Screen<Watching, engine::Node, eUIName::HeroCard, TopLayerCUI> {
+public:
+    void stopUIActions() override { hiddenOnTop.push_back(isOnTop()); }
+
+    std::vector<bool> hiddenOnTop;
+
+private:
+    engine::Node* makeView() override { return engine::make<engine::Node>(); }
+};
+
 class ControllerStack : public UiTest {
 protected:
     ControllerStack() { enterTown(); }
@@ -110,6 +121,16 @@ TEST_F(ControllerStack, AMainPageNotifiesWhatItClosesButAReplacedPopupIsNotTold)
     otherPage().openUI();
     EXPECT_THAT(stack().getReturnBaseStack(), ElementsAre(&otherPage()));
     EXPECT_EQ(noticing.closings, 1);
+}
+
+TEST_F(ControllerStack, AScreenIsHiddenBeforeItLeavesTheStack)
+{
+    Watching& watching = *Watching::getInstance();
+    watching.openUI();
+    watching.closeUI();
+    EXPECT_THAT(watching.hiddenOnTop, ElementsAre(true));
+    EXPECT_TRUE(watching.ishide());
+    EXPECT_THAT(stack().getReturnBaseStack(), IsEmpty());
 }
 
 TEST_F(ControllerStack, RefusesChangesDuringTheDisplayPassAndOverAMaster)

@@ -66,8 +66,11 @@ bool UIControler::popCUIStack(ReturnBaseCUI* controller)
 {
     if (busy_ || !controller || getNowOpenUI() != controller)
         return false;
-    activeStack().pop_back();
     controller->hideUI(true);
+    // Hiding runs the screen's own code, so its top place is looked up again; a lower place of it stays.
+    Stack& stack = activeStack();
+    if (const auto place = std::find(stack.rbegin(), stack.rend(), controller); place != stack.rend())
+        stack.erase(std::next(place).base());
     return true;
 }
 

@@ -84,7 +84,8 @@ UIGlobalBaseNode* UIGlobalManager::getGlobalBaseNode(eUIGlobalNodeType layer) co
     case eUIGlobalNodeType::Global: return globalNode_;
     case eUIGlobalNodeType::CurrentScene:
         if (preloading_ && preloadedScenes_.contains(GameStage::HomeTown))
-            return UIGlobalBaseNode::in(SceneLayer::of(townScene_));
+            if (UIGlobalBaseNode* town = UIGlobalBaseNode::in(SceneLayer::of(townScene_)))
+                return town;
         return nextNode_ ? nextNode_ : currentNode_;
     case eUIGlobalNodeType::PreviousScene: return previousNode_ ? previousNode_.get() : currentNode_.get();
     }

@@ -17,9 +17,15 @@ namespace {
 constexpr float kFadeSeconds = 1;
 constexpr int kReplaceMode = 1; // a scene that was not built ahead is otherwise pushed
 
-// The events page comes up by itself once the first chapter is cleared.
+// The events page comes up by itself once the player is past the first chapter, or at its step 18.
 constexpr int kEventsChapter = 1;
 constexpr int kEventsStep = 18;
+
+bool isDueForTheEventsPage(const LevelProgress& progress)
+{
+    return progress.chapterId > kEventsChapter ||
+           (progress.chapterId == kEventsChapter && progress.step == kEventsStep);
+}
 
 bool isBattle(SceneTag tag)
 {
@@ -186,7 +192,7 @@ void UIGlobalManager::openUIwhenChangeSceneCompleted()
     if (eventsPageShown_ || SceneLayer::tagOf(currentScene_) != SceneTag::HomeTown)
         return;
     const LevelProgress progress = GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal);
-    if (!progress.hasReached(kEventsChapter, kEventsStep))
+    if (!isDueForTheEventsPage(progress))
         return;
     if (auto* page = ScreenRegistry::instance().controller<uicontroler::ReturnBaseCUI>(eUIName::Event))
         eventsPageShown_ = page->openUI();
