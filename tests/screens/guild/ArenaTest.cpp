@@ -1,14 +1,21 @@
 #include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
 #include "data/player/Player.h"
+#include "data/time/GameTime.h"
+#include "engine/base/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Program.h"
 #include "replies/Replies.h"
 #include "screens/campaign/formation/CUIFormation.h"
 #include "screens/guild/arena/ArenaCells.h"
 #include "screens/guild/arena/ArenaRules.h"
 #include "screens/guild/arena/CUIPVP.h"
+#include "screens/guild/arena/CUIPVPRewardDetail.h"
 #include "screens/guild/arena/UIPVP.h"
+#include "screens/guild/arena/UIPVPRewardDetail.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/shaders/CustomShaders.h"
 
 using uicontroler::CUIPVP;
 
@@ -50,8 +57,25 @@ protected:
         player().SetGameFlag(kNameChosen, true);
     }
 
+    ~Arena() override { engine::clock::followSystem(); }
+
     static Player& player() { return GameObjs::player(); }
     static CUIPVP& arena() { return *CUIPVP::getInstance(); }
+    static UIPVP& page() { return *arena().view(); }
+    static std::string textOf(std::string_view path) { return std::string(page().text(path)->getText()); }
+    /// Stops the game clock at a time of 10 January 2026; only `engine::clock::advance` moves it then.
+    static void setClock(int hour, int minute, int second)
+    {
+        engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime{26, 1, 10, static_cast<u8>(hour),
+                                                               static_cast<u8>(minute), static_cast<u8>(second), 0}) *
+                           1000);
+    }
+    static void openArena()
+    {
+        ASSERT_TRUE(arena().openUI());
+        wait(1.5f); // in, its second tab set up, and its clocks run once
+        ASSERT_TRUE(arena().view());
+    }
     static std::size_t pending() { return GameLogic::Instance().pendingCommandCount(); }
 
     static GetPVPOwnerDataReply ownerData(int rank, int bestRank, std::initializer_list<std::pair<int, int>> seats)
@@ -160,6 +184,171 @@ TEST_F(Arena, PicksTheChallengesDifficultyByTheTensOfTheLevel)
     EXPECT_EQ(chosen.battleId, 230);
 }
 
+TEST_F(Arena, AsksForTheStandingOnEachOpeningAndOnceAtEachNewHour)
+{
+    GameLogic& session = GameLogic::Instance();
+    const auto asked = [&session](std::string_view reply) {
+        const bool was = session.isAwaiting(reply);
+        session.RecvCommand(reply);
+        return was;
+    };
+    setClock(12, 59, 50);
+    openArena();
+    EXPECT_TRUE(asked("RespGetPVPOwnerData"));
+    EXPECT_TRUE(asked("RespPVPRecordList"));
+    wait(3);
+    EXPECT_FALSE(asked("RespGetPVPOwnerData")); // the hourly check sends nothing within the hour of the opening
+
+    arena().closeUI();
+    wait(1.5f);
+    openArena();
+    EXPECT_TRUE(asked("RespGetPVPOwnerData"));
+    EXPECT_TRUE(asked("RespPVPRecordList"));
+    EXPECT_EQ(session.pendingCommandCount(), 0u);
+
+    engine::clock::advance(10'000); // 13:00:00
+    wait(3);
+    EXPECT_TRUE(asked("RespGetPVPOwnerData"));
+    EXPECT_EQ(session.pendingCommandCount(), 0u); // once, and the records not
+}
+
+TEST_F(Arena, CollectsOnlyWhatTheRankHasEarned)
+{
+    const std::size_t before = pending();
+    arena().onGotoGainReward();
+    EXPECT_EQ(pending(), before);
+
+    arena().setGainPVPMoney(20);
+    arena().onGotoGainReward();
+    EXPECT_TRUE(GameLogic::Instance().isAwaiting("RespGetPVPReward"));
+}
+
+TEST_F(Arena, TheTokenClockSaysFullAtTheMostAndCountsDownBelowIt)
+{
+    setClock(12, 59, 30);
+    const int most = TABLES::VIP::at(player().GetVipLv())->maxPvpTokens;
+    player().SetPvpToken(most);
+    openArena();
+    EXPECT_EQ(textOf("Page_1/Word_30"), "Full");
+    EXPECT_EQ(textOf("Page_2/Word_30"), "Full");
+    EXPECT_EQ(textOf("Page_1/Word_12"), "Next payout 00:30 ");
+
+    // One token short, the last came a minute ago: the next is 29 minutes away.
+    player().SetPvpToken(most - 1);
+    player().SetGameTimer(GameTimer::PvpTokenRefill, static_cast<std::uint32_t>(GetLocalGameTimeT() - 60));
+    wait(1.1f);
+    EXPECT_EQ(textOf("Page_1/Word_30"), "29:00 ");
+    EXPECT_EQ(textOf("Page_2/Word_30"), "29:00 ");
+    EXPECT_EQ(textOf("Page_1/Word_29"), std::to_string(most - 1) + "/" + std::to_string(most));
+}
+
+TEST_F(Arena, TheOpponentCardShowsWhileAFingerHoldsAHead)
+{
+    GetPVPEnemyDataReply enemies;
+    enemies.enemies[0].playerId = 5;
+    enemies.enemies[0].name = "Quillon";
+    RespGetPVPEnemyData(enemies);
+    openArena();
+    const engine::Vec2 head = page().find("Page_1/HeadGrid_1")->getWorldBox().centre();
+
+    engine::input().touch(engine::TouchPhase::Began, 0, head);
+    frames(1);
+    EXPECT_TRUE(shown("Best rank"));
+    engine::input().touch(engine::TouchPhase::Moved, 0, head + engine::Vec2{40, 40});
+    frames(1);
+    EXPECT_TRUE(shown("Best rank"));
+    engine::input().touch(engine::TouchPhase::Cancelled, 0, head + engine::Vec2{40, 40});
+    frames(1);
+    EXPECT_FALSE(shown("Best rank"));
+
+    hold(head, 0.2f);
+    EXPECT_FALSE(shown("Best rank"));
+}
+
+TEST_F(Arena, AChallengeIsLockedBelowItsLevelAndRestsAfterAWin)
+{
+    // The first challenge asks for level 6 and rests an hour after a win, the second asks for level 12.
+    setClock(12, 0, 0);
+    player().SetLv(11);
+    const std::int64_t now = GetLocalGameTimeT();
+    player().SetGameTimer(GameTimer::FirstNpcChallenge, static_cast<std::uint32_t>(now + 3725 - 3600));
+    openArena();
+    page().setPageIndex(1);
+    wait(1.5f);
+
+    auto* list = page().find("Page_2/ScrollView");
+    auto* resting = dynamic_cast<UIPVP_Page2_Com*>(list->getChildByTag(1));
+    auto* locked = dynamic_cast<UIPVP_Page2_Com*>(list->getChildByTag(2));
+    ASSERT_TRUE(resting && locked);
+    EXPECT_TRUE(locked->find("Page_3")->isVisible());
+    EXPECT_FALSE(locked->find("Page_1")->isVisible());
+    EXPECT_EQ(locked->text("Page_3/Word")->getText(), "Opens at level 12");
+    EXPECT_FALSE(locked->isTouchEnabled());
+
+    EXPECT_TRUE(resting->find("Page_2")->isVisible());
+    EXPECT_EQ(resting->text("Page_2/Word_5")->getText(), "1:02:05 ");
+    EXPECT_FALSE(resting->isTouchEnabled());
+
+    engine::clock::advance(3725'000);
+    wait(1.5f);
+    EXPECT_TRUE(resting->find("Page_1")->isVisible());
+    EXPECT_FALSE(resting->find("Page_2")->isVisible());
+    EXPECT_TRUE(resting->isTouchEnabled());
+}
+
+TEST_F(Arena, TheDefencePageTakesTheSeatsTheFrameAfterItIsChosen)
+{
+    RespGetPVPOwnerData(ownerData(12, 7, {{kTank, pointsOf(kTank)}}));
+    openArena();
+    page().setPageIndex(2);
+    frames(1); // not a second later, at the countdown's refresh
+    EXPECT_FALSE(page().find("Page_3/CircleNode")->getChildren().empty());
+}
+
+TEST_F(Arena, TheRewardDetailAddsThePacksAndTheVipsBonusToTheBracketsPay)
+{
+    TABLES::TPVPRewardType first{};
+    first.id = 1;
+    first.firstRank = 1;
+    first.lastRank = 1;
+    first.arenaMoneyPerHour = 100;
+    first.gameMoneyPerHour = 50;
+    tables.set<TABLES::PVPReward>({first});
+    TABLES::TVIPType vip{};
+    vip.id = 1;
+    vip.arenaBonusPercent = 10;
+    tables.set<TABLES::VIP>({vip});
+    player().SetVipLv(1);
+    auto* detail = uicontroler::CUIPVPRewardDetail::getInstance();
+    using Kind = uicontroler::CUIPVPRewardDetail::EPVPRewardDetailType;
+    const auto texts = [detail] {
+        std::string line;
+        for (const char* word : {"Word_5", "Word_7", "Word_3", "Word_9"})
+            line += std::string(detail->view()->text(word)->getText()) + " ";
+        return line;
+    };
+
+    const struct {
+        int rank;
+        Kind kind;
+        const char* shown;
+    } cases[] = {
+        {1, Kind::PvpMoney, "+0% +10% 100/h 110/h "},
+        {1, Kind::GameMoney, "+0% +10% 50/h 55/h "},
+        {2, Kind::PvpMoney, "+0% +10% 0/h 0/h "}, // no bracket holds the rank
+    };
+    for (const auto& [rank, kind, shown] : cases) {
+        player().SetPVPRank(rank);
+        ASSERT_TRUE(detail->openUI(kind));
+        frames(2);
+        ASSERT_TRUE(detail->view());
+        EXPECT_EQ(texts(), shown) << rank << ' ' << static_cast<int>(kind);
+        detail->closeUI();
+        wait(1.2f);
+        EXPECT_FALSE(detail->view());
+    }
+}
+
 TEST_F(Arena, ClosingWithAPopupOpenClosesThePopupFirst)
 {
     ASSERT_TRUE(arena().openUI());
@@ -172,6 +361,14 @@ TEST_F(Arena, ClosingWithAPopupOpenClosesThePopupFirst)
     arena().closeUI();
     frames(1);
     EXPECT_FALSE(shown("How the arena works"));
+    EXPECT_EQ(stack().getNowOpenUI(), &arena());
+
+    arena().view()->openRecordList();
+    frames(1);
+    ASSERT_EQ(arena().getUINewbieState(), static_cast<int>(EPVP_PAGE_STATE::RecordPopup));
+    arena().closeUI();
+    frames(1);
+    EXPECT_EQ(arena().getUINewbieState(), static_cast<int>(EPVP_PAGE_STATE::Opponents));
     EXPECT_EQ(stack().getNowOpenUI(), &arena());
 
     arena().closeUI();
@@ -191,11 +388,14 @@ TEST_F(Arena, ARecordShowsItsRankChangeOnlyWhenThereIsOneAndGreysAMissingReplay)
     EXPECT_FALSE(cell->find("Page_1/UI_027_009")->isVisible());
     EXPECT_FALSE(cell->find("Page_2")->isVisible());
     EXPECT_FALSE(cell->find("FrameBtn_054")->isTouchEnabled());
+    const auto* grey = engine::ProgramCache::instance().getGLProgram(CustomShaders::kGrayScale);
+    EXPECT_EQ(cell->find("FrameBtn_054")->program(), grey);
 
     cell->setState(UIPVPReplayCom::ECOMState::SecondKind, 3, true);
     EXPECT_TRUE(cell->find("Page_2")->isVisible());
     EXPECT_EQ(cell->text("Page_2/Word_2")->getText(), "-3");
     EXPECT_EQ(cell->text("Page_1/Word_2")->getText(), "3");
+    EXPECT_EQ(cell->find("FrameBtn_054")->program(), nullptr);
     frames(1);
     tap("Replay");
     EXPECT_EQ(replayed, 4);

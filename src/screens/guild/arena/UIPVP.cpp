@@ -287,7 +287,8 @@ void UIPVP::updatePage3()
 {
     readValues();
     pages_[2].setNumber("Word_1", values_.battlePower);
-    // A frame later, so that a formation screen that is closing has let go of the seats.
+    // A frame later: a tab becomes the current page only after its first refresh, and the seats go only to the
+    // current tab, so asking at once would leave a newly chosen tab empty until the next second's refresh.
     if (circleNode_->getChildren().empty())
         queueTask(this, [this] {
             if (circleNode_->getChildren().empty())

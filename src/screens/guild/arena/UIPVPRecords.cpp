@@ -168,7 +168,7 @@ void UIPVP::buildRules()
     const float bodyBefore = body->getContentSize().height;
     body->setTextAreaSize({kRulesTextWidth, 0});
     body->setText(text);
-    const float grown = std::max(body->getContentSize().height - bodyBefore, 0.0f);
+    const float grown = body->getContentSize().height - bodyBefore;
     part->setContentSize({part->getContentSize().width, part->getContentSize().height + grown});
     for (const char* moved : {"Word_1", "Word_2", "Frame_101"})
         rules.find(moved)->setPositionY(rules.find(moved)->getPositionY() + grown);
