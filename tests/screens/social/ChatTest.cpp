@@ -192,6 +192,41 @@ TEST_F(Chat, WordsANoticeWithThePlayersNameAsItStands)
     EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "%s2 %d1 has just cleared !") << "no such stages";
 }
 
+TEST_F(Chat, ShowsStoredGuildTalkOnTheGuildPageThatAskedForIt)
+{
+    GameObjs::player().SetOrgID(77);
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    chat.setChatType(1);
+    chat.closeUI();
+    MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC history;
+    history.messages[0].SenderID = kOther;
+    history.messages[0].TalkerName = "Aldric";
+    history.messages[0].text = "Welcome back";
+    chat.receiveGuildMessage(history);
+    EXPECT_THAT(chat.unread(1), IsEmpty()) << "handed to the guild page, though the window is hidden";
+    chat.openUI();
+    frames(3);
+    EXPECT_TRUE(shown("Welcome back"));
+}
+
+TEST_F(Chat, ShowsAGuildMatesCrusadeCallOnBothPages)
+{
+    GameObjs::player().SetOrgID(77);
+    CUIChat& chat = loggedIn();
+    chat.receiveGuildMessage(MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC{});
+    for (const int guild : {77, 78, 0}) {
+        Record call = message(EChatType::CrusadeHelp);
+        ChatContentParams params;
+        params.ContentParamsNum = {54100, guild};
+        call.content = ChatContentUnion::of(params);
+        chat.receiveMessage(call, false);
+    }
+    EXPECT_EQ(chat.unread(0).size(), 3u) << "every call on the normal page";
+    ASSERT_EQ(chat.unread(1).size(), 1u) << "only the call of the player's own guild on the guild page";
+    EXPECT_EQ(chat.unread(1)[0].content.ContentText.view(), "Aldric has just cleared %s2!");
+}
+
 TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
 {
     CUIChat& chat = loggedIn();
