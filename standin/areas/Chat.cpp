@@ -250,7 +250,6 @@ void notice(Command& command)
     ChatContentParams params;
     params.ContentParamsNum[0] = static_cast<i32>(command.number()); // the word
     params.ContentParamsNum[1] = static_cast<i32>(command.number()); // the stage set
-    params.ContentParamsNum[2] = static_cast<i32>(command.numberOr(1));
     message.content = ChatContentUnion::of(params);
     sayInChannel(channels[command.account().id()], message);
 }
@@ -270,20 +269,19 @@ void layEgg(Command& command)
     command.answer = std::to_string(egg.id);
 }
 
-const Area area =
-    Area()
-        .answer(enterChannel, Connection::Chat)
-        .answer(changeChannel, Connection::Chat)
-        .answer(sendMessage, Connection::Chat)
-        .answer(playerData, Connection::Chat)
-        .answer(guildMessages, Connection::Chat)
-        .answer(reportPlayer)
-        .answer(openEgg)
-        .onSecond(chatter)
-        .control("chat say", "PLAYER TEXT: that player speaks in the account's channel", say)
-        .control("chat whisper", "PLAYER TEXT: that player whispers to the account", whisper)
-        .control("chat notice", "PLAYER WORD STAGES [STEP]: a stage notice in the account's channel", notice)
-        .control("chat egg", "[SECONDS] [SENDER]: announces a gift egg to the account", layEgg);
+const Area area = Area()
+                      .answer(enterChannel, Connection::Chat)
+                      .answer(changeChannel, Connection::Chat)
+                      .answer(sendMessage, Connection::Chat)
+                      .answer(playerData, Connection::Chat)
+                      .answer(guildMessages, Connection::Chat)
+                      .answer(reportPlayer)
+                      .answer(openEgg)
+                      .onSecond(chatter)
+                      .control("chat say", "PLAYER TEXT: that player speaks in the account's channel", say)
+                      .control("chat whisper", "PLAYER TEXT: that player whispers to the account", whisper)
+                      .control("chat notice", "PLAYER WORD STAGES: a stage notice in the account's channel", notice)
+                      .control("chat egg", "[SECONDS] [SENDER]: announces a gift egg to the account", layEgg);
 
 } // namespace
 } // namespace standin

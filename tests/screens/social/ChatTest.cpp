@@ -184,12 +184,38 @@ TEST_F(Chat, WordsANoticeWithThePlayersNameAsItStands)
     notice.content = ChatContentUnion::of(params);
     chat.receiveMessage(notice, false);
     ASSERT_EQ(chat.unread(0).size(), 1u);
-    EXPECT_EQ(chat.unread(0)[0].content.ContentText.view(), "%s2 %d1 has just cleared Watchpost!");
+    EXPECT_EQ(chat.unread(0)[0].content.ContentText.view(), "%s2 %d1 has just cleared Outskirts!")
+        << "the stage set's first battle, whatever else the notice carries";
 
     params.ContentParamsNum = {54100, 999, 3};
     notice.content = ChatContentUnion::of(params);
     chat.receiveMessage(notice, false);
-    EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "%s2 %d1 has just cleared !") << "no such stages";
+    EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "") << "no such stages";
+}
+
+TEST_F(Chat, WordsAWheelWinByItsPrize)
+{
+    CUIChat& chat = loggedIn();
+    // Sector 1 gives the hero card of hero 1; sector 201 twenty pieces of an item worth 1; sector 999 is no sector.
+    const struct {
+        int word;
+        std::uint32_t sector;
+        std::string_view text;
+    } cases[] = {{54100, 1, "Brynja has just cleared Aldric!"},
+                 {54296, 0x50000 | 201, "Brynja gave 20 to the guild."},
+                 {54100, 999, ""}};
+    for (const auto& test : cases) {
+        Record win = message(EChatType::WheelWin);
+        win.Param1 = test.sector;
+        win.TalkerName = "Brynja";
+        ChatContentParams params;
+        params.ContentParamsNum[0] = test.word;
+        win.content = ChatContentUnion::of(params);
+        chat.receiveMessage(win, false);
+        ASSERT_FALSE(chat.unread(0).empty());
+        EXPECT_EQ(chat.unread(0).back().content.ContentText.view(), test.text) << test.sector;
+        EXPECT_EQ(chat.unread(0).back().TalkerName.view(), "System") << test.sector;
+    }
 }
 
 TEST_F(Chat, ShowsStoredGuildTalkOnTheGuildPageThatAskedForIt)
