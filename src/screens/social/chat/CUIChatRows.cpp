@@ -16,8 +16,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 namespace uicontroler {
 namespace {
 
@@ -168,8 +166,9 @@ void CUIChat::createChatDay8ConsumGemEventMessage(int)
             break;
         }
     }
+    // A 32-bit product, rounded in single precision and then cut toward zero.
     const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(rate) * spentUnsigned);
-    const int bonus = static_cast<int>(std::lround(static_cast<float>(product) / 100.0f));
+    const int bonus = static_cast<int>(static_cast<float>(product) / 100.0f + 0.5f);
     createSystemMessage(EChatSystemMessageType::ConsumGemEvent, {spent, rate, bonus, remaining, nextRate});
 }
 
