@@ -284,6 +284,26 @@ TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
     EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << "but not its sender";
 }
 
+TEST_F(Chat, TellsThePlayerTheirSpendingTierAsCrystalsAreSpent)
+{
+    CUIChat& chat = loggedIn();
+    Player& player = GameObjs::player();
+    player.setDay7CostCrystalAddLastTime(GetLocalGameTimeT() + 3600);
+    player.SetRealMoney(50000);
+    const struct {
+        int spend;
+        std::string_view text;
+    } cases[] = {{300, "Crystals spent: 300. Bonus rate 5%, bonus 15. 200 more for 8%."},
+                 {200, "Crystals spent: 500. Bonus rate 8%, bonus 40. 500 more for 10%."},
+                 {4533, "Crystals spent: 5033. Bonus rate 15%, bonus 755. 4967 more for 20%."},
+                 {4967, "Crystals spent: 10000. Bonus rate 20%, bonus 2000. 0 more for 0%."}};
+    for (const auto& test : cases) {
+        player.DelRealMoney(test.spend);
+        ASSERT_FALSE(chat.unread(0).empty());
+        EXPECT_EQ(chat.unread(0).back().content.ContentText.view(), test.text);
+    }
+}
+
 TEST_F(Chat, IgnoresRefusedAndUndeliveredMessages)
 {
     CUIChat& chat = loggedIn();
