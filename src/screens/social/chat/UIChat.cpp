@@ -24,6 +24,7 @@ using namespace chatlook;
 namespace {
 
 constexpr int kKeyboardTag = 5000;
+constexpr float kWhisperNameWidth = 65;
 constexpr int kChatInputLength = 66;
 constexpr int kChannelInputLength = 3;
 constexpr int kRecentChannelButtons = 5;
@@ -363,7 +364,7 @@ void UIChat::setCommonUseChannelList(const std::vector<int>& channels)
 void UIChat::setWhisperTargetName(std::string_view name)
 {
     const Panel bar = panel("TalkFrame_2");
-    autoCutOffWord(bar.text("Word_2"), name, bar.find("FrameBtn_066")->getContentSize().width - 20);
+    autoCutOffWord(bar.text("Word_2"), name, kWhisperNameWidth);
 }
 
 void UIChat::setWhisperTargetList(const std::vector<std::string>& names)
