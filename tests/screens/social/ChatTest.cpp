@@ -2,6 +2,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/render/Program.h"
 #include "screens/social/chat/CUIChat.h"
 #include "screens/social/mail/CUIMail.h"
 #include "screens/social/player/CUIPlayerInfomation.h"
@@ -386,6 +387,46 @@ TEST_F(Chat, TreatsTheGuildRaidAsABattle)
             chat.closeUI();
         EXPECT_EQ(zOrder(), test.hiddenZ) << static_cast<int>(test.tag);
     }
+}
+
+TEST_F(Chat, OffersOnTheCardOnlyWhatCanBeDoneForThatPlayer)
+{
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    GameObjs::player().addFriend(FriendBaseDataType{.playerId = 8001});
+    chat.addBlacklistData(8002, 0, 0, "Troll", 1, 0, "");
+    const auto isOn = [](std::string_view button) {
+        const engine::Widget* found = shown(button);
+        return found && found->isTouchEnabled() &&
+               engine::ProgramCache::instance().keyOf(found->program()) != CustomShaders::kGrayScale;
+    };
+    const struct {
+        std::uint32_t ownGuild;
+        std::int64_t player;
+        std::uint32_t guild;
+        std::string_view guildText;
+        bool guildOn, inviteOn, blockOn;
+    } cases[] = {{0, 8000, 0, "Guild:None", false, true, true},
+                 {0, 8001, 5, "Guild:Wolves", true, false, true},
+                 {9, 8002, 5, "Guild:Wolves", false, true, false}};
+    for (const auto& test : cases) {
+        GameObjs::player().SetOrgID(test.ownGuild);
+        chat.showCheckPlayerInfo({.playerId = test.player,
+                                  .level = 30,
+                                  .name = "Brynja",
+                                  .guildId = test.guild,
+                                  .guildName = test.guild ? "Wolves" : ""});
+        frames(1);
+        ASSERT_TRUE(shown(test.guildText)) << test.player;
+        EXPECT_EQ(isOn("FrameBtn_054_1"), test.guildOn) << test.player;
+        EXPECT_EQ(isOn("FrameBtn_054_2"), test.inviteOn) << test.player;
+        EXPECT_EQ(isOn("FrameBtn_054_3"), test.blockOn) << test.player;
+    }
+    for (const std::string_view text : {"Brynja", "Lv. 30", "Guild:Wolves", "ID: 8002"})
+        EXPECT_EQ(dynamic_cast<engine::Text*>(shown(text))->getFontSize(), 20) << text;
+    chat.onTouchXBtn();
+    frames(1);
+    EXPECT_FALSE(shown("ID: 8002"));
 }
 
 TEST_F(Chat, DropsAnEggWithItsMessageWhenTheUnreadListIsFull)

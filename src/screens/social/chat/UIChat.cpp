@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kKeyboardTag = 5000;
 constexpr float kWhisperNameWidth = 65;
+constexpr float kCardTextSize = 20;
 constexpr int kChatInputLength = 66;
 constexpr int kChannelInputLength = 3;
 constexpr int kRecentChannelButtons = 5;
@@ -261,8 +262,10 @@ void UIChat::initCard()
     card_.onTap(card_.button("Button_038"), call(handlers_.cardClose));
     cardHead_ = addAt(card_.find("HeadGrid"), UIHeadCom::create(), {0, 0});
     cardHead_->setProperty(-1);
-    for (const char* text : {"Word_2", "Word_3", "Word_4", "Word_8"})
+    for (const char* text : {"Word_2", "Word_3", "Word_4", "Word_8"}) {
         card_.text(text)->setFontName(kFont);
+        card_.text(text)->setFontSize(kCardTextSize);
+    }
     card_.setCaptions({{"Word_1", ChatWord::CardTitle},
                        {"Word_5", ChatWord::Guild},
                        {"Word_6", ChatWord::InviteFriend},
