@@ -23,6 +23,7 @@ using namespace chatlook;
 
 namespace {
 
+constexpr int kLayoutZ = 1, kCardZ = 2; // the card stands over the window
 constexpr int kKeyboardTag = 5000;
 constexpr float kWhisperNameWidth = 65;
 constexpr float kCardTextSize = 20;
@@ -60,7 +61,7 @@ UIChat::UIChat(Handlers handlers) : View("GUI/UI_TalkPage/TalkPageBackUp.ExportJ
 {
     root()->setVisible(false);
     root()->setTouchEnabled(false);
-    setLocalZOrder(1);
+    root()->setLocalZOrder(kLayoutZ);
     loadPictures({"UI_000_080_1", "UI_000_080_2", "UI_000_049", "Frame_071", "UI_000_070", "TalkFrame_1/Frame_037_2",
                   "TalkFrame_2/Frame_037_2", "List_1/Frame_105", "List_1/UI_000_098", "List_1/Frame_037_1",
                   "List_2/Frame_105", "List_2/UI_000_098", "List_3/Frame_105"});
@@ -249,7 +250,7 @@ void UIChat::initBlacklist()
 void UIChat::initCard()
 {
     card_ = Panel::load("GUI/UI_TalkPage/AddFriend.ExportJson");
-    addChild(card_.root(), 2);
+    addChild(card_.root(), kCardZ);
     card_.loadPictures({"UI_000_049", "Frame_100", "Frame_037_1"});
     manager::MyPicManager::loadFrameWithStatus(card_.find<engine::ImageView>("Frame_050"), 50, 1);
     const auto call = [](const std::function<void()>& handler) {
@@ -491,6 +492,6 @@ void UIChat::restoreUIChat()
 {
     if (!keptLayout_)
         return;
-    addChild(keptLayout_.get());
+    addChild(keptLayout_.get(), kLayoutZ);
     keptLayout_ = {};
 }
