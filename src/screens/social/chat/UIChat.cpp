@@ -197,7 +197,18 @@ void UIChat::initWhisperWindow()
             handlers_.whisperCandidate(model->getTag());
     });
     model->setTag(0);
-    whisperButtons_.emplace_back(model, whisperWindow_.text("ScrollView/Word"));
+    engine::Text* modelText = whisperWindow_.text("ScrollView/Word");
+    modelText->setVisible(false); // it gives the names their size, colour and place
+    whisperButtons_.emplace_back(model, whisperName(list, modelText));
+}
+
+engine::Text* UIChat::whisperName(engine::ScrollView* list, const engine::Text* model)
+{
+    engine::Text* text = engine::Text::create("", kFont, model->getFontSize());
+    text->setColor(model->getColor());
+    text->setAnchorPoint(model->getAnchorPoint());
+    list->addChild(text, 1);
+    return text;
 }
 
 void UIChat::initStickerList(engine::ScrollView* list, engine::ImageView* model)
@@ -374,17 +385,15 @@ void UIChat::setWhisperTargetName(std::string_view name)
 void UIChat::setWhisperTargetList(const std::vector<std::string>& names)
 {
     auto* list = whisperWindow_.find<engine::ScrollView>("ScrollView");
-    const auto [model, modelText] = whisperButtons_[0];
+    const engine::Button* model = whisperButtons_[0].first;
+    const engine::Text* modelText = whisperWindow_.text("ScrollView/Word");
     const float step = model->getContentSize().height - 10;
     const int count = static_cast<int>(names.size());
     for (int n = 0; n < count; ++n) {
         if (n >= static_cast<int>(whisperButtons_.size())) {
             engine::Button* button = engine::cloneOf(model);
-            engine::Text* text = engine::Text::create("", kFont, modelText->getFontSize());
-            text->setColor(modelText->getColor());
-            text->setAnchorPoint(modelText->getAnchorPoint());
             list->addChild(button);
-            list->addChild(text, 1);
+            engine::Text* text = whisperName(list, modelText);
             onTap(button, [this, button] {
                 if (handlers_.whisperCandidate)
                     handlers_.whisperCandidate(button->getTag());
