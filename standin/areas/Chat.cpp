@@ -1,6 +1,7 @@
 // The chat server: channels, talk in them, in a guild and by whisper, players' cards, reports and gift eggs. A few of
 // the computer's players speak up now and then in every channel where somebody listens.
 #include "session/frames/ChatFrames.h"
+#include "standin/areas/Guilds.h"
 #include "standin/core/Area.h"
 
 #include <set>
@@ -50,6 +51,17 @@ u32 guildIdOf(const Player& player)
 {
     const u32 founded = player.guildFullData().guildId;
     return founded != 0 ? founded : player.GetOrgID();
+}
+
+/// A member's own copy of the guild may not have come yet: the hall's record holds the name.
+FixedText<48> guildNameOf(const Player& player)
+{
+    if (player.guildFullData().guildId != 0)
+        return player.guildFullData().name;
+    for (const GuildOnRecord& guild : everyGuild())
+        if (guild.record.guildId == player.GetOrgID())
+            return guild.record.name;
+    return {};
 }
 
 ChatMessagePush messageFrom(const Account& sender, EChatType kind)
@@ -150,7 +162,7 @@ MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC playerData(Account&, const PlayerDataRequest
             .level = static_cast<u16>(player.GetLv()),
             .name = player.GetName(),
             .guildId = guildIdOf(player),
-            .guildName = player.guildFullData().guildId != 0 ? player.guildFullData().name : FixedText<48>()};
+            .guildName = guildIdOf(player) != 0 ? guildNameOf(player) : FixedText<48>()};
 }
 
 /// Two a frame, oldest first; the last frame, which may be empty, says so.
@@ -250,7 +262,6 @@ void notice(Command& command)
     ChatContentParams params;
     params.ContentParamsNum[0] = static_cast<i32>(command.number()); // the word
     params.ContentParamsNum[1] = static_cast<i32>(command.number()); // the stage set
-    params.ContentParamsNum[2] = static_cast<i32>(command.numberOr(1));
     message.content = ChatContentUnion::of(params);
     sayInChannel(channels[command.account().id()], message);
 }
@@ -270,20 +281,19 @@ void layEgg(Command& command)
     command.answer = std::to_string(egg.id);
 }
 
-const Area area =
-    Area()
-        .answer(enterChannel, Connection::Chat)
-        .answer(changeChannel, Connection::Chat)
-        .answer(sendMessage, Connection::Chat)
-        .answer(playerData, Connection::Chat)
-        .answer(guildMessages, Connection::Chat)
-        .answer(reportPlayer)
-        .answer(openEgg)
-        .onSecond(chatter)
-        .control("chat say", "PLAYER TEXT: that player speaks in the account's channel", say)
-        .control("chat whisper", "PLAYER TEXT: that player whispers to the account", whisper)
-        .control("chat notice", "PLAYER WORD STAGES [STEP]: a stage notice in the account's channel", notice)
-        .control("chat egg", "[SECONDS] [SENDER]: announces a gift egg to the account", layEgg);
+const Area area = Area()
+                      .answer(enterChannel, Connection::Chat)
+                      .answer(changeChannel, Connection::Chat)
+                      .answer(sendMessage, Connection::Chat)
+                      .answer(playerData, Connection::Chat)
+                      .answer(guildMessages, Connection::Chat)
+                      .answer(reportPlayer)
+                      .answer(openEgg)
+                      .onSecond(chatter)
+                      .control("chat say", "PLAYER TEXT: that player speaks in the account's channel", say)
+                      .control("chat whisper", "PLAYER TEXT: that player whispers to the account", whisper)
+                      .control("chat notice", "PLAYER WORD STAGES: a stage notice in the account's channel", notice)
+                      .control("chat egg", "[SECONDS] [SENDER]: announces a gift egg to the account", layEgg);
 
 } // namespace
 } // namespace standin

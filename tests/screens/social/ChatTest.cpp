@@ -2,6 +2,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/render/Program.h"
 #include "screens/social/chat/CUIChat.h"
 #include "screens/social/mail/CUIMail.h"
 #include "screens/social/player/CUIPlayerInfomation.h"
@@ -184,12 +185,73 @@ TEST_F(Chat, WordsANoticeWithThePlayersNameAsItStands)
     notice.content = ChatContentUnion::of(params);
     chat.receiveMessage(notice, false);
     ASSERT_EQ(chat.unread(0).size(), 1u);
-    EXPECT_EQ(chat.unread(0)[0].content.ContentText.view(), "%s2 %d1 has just cleared Watchpost!");
+    EXPECT_EQ(chat.unread(0)[0].content.ContentText.view(), "%s2 %d1 has just cleared Outskirts!")
+        << "the stage set's first battle, whatever else the notice carries";
 
     params.ContentParamsNum = {54100, 999, 3};
     notice.content = ChatContentUnion::of(params);
     chat.receiveMessage(notice, false);
-    EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "%s2 %d1 has just cleared !") << "no such stages";
+    EXPECT_EQ(chat.unread(0)[1].content.ContentText.view(), "") << "no such stages";
+}
+
+TEST_F(Chat, WordsAWheelWinByItsPrize)
+{
+    CUIChat& chat = loggedIn();
+    // Sector 1 gives the hero card of hero 1; sector 201 twenty pieces of an item worth 1; sector 999 is no sector.
+    const struct {
+        int word;
+        std::uint32_t sector;
+        std::string_view text;
+    } cases[] = {{54100, 1, "Brynja has just cleared Aldric!"},
+                 {54296, 0x50000 | 201, "Brynja gave 20 to the guild."},
+                 {54100, 999, ""}};
+    for (const auto& test : cases) {
+        Record win = message(EChatType::WheelWin);
+        win.Param1 = test.sector;
+        win.TalkerName = "Brynja";
+        ChatContentParams params;
+        params.ContentParamsNum[0] = test.word;
+        win.content = ChatContentUnion::of(params);
+        chat.receiveMessage(win, false);
+        ASSERT_FALSE(chat.unread(0).empty());
+        EXPECT_EQ(chat.unread(0).back().content.ContentText.view(), test.text) << test.sector;
+        EXPECT_EQ(chat.unread(0).back().TalkerName.view(), "System") << test.sector;
+    }
+}
+
+TEST_F(Chat, ShowsStoredGuildTalkOnTheGuildPageThatAskedForIt)
+{
+    GameObjs::player().SetOrgID(77);
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    chat.setChatType(1);
+    chat.closeUI();
+    MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC history;
+    history.messages[0].SenderID = kOther;
+    history.messages[0].TalkerName = "Aldric";
+    history.messages[0].text = "Welcome back";
+    chat.receiveGuildMessage(history);
+    EXPECT_THAT(chat.unread(1), IsEmpty()) << "handed to the guild page, though the window is hidden";
+    chat.openUI();
+    frames(3);
+    EXPECT_TRUE(shown("Welcome back"));
+}
+
+TEST_F(Chat, ShowsAGuildMatesCrusadeCallOnBothPages)
+{
+    GameObjs::player().SetOrgID(77);
+    CUIChat& chat = loggedIn();
+    chat.receiveGuildMessage(MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC{});
+    for (const int guild : {77, 78, 0}) {
+        Record call = message(EChatType::CrusadeHelp);
+        ChatContentParams params;
+        params.ContentParamsNum = {54100, guild};
+        call.content = ChatContentUnion::of(params);
+        chat.receiveMessage(call, false);
+    }
+    EXPECT_EQ(chat.unread(0).size(), 3u) << "every call on the normal page";
+    ASSERT_EQ(chat.unread(1).size(), 1u) << "only the call of the player's own guild on the guild page";
+    EXPECT_EQ(chat.unread(1)[0].content.ContentText.view(), "Aldric has just cleared %s2!");
 }
 
 TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
@@ -221,6 +283,26 @@ TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
     chat.receiveMessage(other, false);
     EXPECT_EQ(chat.unread(1).back().content.params().ContentParamsNum[0], 12345) << "the text as it came";
     EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << "but not its sender";
+}
+
+TEST_F(Chat, TellsThePlayerTheirSpendingTierAsCrystalsAreSpent)
+{
+    CUIChat& chat = loggedIn();
+    Player& player = GameObjs::player();
+    player.setDay7CostCrystalAddLastTime(GetLocalGameTimeT() + 3600);
+    player.SetRealMoney(50000);
+    const struct {
+        int spend;
+        std::string_view text;
+    } cases[] = {{300, "Crystals spent: 300. Bonus rate 5%, bonus 15. 200 more for 8%."},
+                 {200, "Crystals spent: 500. Bonus rate 8%, bonus 40. 500 more for 10%."},
+                 {4533, "Crystals spent: 5033. Bonus rate 15%, bonus 755. 4967 more for 20%."},
+                 {4967, "Crystals spent: 10000. Bonus rate 20%, bonus 2000. 0 more for 0%."}};
+    for (const auto& test : cases) {
+        player.DelRealMoney(test.spend);
+        ASSERT_FALSE(chat.unread(0).empty());
+        EXPECT_EQ(chat.unread(0).back().content.ContentText.view(), test.text);
+    }
 }
 
 TEST_F(Chat, IgnoresRefusedAndUndeliveredMessages)
@@ -305,6 +387,46 @@ TEST_F(Chat, TreatsTheGuildRaidAsABattle)
             chat.closeUI();
         EXPECT_EQ(zOrder(), test.hiddenZ) << static_cast<int>(test.tag);
     }
+}
+
+TEST_F(Chat, OffersOnTheCardOnlyWhatCanBeDoneForThatPlayer)
+{
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    GameObjs::player().addFriend(FriendBaseDataType{.playerId = 8001});
+    chat.addBlacklistData(8002, 0, 0, "Troll", 1, 0, "");
+    const auto isOn = [](std::string_view button) {
+        const engine::Widget* found = shown(button);
+        return found && found->isTouchEnabled() &&
+               engine::ProgramCache::instance().keyOf(found->program()) != CustomShaders::kGrayScale;
+    };
+    const struct {
+        std::uint32_t ownGuild;
+        std::int64_t player;
+        std::uint32_t guild;
+        std::string_view guildText;
+        bool guildOn, inviteOn, blockOn;
+    } cases[] = {{0, 8000, 0, "Guild:None", false, true, true},
+                 {0, 8001, 5, "Guild:Wolves", true, false, true},
+                 {9, 8002, 5, "Guild:Wolves", false, true, false}};
+    for (const auto& test : cases) {
+        GameObjs::player().SetOrgID(test.ownGuild);
+        chat.showCheckPlayerInfo({.playerId = test.player,
+                                  .level = 30,
+                                  .name = "Brynja",
+                                  .guildId = test.guild,
+                                  .guildName = test.guild ? "Wolves" : ""});
+        frames(1);
+        ASSERT_TRUE(shown(test.guildText)) << test.player;
+        EXPECT_EQ(isOn("FrameBtn_054_1"), test.guildOn) << test.player;
+        EXPECT_EQ(isOn("FrameBtn_054_2"), test.inviteOn) << test.player;
+        EXPECT_EQ(isOn("FrameBtn_054_3"), test.blockOn) << test.player;
+    }
+    for (const std::string_view text : {"Brynja", "Lv. 30", "Guild:Wolves", "ID: 8002"})
+        EXPECT_EQ(dynamic_cast<engine::Text*>(shown(text))->getFontSize(), 20) << text;
+    chat.onTouchXBtn();
+    frames(1);
+    EXPECT_FALSE(shown("ID: 8002"));
 }
 
 TEST_F(Chat, DropsAnEggWithItsMessageWhenTheUnreadListIsFull)

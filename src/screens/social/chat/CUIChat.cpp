@@ -311,10 +311,11 @@ void CUIChat::receiveMessage(Record record, bool toTicker)
         showToast(ChatWord::WhisperNotDelivered);
         return;
     }
-    composeText(record);
+    // Read before the call is worded: its text then takes the place of the numbers.
     const std::int32_t guildId = static_cast<std::int32_t>(GameObjs::player().GetOrgID());
-    const bool forMyGuild = kind == EChatType::CrusadeHelp && record.content.params().ContentParamsNum[1] != 0 &&
-                            record.content.params().ContentParamsNum[1] == guildId;
+    const std::int32_t callersGuild = record.content.params().ContentParamsNum[1];
+    const bool forMyGuild = kind == EChatType::CrusadeHelp && callersGuild != 0 && callersGuild == guildId;
+    composeText(record);
 
     const bool shown = isWindowShown();
     const auto route = [&](int page) {
@@ -372,7 +373,7 @@ void CUIChat::receiveGuildMessage(const MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC& rep
     }
     if (!reply.head.isFinal())
         return;
-    if (isWindowShown() && page_ == Page::Guild) {
+    if (page_ == Page::Guild) {
         for (const Record& record : unread_[1])
             addMessage(1, record);
         unread_[1].clear();
@@ -435,7 +436,7 @@ void CUIChat::onChangeNormalChannel(int channel)
             view()->setSearchChannelWindowVisible(false);
         return;
     }
-    if (channel > kHighestChannel || channel < 0) // the keyboard gives digits only
+    if (channel > kHighestChannel)
         return showToast(ChatWord::ChannelTooHigh);
     RequestChangeChatChannel(channel);
 }

@@ -16,8 +16,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 namespace uicontroler {
 namespace {
 
@@ -79,16 +77,11 @@ void CUIChat::composeText(Record& record) const
     std::string text = record.content.ContentText.str();
     switch (record.ChatType) {
     case EChatType::StageNotice: {
-        // The second number is the stage set, the third the step in it (the first when it names none).
-        std::string battleName;
-        if (const auto* stages = TABLES::StageDifficultyLayout::find(params.ContentParamsNum[1])) {
-            const auto* step = stages->step(params.ContentParamsNum[2]);
-            if (!step)
-                step = stages->step(1);
-            if (const auto* battle = TABLES::BattleData::find(step->battle))
-                battleName = wordOrEmpty(battle->nameWord);
-        }
-        text = withPlayerText(composeUIWord(word, kPlayerText, battleName), name);
+        // The second number is the stage set; its first battle names the stage.
+        text.clear();
+        const auto* stages = TABLES::StageDifficultyLayout::find(params.ContentParamsNum[1]);
+        if (const auto* battle = stages ? TABLES::BattleData::find(stages->steps.front().battle) : nullptr)
+            text = withPlayerText(composeUIWord(word, kPlayerText, wordOrEmpty(battle->nameWord)), name);
         break;
     }
     case EChatType::CrusadeHelp: text = withPlayerText(composeUIWord(word, kPlayerText), name); break;
@@ -97,9 +90,8 @@ void CUIChat::composeText(Record& record) const
         const auto* sector = TABLES::TurntableHero::find(static_cast<int>(record.Param1 & kTurntableIdMask));
         const auto* item = sector ? TABLES::Item::find(sector->prize.item) : nullptr;
         if (item && item->kind == TABLES::ItemKind::HeroCard) {
-            const auto* hero = TABLES::Hero::find(item->value);
-            text = withPlayerText(composeUIWord(word, kPlayerText, hero ? wordOrEmpty(hero->nameWord) : std::string()),
-                                  name);
+            if (const auto* hero = TABLES::Hero::find(item->value))
+                text = withPlayerText(composeUIWord(word, kPlayerText, wordOrEmpty(hero->nameWord)), name);
         } else if (item) {
             text = withPlayerText(composeUIWord(word, kPlayerText, item->value * sector->prize.count), name);
         }
@@ -174,8 +166,9 @@ void CUIChat::createChatDay8ConsumGemEventMessage(int)
             break;
         }
     }
+    // A 32-bit product, rounded in single precision and then cut toward zero.
     const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(rate) * spentUnsigned);
-    const int bonus = static_cast<int>(std::lround(static_cast<float>(product) / 100.0f));
+    const int bonus = static_cast<int>(static_cast<float>(product) / 100.0f + 0.5f);
     createSystemMessage(EChatSystemMessageType::ConsumGemEvent, {spent, rate, bonus, remaining, nextRate});
 }
 

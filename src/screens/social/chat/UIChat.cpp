@@ -23,7 +23,10 @@ using namespace chatlook;
 
 namespace {
 
+constexpr int kLayoutZ = 1, kCardZ = 2; // the card stands over the window
 constexpr int kKeyboardTag = 5000;
+constexpr float kWhisperNameWidth = 65;
+constexpr float kCardTextSize = 20;
 constexpr int kChatInputLength = 66;
 constexpr int kChannelInputLength = 3;
 constexpr int kRecentChannelButtons = 5;
@@ -58,7 +61,7 @@ UIChat::UIChat(Handlers handlers) : View("GUI/UI_TalkPage/TalkPageBackUp.ExportJ
 {
     root()->setVisible(false);
     root()->setTouchEnabled(false);
-    setLocalZOrder(1);
+    root()->setLocalZOrder(kLayoutZ);
     loadPictures({"UI_000_080_1", "UI_000_080_2", "UI_000_049", "Frame_071", "UI_000_070", "TalkFrame_1/Frame_037_2",
                   "TalkFrame_2/Frame_037_2", "List_1/Frame_105", "List_1/UI_000_098", "List_1/Frame_037_1",
                   "List_2/Frame_105", "List_2/UI_000_098", "List_3/Frame_105"});
@@ -194,7 +197,18 @@ void UIChat::initWhisperWindow()
             handlers_.whisperCandidate(model->getTag());
     });
     model->setTag(0);
-    whisperButtons_.emplace_back(model, whisperWindow_.text("ScrollView/Word"));
+    engine::Text* modelText = whisperWindow_.text("ScrollView/Word");
+    modelText->setVisible(false); // it gives the names their size, colour and place
+    whisperButtons_.emplace_back(model, whisperName(list, modelText));
+}
+
+engine::Text* UIChat::whisperName(engine::ScrollView* list, const engine::Text* model)
+{
+    engine::Text* text = engine::Text::create("", kFont, model->getFontSize());
+    text->setColor(model->getColor());
+    text->setAnchorPoint(model->getAnchorPoint());
+    list->addChild(text, 1);
+    return text;
 }
 
 void UIChat::initStickerList(engine::ScrollView* list, engine::ImageView* model)
@@ -247,7 +261,7 @@ void UIChat::initBlacklist()
 void UIChat::initCard()
 {
     card_ = Panel::load("GUI/UI_TalkPage/AddFriend.ExportJson");
-    addChild(card_.root(), 2);
+    addChild(card_.root(), kCardZ);
     card_.loadPictures({"UI_000_049", "Frame_100", "Frame_037_1"});
     manager::MyPicManager::loadFrameWithStatus(card_.find<engine::ImageView>("Frame_050"), 50, 1);
     const auto call = [](const std::function<void()>& handler) {
@@ -260,8 +274,10 @@ void UIChat::initCard()
     card_.onTap(card_.button("Button_038"), call(handlers_.cardClose));
     cardHead_ = addAt(card_.find("HeadGrid"), UIHeadCom::create(), {0, 0});
     cardHead_->setProperty(-1);
-    for (const char* text : {"Word_2", "Word_3", "Word_4", "Word_8"})
+    for (const char* text : {"Word_2", "Word_3", "Word_4", "Word_8"}) {
         card_.text(text)->setFontName(kFont);
+        card_.text(text)->setFontSize(kCardTextSize);
+    }
     card_.setCaptions({{"Word_1", ChatWord::CardTitle},
                        {"Word_5", ChatWord::Guild},
                        {"Word_6", ChatWord::InviteFriend},
@@ -363,23 +379,21 @@ void UIChat::setCommonUseChannelList(const std::vector<int>& channels)
 void UIChat::setWhisperTargetName(std::string_view name)
 {
     const Panel bar = panel("TalkFrame_2");
-    autoCutOffWord(bar.text("Word_2"), name, bar.find("FrameBtn_066")->getContentSize().width - 20);
+    autoCutOffWord(bar.text("Word_2"), name, kWhisperNameWidth);
 }
 
 void UIChat::setWhisperTargetList(const std::vector<std::string>& names)
 {
     auto* list = whisperWindow_.find<engine::ScrollView>("ScrollView");
-    const auto [model, modelText] = whisperButtons_[0];
+    const engine::Button* model = whisperButtons_[0].first;
+    const engine::Text* modelText = whisperWindow_.text("ScrollView/Word");
     const float step = model->getContentSize().height - 10;
     const int count = static_cast<int>(names.size());
     for (int n = 0; n < count; ++n) {
         if (n >= static_cast<int>(whisperButtons_.size())) {
             engine::Button* button = engine::cloneOf(model);
-            engine::Text* text = engine::Text::create("", kFont, modelText->getFontSize());
-            text->setColor(modelText->getColor());
-            text->setAnchorPoint(modelText->getAnchorPoint());
             list->addChild(button);
-            list->addChild(text, 1);
+            engine::Text* text = whisperName(list, modelText);
             onTap(button, [this, button] {
                 if (handlers_.whisperCandidate)
                     handlers_.whisperCandidate(button->getTag());
@@ -487,6 +501,6 @@ void UIChat::restoreUIChat()
 {
     if (!keptLayout_)
         return;
-    addChild(keptLayout_.get());
+    addChild(keptLayout_.get(), kLayoutZ);
     keptLayout_ = {};
 }

@@ -114,6 +114,8 @@ private:
     void initSearchWindow();
     void initBars();
     void initWhisperWindow();
+    /// A candidate's name in the chat's own letters, shaped after the layout's model.
+    engine::Text* whisperName(engine::ScrollView* list, const engine::Text* model);
     void initStickerList(engine::ScrollView* list, engine::ImageView* model);
     void initTalkMemo();
     void initBlacklist();
