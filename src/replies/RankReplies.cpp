@@ -4,6 +4,8 @@
 #include "screens/guild/rank/CUIRank.h"
 #include "ui/screen/Toast.h"
 
+#include <optional>
+
 using uicontroler::CUIRank;
 
 namespace {
@@ -13,6 +15,28 @@ enum class Word { ListRefused = 55078, RewardTaken = 41095 };
 constexpr Refusal kContestRefusals[] = {
     {1, 55492}, {2, 55493}, {5, 55494}, {17, 55495}, {19, 55496}, {20, 55497}, {21, 55498}, {22, 55499}, {23, 55500},
 };
+
+/// Whether a contest's list of that sub-type holds guilds or persons; nothing for a pair that has no list.
+std::optional<bool> listsGuilds(EContestKind kind, eGuildContestSubType sub)
+{
+    using enum eGuildContestSubType;
+    switch (kind) {
+    case EContestKind::GuildBattlePoints:
+    case EContestKind::GuildPointRace:
+        if (sub == Guilds || sub == GuildMembers)
+            return sub == Guilds;
+        break;
+    case EContestKind::GuildRaid:
+        if (sub == Guilds || sub == Players)
+            return sub == Guilds;
+        break;
+    case EContestKind::SoloPointRace:
+        if (sub == Players)
+            return false;
+        break;
+    }
+    return std::nullopt;
+}
 
 struct ListHeader {
     eRANK_LIST_TYPE list;
@@ -58,21 +82,12 @@ void RespGuildRankList(const GuildRankListReply& reply)
     CUIRank& board = *CUIRank::getInstance();
     if (reply.result != 0) {
         refused(reply.result.get(), kContestRefusals);
-    } else {
-        using Sub = eGuildContestSubType;
-        const auto kind = EContestKind{reply.contest.get()};
-        const Sub sub = reply.subType;
-        const bool guilds =
-            sub == Sub::Guilds && (kind == EContestKind::GuildBattlePoints || kind == EContestKind::GuildPointRace ||
-                                   kind == EContestKind::GuildRaid);
-        const bool persons =
-            (sub == Sub::GuildMembers &&
-             (kind == EContestKind::GuildBattlePoints || kind == EContestKind::GuildPointRace)) ||
-            (sub == Sub::Players && (kind == EContestKind::GuildRaid || kind == EContestKind::SoloPointRace));
+    } else if (const auto kind = EContestKind{reply.contest.get()};
+               const auto guilds = listsGuilds(kind, reply.subType)) {
         for (const GuildContestRow& row : reply.rows) {
-            if (guilds && row.guild().guildId != 0)
+            if (*guilds && row.guild().guildId != 0)
                 board.addGuildRow(kind, row.guild());
-            else if (persons && row.player.playerId != 0)
+            else if (!*guilds && row.player.playerId != 0)
                 board.addPersonRow(kind, row.player);
         }
     }
@@ -91,7 +106,8 @@ void RespGuildRankInfo(const GuildRankInfoPush& push)
 {
     CUIRank& board = *CUIRank::getInstance();
     const int kind = push.contest;
-    board.setContestInfo(EContestKind{kind}, push.subType, push.standing);
+    if (listsGuilds(EContestKind{kind}, push.subType))
+        board.setContestInfo(EContestKind{kind}, push.subType, push.standing);
     if (!push.head.isFinal())
         return;
     const int sub = static_cast<int>(push.subType);

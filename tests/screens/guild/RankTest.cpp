@@ -42,6 +42,34 @@ TEST_F(Rank, CountsTheFirstListsTeamUpToItsFirstEmptySeat)
     EXPECT_EQ(board().getRankingName(eRANK_LIST_TYPE::First, 1), "");
 }
 
+TEST_F(Rank, ReadsAnArenaRowsFieldsAndNothingOutsideItsRows)
+{
+    PVPProtocolType record;
+    record.arenaId = 2;
+    record.rank = 4;
+    record.bestRank = 1;
+    record.level = 33;
+    record.titleRank = 5;
+    record.headIcon = 7;
+    record.headFrame = 3;
+    board().setRankData(eRANK_LIST_TYPE::Second, record);
+    EXPECT_EQ(board().getRankingCount(eRANK_LIST_TYPE::Second), 1);
+    const struct {
+        int (CUIRank::*get)(eRANK_LIST_TYPE, int) const;
+        int expected;
+    } kFields[] = {
+        {&CUIRank::getRankingArenaID, 2},   {&CUIRank::getRankingRank, 4},      {&CUIRank::getRankingTopRank, 1},
+        {&CUIRank::getRankingLv, 33},       {&CUIRank::getRankingTitleRank, 5}, {&CUIRank::getRankingHeadIcon, 7},
+        {&CUIRank::getRankingHeadFrame, 3},
+    };
+    for (const auto& [get, expected] : kFields) {
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 1), expected);
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 2), 0);
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 0), 0);
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::First, 1), 0);
+    }
+}
+
 TEST_F(Rank, KeepsBestPlayersOfTheFirstTwoListsOnly)
 {
     for (int n = 0; n < 55; ++n)
@@ -57,10 +85,10 @@ TEST_F(Rank, KeepsEachContestsStandingFlagsAndRewardApart)
 {
     using Sub = eGuildContestSubType;
     const GuildContestData standing{.points = 40, .rank = 7, .bestRank = 3};
-    board().setContestInfo(EContestKind::SoloPointRace, Sub::Guilds, standing);
-    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Guilds).rank, 0);
     board().setContestInfo(EContestKind::SoloPointRace, Sub::Players, standing);
     EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Players).rank, 7);
+    board().setContestInfo(EContestKind::SoloPointRace, Sub{3}, standing);
+    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub{3}).rank, 0);
 
     board().setRewardID(1, 99);
     EXPECT_EQ(board().getRewardID(1), 0);
