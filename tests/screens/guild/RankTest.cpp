@@ -5,7 +5,10 @@
 #include "screens/guild/rank/CUIRank.h"
 #include "screens/guild/rank/CUIRankMainUI.h"
 #include "screens/guild/rank/CUIRule.h"
+#include "screens/guild/rank/UIArenaList.h"
+#include "screens/guild/rank/UIRank.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/widgets/DropDownLists.h"
 
 using uicontroler::CUIRank;
 
@@ -67,6 +70,61 @@ TEST_F(Rank, ReadsAnArenaRowsFieldsAndNothingOutsideItsRows)
         EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 2), 0);
         EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 0), 0);
         EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::First, 1), 0);
+    }
+}
+
+TEST_F(Rank, RowsShowAtMostThirtyTwoBytesOfANameInTheFontOfEveryScript)
+{
+    engine::Node* scene = engine::director().runningScene();
+    auto* row = engine::make<UIRank_com>(UIRank_com::Hold{});
+    auto* cell = engine::make<UIArenaList_com>(1, "", false, nullptr);
+    scene->addChild(row);
+    scene->addChild(cell);
+    const struct {
+        std::string_view given;
+        std::string_view shown;
+    } kNames[] = {
+        {"Brynja", "Brynja"},
+        {"Sir Reginald of the Far Northern Marches", "Sir Reginald of the Far Northern"},
+        // A letter that would end past the 32nd byte goes whole.
+        {"Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa \xc3\xa9", "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa "},
+        {std::string_view("Ymir\0old", 8), "Ymir"},
+    };
+    for (const auto& [given, expected] : kNames) {
+        row->setName(given);
+        cell->setName(given);
+        for (engine::Node* holder : {static_cast<engine::Node*>(row), static_cast<engine::Node*>(cell)}) {
+            const auto* name = dynamic_cast<engine::Text*>(shown("Word_1", holder));
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->getText(), expected);
+            EXPECT_EQ(name->getFontName(), "DroidSans");
+            EXPECT_EQ(name->getFontSize(), 22);
+        }
+    }
+    row->removeFromParent();
+    cell->removeFromParent();
+}
+
+TEST_F(Rank, TheBoardsListsOfferTheirEntriesInTheTextFontAt24)
+{
+    ASSERT_TRUE(board().openUI());
+    wait(1);
+    // The entries stay hidden until a list opens, so they are looked for among every node of the lists.
+    std::function<const engine::Text*(engine::Node*, std::string_view, bool)> entry =
+        [&](engine::Node* node, std::string_view text, bool inList) -> const engine::Text* {
+        inList = inList || dynamic_cast<UIDownList*>(node);
+        if (const auto* found = dynamic_cast<const engine::Text*>(node); inList && found && found->getText() == text)
+            return found;
+        for (engine::Node* child : node->getChildren())
+            if (const engine::Text* inner = entry(child, text, inList))
+                return inner;
+        return nullptr;
+    };
+    for (std::string_view text : {"Your arena", "All arenas", "Guilds"}) {
+        const engine::Text* label = entry(board().view(), text, false);
+        ASSERT_TRUE(label) << text;
+        EXPECT_EQ(label->getFontName(), "Cambria.ttf") << text;
+        EXPECT_EQ(label->getFontSize(), 24) << text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/guild/rank/UIArenaList.h"
 
+#include "engine/base/Utf8.h"
 #include "ui/resources/MyPicManager.h"
 
 using namespace engine;
@@ -13,6 +14,10 @@ constexpr float kLeastHeight = 664;
 constexpr float kCellHeight = 172;
 constexpr int kCellZ = 1000;
 constexpr int kRowFrame = 50;
+// Players' names are in any script.
+constexpr const char* kNameFont = "DroidSans";
+constexpr float kNameSize = 22;
+constexpr std::size_t kNameBytes = 32;
 
 } // namespace
 
@@ -66,6 +71,8 @@ UIArenaList_com::UIArenaList_com(int arena, std::string_view name, bool belongs,
 {
     auto* frame = find<ImageView>("Frame_050");
     manager::MyPicManager::loadFrameWithStatus(frame, kRowFrame, 1);
+    text("Word_1")->setFontName(kNameFont);
+    text("Word_1")->setFontSize(kNameSize);
     onTap(frame, [this] {
         if (select_)
             select_(arena_);
@@ -85,7 +92,7 @@ void UIArenaList_com::setArenaID(int arena)
 
 void UIArenaList_com::setName(std::string_view name)
 {
-    setText("Word_1", name.substr(0, std::min(name.find('\0'), std::size_t{32})));
+    setText("Word_1", utf8::cutToBytes(name.substr(0, name.find('\0')), kNameBytes));
 }
 
 void UIArenaList_com::setBelongs(bool belongs)
