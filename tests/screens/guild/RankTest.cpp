@@ -262,12 +262,19 @@ namespace {
 
 TEST_F(Rank, MenuListsItsThreeEntriesAndOpensTheBoardFromTheArenasOne)
 {
-    GameObjs::player().SetLv(60);
-    ASSERT_TRUE(uicontroler::CUIRankMainUI::getInstance()->openUI());
+    GameObjs::player().SetLv(5);
+    auto& menu = *uicontroler::CUIRankMainUI::getInstance();
+    ASSERT_TRUE(menu.openUI());
     wait(1.5f);
     EXPECT_TRUE(shown("Guild ranking"));
     EXPECT_TRUE(shown("Training grounds"));
     shot("rank-menu");
+    // Below the arena's level the menu stays and says from which level the board opens.
+    uicontroler::CUIRankMainUI::gotoPVPRank();
+    frames(2);
+    EXPECT_TRUE(shown("Opens at team level 10."));
+    EXPECT_EQ(stack().getNowOpenUI(), &menu);
+    GameObjs::player().SetLv(60);
     uicontroler::CUIRankMainUI::gotoPVPRank();
     wait(1.5f);
     EXPECT_EQ(stack().getNowOpenUI(), &board());
