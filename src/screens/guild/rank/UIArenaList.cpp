@@ -1,6 +1,6 @@
 #include "screens/guild/rank/UIArenaList.h"
 
-#include "engine/base/Utf8.h"
+#include "screens/guild/rank/RankNames.h"
 #include "ui/resources/MyPicManager.h"
 
 using namespace engine;
@@ -14,10 +14,6 @@ constexpr float kLeastHeight = 664;
 constexpr float kCellHeight = 172;
 constexpr int kCellZ = 1000;
 constexpr int kRowFrame = 50;
-// Players' names are in any script.
-constexpr const char* kNameFont = "DroidSans";
-constexpr float kNameSize = 22;
-constexpr std::size_t kNameBytes = 32;
 
 } // namespace
 
@@ -71,8 +67,7 @@ UIArenaList_com::UIArenaList_com(int arena, std::string_view name, bool belongs,
 {
     auto* frame = find<ImageView>("Frame_050");
     manager::MyPicManager::loadFrameWithStatus(frame, kRowFrame, 1);
-    text("Word_1")->setFontName(kNameFont);
-    text("Word_1")->setFontSize(kNameSize);
+    lookLikeRankName(text("Word_1"));
     onTap(frame, [this] {
         if (select_)
             select_(arena_);
@@ -92,7 +87,7 @@ void UIArenaList_com::setArenaID(int arena)
 
 void UIArenaList_com::setName(std::string_view name)
 {
-    setText("Word_1", utf8::cutToBytes(name.substr(0, name.find('\0')), kNameBytes));
+    setText("Word_1", shownRankName(name));
 }
 
 void UIArenaList_com::setBelongs(bool belongs)

@@ -1,7 +1,7 @@
 // UIRank's rows: a pool of a hundred, built and filled one each tenth of a second, and the lineup card of an arena row.
 
-#include "engine/base/Utf8.h"
 #include "screens/guild/hall/UIGuildMark.h"
+#include "screens/guild/rank/RankNames.h"
 #include "screens/guild/rank/UIRank.h"
 #include "ui/common/UICommon.h"
 #include "ui/resources/MyPicManager.h"
@@ -28,10 +28,6 @@ enum class Word {
 };
 
 constexpr float kStep = 0.1f;
-// Players' names are in any script.
-constexpr const char* kNameFont = "DroidSans";
-constexpr float kNameSize = 22;
-constexpr std::size_t kNameBytes = 32;
 constexpr float kLeastListHeight = 440;
 constexpr float kHoldSeconds = 0.3f;
 constexpr float kDragThreshold = 20;
@@ -210,8 +206,7 @@ void UIRank::openPVPTeamData(int position, bool show, Vec2 start)
 UIRank_com::UIRank_com(Hold hold) : View("GUI/UI_Rank/Rank_com.ExportJson"), hold_(std::move(hold))
 {
     manager::MyPicManager::loadFrameWithStatus(find<ImageView>("Frame_050"), kRowFrame, 1);
-    text("Word_1")->setFontName(kNameFont);
-    text("Word_1")->setFontSize(kNameSize);
+    lookLikeRankName(text("Word_1"));
     loadPictures({"Frame_025", "Frame_037_1"});
     setShown("Frame_025", false);
     head_ = UIHeadCom::create();
@@ -294,7 +289,7 @@ void UIRank_com::setRank(int rank)
 
 void UIRank_com::setName(std::string_view name)
 {
-    setText("Word_1", utf8::cutToBytes(name.substr(0, name.find('\0')), kNameBytes));
+    setText("Word_1", shownRankName(name));
 }
 
 void UIRank_com::setLv(WordId word, int value)
