@@ -4,8 +4,6 @@
 #include "screens/guild/rank/CUIRank.h"
 #include "ui/screen/Toast.h"
 
-#include <optional>
-
 using uicontroler::CUIRank;
 
 namespace {
@@ -15,28 +13,6 @@ enum class Word { ListRefused = 55078, RewardTaken = 41095 };
 constexpr Refusal kContestRefusals[] = {
     {1, 55492}, {2, 55493}, {5, 55494}, {17, 55495}, {19, 55496}, {20, 55497}, {21, 55498}, {22, 55499}, {23, 55500},
 };
-
-/// Whether a contest's list of that sub-type holds guilds or persons; nothing for a pair that has no list.
-std::optional<bool> listsGuilds(EContestKind kind, eGuildContestSubType sub)
-{
-    using enum eGuildContestSubType;
-    switch (kind) {
-    case EContestKind::GuildBattlePoints:
-    case EContestKind::GuildPointRace:
-        if (sub == Guilds || sub == GuildMembers)
-            return sub == Guilds;
-        break;
-    case EContestKind::GuildRaid:
-        if (sub == Guilds || sub == Players)
-            return sub == Guilds;
-        break;
-    case EContestKind::SoloPointRace:
-        if (sub == Players)
-            return false;
-        break;
-    }
-    return std::nullopt;
-}
 
 struct ListHeader {
     eRANK_LIST_TYPE list;
@@ -83,7 +59,7 @@ void RespGuildRankList(const GuildRankListReply& reply)
     if (reply.result != 0) {
         refused(reply.result.get(), kContestRefusals);
     } else if (const auto kind = EContestKind{reply.contest.get()};
-               const auto guilds = listsGuilds(kind, reply.subType)) {
+               const auto guilds = CUIRank::listsGuilds(kind, reply.subType)) {
         for (const GuildContestRow& row : reply.rows) {
             if (*guilds && row.guild().guildId != 0)
                 board.addGuildRow(kind, row.guild());
@@ -106,7 +82,7 @@ void RespGuildRankInfo(const GuildRankInfoPush& push)
 {
     CUIRank& board = *CUIRank::getInstance();
     const int kind = push.contest;
-    if (listsGuilds(EContestKind{kind}, push.subType))
+    if (CUIRank::listsGuilds(EContestKind{kind}, push.subType))
         board.setContestInfo(EContestKind{kind}, push.subType, push.standing);
     if (!push.head.isFinal())
         return;

@@ -28,25 +28,6 @@ int subIndex(eGuildContestSubType sub)
     return static_cast<int>(sub);
 }
 
-/// The sub-types for which a contest has a list of rows.
-bool hasList(EContestKind kind, eGuildContestSubType sub)
-{
-    using enum eGuildContestSubType;
-    switch (kind) {
-    case EContestKind::GuildBattlePoints:
-    case EContestKind::GuildPointRace: return sub == Guilds || sub == GuildMembers;
-    case EContestKind::GuildRaid: return sub == Guilds || sub == Players;
-    case EContestKind::SoloPointRace: return sub == Players;
-    }
-    return false;
-}
-
-/// Which sub-type's rows are guilds; the other's are persons.
-bool listsGuilds(EContestKind kind, eGuildContestSubType sub)
-{
-    return kind != EContestKind::SoloPointRace && sub == eGuildContestSubType::Guilds;
-}
-
 template <class Row>
 std::optional<Row> at(const std::vector<Row>& rows, int n)
 {
@@ -286,6 +267,27 @@ void CUIRank::clearAllData()
 
 // ---- The guild contests
 
+std::optional<bool> CUIRank::listsGuilds(EContestKind kind, eGuildContestSubType sub)
+{
+    using enum eGuildContestSubType;
+    switch (kind) {
+    case EContestKind::GuildBattlePoints:
+    case EContestKind::GuildPointRace:
+        if (sub == Guilds || sub == GuildMembers)
+            return sub == Guilds;
+        break;
+    case EContestKind::GuildRaid:
+        if (sub == Guilds || sub == Players)
+            return sub == Guilds;
+        break;
+    case EContestKind::SoloPointRace:
+        if (sub == Players)
+            return false;
+        break;
+    }
+    return std::nullopt;
+}
+
 CUIRank::Contest* CUIRank::contest(int kind)
 {
     const auto* found = std::ranges::find(kKinds, EContestKind{kind});
@@ -337,9 +339,10 @@ GuildContestData CUIRank::getContestInfo(EContestKind kind, eGuildContestSubType
 int CUIRank::getContestComSize(EContestKind kind, eGuildContestSubType sub) const
 {
     const Contest* entry = contest(static_cast<int>(kind));
-    if (!entry || !hasList(kind, sub))
+    const std::optional<bool> guilds = listsGuilds(kind, sub);
+    if (!entry || !guilds)
         return 0;
-    return static_cast<int>(listsGuilds(kind, sub) ? entry->guilds.size() : entry->persons.size());
+    return static_cast<int>(*guilds ? entry->guilds.size() : entry->persons.size());
 }
 
 std::optional<GuildContestGuildView> CUIRank::getGuildRow(EContestKind kind, int n) const

@@ -30,6 +30,8 @@ public:
     void setRankData(eRANK_LIST_TYPE list, const PVPProtocolType& row);
     void updateRankPage();
     void updateRankList();
+    /// Whether a contest's list of that sub-type holds guilds or persons; none when the contest has no such list.
+    static std::optional<bool> listsGuilds(EContestKind kind, eGuildContestSubType sub);
     /// The player's standing in one of a contest's lists.
     void setContestInfo(EContestKind kind, eGuildContestSubType sub, const GuildContestData& data);
     void setRewardID(int kind, int rewardId);
