@@ -58,21 +58,12 @@ void RespGuildRankList(const GuildRankListReply& reply)
     CUIRank& board = *CUIRank::getInstance();
     if (reply.result != 0) {
         refused(reply.result.get(), kContestRefusals);
-    } else {
-        using Sub = eGuildContestSubType;
-        const auto kind = EContestKind{reply.contest.get()};
-        const Sub sub = reply.subType;
-        const bool guilds =
-            sub == Sub::Guilds && (kind == EContestKind::GuildBattlePoints || kind == EContestKind::GuildPointRace ||
-                                   kind == EContestKind::GuildRaid);
-        const bool persons =
-            (sub == Sub::GuildMembers &&
-             (kind == EContestKind::GuildBattlePoints || kind == EContestKind::GuildPointRace)) ||
-            (sub == Sub::Players && (kind == EContestKind::GuildRaid || kind == EContestKind::SoloPointRace));
+    } else if (const auto kind = EContestKind{reply.contest.get()};
+               const auto guilds = CUIRank::listsGuilds(kind, reply.subType)) {
         for (const GuildContestRow& row : reply.rows) {
-            if (guilds && row.guild().guildId != 0)
+            if (*guilds && row.guild().guildId != 0)
                 board.addGuildRow(kind, row.guild());
-            else if (persons && row.player.playerId != 0)
+            else if (!*guilds && row.player.playerId != 0)
                 board.addPersonRow(kind, row.player);
         }
     }
@@ -91,7 +82,8 @@ void RespGuildRankInfo(const GuildRankInfoPush& push)
 {
     CUIRank& board = *CUIRank::getInstance();
     const int kind = push.contest;
-    board.setContestInfo(EContestKind{kind}, push.subType, push.standing);
+    if (CUIRank::listsGuilds(EContestKind{kind}, push.subType))
+        board.setContestInfo(EContestKind{kind}, push.subType, push.standing);
     if (!push.head.isFinal())
         return;
     const int sub = static_cast<int>(push.subType);

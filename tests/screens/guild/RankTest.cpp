@@ -5,7 +5,10 @@
 #include "screens/guild/rank/CUIRank.h"
 #include "screens/guild/rank/CUIRankMainUI.h"
 #include "screens/guild/rank/CUIRule.h"
+#include "screens/guild/rank/UIArenaList.h"
+#include "screens/guild/rank/UIRank.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/widgets/DropDownLists.h"
 
 using uicontroler::CUIRank;
 
@@ -42,6 +45,89 @@ TEST_F(Rank, CountsTheFirstListsTeamUpToItsFirstEmptySeat)
     EXPECT_EQ(board().getRankingName(eRANK_LIST_TYPE::First, 1), "");
 }
 
+TEST_F(Rank, ReadsAnArenaRowsFieldsAndNothingOutsideItsRows)
+{
+    PVPProtocolType record;
+    record.arenaId = 2;
+    record.rank = 4;
+    record.bestRank = 1;
+    record.level = 33;
+    record.titleRank = 5;
+    record.headIcon = 7;
+    record.headFrame = 3;
+    board().setRankData(eRANK_LIST_TYPE::Second, record);
+    EXPECT_EQ(board().getRankingCount(eRANK_LIST_TYPE::Second), 1);
+    const struct {
+        int (CUIRank::*get)(eRANK_LIST_TYPE, int) const;
+        int expected;
+    } kFields[] = {
+        {&CUIRank::getRankingArenaID, 2},   {&CUIRank::getRankingRank, 4},      {&CUIRank::getRankingTopRank, 1},
+        {&CUIRank::getRankingLv, 33},       {&CUIRank::getRankingTitleRank, 5}, {&CUIRank::getRankingHeadIcon, 7},
+        {&CUIRank::getRankingHeadFrame, 3},
+    };
+    for (const auto& [get, expected] : kFields) {
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 1), expected);
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 2), 0);
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::Second, 0), 0);
+        EXPECT_EQ((board().*get)(eRANK_LIST_TYPE::First, 1), 0);
+    }
+}
+
+TEST_F(Rank, RowsShowAtMostThirtyTwoBytesOfANameInTheFontOfEveryScript)
+{
+    engine::Node* scene = engine::director().runningScene();
+    auto* row = engine::make<UIRank_com>(UIRank_com::Hold{});
+    auto* cell = engine::make<UIArenaList_com>(1, "", false, nullptr);
+    scene->addChild(row);
+    scene->addChild(cell);
+    const struct {
+        std::string_view given;
+        std::string_view shown;
+    } kNames[] = {
+        {"Brynja", "Brynja"},
+        {"Sir Reginald of the Far Northern Marches", "Sir Reginald of the Far Northern"},
+        // A letter that would end past the 32nd byte goes whole.
+        {"Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa \xc3\xa9", "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa "},
+        {std::string_view("Ymir\0old", 8), "Ymir"},
+    };
+    for (const auto& [given, expected] : kNames) {
+        row->setName(given);
+        cell->setName(given);
+        for (engine::Node* holder : {static_cast<engine::Node*>(row), static_cast<engine::Node*>(cell)}) {
+            const auto* name = dynamic_cast<engine::Text*>(shown("Word_1", holder));
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->getText(), expected);
+            EXPECT_EQ(name->getFontName(), "DroidSans");
+            EXPECT_EQ(name->getFontSize(), 22);
+        }
+    }
+    row->removeFromParent();
+    cell->removeFromParent();
+}
+
+TEST_F(Rank, TheBoardsListsOfferTheirEntriesInTheTextFontAt24)
+{
+    ASSERT_TRUE(board().openUI());
+    wait(1);
+    // The entries stay hidden until a list opens, so they are looked for among every node of the lists.
+    std::function<const engine::Text*(engine::Node*, std::string_view, bool)> entry =
+        [&](engine::Node* node, std::string_view text, bool inList) -> const engine::Text* {
+        inList = inList || dynamic_cast<UIDownList*>(node);
+        if (const auto* found = dynamic_cast<const engine::Text*>(node); inList && found && found->getText() == text)
+            return found;
+        for (engine::Node* child : node->getChildren())
+            if (const engine::Text* inner = entry(child, text, inList))
+                return inner;
+        return nullptr;
+    };
+    for (std::string_view text : {"Your arena", "All arenas", "Guilds"}) {
+        const engine::Text* label = entry(board().view(), text, false);
+        ASSERT_TRUE(label) << text;
+        EXPECT_EQ(label->getFontName(), "Cambria.ttf") << text;
+        EXPECT_EQ(label->getFontSize(), 24) << text;
+    }
+}
+
 TEST_F(Rank, KeepsBestPlayersOfTheFirstTwoListsOnly)
 {
     for (int n = 0; n < 55; ++n)
@@ -57,10 +143,10 @@ TEST_F(Rank, KeepsEachContestsStandingFlagsAndRewardApart)
 {
     using Sub = eGuildContestSubType;
     const GuildContestData standing{.points = 40, .rank = 7, .bestRank = 3};
-    board().setContestInfo(EContestKind::SoloPointRace, Sub::Guilds, standing);
-    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Guilds).rank, 0);
     board().setContestInfo(EContestKind::SoloPointRace, Sub::Players, standing);
     EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub::Players).rank, 7);
+    board().setContestInfo(EContestKind::SoloPointRace, Sub{3}, standing);
+    EXPECT_EQ(board().getContestInfo(EContestKind::SoloPointRace, Sub{3}).rank, 0);
 
     board().setRewardID(1, 99);
     EXPECT_EQ(board().getRewardID(1), 0);
@@ -176,12 +262,19 @@ namespace {
 
 TEST_F(Rank, MenuListsItsThreeEntriesAndOpensTheBoardFromTheArenasOne)
 {
-    GameObjs::player().SetLv(60);
-    ASSERT_TRUE(uicontroler::CUIRankMainUI::getInstance()->openUI());
+    GameObjs::player().SetLv(5);
+    auto& menu = *uicontroler::CUIRankMainUI::getInstance();
+    ASSERT_TRUE(menu.openUI());
     wait(1.5f);
     EXPECT_TRUE(shown("Guild ranking"));
     EXPECT_TRUE(shown("Training grounds"));
     shot("rank-menu");
+    // Below the arena's level the menu stays and says from which level the board opens.
+    uicontroler::CUIRankMainUI::gotoPVPRank();
+    frames(2);
+    EXPECT_TRUE(shown("Opens at team level 10."));
+    EXPECT_EQ(stack().getNowOpenUI(), &menu);
+    GameObjs::player().SetLv(60);
     uicontroler::CUIRankMainUI::gotoPVPRank();
     wait(1.5f);
     EXPECT_EQ(stack().getNowOpenUI(), &board());

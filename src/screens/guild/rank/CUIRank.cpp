@@ -28,25 +28,6 @@ int subIndex(eGuildContestSubType sub)
     return static_cast<int>(sub);
 }
 
-/// The sub-types whose standing a contest keeps.
-bool keepsStanding(EContestKind kind, eGuildContestSubType sub)
-{
-    using enum eGuildContestSubType;
-    switch (kind) {
-    case EContestKind::GuildBattlePoints:
-    case EContestKind::GuildPointRace: return sub == Guilds || sub == GuildMembers;
-    case EContestKind::GuildRaid: return sub == Guilds || sub == Players;
-    case EContestKind::SoloPointRace: return sub == Players;
-    }
-    return false;
-}
-
-/// Which sub-type's rows are guilds; the other's are persons.
-bool listsGuilds(EContestKind kind, eGuildContestSubType sub)
-{
-    return kind != EContestKind::SoloPointRace && sub == eGuildContestSubType::Guilds;
-}
-
 template <class Row>
 std::optional<Row> at(const std::vector<Row>& rows, int n)
 {
@@ -80,9 +61,10 @@ engine::Node* CUIRank::makeView()
 {
     return engine::make<UIRank>(UIRank::Handlers{
         .rankingName = [this](eRANK_LIST_TYPE list, int n) { return getRankingName(list, n); },
-        .rankingLevel = [this](eRANK_LIST_TYPE list,
-                               int n) { return getPVPData(list, n) ? int{getPVPData(list, n)->level} : 0; },
+        .rankingLevel = [this](eRANK_LIST_TYPE list, int n) { return getRankingLv(list, n); },
         .rankingBattlePt = [this](eRANK_LIST_TYPE list, int n) { return getRankingBattlePt(list, n); },
+        .rankingHeadIcon = [this](eRANK_LIST_TYPE list, int n) { return getRankingHeadIcon(list, n); },
+        .rankingHeadFrame = [this](eRANK_LIST_TYPE list, int n) { return getRankingHeadFrame(list, n); },
         .pvpData = [this](eRANK_LIST_TYPE list, int n) { return getPVPData(list, n); },
         .arenaDataSize = [this](eRANK_LIST_TYPE list) { return getArenaDataSize(list); },
         .yourRank = [this](eRANK_LIST_TYPE list) { return getArenaYourRank(list); },
@@ -200,6 +182,48 @@ std::string CUIRank::getRankingName(eRANK_LIST_TYPE list, int n) const
     return row ? std::string(row->name.view()) : std::string();
 }
 
+template <class Field>
+int CUIRank::rowField(eRANK_LIST_TYPE list, int n, Field field) const
+{
+    const auto row = getPVPData(list, n);
+    return row ? static_cast<int>(field(*row)) : 0;
+}
+
+int CUIRank::getRankingRank(eRANK_LIST_TYPE list, int n) const
+{
+    return rowField(list, n, [](const PVPProtocolType& row) { return row.rank.get(); });
+}
+
+int CUIRank::getRankingLv(eRANK_LIST_TYPE list, int n) const
+{
+    return rowField(list, n, [](const PVPProtocolType& row) { return row.level.get(); });
+}
+
+int CUIRank::getRankingArenaID(eRANK_LIST_TYPE list, int n) const
+{
+    return rowField(list, n, [](const PVPProtocolType& row) { return row.arenaId.get(); });
+}
+
+int CUIRank::getRankingHeadIcon(eRANK_LIST_TYPE list, int n) const
+{
+    return rowField(list, n, [](const PVPProtocolType& row) { return row.headIcon.get(); });
+}
+
+int CUIRank::getRankingHeadFrame(eRANK_LIST_TYPE list, int n) const
+{
+    return rowField(list, n, [](const PVPProtocolType& row) { return row.headFrame; });
+}
+
+int CUIRank::getRankingTitleRank(eRANK_LIST_TYPE list, int n) const
+{
+    return rowField(list, n, [](const PVPProtocolType& row) { return row.titleRank; });
+}
+
+int CUIRank::getRankingTopRank(eRANK_LIST_TYPE list, int n) const
+{
+    return rowField(list, n, [](const PVPProtocolType& row) { return row.bestRank.get(); });
+}
+
 int CUIRank::getRankingBattlePt(eRANK_LIST_TYPE list, int n) const
 {
     const auto row = getPVPData(list, n);
@@ -243,6 +267,27 @@ void CUIRank::clearAllData()
 
 // ---- The guild contests
 
+std::optional<bool> CUIRank::listsGuilds(EContestKind kind, eGuildContestSubType sub)
+{
+    using enum eGuildContestSubType;
+    switch (kind) {
+    case EContestKind::GuildBattlePoints:
+    case EContestKind::GuildPointRace:
+        if (sub == Guilds || sub == GuildMembers)
+            return sub == Guilds;
+        break;
+    case EContestKind::GuildRaid:
+        if (sub == Guilds || sub == Players)
+            return sub == Guilds;
+        break;
+    case EContestKind::SoloPointRace:
+        if (sub == Players)
+            return false;
+        break;
+    }
+    return std::nullopt;
+}
+
 CUIRank::Contest* CUIRank::contest(int kind)
 {
     const auto* found = std::ranges::find(kKinds, EContestKind{kind});
@@ -251,7 +296,7 @@ CUIRank::Contest* CUIRank::contest(int kind)
 
 void CUIRank::setContestInfo(EContestKind kind, eGuildContestSubType sub, const GuildContestData& data)
 {
-    if (Contest* entry = contest(static_cast<int>(kind)); entry && keepsStanding(kind, sub))
+    if (Contest* entry = contest(static_cast<int>(kind)); entry && subIndex(sub) < kSubTypes)
         entry->summary[subIndex(sub)] = data;
 }
 
@@ -294,9 +339,10 @@ GuildContestData CUIRank::getContestInfo(EContestKind kind, eGuildContestSubType
 int CUIRank::getContestComSize(EContestKind kind, eGuildContestSubType sub) const
 {
     const Contest* entry = contest(static_cast<int>(kind));
-    if (!entry || !keepsStanding(kind, sub))
+    const std::optional<bool> guilds = listsGuilds(kind, sub);
+    if (!entry || !guilds)
         return 0;
-    return static_cast<int>(listsGuilds(kind, sub) ? entry->guilds.size() : entry->persons.size());
+    return static_cast<int>(*guilds ? entry->guilds.size() : entry->persons.size());
 }
 
 std::optional<GuildContestGuildView> CUIRank::getGuildRow(EContestKind kind, int n) const
@@ -338,9 +384,14 @@ void CUIRank::sendOpenRequest(eRANK_LIST_TYPE list)
 
 void CUIRank::sendRankListRequest(eRANK_LIST_TYPE list, int arenaId)
 {
+    clearRankData(list);
+    SEND_COMMAND(RequestRankList, list, arenaId);
+}
+
+void CUIRank::clearRankData(eRANK_LIST_TYPE list)
+{
     if (const int index = listIndex(list); index >= 0)
         arenaRows_[index].clear();
-    SEND_COMMAND(RequestRankList, list, arenaId);
 }
 
 void CUIRank::sendActivityRankRequest(EContestKind kind, eGuildContestSubType sub)

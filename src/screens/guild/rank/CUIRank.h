@@ -30,7 +30,9 @@ public:
     void setRankData(eRANK_LIST_TYPE list, const PVPProtocolType& row);
     void updateRankPage();
     void updateRankList();
-    /// The player's standing in a contest's list; other pairs of kind and sub-type are dropped.
+    /// Whether a contest's list of that sub-type holds guilds or persons; none when the contest has no such list.
+    static std::optional<bool> listsGuilds(EContestKind kind, eGuildContestSubType sub);
+    /// The player's standing in one of a contest's lists.
     void setContestInfo(EContestKind kind, eGuildContestSubType sub, const GuildContestData& data);
     void setRewardID(int kind, int rewardId);
     void setIsGetReward(int kind, int sub, bool taken);
@@ -41,8 +43,16 @@ public:
     // ---- What the board reads. Positions count from 1; one outside the rows gives nothing.
 
     int getArenaDataSize(eRANK_LIST_TYPE list) const;
+    int getRankingCount(eRANK_LIST_TYPE list) const { return getArenaDataSize(list); }
     std::optional<PVPProtocolType> getPVPData(eRANK_LIST_TYPE list, int n) const;
     std::string getRankingName(eRANK_LIST_TYPE list, int n) const;
+    int getRankingRank(eRANK_LIST_TYPE list, int n) const;
+    int getRankingLv(eRANK_LIST_TYPE list, int n) const;
+    int getRankingArenaID(eRANK_LIST_TYPE list, int n) const;
+    int getRankingHeadIcon(eRANK_LIST_TYPE list, int n) const;
+    int getRankingHeadFrame(eRANK_LIST_TYPE list, int n) const;
+    int getRankingTitleRank(eRANK_LIST_TYPE list, int n) const;
+    int getRankingTopRank(eRANK_LIST_TYPE list, int n) const;
     int getRankingBattlePt(eRANK_LIST_TYPE list, int n) const;
     std::string getBestPlayrtName(eRANK_LIST_TYPE list, int n) const;
     int getArenaYourRank(eRANK_LIST_TYPE list) const { return header(list).rank; }
@@ -65,6 +75,7 @@ public:
 
     void sendOpenRequest(eRANK_LIST_TYPE list);
     void sendRankListRequest(eRANK_LIST_TYPE list, int arenaId);
+    void clearRankData(eRANK_LIST_TYPE list);
     void sendActivityRankRequest(EContestKind kind, eGuildContestSubType sub);
     void onTouchGetRewardBtn();
     void onTouchInfoBtn();
@@ -89,6 +100,9 @@ private:
     engine::Node* makeView() override;
     const Header& header(eRANK_LIST_TYPE list) const;
     const std::vector<PVPProtocolType>* rowsOf(eRANK_LIST_TYPE list) const;
+    /// A field of arena row n, or 0 for a position outside the rows.
+    template <class Field>
+    int rowField(eRANK_LIST_TYPE list, int n, Field field) const;
     Contest* contest(int kind);
     const Contest* contest(int kind) const { return const_cast<CUIRank*>(this)->contest(kind); }
 

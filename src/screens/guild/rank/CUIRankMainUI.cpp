@@ -2,7 +2,6 @@
 
 #include "data/rules/CommonValue.h"
 #include "screens/guild/rank/CUIRank.h"
-#include "screens/guild/rank/UIRankMainUI.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -26,11 +25,17 @@ bool CUIRankMainUI::createUI()
     if (!showView())
         return false;
     if (!built) {
-        view()->addIcon({"UI_059_006_3.pkm", ToWordString(Word::GuildRank), gotoGuildRank});
-        view()->addIcon({"UI_052_008.pkm", ToWordString(Word::ArenaRank), gotoPVPRank});
-        view()->addIcon({"UI_052_012.pkm", ToWordString(Word::TrainingRank), gotoGuildTrainingGroundsRank});
+        addIcon({"UI_059_006_3.pkm", ToWordString(Word::GuildRank), gotoGuildRank});
+        addIcon({"UI_052_008.pkm", ToWordString(Word::ArenaRank), gotoPVPRank});
+        addIcon({"UI_052_012.pkm", ToWordString(Word::TrainingRank), gotoGuildTrainingGroundsRank});
     }
     return true;
+}
+
+void CUIRankMainUI::addIcon(const UIRankMainUI::IconData& entry)
+{
+    if (view())
+        view()->addIcon(entry);
 }
 
 engine::Node* CUIRankMainUI::makeView()

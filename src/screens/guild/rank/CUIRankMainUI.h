@@ -1,9 +1,8 @@
 // The ranking menu: a page of ranking entries, of which the arena's opens the ranking board.
 #pragma once
 
+#include "screens/guild/rank/UIRankMainUI.h"
 #include "ui/screen/Screen.h"
-
-class UIRankMainUI;
 
 namespace uicontroler {
 
@@ -12,6 +11,8 @@ public:
     CUIRankMainUI();
 
     bool createUI() override;
+    /// Hands the entry to the page, when there is one.
+    void addIcon(const UIRankMainUI::IconData& entry);
 
     static void gotoGuildRank();
     static void gotoPVPRank();

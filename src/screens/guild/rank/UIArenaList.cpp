@@ -1,5 +1,6 @@
 #include "screens/guild/rank/UIArenaList.h"
 
+#include "screens/guild/rank/RankNames.h"
 #include "ui/resources/MyPicManager.h"
 
 using namespace engine;
@@ -66,6 +67,7 @@ UIArenaList_com::UIArenaList_com(int arena, std::string_view name, bool belongs,
 {
     auto* frame = find<ImageView>("Frame_050");
     manager::MyPicManager::loadFrameWithStatus(frame, kRowFrame, 1);
+    lookLikeRankName(text("Word_1"));
     onTap(frame, [this] {
         if (select_)
             select_(arena_);
@@ -85,7 +87,7 @@ void UIArenaList_com::setArenaID(int arena)
 
 void UIArenaList_com::setName(std::string_view name)
 {
-    setText("Word_1", name.substr(0, std::min(name.find('\0'), std::size_t{32})));
+    setText("Word_1", shownRankName(name));
 }
 
 void UIArenaList_com::setBelongs(bool belongs)

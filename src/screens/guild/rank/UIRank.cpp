@@ -6,6 +6,7 @@
 #include "engine/scene/Viewport.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/screen/Toast.h"
+#include "ui/text/Fonts.h"
 #include "ui/widgets/DropDownLists.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -20,6 +21,7 @@ enum class Word { GuildList = 55019, MemberList = 55020, NoGuild = 55046, Reward
 
 constexpr float kTabSpacing = 185;
 constexpr Size kDownListRow{280, 45};
+constexpr float kDownListFontSize = 24;
 constexpr Vec2 kDownListPlace{180, 850};
 constexpr Color kDownListColour{255, 230, 124};
 constexpr int kDownListZ = 50;
@@ -52,19 +54,20 @@ const std::array<TabPlan, 5>& plans()
     return kPlans;
 }
 
-/// The raid's header names what its person list counts.
-std::array<WordId, 3> headerOf(UIRank::RankType tab, Sub sub)
+/// The raid's header names what its person list counts; a raid list of another sub-type has none.
+std::optional<std::array<WordId, 3>> headerOf(UIRank::RankType tab, Sub sub)
 {
-    if (tab == UIRank::GuildRaid && sub == Sub::Players)
-        return {56511, 56523, 56524};
-    return plans()[tab].header;
+    if (tab != UIRank::GuildRaid || sub == Sub::Guilds)
+        return plans()[tab].header;
+    if (sub == Sub::Players)
+        return std::array<WordId, 3>{56511, 56523, 56524};
+    return std::nullopt;
 }
 
-Text* labelLike(const Text* model, WordId word)
+/// A drop-down's entry; the list draws it in its own colour.
+Text* entryLabel(WordId word)
 {
-    Text* label = Text::create(ToWordString(word), model->getFontName(), model->getFontSize());
-    label->setColor(kDownListColour);
-    return label;
+    return Text::create(ToWordString(word), kTextFont, kDownListFontSize);
 }
 
 } // namespace
@@ -111,6 +114,7 @@ UIRank::UIRank(Handlers handlers)
 
     downLists_[0].frame = image("UI_000_155_1");
     downLists_[0].label = text("Word_1");
+    downLists_[0].label->setColor(kDownListColour);
     initDownList();
     setShown("List_1", false);
     if ((glow_ = MyParticleSystem::create(kRewardGlow))) {
@@ -129,6 +133,12 @@ UIRank::~UIRank() = default;
 
 // ---- Tabs and drop-downs
 
+bool UIRank::checkActivityOpen(int id)
+{
+    const auto* event = TABLES::GuildEvent::find(id);
+    return event && event->contestOpen == 1;
+}
+
 void UIRank::initTitleButton()
 {
     Node* strip = tabStrip_->getInnerContainer();
@@ -141,8 +151,7 @@ void UIRank::initTitleButton()
         if (tab > 0)
             tabs_[tab] = {cloneOf(first.button), cloneOf(first.title), cloneOf(dynamic_cast<Widget*>(first.marker))};
         const std::array<Node*, 3> parts{tabs_[tab].button, tabs_[tab].title, tabs_[tab].marker};
-        const auto* event = plan.kind ? TABLES::GuildEvent::find(static_cast<int>(*plan.kind)) : nullptr;
-        const bool open = tab == 0 || (event && event->contestOpen == 1);
+        const bool open = !plan.kind || checkActivityOpen(static_cast<int>(*plan.kind));
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (tab > 0)
                 strip->addChild(parts[i]);
@@ -173,11 +182,11 @@ void UIRank::initDownList()
         downList.frame->setVisible(false);
         downList.label->setVisible(false);
         const std::vector<Entry>& entries = plans()[tab].entries;
-        downList.list = UIDownList::createUI(labelLike(downList.label, entries[0].word), kDownListRow);
+        downList.list = UIDownList::createUI(entryLabel(entries[0].word), kDownListRow);
         for (const Entry& entry : entries) {
             if (entry.needsGuild && !inGuild)
                 continue;
-            downList.list->addItem(labelLike(downList.label, entry.word));
+            downList.list->addItem(entryLabel(entry.word));
             downList.values.push_back(Sub(entry.value));
         }
         downList.list->setSelectedIndex(0);
@@ -262,9 +271,7 @@ void UIRank::touchDownListItemLeft(int index)
         stopComSchedule();
         handlers_.sendOpen(list_);
         handlers_.sendRankList(list_, arenaId_);
-    } else if (tab_ == SoloPointRace) {
-        return;
-    } else {
+    } else if (tab_ != SoloPointRace) {
         const Sub value = downList.values[index];
         if (value == subTypes_[tab_])
             return;
@@ -274,7 +281,8 @@ void UIRank::touchDownListItemLeft(int index)
         stopComSchedule();
         handlers_.sendActivity(*plans()[tab_].kind, value);
     }
-    downList.label->setText(downList.list->getSelectedString());
+    if (tab_ != SoloPointRace) // its one entry changes nothing
+        downList.label->setText(downList.list->getSelectedString());
     updateHintBtn();
 }
 
@@ -308,9 +316,11 @@ void UIRank::setPageInfo(int a, int b, int c)
     if (tab_ >= None)
         return;
     const auto words = headerOf(tab_, subTypeOf(tab_));
-    setText("Word_3", ToWordString(words[0]) + to_string(a));
-    setText("Word_4", ToWordString(words[1]) + to_string(b));
-    setText("Word_5", ToWordString(words[2]) + to_string(c));
+    if (!words)
+        return;
+    setText("Word_3", ToWordString((*words)[0]) + to_string(a));
+    setText("Word_4", ToWordString((*words)[1]) + to_string(b));
+    setText("Word_5", ToWordString((*words)[2]) + to_string(c));
 }
 
 void UIRank::updateHintBtn()

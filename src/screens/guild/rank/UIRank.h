@@ -22,7 +22,7 @@ public:
 
     struct Handlers {
         std::function<std::string(eRANK_LIST_TYPE, int n)> rankingName;
-        std::function<int(eRANK_LIST_TYPE, int n)> rankingLevel, rankingBattlePt;
+        std::function<int(eRANK_LIST_TYPE, int n)> rankingLevel, rankingBattlePt, rankingHeadIcon, rankingHeadFrame;
         std::function<std::optional<PVPProtocolType>(eRANK_LIST_TYPE, int n)> pvpData;
         std::function<int(eRANK_LIST_TYPE)> arenaDataSize, yourRank, bestRank, power;
         std::function<void(eRANK_LIST_TYPE)> sendOpen;
@@ -52,6 +52,8 @@ public:
     /// None on the arena's tab.
     std::optional<EContestKind> currentContest() const;
     void setButtonDown(RankType tab);
+    /// Whether the guild event of that id opens its contest's tab.
+    static bool checkActivityOpen(int id);
 
 private:
     void standBetweenTheBars();

@@ -1,6 +1,7 @@
 // UIRank's rows: a pool of a hundred, built and filled one each tenth of a second, and the lineup card of an arena row.
 
 #include "screens/guild/hall/UIGuildMark.h"
+#include "screens/guild/rank/RankNames.h"
 #include "screens/guild/rank/UIRank.h"
 #include "ui/common/UICommon.h"
 #include "ui/resources/MyPicManager.h"
@@ -79,14 +80,16 @@ void UIRank::updateCreateRankCom()
 
 void UIRank::creatRankCom()
 {
+    if (std::ssize(pool_) < kMostRows) {
+        auto* row =
+            make<UIRank_com>([this](int position, bool show, Vec2 start) { openPVPTeamData(position, show, start); });
+        row->setTag(static_cast<int>(pool_.size()));
+        row->setVisible(false);
+        rows_->addChild(row);
+        pool_.push_back(row);
+    }
     if (std::ssize(pool_) >= kMostRows)
-        return timers().cancel("pool");
-    auto* row =
-        make<UIRank_com>([this](int position, bool show, Vec2 start) { openPVPTeamData(position, show, start); });
-    row->setTag(static_cast<int>(pool_.size()));
-    row->setVisible(false);
-    rows_->addChild(row);
-    pool_.push_back(row);
+        timers().cancel("pool");
 }
 
 void UIRank::stopComSchedule()
@@ -150,9 +153,9 @@ void UIRank::fillRow(UIRank_com& row, int position)
     const RowWords words = wordsOf(tab_, sub);
     if (tab_ == Arena) {
         // The rows are in the ladder's order, so the position is the rank.
-        const auto data = handlers_.pvpData(list_, position);
         row.setComType(Type::Person);
-        row.setRankCom(position, data ? int{data->headIcon} : 0, data ? data->headFrame : 0);
+        row.setRankCom(position, handlers_.rankingHeadIcon(list_, position),
+                       handlers_.rankingHeadFrame(list_, position));
         row.setRank(position);
         row.setLv(words.level, handlers_.rankingLevel(list_, position));
         row.setData(words.data, handlers_.rankingBattlePt(list_, position));
@@ -203,6 +206,7 @@ void UIRank::openPVPTeamData(int position, bool show, Vec2 start)
 UIRank_com::UIRank_com(Hold hold) : View("GUI/UI_Rank/Rank_com.ExportJson"), hold_(std::move(hold))
 {
     manager::MyPicManager::loadFrameWithStatus(find<ImageView>("Frame_050"), kRowFrame, 1);
+    lookLikeRankName(text("Word_1"));
     loadPictures({"Frame_025", "Frame_037_1"});
     setShown("Frame_025", false);
     head_ = UIHeadCom::create();
@@ -285,7 +289,7 @@ void UIRank_com::setRank(int rank)
 
 void UIRank_com::setName(std::string_view name)
 {
-    setText("Word_1", name);
+    setText("Word_1", shownRankName(name));
 }
 
 void UIRank_com::setLv(WordId word, int value)

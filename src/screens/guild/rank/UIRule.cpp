@@ -19,7 +19,8 @@ constexpr float kTierHeight = 140;
 constexpr Size kTierSize{520, 140};
 constexpr Size kTierStripSize{507, 95};
 constexpr Color kTierTint{166, 166, 166};
-constexpr float kItemCell = 140; // an item cell's own width, before it is scaled
+constexpr Rect kTierInsets{25, 25, 1, 1};
+constexpr float kTierNameSize = 20;
 // The top of the contest's note and the foot of the frame, on the design screen.
 constexpr float kNoteTop = 910;
 constexpr float kFrameFoot = 150;
@@ -36,9 +37,9 @@ void fillStrip(ScrollView* strip, const std::vector<RewardItem>& items)
         cell->setNumAndAmount(0, item.count);
         cell->setShowInfomation(true);
         cell->setPositionEX({x, 1});
-        x += kItemCell * kItemScale + kItemGap;
+        x += cell->getContentSize().width + kItemGap;
     }
-    strip->setInnerContainerSize({std::max(x, strip->getContentSize().width), strip->getContentSize().height});
+    strip->setInnerContainerSize({x, strip->getInnerContainerSize().height});
 }
 
 } // namespace
@@ -89,8 +90,6 @@ void UIRule::cleanupVec()
 {
     timers().cancel("tiers");
     tiers_.clear();
-    tierStrips_.clear();
-    tierNames_.clear();
     tierRows_.clear();
     tierArea_->removeAllChildren();
     tierArea_->setInnerContainerSize(tierArea_->getContentSize());
@@ -111,40 +110,40 @@ void UIRule::setRankRewardIcon()
     const float needed = static_cast<float>(count) * kTierHeight;
     if (count > 3 && needed > tierArea_->getInnerContainerSize().height) {
         const float lift = needed - tierArea_->getInnerContainerSize().height;
-        for (Node* row : tierRows_)
-            row->setPositionY(row->getPositionY() + lift);
+        for (const RuleRewardIcon& row : tierRows_)
+            for (Node* part : std::initializer_list<Node*>{row.background, row.name, row.items})
+                part->setPositionY(part->getPositionY() + lift);
         tierArea_->setInnerContainerSize({tierArea_->getInnerContainerSize().width, needed});
     }
     const int i = tiersShown_;
     if (i >= std::ssize(tierRows_)) {
         const float y = tierArea_->getInnerContainerSize().height - static_cast<float>(i + 1) * kTierHeight;
-        auto* row = make<Node>();
-        row->setPosition({8, y});
-        auto* plate = ImageView::create();
-        setPicture(plate, "Frame_101.pkm");
-        plate->setScale9Enabled(true);
-        plate->setContentSize(kTierSize);
-        plate->setAnchorPoint({0, 0});
-        plate->setColor(kTierTint);
-        row->addChild(plate, 0);
-        auto* name = Text::create({}, kTextFont, 20);
-        name->setHorizontalAlignment(TextAlign::Left);
-        name->setVerticalAlignment(VerticalAlign::Centre);
-        name->setAnchorPoint({0, 0.5f});
-        name->setPosition({18, 113});
-        row->addChild(name, 1);
-        auto* strip = ScrollView::create();
-        strip->setDirection(ScrollView::Direction::Horizontal);
-        strip->setAnchorPoint({0, 0});
-        strip->setContentSize(kTierStripSize);
-        strip->setTouchEnabled(true);
-        strip->setClippingEnabled(true);
-        strip->setPosition({6, 7});
-        row->addChild(strip, 2);
-        tierArea_->addChild(row);
+        RuleRewardIcon row{
+            .background = ImageView::create(),
+            .name = Text::create({}, kTextFont, kTierNameSize),
+            .items = ScrollView::create(),
+        };
+        setPicture(row.background, "Frame_101.pkm");
+        row.background->setColor(kTierTint);
+        row.background->setScale9Enabled(true);
+        row.background->setContentSize(kTierSize);
+        row.background->setCapInsets(kTierInsets);
+        row.background->setAnchorPoint({0, 0});
+        row.background->setPosition({8, y});
+        row.name->setHorizontalAlignment(TextAlign::Left);
+        row.name->setVerticalAlignment(VerticalAlign::Centre);
+        row.name->setAnchorPoint({0, 0.5f});
+        row.name->setPosition({26, y + 113});
+        row.items->setAnchorPoint({0, 0});
+        row.items->setTouchEnabled(true);
+        row.items->setClippingEnabled(true);
+        row.items->setContentSize(kTierStripSize);
+        row.items->setDirection(ScrollView::Direction::Horizontal);
+        row.items->setPosition({14, y + 7});
+        tierArea_->addChild(row.background, 0);
+        tierArea_->addChild(row.name, 1);
+        tierArea_->addChild(row.items, 2);
         tierRows_.push_back(row);
-        tierNames_.push_back(name);
-        tierStrips_.push_back(strip);
     }
     setRankRewardData(i);
     ++tiersShown_;
@@ -154,6 +153,6 @@ void UIRule::setRankRewardData(int i)
 {
     if (i >= std::ssize(tierRows_) || i >= std::ssize(tiers_))
         return;
-    tierNames_[i]->setText("Rank " + tiers_[i].name + ":");
-    fillStrip(tierStrips_[i], tiers_[i].items);
+    tierRows_[i].name->setText("Rank " + tiers_[i].name + ":");
+    fillStrip(tierRows_[i].items, tiers_[i].items);
 }

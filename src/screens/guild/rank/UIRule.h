@@ -23,10 +23,15 @@ private:
     void setRankRewardIcon();
     void setRankRewardData(int i);
 
+    /// The widgets of one tier's row.
+    struct RuleRewardIcon {
+        engine::ImageView* background;
+        engine::Text* name;
+        engine::ScrollView* items;
+    };
+
     std::vector<RuleRewardData> tiers_;
-    std::vector<engine::ScrollView*> tierStrips_;
-    std::vector<engine::Text*> tierNames_;
-    std::vector<engine::Node*> tierRows_;
+    std::vector<RuleRewardIcon> tierRows_;
     engine::Button* claim_;
     engine::ScrollView* items_;
     engine::ScrollView* tierArea_;
