@@ -55,7 +55,7 @@ void tellStory(Node* layer, StoryType story)
 DropItemInfo::Items oneByOne(const LootList& loot)
 {
     DropItemInfo::Items items;
-    for (const ItemCount& entry : loot)
+    for (const ItemProtocolTypes& entry : loot)
         items.insert(items.end(), entry.count, entry.itemId);
     return items;
 }

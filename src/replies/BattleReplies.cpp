@@ -30,9 +30,9 @@ bool concernsFriends(int result)
     return result > 1000 && result != 1012;
 }
 
-void addToLoot(std::vector<GetItem>& loot, std::span<const ItemCount> entries)
+void addToLoot(std::vector<GetItem>& loot, std::span<const ItemProtocolTypes> entries)
 {
-    for (const ItemCount& entry : entries) {
+    for (const ItemProtocolTypes& entry : entries) {
         if (entry.itemId == 0)
             continue;
         if (const auto held = std::ranges::find(loot, int{entry.itemId}, &GetItem::itemId); held != loot.end())
@@ -49,7 +49,7 @@ std::vector<SweeperInfo> describeSweeps(const BattlePlayCountReply& reply, int c
         SweeperInfo sweep{.sweepCount = count, .playerExp = reply.playerExp, .gameMoney = reply.gameMoney[index]};
         addToLoot(sweep.loot, reply.monsterLoot[index]);
         addToLoot(sweep.loot, reply.bossLoot[index]);
-        for (const ItemCount& extra : reply.extraItems)
+        for (const ItemProtocolTypes& extra : reply.extraItems)
             if (extra.itemId != 0)
                 sweep.extraItems.push_back({extra.itemId, extra.count});
         sweeps.push_back(std::move(sweep));
@@ -68,9 +68,9 @@ void announceUnlockedShops()
             LevelScreens::instance().openUnlockShopUI(notice);
 }
 
-void grantItems(Player& player, std::span<const ItemCount> entries)
+void grantItems(Player& player, std::span<const ItemProtocolTypes> entries)
 {
-    for (const ItemCount& entry : entries)
+    for (const ItemProtocolTypes& entry : entries)
         if (entry.itemId != 0 && entry.count != 0)
             player.AddItem(entry.itemId, entry.count);
 }

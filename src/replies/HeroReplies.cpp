@@ -138,7 +138,7 @@ void RespHeroStepUp(const HeroStepUpReply& reply)
         CUIHeroInfo::getInstance()->updateAllData();
 
         std::map<int, int> refunds;
-        for (const ItemCount& refund : reply.refunds)
+        for (const ItemProtocolTypes& refund : reply.refunds)
             refunds[refund.itemId] = refund.count;
         CUIHeroInfo::getInstance()->setReimburseCount(refunds[kSmallMagicItem], refunds[kLargeMagicItem]);
     }

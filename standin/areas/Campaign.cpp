@@ -105,9 +105,9 @@ BattleBeginReply begin(Account& account, const BattleBeginRequest& request)
 void grantDrops(Player& player, const LootList& fallen, const LootList& promised)
 {
     std::map<int, int> left;
-    for (const ItemCount& entry : promised)
+    for (const ItemProtocolTypes& entry : promised)
         left[entry.itemId] += entry.count;
-    for (const ItemCount& entry : fallen) {
+    for (const ItemProtocolTypes& entry : fallen) {
         const int count = std::min<int>(entry.count, left[entry.itemId]);
         left[entry.itemId] -= count;
         if (count > 0)

@@ -139,7 +139,7 @@ FarWarBonusReply openBox(Account& account, const FarWarBonusRequest& request)
         reply.items[1] = {kBigBoxItem, 2};
         reply.gameMoney = kGoldPerBigFloor;
     }
-    for (const ItemCount& entry : reply.items)
+    for (const ItemProtocolTypes& entry : reply.items)
         if (entry.itemId != 0)
             player.AddItem(entry.itemId, entry.count);
     player.AddExpeditionMoney(static_cast<u32>(reply.crusadeMoney.get()));

@@ -38,7 +38,7 @@ void pushCounters(const Account& account)
 void pushBag(const Account& account)
 {
     std::vector<RoleItemInfoPush::Stack> stacks;
-    for (const ItemCount& stack : bagOf(account.player()))
+    for (const ItemProtocolTypes& stack : bagOf(account.player()))
         stacks.push_back({stack.itemId, static_cast<i16>(stack.count)});
     account.sendPages({}, &RoleItemInfoPush::stacks, stacks);
 }

@@ -34,7 +34,7 @@ void drawInto(LootList& loot, int dropListId, bool dropsAll)
     const auto* list = TABLES::DropItem::find(dropListId);
     if (!list)
         return;
-    auto free = std::ranges::find_if(loot, [](const ItemCount& entry) { return entry.itemId == 0; });
+    auto free = std::ranges::find_if(loot, [](const ItemProtocolTypes& entry) { return entry.itemId == 0; });
     for (const auto& drop : list->drops) {
         const bool isCertain = dropsAll || &drop == &list->drops.front();
         if (drop.item != 0 && free != loot.end() && (isCertain || engine::random().below(100) < kDropPercent))

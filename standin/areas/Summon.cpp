@@ -20,7 +20,7 @@ constexpr int kDrawsPerGuaranteeValue = 78;
 constexpr int kFreeDrawMission = 12;
 
 struct Pool {
-    std::vector<ItemCount> items;
+    std::vector<ItemProtocolTypes> items;
     std::vector<u16> cards;
     int heroOdds; // in a hundred
 };
@@ -33,7 +33,7 @@ const Pool kSecret{{{1078, 2}, {1079, 1}, {1089, 1}, {706, 5}, {712, 5}}, {906, 
 
 SavedEach<int> crystalDraws("summon.crystalDraws");
 
-ItemCount pick(const Pool& pool, bool hero)
+ItemProtocolTypes pick(const Pool& pool, bool hero)
 {
     if (hero || static_cast<int>(engine::random().below(100)) < pool.heroOdds)
         return {pool.cards[engine::random().below(static_cast<int>(pool.cards.size()))], 1};
@@ -125,7 +125,7 @@ MSG_HEROBOX_GTOC openBox(Account& account, const HeroBoxRequest& request)
     player.HeroBoxLotteryResult(box);
     if (box == EHeroBoxType::GoldenOne && !firstCrystalDrawMade)
         player.setHeroBoxLotteryIsFirstDiaLottery(true);
-    for (const ItemCount& entry : reply.items)
+    for (const ItemProtocolTypes& entry : reply.items)
         if (entry.itemId != 0 && entry.count != 0)
             player.AddItem(entry.itemId, entry.count);
     return reply;

@@ -144,9 +144,9 @@ std::vector<HeroProtocolTypes> heroRecordsOf(const PlayerInfoMgr& model)
     return records;
 }
 
-std::vector<ItemCount> bagOf(const Player& player)
+std::vector<ItemProtocolTypes> bagOf(const Player& player)
 {
-    std::vector<ItemCount> stacks;
+    std::vector<ItemProtocolTypes> stacks;
     for (u16 itemId = 1; itemId <= kMaxBagItemId; ++itemId) {
         if (const u16 count = player.GetItemCount(itemId))
             stacks.push_back({itemId, count});

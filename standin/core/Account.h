@@ -101,6 +101,6 @@ std::vector<Account*> computerPlayers();
 Account& addBlankAccount(i64 id);
 
 std::vector<HeroProtocolTypes> heroRecordsOf(const PlayerInfoMgr& model);
-std::vector<ItemCount> bagOf(const Player& player);
+std::vector<ItemProtocolTypes> bagOf(const Player& player);
 
 } // namespace standin

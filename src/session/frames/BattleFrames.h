@@ -98,8 +98,8 @@ struct BattlePlayCountReply {
     u8 sweepCount = 0; // in this frame
     std::array<LootList, kMaxSweeps> monsterLoot{};
     std::array<LootList, kMaxSweeps> bossLoot{};
-    std::array<ItemCount, 2> extraItems{}; // once for the whole frame
-    Le16 playerExp{};                      // for each sweep
+    std::array<ItemProtocolTypes, 2> extraItems{}; // once for the whole frame
+    Le16 playerExp{};                              // for each sweep
     std::array<Le16, kMaxSweeps> gameMoney{};
     Le<LevelType> levelType{};
 };

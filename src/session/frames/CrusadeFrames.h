@@ -57,7 +57,7 @@ struct FarWarBattleResultReply {
     u8 battleLevel = 0;
 };
 
-using FarWarBonusData = std::array<ItemCount, 5>;
+using FarWarBonusData = std::array<ItemProtocolTypes, 5>;
 
 struct FarWarBonusRequest {
     Head<2610, 10> head{};

@@ -47,12 +47,12 @@ inline constexpr std::uint16_t kCommandOf = decltype(T::head)::kCommand;
 
 using FrameBytes = std::span<const std::uint8_t>;
 
-/// Item id 0 marks an empty entry.
-struct ItemCount {
+/// An item and how many of it, as the frames carry them. Item id 0 marks an empty entry.
+struct ItemProtocolTypes {
     Le16 itemId{};
     Le16 count{};
 };
-using LootList = std::array<ItemCount, 10>;
+using LootList = std::array<ItemProtocolTypes, 10>;
 
 template <std::uint16_t Command>
 struct EmptyFrame {

@@ -69,7 +69,7 @@ struct HeroStepUpReply {
     LeI32 result{};
     Le16 heroId{};
     u8 step = 0;
-    std::array<ItemCount, 2> refunds{};
+    std::array<ItemProtocolTypes, 2> refunds{};
 };
 
 struct HeroSkillLvUpRequest {

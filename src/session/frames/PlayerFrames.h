@@ -209,7 +209,7 @@ static_assert(offsetof(CheckFlagCounterDataReply, counters) == 19);
 
 struct CheckBagDataReply {
     Head<2014, 805> head{};
-    std::array<ItemCount, 200> items{};
+    std::array<ItemProtocolTypes, 200> items{};
 };
 
 struct CheckHeroDataReply {

@@ -123,6 +123,36 @@ TEST(HeroProperties, AHeroAtStarZeroGrowsByNothingAndEachStarByItsOwnRow)
     GameObjs::DelPlayerInfoMgr();
 }
 
+TEST(HeroProperties, EachPieceWornAddsItsBonusAndEachLevelOfItsEnchantingItsGrowth)
+{
+    TestTables tables;
+    tables.add<TABLES::Hero>(7);
+    tables.add<TABLES::HeroStar>(7);
+    tables.add<TABLES::HeroStep>(701).equipment = {101, 102, 103};
+    tables.item(101, TABLES::ItemKind::Equipment).bonus.strength = 3;
+    tables.add<TABLES::EquipMagic>(101).growth.strength = 100; // worn, never enchanted
+    auto& sword = tables.item(102, TABLES::ItemKind::Equipment);
+    sword.quality = 3;
+    sword.bonus.strength = 4;
+    tables.add<TABLES::EquipMagic>(102).growth.strength = 5;
+    tables.item(103, TABLES::ItemKind::Equipment).bonus.strength = 50; // not worn
+
+    HeroProtocolTypes saved;
+    saved.heroId = 7;
+    saved.step = 1;
+    saved.equipStates = {1, 81}; // the sword at its second enchant level
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(Hero::CreateExistedHero(saved, &model)));
+    const Hero& hero = *model.GetHero(7);
+    ASSERT_EQ(hero.GetEquipState(1), 3);
+
+    constexpr std::size_t kStrengthRow = 19;
+    const HeroPropertyPlus strength = getHeroProperty(hero).at(kStrengthRow);
+    EXPECT_EQ(strength.plus, 3 + 4 + 2 * 5);
+    EXPECT_EQ(strength.base + strength.plus, static_cast<int>(hero.GetStrength()));
+    GameObjs::DelPlayerInfoMgr();
+}
+
 TEST(HeroProperties, TheListHoldsWhatTheHeroTakesFromEachKindOfAttackerThoughThePageLeavesItOut)
 {
     TestTables tables;

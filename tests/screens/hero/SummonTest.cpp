@@ -43,7 +43,7 @@ protected:
         for (int flag = GameFlag::FirstGuideStep; flag <= GameFlag::LastGuideStep; ++flag)
             player().SetGameFlag(flag, true);
     }
-    static MSG_HEROBOX_GTOC reply(EHeroBoxType kind, std::initializer_list<ItemCount> items, int result = 0)
+    static MSG_HEROBOX_GTOC reply(EHeroBoxType kind, std::initializer_list<ItemProtocolTypes> items, int result = 0)
     {
         MSG_HEROBOX_GTOC frame{.result = result, .boxKind = kind};
         std::ranges::copy(items, frame.items.begin());
@@ -203,7 +203,8 @@ TEST(TenGoldDraws, KeepTheLastEntryAndMoveTwoOthersIntoTheEighthAndNinth)
             entries[k] = {k, 1};
         summon::shuffleTenGoldDraws(entries, c.v, c.u);
         std::array<int, 10> order{};
-        std::ranges::transform(entries, order.begin(), [](const ItemCount& entry) { return int{entry.itemId}; });
+        std::ranges::transform(entries, order.begin(),
+                               [](const ItemProtocolTypes& entry) { return int{entry.itemId}; });
         EXPECT_EQ(order, c.order) << c.v << ' ' << c.u;
     }
 }

@@ -186,7 +186,7 @@ void CUICrusade::setReward(int gameMoney, int crusadeMoney, const FarWarBonusDat
 {
     using Kind = UIShowReward::Kind;
     rewards_.clear();
-    for (const ItemCount& entry : items)
+    for (const ItemProtocolTypes& entry : items)
         if (entry.itemId != 0)
             rewards_.push_back({Kind::Item, entry.itemId, entry.count});
     if (crusadeMoney != 0)

@@ -84,18 +84,31 @@ constexpr struct Row {
 static_assert(std::size(kRows) == kHeroPropertyCount);
 constexpr std::size_t kAttackSpeedRow = 3; // its rising is no gain
 
+/// What the pieces worn add.
 int getEquipPlus(const Hero& hero, int attribute)
 {
     int sum = 0;
     for (int slot = 0; slot < kEquipSlotCount; ++slot) {
-        const int state = hero.GetEquipState(slot), itemId = hero.equipItemId(slot);
-        if (state == 0)
+        const int itemId = hero.equipItemId(slot);
+        if (hero.GetEquipState(slot) == 0)
             continue;
         if (const auto* item = TABLES::Item::find(itemId))
             sum += item->bonus.attribute(attribute);
         else
             engine::logf("Data Error: item ID(%d) is wrong!", itemId);
-        if (const auto* magic = TABLES::EquipMagic::find(itemId))
+    }
+    return sum;
+}
+
+/// What enchanting adds: a piece in state s has been enchanted s - 1 times.
+int getEnchantPlus(const Hero& hero, int attribute)
+{
+    int sum = 0;
+    for (int slot = 0; slot < kEquipSlotCount; ++slot) {
+        const int state = hero.GetEquipState(slot);
+        if (state <= 1)
+            continue;
+        if (const auto* magic = TABLES::EquipMagic::find(hero.equipItemId(slot)))
             sum += (state - 1) * magic->growth.attribute(attribute);
     }
     return sum;
@@ -147,7 +160,8 @@ HeroPropertyList getHeroProperty(const Hero& hero)
     if (!hero.record() || !TABLES::HeroStar::find(hero.GetID()))
         return properties;
     for (const Row& row : kRows) {
-        const int plus = row.attribute == kNoBonus ? 0 : getEquipPlus(hero, row.attribute);
+        const int plus =
+            row.attribute == kNoBonus ? 0 : getEquipPlus(hero, row.attribute) + getEnchantPlus(hero, row.attribute);
         properties.push_back({row.value(hero) - plus, plus});
     }
     return properties;

@@ -96,7 +96,7 @@ std::string rewardPicture(int type, int sector)
 }
 
 /// What a prize stands for: its count times what one item is worth, or the count alone.
-int prizeAmount(ItemCount prize)
+int prizeAmount(ItemProtocolTypes prize)
 {
     const auto* item = TABLES::Item::find(prize.itemId);
     return item ? prize.count * item->value : int{prize.count};
@@ -267,7 +267,7 @@ public:
         setText("TurnAgain/Word_1", fmt::format("{} / 1", keys));
     }
 
-    void setLotteryResult(ETurntableBlock sector, ItemCount prize, int heroId, int star, bool owned)
+    void setLotteryResult(ETurntableBlock sector, ItemProtocolTypes prize, int heroId, int star, bool owned)
     {
         heroId_ = heroId;
         star_ = star;

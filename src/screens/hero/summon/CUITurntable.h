@@ -37,7 +37,7 @@ private:
     static void gotoTimeHole(bool confirmed);
 
     int type_ = 0;
-    ItemCount prize_{};
+    ItemProtocolTypes prize_{};
     int heroId_ = 0;
     int star_ = 0;
     bool owned_ = false;

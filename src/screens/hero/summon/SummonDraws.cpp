@@ -17,7 +17,7 @@ constexpr int kStonesPerCardValueBase = 50; // plus the hero's first star
 
 } // namespace
 
-DrawnCard presentDraw(ItemCount entry)
+DrawnCard presentDraw(ItemProtocolTypes entry)
 {
     DrawnCard card{.shown = entry};
     if (entry.itemId == 0 || entry.count == 0)

@@ -29,7 +29,7 @@ inline constexpr int kSecretPriceValue = 455;
 
 /// One drawn entry as the player sees it: a card of a hero owned already shows as the stones it turns into.
 struct DrawnCard {
-    ItemCount shown{};
+    ItemProtocolTypes shown{};
     int grade = 0; // the item's quality, 5 for a hero
     int heroId = 0;
     int star = 0;
@@ -41,7 +41,7 @@ struct DrawnCard {
 using DrawnCards = std::array<DrawnCard, 10>;
 
 /// Reads the entry against the heroes owned now; an empty entry gives an empty card.
-DrawnCard presentDraw(ItemCount entry);
+DrawnCard presentDraw(ItemProtocolTypes entry);
 
 /// Ten crystal draws keep their last entry in place and move two others into the eighth and ninth: entry `v`
 /// (0 to 8) swaps with entry 7, then one of the other eight, the `u`-th (0 to 7), with entry 8.
