@@ -51,6 +51,16 @@ protected:
         info.lastLogin = lastLogin;
         return info;
     }
+    /// The first node of that name in the tree, shown or not.
+    static engine::Node* named(engine::Node* within, std::string_view name)
+    {
+        if (within->getName() == name)
+            return within;
+        for (engine::Node* child : within->childrenInDrawOrder())
+            if (engine::Node* found = named(child, name))
+                return found;
+        return nullptr;
+    }
     static CUIFriend& friends() { return *CUIFriend::getInstance(); }
     static CUIFriendSearch& search() { return *CUIFriendSearch::getInstance(); }
     static int held(std::span<const FriendInfoType> cache)
@@ -307,17 +317,6 @@ TEST_F(Friends, TurnsOnFromTheStartWhenTheCursorOutlivesTheList)
 TEST_F(Friends, StacksEachPopupsRowPartsInItsOwnOrder)
 {
     using uicontroler::CUIFriendAdd;
-    const auto named = [](engine::Node* within, std::string_view name) {
-        const auto seek = [name](const auto& self, engine::Node* node) -> engine::Node* {
-            if (node->getName() == name)
-                return node;
-            for (engine::Node* child : node->childrenInDrawOrder())
-                if (engine::Node* found = self(self, child))
-                    return found;
-            return nullptr;
-        };
-        return seek(seek, within);
-    };
     struct Order {
         const char* part;
         int inviter, suggestion;
@@ -348,6 +347,31 @@ TEST_F(Friends, StacksEachPopupsRowPartsInItsOwnOrder)
             ASSERT_TRUE(part) << order.part;
             EXPECT_EQ(part->getLocalZOrder(), z) << order.part;
         }
+    }
+}
+
+TEST_F(Friends, AnInvitationsTickAndCrossStandOnTheirButtonsBeforeTheirWords)
+{
+    using uicontroler::CUIFriendAdd;
+    std::array<FriendInfoType, 11> page{card(7)};
+    ASSERT_TRUE(CUIFriendAdd::getInstance()->openUI());
+    frames(2);
+    InviterDataReply inviters;
+    inviters.head.flag = 1;
+    inviters.players = page;
+    RespInviterData(inviters);
+    frames(4);
+
+    engine::Node* row = named(CUIFriendAdd::getInstance()->view(), "Row1");
+    ASSERT_TRUE(row);
+    for (const char* button : {"Accept", "Refuse"}) {
+        const engine::Node* picture = row->getChildByName(std::string(button) + "Picture");
+        const engine::Node* label = row->getChildByName(std::string(button) + "Label");
+        const engine::Node* face = row->getChildByName(button);
+        ASSERT_TRUE(picture && label && face) << button;
+        const engine::Rect mark = picture->getWorldBox();
+        EXPECT_FALSE(mark.intersects(label->getWorldBox())) << button;
+        EXPECT_EQ(face->getWorldBox().intersection(mark), mark) << button;
     }
 }
 

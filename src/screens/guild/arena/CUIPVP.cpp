@@ -108,18 +108,18 @@ bool CUIPVP::createUI()
 engine::Node* CUIPVP::makeView()
 {
     return engine::make<UIPVP>(UIPVP::Handlers{
-        .vipLevel = [] { return static_cast<int>(player().GetVipLv()); },
-        .playerLevel = [] { return static_cast<int>(player().GetLv()); },
+        .vipLevel = [this] { return GetVIPLevel(); },
+        .playerLevel = [this] { return GetPlayerLevel(); },
         .battlePower = [this] { return GetBattlePower(); },
-        .rank = [] { return player().GetPVPRank(); },
-        .topRank = [] { return player().GetPVPTopRank(); },
-        .tokens = [] { return static_cast<int>(player().GetPvpToken()); },
+        .rank = [this] { return GetRank(); },
+        .topRank = [this] { return GetTopRank(); },
+        .tokens = [this] { return GetPVPToken(); },
         .bonusRate = [this] { return GetBonusRate(); },
         .nextPointTime = [this] { return GetNextPointTime(); },
-        .now = [] { return GetLocalGameTime(); },
+        .now = [this] { return GetGlobleTime(); },
         .enemy = [this](int index) { return GetEnemyInfo(index); },
         .gains = [this] { return GetGainReward(); },
-        .npcLimitTime = [](int index) { return static_cast<std::int64_t>(player().GetNPCLimitTime(index)); },
+        .npcLimitTime = [this](int index) { return GetNPCLimitTime(index); },
         .records = [this] { return GetRecordInfo(); },
         .deployDefence = [this] { goToDeployDefend(); },
         .newOpponents = [this] { resetEnemyData(); },
@@ -238,6 +238,31 @@ std::vector<Hero*> CUIPVP::GetDefendHeros() const
     return seats;
 }
 
+int CUIPVP::GetVIPLevel() const
+{
+    return static_cast<int>(player().GetVipLv());
+}
+
+int CUIPVP::GetPlayerLevel() const
+{
+    return static_cast<int>(player().GetLv());
+}
+
+int CUIPVP::GetRank() const
+{
+    return player().GetPVPRank();
+}
+
+int CUIPVP::GetTopRank() const
+{
+    return player().GetPVPTopRank();
+}
+
+int CUIPVP::GetPVPToken() const
+{
+    return static_cast<int>(player().GetPvpToken());
+}
+
 int CUIPVP::GetBattlePower() const
 {
     int sum = 0;
@@ -255,6 +280,16 @@ GlobalTime CUIPVP::GetNextPointTime() const
 {
     player().RefreshPVPToken();
     return ConvertTimeTToGlobalTime(std::int64_t{player().GetGameTimer(kTokenTimer)} + kSecondsPerToken);
+}
+
+GlobalTime CUIPVP::GetGlobleTime() const
+{
+    return GetLocalGameTime();
+}
+
+std::int64_t CUIPVP::GetNPCLimitTime(int index) const
+{
+    return player().GetNPCLimitTime(index);
 }
 
 PVPProtocolType CUIPVP::GetEnemyInfo(int index) const

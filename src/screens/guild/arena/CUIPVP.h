@@ -59,11 +59,20 @@ public:
 
     // ---- What the view reads.
 
+    int GetVIPLevel() const;
+    int GetPlayerLevel() const;
     int GetBattlePower() const;
+    /// The player's arena rank and best rank.
+    int GetRank() const;
+    int GetTopRank() const;
+    int GetPVPToken() const;
     float GetBonusRate() const;
     GlobalTime GetNextPointTime() const;
+    GlobalTime GetGlobleTime() const;
     PVPProtocolType GetEnemyInfo(int index) const;
     PVPRankReward GetGainReward() const { return gains_; }
+    /// When the cool-down of the challenge at that index ends, in seconds since the epoch.
+    std::int64_t GetNPCLimitTime(int index) const;
     std::vector<PVPRecordView> GetRecordInfo() const { return records_; }
     std::uint32_t arenaId() const { return arenaId_; }
 

@@ -31,6 +31,8 @@ constexpr float kStep = 0.1f;
 constexpr float kLeastListHeight = 440;
 constexpr float kHoldSeconds = 0.3f;
 constexpr float kDragThreshold = 20;
+/// The one-shot check that a touch still rests on the row, and so opens its lineup.
+constexpr const char* kHoldCheck = "checkNeedOpenPVPTeamData";
 constexpr float kHighestCard = 545;
 constexpr int kCardZ = 100;
 constexpr int kRowFrame = 50;
@@ -238,16 +240,16 @@ void UIRank_com::touchHeadCom(TouchPhase phase, Vec2 at)
     switch (phase) {
     case TouchPhase::Began:
         touchStart_ = at;
-        if (!timers().isScheduled("hold"))
-            timers().once("hold", kHoldSeconds, [this] { hold_(position_, true, touchStart_); });
+        if (!timers().isScheduled(kHoldCheck))
+            timers().once(kHoldCheck, kHoldSeconds, [this] { hold_(position_, true, touchStart_); });
         break;
     case TouchPhase::Moved:
         if (std::abs(at.y - touchStart_.y) > kDragThreshold) {
             hold_(position_, false, touchStart_);
-            timers().cancel("hold");
+            timers().cancel(kHoldCheck);
         }
         break;
-    default: hold_(position_, false, touchStart_); timers().cancel("hold");
+    default: hold_(position_, false, touchStart_); timers().cancel(kHoldCheck);
     }
 }
 

@@ -64,7 +64,7 @@ void CUITalkMessage::handleDisplay()
     const UIControler& stack = *UIControler::getInstance();
     if (stack.getStatus() == EUIControlerStatus::TownFlyOver)
         return hideUI(true);
-    int position = stack.tickerPosition();
+    eTalkMessagePos position = stack.tickerPosition();
     if (const ReturnBaseCUI* full = stack.getTopFullScreenCUI()) {
         if (stack.getStatus() == EUIControlerStatus::HomeTown)
             position = full->settings().tickerPosition;
@@ -78,7 +78,7 @@ void CUITalkMessage::handleDisplay()
         view()->setForOtherUI();
 }
 
-void CUITalkMessage::setTalkMessagePos(int position)
+void CUITalkMessage::setTalkMessagePos(eTalkMessagePos position)
 {
     if (!view())
         return;

@@ -6,6 +6,9 @@
 
 namespace uicontroler {
 
+/// Where the ticker stands, as every stacked controller's settings give it (`ScreenSettings::tickerPosition`).
+using eTalkMessagePos = int;
+
 class CUITalkMessage final : public Screen<CUITalkMessage, UITalkMessage, eUIName::TalkMessage, StandaloneCUI> {
 public:
     CUITalkMessage() { setRedPointMask(RedPoint::Action); }
@@ -19,7 +22,7 @@ public:
     void hideUI(bool hide) override;
     void setRefresh() override;
     void handleDisplay() override;
-    void setTalkMessagePos(int position);
+    void setTalkMessagePos(eTalkMessagePos position);
     void onTouchTalkBtn();
 
 private:
