@@ -49,6 +49,29 @@ TEST_F(Pictures, AFrameBelongsToItsFamilyOrElseToTheLastSharedSheet)
     EXPECT_THAT(missing, ElementsAre("hicon0008.pkm"));
 }
 
+TEST_F(Pictures, AWidgetWithoutAPictureOfItsNameTakesTheNameCutAtItsLastUnderscore)
+{
+    addSheet("GUI/UI_Shared/Shared0.plist", {"Frame_101", "Frame_101_3"});
+    struct Case {
+        const char* name;
+        const char* shown;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"Frame_101_3", "Frame_101_3.pkm", {}},
+        {"Frame_101_2", "Frame_101.pkm", {}},
+        {"Frame_102_2", "", {"Frame_102.pkm"}}, // the whole name's miss is not logged
+        {"Plate", "", {}},                      // nothing shorter to try, so nothing to log
+    };
+    for (const auto& [name, shown, logged] : cases) {
+        missing.clear();
+        ImageView* image = ImageView::create();
+        EXPECT_EQ(MyPicManager::loadImageViewByName(image, name), *shown != '\0') << name;
+        EXPECT_EQ(image->shownPicture(), shown) << name;
+        EXPECT_EQ(missing, logged) << name;
+    }
+}
+
 TEST_F(Pictures, AButtonFindsItsPicturesByItsName)
 {
     addSheet("GUI/UI_Button/Btn0.plist", {"Btn_1", "Btn_2_1", "PageBtn_009_1", "PageBtn_009_2", "Plain"});
