@@ -131,6 +131,38 @@ TEST_F(Layouts, AreReadOnceAndTakeTheirSheetWithThemOnlyWhenNoOtherNeedsIt)
     EXPECT_EQ(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
 }
 
+TEST_F(Layouts, EveryCopyTurnsByItselfAndANewCacheReadsTheFileAgain)
+{
+    const std::string file = "GUI/UI_Loading/Wheel.ExportJson";
+    const auto write = [&](int size) {
+        folder.write(file, fmt::format(R"({{"animation": {{"actions": [{{"name": "Turn", "unitTime": 0.1, "tracks": [
+            {{"widget": "Wheel", "property": "rotation", "keys": [{{"frame": 0, "value": [0]}},
+                                                                {{"frame": 10, "value": [360]}}]}}]}}]}},
+            "root": {{"kind": "layout", "size": [{0}, {0}], "children": [{{"kind": "layout", "name": "Wheel"}}]}}}})",
+                                       size));
+    };
+    write(96);
+    LayoutCache& cache = *LayoutCache::getInstance();
+    Node* scene = director().runningScene();
+    LayoutRoot* turning = cache.getLayoutByName(file);
+    LayoutRoot* resting = cache.getLayoutByName(file);
+    scene->addChild(turning);
+    scene->addChild(resting);
+    turning->play("Turn");
+    turning->setScale(2);
+    wait(0.5f);
+    EXPECT_NEAR(turning->getChildByName("Wheel")->getRotation(), 180, 1);
+    EXPECT_EQ(resting->getChildByName("Wheel")->getRotation(), 0);
+    EXPECT_FALSE(resting->findAnimation("Turn")->isPlaying());
+    EXPECT_EQ(resting->getScale(), 1);
+    EXPECT_EQ(cache.getLayoutByName(file)->getScale(), 1) << "the master is untouched";
+
+    write(48);
+    EXPECT_EQ(cache.getLayoutByName(file)->getContentSize().width, 96) << "read once";
+    LayoutCache::destroyInstance();
+    EXPECT_EQ(LayoutCache::getInstance()->getLayoutByName(file)->getContentSize().width, 48);
+}
+
 TEST_F(Sounds, TracksVoicesAndClicksReachTheirFiles)
 {
     std::vector<std::string> played;
