@@ -4,6 +4,8 @@
 #include "ui/nodes/Wiggle.h"
 #include "ui/resources/LayoutCache.h"
 
+#include <filesystem>
+
 using namespace engine;
 using manager::EPicType;
 using manager::MyPicManager;
@@ -176,6 +178,53 @@ TEST_F(Sounds, TracksVoicesAndClicksReachTheirFiles)
     wait(5);
     Audio::instance().setObserver({});
     EXPECT_THAT(played, ElementsAre("bg001.ogg", "bg012.ogg", "Voice_012.ogg", "sound_ui_click.ogg"));
+}
+
+/// Notes what the game asks of the sound card.
+class NotingOutput final : public AudioOutput {
+public:
+    explicit NotingOutput(std::vector<std::string>& notes) : notes_(notes) {}
+
+    void preloadMusic(const std::string&) override {}
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    void setMusicPaused(bool) override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+    void preloadEffect(const std::string&) override {}
+    /// Plays are numbered from 1 in the order of this test.
+    void playEffect(SoundId id, const std::string& path, bool loop) override
+    {
+        const int number = static_cast<int>(plays_.size()) + 1;
+        plays_[id] = number;
+        notes_.push_back(fmt::format("play {} {}{}", number, std::filesystem::path(path).filename().string(),
+                                     loop ? " looping" : ""));
+    }
+    void stopEffect(SoundId id) override { notes_.push_back(fmt::format("stop {}", plays_[id])); }
+    void stopAllEffects() override {}
+    void setEffectVolume(float) override {}
+    void unloadAll() override {}
+
+private:
+    std::vector<std::string>& notes_;
+    std::map<SoundId, int> plays_;
+};
+
+TEST_F(Sounds, TheCardTableMusicLoopsAndOnlyItsLastPlayIsStopped)
+{
+    for (const char* file : {"sound_card_bgm.ogg", "Voice_123.ogg"})
+        folder.write(file, "");
+    std::vector<std::string> notes;
+    Audio::instance().setOutput(std::make_unique<NotingOutput>(notes));
+    AudioManager& sounds = *AudioManager::getInstance();
+    sounds.stopEffsound_card_bgm(); // nothing has played yet
+    sounds.playEffsound_card_bgm();
+    sounds.playEffsound_card_bgm();
+    sounds.stopEffsound_card_bgm();
+    sounds.playHeroVoice(123);
+    Audio::instance().setOutput(nullptr);
+    EXPECT_THAT(notes, ElementsAre("play 1 sound_card_bgm.ogg looping", "play 2 sound_card_bgm.ogg looping", "stop 2",
+                                   "play 3 Voice_123.ogg"));
 }
 
 TEST_F(Sounds, AFadeGoesDownInTenthsAndThenRestoresTheVolume)
