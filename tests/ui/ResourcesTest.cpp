@@ -131,6 +131,13 @@ TEST_F(Layouts, AreReadOnceAndTakeTheirSheetWithThemOnlyWhenNoOtherNeedsIt)
     EXPECT_NE(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
     EXPECT_TRUE(cache.purgebyName(cell));
     EXPECT_EQ(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
+
+    // Every listing counts: one that is left over keeps the sheet, even the layout's own second one.
+    const std::string twice = "GUI/UI_Twice/Twice.ExportJson";
+    folder.write(twice, R"({"textures": ["../Frame0.plist", "../Frame0.plist"], "root": {"kind": "layout"}})");
+    cache.addLayoutWithFile(twice);
+    EXPECT_TRUE(cache.purgebyName(twice));
+    EXPECT_NE(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
 }
 
 TEST_F(Layouts, EveryCopyTurnsByItselfAndANewCacheReadsTheFileAgain)
