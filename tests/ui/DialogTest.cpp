@@ -103,6 +103,33 @@ TEST_F(Dialogs, TheWaitOverlayShowsOnlyForASlowReplyAndBlocksTouches)
     EXPECT_TRUE(answered);
 }
 
+TEST_F(Dialogs, TheWaitOverlayCountsItsRequestsFromTheFirstOnesTenthOfASecond)
+{
+    constexpr auto kAll = CUILoadingPage::LoadingType::Everything;
+    constexpr auto kSync = CUILoadingPage::LoadingType::Synchronising;
+    CUILoadingPage* overlay = CUILoadingPage::getInstance();
+    overlay->CancelLoading(kAll); // nothing to withdraw: the count stays at 0, not below
+    EXPECT_TRUE(overlay->ishide());
+
+    overlay->ShowLoading(kAll);
+    wait(0.05f);
+    overlay->ShowLoading(kAll); // does not put the first one's delay off
+    wait(0.06f);
+    EXPECT_FALSE(overlay->ishide());
+    overlay->ShowLoading(kSync);
+    wait(0.2f);
+    overlay->CancelLoading(kSync); // two were shown, one is withdrawn
+    EXPECT_FALSE(overlay->ishide());
+    overlay->CancelLoading(kAll);
+    EXPECT_TRUE(overlay->ishide());
+
+    overlay->ShowLoading(kSync);
+    wait(0.05f);
+    overlay->CancelLoading(kAll); // withdraws the other kind's waiting step too
+    wait(0.5f);
+    EXPECT_TRUE(overlay->ishide());
+}
+
 TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
 {
     std::vector<int> confirmed;

@@ -208,8 +208,11 @@ TEST_F(Tasks, AListGetsOneRowAFrameUntilItIsRefilledOrGone)
 
 TEST_F(RedPoints, AreGatheredUntilASecondHasPassedWithoutOne)
 {
+    constexpr const char* kNames[] = {"PlayerDataUpdate",      "HeroDataUpdate",   "BagDataUpdate",
+                                      "CounterFlagDataUpdate", "FriendDataUpdate", "ActionDataUpdate",
+                                      "MarketDataUpdate"};
     std::vector<std::string> heard;
-    for (const char* name : {"PlayerDataUpdate", "BagDataUpdate", "MarketDataUpdate"})
+    for (const char* name : kNames)
         engine::events().subscribe(name, [&, name](const std::any&) { heard.push_back(name); });
 
     registry().dispatchRedPointEvent(ERedPointEvent::Market);
@@ -220,6 +223,12 @@ TEST_F(RedPoints, AreGatheredUntilASecondHasPassedWithoutOne)
     EXPECT_THAT(heard, IsEmpty());
     wait(3);
     EXPECT_THAT(heard, ElementsAre("PlayerDataUpdate", "MarketDataUpdate"));
+
+    heard.clear();
+    for (int event = 7; event >= 1; --event)
+        registry().dispatchRedPointEvent(static_cast<ERedPointEvent>(event));
+    wait(3);
+    EXPECT_THAT(heard, testing::ElementsAreArray(kNames)) << "once each, in the events' order";
 }
 
 TEST_F(RedPoints, ReachShownScreensAndTheWholeHudByMask)
@@ -233,6 +242,8 @@ TEST_F(RedPoints, ReachShownScreensAndTheWholeHudByMask)
     covered.setRedPointMask(RedPoint::Bag);
     top.setRedPointMask(RedPoint::Bag | RedPoint::Hero);
     bar.setRedPointMask(RedPoint::Bag);
+    bar.hideUI(true); // the HUD hears its events while it is hidden too
+    ASSERT_TRUE(bar.ishide());
 
     for (const auto event : {ERedPointEvent::Bag, ERedPointEvent::Hero, ERedPointEvent::Friend})
         registry().dispatchRedPointEvent(event);

@@ -4,6 +4,8 @@
 #include "ui/nodes/Wiggle.h"
 #include "ui/resources/LayoutCache.h"
 
+#include <filesystem>
+
 using namespace engine;
 using manager::EPicType;
 using manager::MyPicManager;
@@ -47,6 +49,29 @@ TEST_F(Pictures, AFrameBelongsToItsFamilyOrElseToTheLastSharedSheet)
     EXPECT_FALSE(MyPicManager::loadToImageView(image, EPicType::HeroHead, 8)) << "there is no sheet 1";
     EXPECT_EQ(image->shownPicture(), "hicon0007.pkm");
     EXPECT_THAT(missing, ElementsAre("hicon0008.pkm"));
+}
+
+TEST_F(Pictures, AWidgetWithoutAPictureOfItsNameTakesTheNameCutAtItsLastUnderscore)
+{
+    addSheet("GUI/UI_Shared/Shared0.plist", {"Frame_101", "Frame_101_3"});
+    struct Case {
+        const char* name;
+        const char* shown;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"Frame_101_3", "Frame_101_3.pkm", {}},
+        {"Frame_101_2", "Frame_101.pkm", {}},
+        {"Frame_102_2", "", {"Frame_102.pkm"}}, // the whole name's miss is not logged
+        {"Plate", "", {}},                      // nothing shorter to try, so nothing to log
+    };
+    for (const auto& [name, shown, logged] : cases) {
+        missing.clear();
+        ImageView* image = ImageView::create();
+        EXPECT_EQ(MyPicManager::loadImageViewByName(image, name), *shown != '\0') << name;
+        EXPECT_EQ(image->shownPicture(), shown) << name;
+        EXPECT_EQ(missing, logged) << name;
+    }
 }
 
 TEST_F(Pictures, AButtonFindsItsPicturesByItsName)
@@ -106,6 +131,45 @@ TEST_F(Layouts, AreReadOnceAndTakeTheirSheetWithThemOnlyWhenNoOtherNeedsIt)
     EXPECT_NE(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
     EXPECT_TRUE(cache.purgebyName(cell));
     EXPECT_EQ(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
+
+    // Every listing counts: one that is left over keeps the sheet, even the layout's own second one.
+    const std::string twice = "GUI/UI_Twice/Twice.ExportJson";
+    folder.write(twice, R"({"textures": ["../Frame0.plist", "../Frame0.plist"], "root": {"kind": "layout"}})");
+    cache.addLayoutWithFile(twice);
+    EXPECT_TRUE(cache.purgebyName(twice));
+    EXPECT_NE(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
+}
+
+TEST_F(Layouts, EveryCopyTurnsByItselfAndANewCacheReadsTheFileAgain)
+{
+    const std::string file = "GUI/UI_Loading/Wheel.ExportJson";
+    const auto write = [&](int size) {
+        folder.write(file, fmt::format(R"({{"animation": {{"actions": [{{"name": "Turn", "unitTime": 0.1, "tracks": [
+            {{"widget": "Wheel", "property": "rotation", "keys": [{{"frame": 0, "value": [0]}},
+                                                                {{"frame": 10, "value": [360]}}]}}]}}]}},
+            "root": {{"kind": "layout", "size": [{0}, {0}], "children": [{{"kind": "layout", "name": "Wheel"}}]}}}})",
+                                       size));
+    };
+    write(96);
+    LayoutCache& cache = *LayoutCache::getInstance();
+    Node* scene = director().runningScene();
+    LayoutRoot* turning = cache.getLayoutByName(file);
+    LayoutRoot* resting = cache.getLayoutByName(file);
+    scene->addChild(turning);
+    scene->addChild(resting);
+    turning->play("Turn");
+    turning->setScale(2);
+    wait(0.5f);
+    EXPECT_NEAR(turning->getChildByName("Wheel")->getRotation(), 180, 1);
+    EXPECT_EQ(resting->getChildByName("Wheel")->getRotation(), 0);
+    EXPECT_FALSE(resting->findAnimation("Turn")->isPlaying());
+    EXPECT_EQ(resting->getScale(), 1);
+    EXPECT_EQ(cache.getLayoutByName(file)->getScale(), 1) << "the master is untouched";
+
+    write(48);
+    EXPECT_EQ(cache.getLayoutByName(file)->getContentSize().width, 96) << "read once";
+    LayoutCache::destroyInstance();
+    EXPECT_EQ(LayoutCache::getInstance()->getLayoutByName(file)->getContentSize().width, 48);
 }
 
 TEST_F(Sounds, TracksVoicesAndClicksReachTheirFiles)
@@ -121,6 +185,53 @@ TEST_F(Sounds, TracksVoicesAndClicksReachTheirFiles)
     wait(5);
     Audio::instance().setObserver({});
     EXPECT_THAT(played, ElementsAre("bg001.ogg", "bg012.ogg", "Voice_012.ogg", "sound_ui_click.ogg"));
+}
+
+/// Notes what the game asks of the sound card.
+class NotingOutput final : public AudioOutput {
+public:
+    explicit NotingOutput(std::vector<std::string>& notes) : notes_(notes) {}
+
+    void preloadMusic(const std::string&) override {}
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    void setMusicPaused(bool) override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+    void preloadEffect(const std::string&) override {}
+    /// Plays are numbered from 1 in the order of this test.
+    void playEffect(SoundId id, const std::string& path, bool loop) override
+    {
+        const int number = static_cast<int>(plays_.size()) + 1;
+        plays_[id] = number;
+        notes_.push_back(fmt::format("play {} {}{}", number, std::filesystem::path(path).filename().string(),
+                                     loop ? " looping" : ""));
+    }
+    void stopEffect(SoundId id) override { notes_.push_back(fmt::format("stop {}", plays_[id])); }
+    void stopAllEffects() override {}
+    void setEffectVolume(float) override {}
+    void unloadAll() override {}
+
+private:
+    std::vector<std::string>& notes_;
+    std::map<SoundId, int> plays_;
+};
+
+TEST_F(Sounds, TheCardTableMusicLoopsAndOnlyItsLastPlayIsStopped)
+{
+    for (const char* file : {"sound_card_bgm.ogg", "Voice_123.ogg"})
+        folder.write(file, "");
+    std::vector<std::string> notes;
+    Audio::instance().setOutput(std::make_unique<NotingOutput>(notes));
+    AudioManager& sounds = *AudioManager::getInstance();
+    sounds.stopEffsound_card_bgm(); // nothing has played yet
+    sounds.playEffsound_card_bgm();
+    sounds.playEffsound_card_bgm();
+    sounds.stopEffsound_card_bgm();
+    sounds.playHeroVoice(123);
+    Audio::instance().setOutput(nullptr);
+    EXPECT_THAT(notes, ElementsAre("play 1 sound_card_bgm.ogg looping", "play 2 sound_card_bgm.ogg looping", "stop 2",
+                                   "play 3 Voice_123.ogg"));
 }
 
 TEST_F(Sounds, AFadeGoesDownInTenthsAndThenRestoresTheVolume)

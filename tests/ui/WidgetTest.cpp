@@ -53,6 +53,40 @@ TEST_F(Texts, PagingEndsAndLosesNothingInEnglishOrChinese)
     }
 }
 
+TEST_F(Texts, APageShowsWholeWordsInTheirCodedLooksAndHandsOnTheRest)
+{
+    const float twoWords = TextRuler(*label("")).widthOf("word word ") + 1;
+    std::vector<Text*> pieces;
+    const auto page = [&](std::string_view coded, Size area) {
+        Node* box = make<Node>();
+        const std::string rest = TextManager::setTextByRule2(box, coded, area, kWhite, 20, kTextFont);
+        pieces.clear();
+        for (Node* piece : box->getChildren())
+            pieces.push_back(static_cast<Text*>(piece));
+        return rest;
+    };
+
+    EXPECT_EQ(page("word \\qword", {400, 30}), "");
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[1]->getText(), "qword") << "a backslash before no code is dropped alone";
+
+    // The first line is full, and the second would begin lower than the page reaches.
+    EXPECT_EQ(page("\\yword word word\\b word", {twoWords, 20}), "word\\b word");
+    ASSERT_EQ(pieces.size(), 1U);
+    EXPECT_EQ(pieces[0]->getText(), "word word ");
+    EXPECT_EQ(pieces[0]->getColor(), (Color{255, 255, 0})) << "the rest is handed on without the colour";
+
+    // A line break goes 30 points down whatever the size; a taller piece lines up the bottoms before it.
+    EXPECT_EQ(page("\\s16small\\s32big\\nnext", {400, 100}), "");
+    ASSERT_EQ(pieces.size(), 3U);
+    EXPECT_EQ(pieces[1]->getFontSize(), 32);
+    EXPECT_FLOAT_EQ(pieces[0]->getPositionY() - pieces[0]->getContentSize().height,
+                    pieces[1]->getPositionY() - pieces[1]->getContentSize().height);
+    EXPECT_EQ(pieces[1]->getPositionX(), pieces[0]->getContentSize().width);
+    EXPECT_EQ(pieces[2]->getPosition(), (Vec2{0, -30}));
+    EXPECT_EQ(pieces[2]->getFontSize(), 32);
+}
+
 TEST_F(Texts, ANumberedListHangsBehindConsecutiveNumbersOnly)
 {
     Node* list = make<Node>();

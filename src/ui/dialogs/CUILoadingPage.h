@@ -9,6 +9,9 @@ public:
     UILoadingPage();
     static UILoadingPage* create() { return engine::make<UILoadingPage>(); }
 
+    /// Passed on only when it changes the visibility.
+    void setVisible(bool visible) override;
+
     void setReconnectVisible(bool) { small_.root()->setVisible(true); }
     /// One more dot behind the reconnection text, up to three.
     void updateReconnect(float);
@@ -30,7 +33,8 @@ public:
     void CancelLoading(LoadingType kind);
     void ChangeLoading(LoadingType) {}
 
-    void openUI() { createUI(); }
+    /// Shows the view, built first when there is none.
+    void openUI();
     void closeUI() { hideView(); }
 
 private:

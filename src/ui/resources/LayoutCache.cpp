@@ -37,10 +37,14 @@ bool LayoutCache::purgebyName(std::string_view path)
 bool LayoutCache::analysisPlistAlone(std::string_view path) const
 {
     const LayoutRoot* own = master(path);
-    return !own || std::ranges::none_of(masters_, [own](const auto& entry) {
-        const auto& sheets = entry.second->sheets();
-        return entry.second != own && std::ranges::find_first_of(sheets, own->sheets()) != sheets.end();
-    });
+    if (!own)
+        return true;
+    std::map<std::string_view, int> listings;
+    for (const auto& entry : masters_)
+        for (const std::string& sheet : entry.second->sheets())
+            ++listings[sheet];
+    // Each of this layout's own listings is taken off once; whatever remains is another listing.
+    return std::ranges::none_of(own->sheets(), [&](const std::string& sheet) { return --listings[sheet] > 0; });
 }
 
 void LayoutCache::removePlistbyName(std::string_view path)

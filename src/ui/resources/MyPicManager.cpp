@@ -117,9 +117,14 @@ bool loadByName(bool (*load)(Kind*, std::string_view, bool), Kind* widget, std::
 {
     if (!widget)
         return false;
-    const std::string shorter = pictureOf(withoutLastPart(name));
     const bool bare = widget->shownPicture().empty();
-    if (load(widget, pictureOf(name), false) || load(widget, shorter, bare))
+    if (load(widget, pictureOf(name), false))
+        return true;
+    // Only a shorter name's miss is logged, and a name without "_" has none.
+    if (name.find('_') == std::string_view::npos)
+        return false;
+    const std::string shorter = pictureOf(withoutLastPart(name));
+    if (load(widget, shorter, bare))
         return true;
     if (!bare)
         logUnknown(shorter);

@@ -79,6 +79,7 @@ namespace uicontroler {
 CUIShopSystem::CUIShopSystem()
 {
     settings().enter = UIAnimation::None;
+    setRedPointMask(RedPoint::Player);
     applyInfoBar();
 }
 
