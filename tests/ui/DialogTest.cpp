@@ -121,6 +121,14 @@ TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
     tap("FrameBtn_066_2");
     tap("FrameBtn_052");
     EXPECT_EQ(confirmed, (std::vector{5, 3}));
+
+    // A page of neither price shows no price line: only its count changes.
+    CUISelectCountPage::getInstance()->openUI(4, 2, {}, static_cast<ESelectCountPageType>(2));
+    wait(1);
+    const std::string line(shown("Word_3")->shownText());
+    tap("FrameBtn_066_2");
+    EXPECT_EQ(shown("Word_2")->shownText(), "3");
+    EXPECT_EQ(shown("Word_3")->shownText(), line);
 }
 
 TEST_F(Dialogs, TheButtonListReportsAChoiceAndStaysOpen)
