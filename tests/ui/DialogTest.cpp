@@ -262,3 +262,33 @@ TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
     wait(1.1f);
     EXPECT_TRUE(CUITip::getInstance()->ishide());
 }
+
+TEST_F(Dialogs, TheTouchBlockerDarkensTheScreenAfterTwoSecondsAndSwallowsTouches)
+{
+    const auto brightness = [] {
+        const engine::Image screen = engine::takeScreenshot();
+        const engine::Image::Pixel middle = screen.at(screen.width / 2, screen.height / 2);
+        return middle.r + middle.g + middle.b;
+    };
+    bool reached = false;
+    engine::Layout* under = engine::Layout::create({640, 1136});
+    under->setBackgroundColor(engine::kWhite);
+    under->setTouchEnabled(true);
+    onTap(under, [&] { reached = true; });
+    town->addChild(under);
+    wait(0.1f);
+    const int before = brightness();
+    ASSERT_GT(before, 600);
+    CUITouchBlock::getInstance()->openBlock(true);
+    wait(1.9f);
+    EXPECT_EQ(brightness(), before) << "it waits 2 s before it darkens";
+    wait(2.2f);
+    // The black colour and the tinted picture over it each let 105 of 255 through.
+    EXPECT_LT(brightness(), before * 0.2);
+    EXPECT_GT(brightness(), before * 0.1) << "what lies beneath still shows";
+    hold({320, 568}, 0);
+    EXPECT_FALSE(reached);
+    CUITouchBlock::getInstance()->CloseBlock();
+    hold({320, 568}, 0);
+    EXPECT_TRUE(reached);
+}
