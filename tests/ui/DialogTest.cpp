@@ -148,6 +148,14 @@ TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
     tap("FrameBtn_066_2");
     tap("FrameBtn_052");
     EXPECT_EQ(confirmed, (std::vector{5, 3}));
+
+    // A page of neither price shows no price line: only its count changes.
+    CUISelectCountPage::getInstance()->openUI(4, 2, {}, static_cast<ESelectCountPageType>(2));
+    wait(1);
+    const std::string line(shown("Word_3")->shownText());
+    tap("FrameBtn_066_2");
+    EXPECT_EQ(shown("Word_2")->shownText(), "3");
+    EXPECT_EQ(shown("Word_3")->shownText(), line);
 }
 
 TEST_F(Dialogs, TheButtonListReportsAChoiceAndStaysOpen)
@@ -280,4 +288,34 @@ TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
     CUITip::getInstance()->closeUI();
     wait(1.1f);
     EXPECT_TRUE(CUITip::getInstance()->ishide());
+}
+
+TEST_F(Dialogs, TheTouchBlockerDarkensTheScreenAfterTwoSecondsAndSwallowsTouches)
+{
+    const auto brightness = [] {
+        const engine::Image screen = engine::takeScreenshot();
+        const engine::Image::Pixel middle = screen.at(screen.width / 2, screen.height / 2);
+        return middle.r + middle.g + middle.b;
+    };
+    bool reached = false;
+    engine::Layout* under = engine::Layout::create({640, 1136});
+    under->setBackgroundColor(engine::kWhite);
+    under->setTouchEnabled(true);
+    onTap(under, [&] { reached = true; });
+    town->addChild(under);
+    wait(0.1f);
+    const int before = brightness();
+    ASSERT_GT(before, 600);
+    CUITouchBlock::getInstance()->openBlock(true);
+    wait(1.9f);
+    EXPECT_EQ(brightness(), before) << "it waits 2 s before it darkens";
+    wait(2.2f);
+    // The black colour and the tinted picture over it each let 105 of 255 through.
+    EXPECT_LT(brightness(), before * 0.2);
+    EXPECT_GT(brightness(), before * 0.1) << "what lies beneath still shows";
+    hold({320, 568}, 0);
+    EXPECT_FALSE(reached);
+    CUITouchBlock::getInstance()->CloseBlock();
+    hold({320, 568}, 0);
+    EXPECT_TRUE(reached);
 }

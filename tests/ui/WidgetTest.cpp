@@ -294,3 +294,67 @@ TEST_F(Cells, HeadsAndItemsShowWhatTheirRecordsSay)
     hold({320, 100}, 0);
     EXPECT_EQ(taps, 1);
 }
+
+TEST_F(Cells, HeadsLoadAnElementOrAFrameOnlyWhenItChanges)
+{
+    UIHeadCom* head = addAt(town, UIHeadCom::create(), {20, 900});
+    head->setProperty(3);
+    Widget* element = shown("Sort", head);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->shownPicture(), "UI_002_100_3.pkm");
+    element->setVisible(false);
+    head->setProperty(3);
+    EXPECT_FALSE(element->isVisible()) << "the same element is not loaded again";
+    head->setProperty(9);
+    head->setProperty(4);
+    EXPECT_TRUE(element->isVisible());
+    EXPECT_EQ(element->shownPicture(), "UI_002_100_4.pkm");
+
+    head->setStarCount(3);
+    head->setStarCount(6);
+    EXPECT_TRUE(shown("Star3", head));
+    EXPECT_FALSE(shown("Star4", head));
+    head->setLevel(0);
+    EXPECT_FALSE(shown("Word", head));
+    head->setLevel(12);
+    EXPECT_TRUE(shown("12", head));
+    head->setHeadAndStepLvByHeroID(999999, 5, 3);
+    EXPECT_EQ(shown("Head", head)->shownPicture(), "hicon0000.pkm");
+    EXPECT_EQ(shown("Grid", head)->shownPicture(), "UI_007_001.pkm");
+    EXPECT_EQ(shown("Sort", head)->shownPicture(), "UI_002_100_0.pkm");
+    EXPECT_FALSE(shown("Star1", head));
+
+    // The light head's pictures lie in the list's node, beside those of the other heads.
+    Node* list = addAt(town, make<Node>(), {0, 0});
+    const auto picture = [list](std::string_view prefix) -> ImageView* {
+        for (Node* child : list->getChildren())
+            if (auto* image = dynamic_cast<ImageView*>(child); image && image->shownPicture().starts_with(prefix))
+                return image;
+        return nullptr;
+    };
+    UIHeadComEX* light = UIHeadComEX::create(list, EUIHeadComScaleKind::Normal, 0);
+    ImageView* frame = picture("UI_007_");
+    ImageView* icon = picture("UI_002_100_");
+    ASSERT_TRUE(frame && icon);
+    EXPECT_EQ(frame->shownPicture(), "UI_007_002.pkm");
+    EXPECT_FALSE(icon->isVisible());
+    light->setProperty(-1);
+    EXPECT_FALSE(icon->isVisible());
+    light->setGrid(3);
+    EXPECT_EQ(frame->shownPicture(), "UI_007_003.pkm");
+    manager::MyPicManager::loadToImageView(frame, manager::EPicType::HeadFrame, 1);
+    light->setGrid(3);
+    EXPECT_EQ(frame->shownPicture(), "UI_007_001.pkm") << "the same frame is not loaded again";
+
+    light->setHeadAndStepLvByID(EHeadComType::Npc, 999999, 6, 1);
+    EXPECT_EQ(frame->shownPicture(), "UI_007_001.pkm") << "an unknown monster changes nothing";
+    light->setHeadAndStepLvByID(static_cast<EHeadComType>(2), 1, 5, 2);
+    EXPECT_EQ(frame->shownPicture(), "UI_007_005.pkm");
+    EXPECT_TRUE(picture("hicon0001"));
+    EXPECT_FALSE(icon->isVisible()) << "a kind of neither table sets only the frame and the stars";
+    const auto starsShown = std::ranges::count_if(list->getChildren(), [](Node* child) {
+        auto* image = dynamic_cast<ImageView*>(child);
+        return image && image->isVisible() && image->shownPicture() == "UI_000_003_6.pkm";
+    });
+    EXPECT_EQ(starsShown, 2);
+}

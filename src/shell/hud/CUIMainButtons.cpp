@@ -75,11 +75,12 @@ void CUIMainButton1::hideUI(bool hide)
 {
     if (!view())
         return;
-    view()->setVisible(!hide);
-    if (!hide && hud::stack().isOnMainMenu()) {
+    const bool inTown = !hide && hud::stack().isOnMainMenu();
+    if (inTown)
         checkNewBieGuide();
+    view()->setVisible(!hide);
+    if (inTown)
         view()->setOnActive();
-    }
 }
 
 void CUIMainButton1::handleDisplay()

@@ -2,6 +2,8 @@
 
 #include "data/tables/Tables.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class Word { Confirm = 1, Maximum = 113, PriceInMoney = 45008, PriceInCrystals = 45009, Title = 45016 };
@@ -62,12 +64,22 @@ void UISelectCountPage::setCount(int count)
 
 void UISelectCountPage::UpdateDescription()
 {
-    const bool inMoney = type_ == ESelectCountPageType::GameMoney;
-    const auto* price = TABLES::CommonValue::find(inMoney ? kMoneyPrice : kCrystalPrice);
-    if (!price)
-        return;
-    setText("Word_3", composeUIWord(inMoney ? Word::PriceInMoney : Word::PriceInCrystals, count_,
-                                    count_ * static_cast<int>(price->value)));
+    struct PriceLine {
+        ESelectCountPageType type;
+        int priceOfOne;
+        Word line;
+    };
+    constexpr PriceLine kPriceLines[] = {{ESelectCountPageType::GameMoney, kMoneyPrice, Word::PriceInMoney},
+                                         {ESelectCountPageType::Crystals, kCrystalPrice, Word::PriceInCrystals}};
+
+    // Any other kind of page has no price line, and only its count changes.
+    const auto* line = std::ranges::find(kPriceLines, type_, &PriceLine::type);
+    if (line != std::end(kPriceLines)) {
+        const auto* price = TABLES::CommonValue::find(line->priceOfOne);
+        if (!price)
+            return;
+        setText("Word_3", composeUIWord(line->line, count_, count_ * static_cast<int>(price->value)));
+    }
     setNumber("Word_2", count_);
 }
 

@@ -48,6 +48,7 @@ UIShowGotItems::UIShowGotItems(std::function<void()> exit) : View("GUI/UI_ShowGo
     int z = 30;
     for (Slot& slot : slots_) {
         slot.cell = addAt(root(), hidden(anchored(UIItemCom::create(), {0.5f, 0.5f})), kMiddle, z);
+        slot.cell->setScale(kCellScale);
         slot.cell->setShowInfomation(true);
         slot.count = addAt(root(), hidden(engine::Text::create("", kTextFont, 20)), kMiddle, z--);
     }

@@ -60,7 +60,8 @@ void UIHeadCom::setStepLv(int step)
 
 void UIHeadCom::setProperty(int property)
 {
-    setShown("Sort", loadProperty(find("Sort"), property));
+    if (std::exchange(shownProperty_, property) != property)
+        setShown("Sort", loadProperty(find("Sort"), property));
 }
 
 void UIHeadCom::setLevel(int level)
@@ -187,12 +188,14 @@ void UIHeadComEX::setScaleEX(float scale)
     addMyChildren(makeImage(kPlainPicture, 3.21f * scale), at(70, 71), 0)->setColor(engine::kBlack);
     head_ = addMyChildren(makeImage({}, scale), at(70, 71), 1);
     head_->setContentSize({100, 100});
+    MyPicManager::loadToImageView(head_, EPicType::HeroHead, 1);
     grid_ = addMyChildren(makeImage({}, scale), at(70, 70), 2);
-    property_ = addMyChildren(hidden(makeImage({}, scale)), at(70, 17), 4);
+    MyPicManager::loadToImageView(grid_, EPicType::HeadFrame, 2);
+    property_ = addMyChildren(hidden(makeImage("UI_002_100_1.pkm", scale)), at(70, 17), 4);
     level_ = addMyChildren(anchored(makeOutlinedText(26, {184, 184, 184}), {0, 0.5f}), at(23, 110), 5);
     for (engine::ImageView*& star : stars_)
         star = addMyChildren(makeImage(kStar, scale), {0, 0}, 6);
-    setHeadAndStepLv(1, 2, kMostStars);
+    setStarCount(kMostStars);
 }
 
 void UIHeadComEX::setHead(int picture)
@@ -202,12 +205,14 @@ void UIHeadComEX::setHead(int picture)
 
 void UIHeadComEX::setGrid(int step)
 {
-    MyPicManager::loadToImageView(grid_, EPicType::HeadFrame, step);
+    if (grid_ && std::exchange(shownGrid_, step) != step)
+        MyPicManager::loadToImageView(grid_, EPicType::HeadFrame, step);
 }
 
 void UIHeadComEX::setProperty(int property)
 {
-    setChildVisible(property_, loadProperty(property_, property));
+    if (property_ && std::exchange(shownProperty_, property) != property)
+        setChildVisible(property_, loadProperty(property_, property));
 }
 
 void UIHeadComEX::setLevel(int level)
@@ -244,13 +249,18 @@ void UIHeadComEX::setHeadByHeroID(int heroId)
 
 void UIHeadComEX::setHeadAndStepLvByID(EHeadComType type, int id, int step, int stars)
 {
-    if (const auto* hero = type == EHeadComType::Hero ? TABLES::Hero::find(id) : nullptr) {
-        setProperty(hero->majorResist);
-        setHeadAndStepLv(hero->headPicture, step, stars);
-    } else if (const auto* npc = type == EHeadComType::Npc ? TABLES::NPC::find(id) : nullptr) {
-        setProperty(npc->majorResist);
-        setHeadAndStepLv(npc->headPicture, step, stars);
+    const auto show = [&](const auto* record) {
+        if (!record)
+            return;
+        setProperty(record->majorResist);
+        setHeadAndStepLv(record->headPicture, step, stars);
+    };
+    switch (type) {
+    case EHeadComType::Hero: return show(TABLES::Hero::find(id));
+    case EHeadComType::Npc: return show(TABLES::NPC::find(id));
     }
+    setGrid(step);
+    setStarCount(stars);
 }
 
 void UIHeadComEX::setMask(bool masked)

@@ -49,6 +49,7 @@ private:
     EUIStarType starType_ = EUIStarType::Yellow;
     int starCount_ = 0;
     int awakenedCount_ = 0;
+    int shownProperty_ = -1; // so that the first property always loads
     bool masked_ = false;
 };
 
@@ -70,7 +71,7 @@ public:
     {
         setHeadAndStepLvByID(EHeadComType::Hero, heroId, step, stars);
     }
-    /// An unknown id changes nothing.
+    /// An unknown id changes nothing; a kind of neither table sets only the grid and the stars.
     void setHeadAndStepLvByID(EHeadComType type, int id, int step, int stars);
 
     void setMask(bool masked);
@@ -87,5 +88,7 @@ private:
     engine::Text* level_ = nullptr;
     std::array<engine::ImageView*, kMostStars> stars_{};
     float scale_ = 1;
+    int shownGrid_ = -1;
+    int shownProperty_ = -1;
     bool masked_ = false;
 };
