@@ -135,7 +135,7 @@ void LevelManager::Update(float seconds)
     updateFightUI(-shakeOffset_);
     for (const ECamp camp : {ECamp::Player, ECamp::Enemy})
         if (LineupSwitch* wheel = wheelOf(camp))
-            wheel->updateSwitch(hud_ ? hud_->getMemberMoveDelta() : 0);
+            wheel->updateSwitch(hud_.get());
     UpdateBossBar();
     checkDemoMode();
     checkGameTalk();

@@ -220,7 +220,7 @@ void LevelManager::addSwitch(BattleLevelType type)
             return;
         team.wheel->setScaleX(scaleX);
         team.wheel->setScaleY(kWheelSquash);
-        team.wheel->setFollowsHud(type != BattleLevelType::PVP && &team == &team1_);
+        team.wheel->setLevelKind(static_cast<int>(type));
         layer_->addChild(team.wheel, BattleZ::Hud);
     };
     // As large as the team, like the HUD's: five seats in the arena, seven in a crusade or a raid.

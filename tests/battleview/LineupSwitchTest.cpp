@@ -1,4 +1,5 @@
 #include "battleview/units/LineupSwitch.h"
+#include "battleview/hud/UIGamePlay.h"
 #include "tests/battleview/FieldTest.h"
 
 using namespace engine;
@@ -18,10 +19,21 @@ protected:
         return roles;
     }
 
-    /// The time of the wheel's one animation that this frame shows.
-    static float shown(LineupSwitch& wheel, float hudDelta)
+    /// A HUD of five places whose wheel the player has turned so many members on, or back.
+    static UIGamePlay* turnedBy(int members)
     {
-        wheel.updateSwitch(hudDelta);
+        constexpr int kMembers = 5;
+        UIGamePlay* hud = UIGamePlay::create();
+        hud->setTeamTurnType(ETurnTeamType::Five);
+        if (members != 0)
+            hud->turnMoveToMember((members + kMembers) % kMembers, true);
+        return hud;
+    }
+
+    /// The time of the wheel's one animation that this frame shows.
+    static float shown(LineupSwitch& wheel, const UIGamePlay* hud)
+    {
+        wheel.updateSwitch(hud);
         return wheel.trackTime(0);
     }
 };
@@ -31,13 +43,21 @@ TEST_F(LineupWheel, ShowsHowFarItIsTurnedAsATimeOfItsAnimation)
     EXPECT_EQ(LineupSwitch::createWithType(ETurnTeamType::Three), nullptr);
     Handle<LineupSwitch> wheel = LineupSwitch::createWithType(ETurnTeamType::Five);
     ASSERT_NE(wheel, nullptr);
-    EXPECT_FLOAT_EQ(shown(*wheel, 1), 2.0f);
-    EXPECT_FLOAT_EQ(shown(*wheel, -1), 0.5f);
-    EXPECT_FLOAT_EQ(shown(*wheel, 0), 0);
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 2.0f);
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(-1)), 0.5f);
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(0)), 0);
 
-    // The arena's wheels turn only by themselves.
-    wheel->setFollowsHud(false);
-    EXPECT_FLOAT_EQ(shown(*wheel, 1), 0);
+    // Without a HUD it holds its frame.
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 2.0f);
+    EXPECT_FLOAT_EQ(shown(*wheel, nullptr), 2.0f);
+
+    // A crusade's and a raid's wheels follow the hand as a campaign's do; the arena's turn only by themselves.
+    for (const int kind : {3, 4}) {
+        wheel->setLevelKind(kind);
+        EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(-1)), 0.5f) << kind;
+    }
+    wheel->setLevelKind(2);
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 0);
 }
 
 TEST_F(LineupWheel, GivesThePlacesFromTheFrontMemberOn)
@@ -55,6 +75,32 @@ TEST_F(LineupWheel, GivesThePlacesFromTheFrontMemberOn)
     }
 }
 
+TEST_F(LineupWheel, LeavesTheFirstOfTheListInFrontAndMovesOnlyTheFirstOfEachPosition)
+{
+    Handle<LineupSwitch> wheel = LineupSwitch::createWithType(ETurnTeamType::Four);
+    LineupSwitch::Roles roles = team(4);
+    // A member listed first, and a second member of organize position 2 who rests.
+    std::swap(roles[0], roles[1]);
+    Role* twin = place(kOwn, EActor::Hero, ECamp::Player, {100, 100});
+    twin->setOrganizePos(ELineupPos::Member2);
+    twin->setIdlePos(kPlayerFormation, ELineupPos{4});
+    roles.emplace_back(twin);
+
+    wheel->OnLineupSwitch(kPlayerFormation, roles, 2);
+    // Organize positions 2, 3, 4, 1 take places 1 to 4, the first of the list among them; the leader, listed second,
+    // and the member listed after another of its position keep theirs.
+    EXPECT_EQ(roles[0]->getLineupPos(), ELineupPos{4});
+    EXPECT_EQ(roles[1]->getLineupPos(), ELineupPos::Leader);
+    EXPECT_EQ(roles[2]->getLineupPos(), ELineupPos{1});
+    EXPECT_EQ(twin->getLineupPos(), ELineupPos{4});
+
+    // With the leader first, it keeps the leader's place whatever the front.
+    std::swap(roles[0], roles[1]);
+    wheel->OnLineupSwitch(kPlayerFormation, roles, 3);
+    EXPECT_EQ(roles[0]->getLineupPos(), ELineupPos::Leader);
+    EXPECT_EQ(roles[3]->getLineupPos(), ELineupPos{1});
+}
+
 TEST_F(LineupWheel, TurnsByItselfTheShorterWay)
 {
     Handle<LineupSwitch> wheel = LineupSwitch::createWithType(ETurnTeamType::Four);
@@ -65,7 +111,7 @@ TEST_F(LineupWheel, TurnsByItselfTheShorterWay)
     const auto halfWay = [&](int front) {
         wheel->doAutoSwitchByHead(kPlayerFormation, roles, front);
         wait(Role::SWITCH_BEGIN_TIME + Role::SWITCH_AUTO_TIME / 2);
-        const float time = shown(*wheel, 0);
+        const float time = shown(*wheel, turnedBy(0));
         wait(1);
         return time;
     };
@@ -83,5 +129,7 @@ TEST_F(LineupWheel, TurnsByItselfTheShorterWay)
     wheel->doAutoSwitchByStep(kPlayerFormation, roles, 0, 1);
     wheel->doAutoSwitchByHead(kPlayerFormation, roles, 5);
     wheel->doAutoSwitchByHead(kPlayerFormation, {roles[1]}, 1);
+    // A member to turn by who has no place on the wheel: the leader, listed twice.
+    wheel->doAutoSwitchByHead(kPlayerFormation, {roles[0], roles[0]}, 2);
     EXPECT_EQ(wheel->getActionByTag(1), nullptr);
 }

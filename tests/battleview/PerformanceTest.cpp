@@ -122,6 +122,18 @@ TEST_F(Performances, TheRecordsSpareFieldsAddWavesAndTargets)
     EXPECT_EQ(hero->getPosition(), hero->getIdlePos());
 }
 
+TEST_F(Performances, ADashToACampThatHasNoPlacesIsNotEvenBegun)
+{
+    tables.set<TABLES::BattlePos>({*TABLES::BattlePos::find(kPlayerFormation)});
+    skill.superScale = 1500;
+    skill.performMode = 120;
+    hero->performAttack(kOwnSuper, {monster}, false);
+    wait(0.2f); // within the opening, where the caster would swell
+    EXPECT_EQ(playing(hero), "idle");
+    EXPECT_FLOAT_EQ(hero->getScaleX(), -1);
+    EXPECT_EQ(hero->getState(), State::Idle);
+}
+
 TEST_F(Performances, TheTargetsReactOnlyWhenAsked)
 {
     for (const int mode : {1, 2, 3, 8, 111, 115}) {

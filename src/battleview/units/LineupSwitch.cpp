@@ -1,5 +1,6 @@
 #include "battleview/units/LineupSwitch.h"
 
+#include "battleview/hud/UIGamePlay.h"
 #include "battleview/units/Role.h"
 #include "engine/actions/Actions.h"
 
@@ -11,6 +12,13 @@ namespace {
 
 constexpr int kFieldPlaces = 3;
 constexpr int kAutoTurnTag = 1;
+// Level kinds.
+constexpr int kCampaign = 1;
+constexpr int kCrusade = 3;
+constexpr int kRaid = 4;
+constexpr int kUnplaced = 255;
+/// How far round the wheel the member in front is looked for.
+constexpr int kMostSteps = 6;
 
 } // namespace
 
@@ -29,7 +37,7 @@ LineupSwitch* LineupSwitch::createWithType(ETurnTeamType type)
 LineupSwitch::LineupSwitch(Source source, int places) : CustomSpAnim(std::move(source)), places_(places)
 {
     setMuteStateEvents(true);
-    updateSwitch(0);
+    showTurnedBy(0);
 }
 
 // The wheel never turns by itself.
@@ -39,26 +47,49 @@ void LineupSwitch::onEnter()
     unscheduleUpdate();
 }
 
-void LineupSwitch::updateSwitch(float hudMoveDelta)
+void LineupSwitch::updateSwitch(const UIGamePlay* hud)
 {
+    if (!hud)
+        return;
+    const bool byHand = levelKind_ == kCampaign || levelKind_ == kCrusade || levelKind_ == kRaid;
+    if (getActionByTag(kAutoTurnTag))
+        showTurnedBy(autoTurnDelta_);
+    else
+        showTurnedBy(byHand ? hud->getMemberMoveDelta() : 0);
+}
+
+void LineupSwitch::showTurnedBy(float places)
+{
+    // One place is so many frames of the wheel's animation, which is one whole turn.
     constexpr float kSecondsPerPlace = static_cast<float>(SWITCH_SINGLEUNIT_FRAME) / SWITCH_FRAME_PER_SECOND;
-    const float delta = getActionByTag(kAutoTurnTag) ? autoTurnDelta_ : followsHud_ ? hudMoveDelta : 0;
-    float seconds = -delta * kSecondsPerPlace;
+    float seconds = -places * kSecondsPerPlace;
     if (seconds < 0)
-        seconds += places_ * kSecondsPerPlace;
+        seconds += static_cast<float>(places_) * kSecondsPerPlace;
     setAnimation(0, "animation", false);
     update(seconds);
 }
 
 void LineupSwitch::OnLineupSwitch(int battlePosId, const Roles& roles, int front)
 {
-    for (Role* role : roles) {
-        const int position = role ? static_cast<int>(role->getOrganizePos()) : -1;
-        if (position < 0 || position > places_)
+    // The first of the list is the leader; the others take the places from the member in front on, round the wheel.
+    std::vector<int> places(roles.size(), kUnplaced);
+    if (!places.empty())
+        places[0] = static_cast<int>(ELineupPos::Leader);
+    for (int place = 1, wanted = front; place < slotBound(); ++place) {
+        const auto holder = std::ranges::find_if(
+            roles, [wanted](const Role* role) { return role && static_cast<int>(role->getOrganizePos()) == wanted; });
+        if (holder != roles.end())
+            places[static_cast<std::size_t>(holder - roles.begin())] = place;
+        if (++wanted == slotBound())
+            wanted = 1;
+    }
+
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        Role* role = roles[i];
+        if (!role || places[i] == kUnplaced)
             continue;
-        const int place = position == 0 ? 0 : placeOf(position, front);
-        role->setIdlePos(battlePosId, ELineupPos{place});
-        if (place > kFieldPlaces)
+        role->setIdlePos(battlePosId, ELineupPos{places[i]});
+        if (places[i] > kFieldPlaces)
             role->doRest();
         else
             role->doBattle();
@@ -67,17 +98,24 @@ void LineupSwitch::OnLineupSwitch(int battlePosId, const Roles& roles, int front
 
 void LineupSwitch::doAutoSwitchByHead(int battlePosId, const Roles& roles, int front)
 {
-    if (roles.size() < 2 || front < 1 || front > places_)
+    if (roles.size() < 2 || front < 1 || front >= slotBound())
         return;
-    const Role* member = roles[roles[0]->getOrganizePos() == ELineupPos::Leader ? 1 : 0];
+    const Role* member = roles[roles[0]->getOrganizePos() != ELineupPos::Leader ? 0 : 1];
     const int position = static_cast<int>(member->getOrganizePos());
-    if (position > places_)
-        return;
 
-    int turn = static_cast<int>(member->getLineupPos()) - placeOf(position, front);
-    if (2 * std::abs(turn) > places_)
-        turn += turn > 0 ? -places_ : places_;
-    doAutoSwitchByStep(battlePosId, roles, static_cast<float>(turn), front);
+    // The place that the member is to take, counted from the front member on.
+    int wanted = 1;
+    for (int at = front, steps = 0; at != position; ++steps) {
+        if (steps == kMostSteps)
+            return;
+        at = next(at);
+        wanted = next(wanted);
+    }
+
+    const int turn = static_cast<int>(member->getLineupPos()) - wanted;
+    const int otherWay = places_ - std::abs(turn);
+    const int shorter = std::abs(turn) <= otherWay ? turn : turn > 0 ? -otherWay : otherWay;
+    doAutoSwitchByStep(battlePosId, roles, static_cast<float>(shorter), front);
 }
 
 void LineupSwitch::doAutoSwitchByStep(int battlePosId, const Roles& roles, float places, int front)

@@ -5,6 +5,8 @@
 #include "battleview/skeleton/CustomSpAnim.h"
 #include "battleview/units/RoleActions.h"
 
+class UIGamePlay;
+
 class LineupSwitch final : public CustomSpAnim, public AutoSwitch::Wheel {
 public:
     using Roles = std::vector<engine::Handle<Role>>;
@@ -20,10 +22,11 @@ public:
 
     /// One more than its places: the bound of the places, from 1, that a turn hands out.
     int slotBound() const { return places_ + 1; }
-    /// Only a wheel that the player steers follows the HUD's.
-    void setFollowsHud(bool follows) { followsHud_ = follows; }
-    /// Poses the wheel for this frame; the HUD's wheel has been dragged by so many places.
-    void updateSwitch(float hudMoveDelta);
+    /// The kind of battle it turns in: 1 campaign, 2 arena, 3 crusade, 4 raid. In the arena no hand turns it.
+    void setLevelKind(int kind) { levelKind_ = kind; }
+    /// Poses the wheel for this frame: as far as its own turn has gone, or else as the HUD's wheel is dragged.
+    /// Nothing without a HUD.
+    void updateSwitch(const UIGamePlay* hud);
 
     // `front` is the organize position, from 1, of the member who is to stand in the first place.
 
@@ -39,10 +42,12 @@ private:
 
     void onEnter() override;
     void setAutoTurnDelta(float places) override { autoTurnDelta_ = places; }
-    /// From 1; the member `front` has place 1.
-    int placeOf(int organizePos, int front) const { return (organizePos - front + places_) % places_ + 1; }
+    /// Shows the frame of a wheel turned by so many places.
+    void showTurnedBy(float places);
+    /// The next organize position or place from 1, round the wheel.
+    int next(int position) const { return position % places_ + 1; }
 
     int places_;
-    bool followsHud_ = true;
     float autoTurnDelta_ = 0;
+    int levelKind_ = 1;
 };

@@ -229,7 +229,7 @@ void DemoManager::Update()
 {
     updateFightUI();
     if (wheel_)
-        wheel_->updateSwitch(hud_ ? hud_->getMemberMoveDelta() : 0);
+        wheel_->updateSwitch(hud_.get());
 }
 
 void DemoManager::updateFightUI()

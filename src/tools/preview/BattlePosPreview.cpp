@@ -255,10 +255,9 @@ void BattlePosPreview::onAutoBtn(bool) {}
 
 void BattlePosPreview::update(float)
 {
-    const float delta = hud_ ? hud_->getMemberMoveDelta() : 0;
     for (LineupSwitch* wheel : {teamSwitch.get(), enemySwitch.get()})
         if (wheel)
-            wheel->updateSwitch(delta);
+            wheel->updateSwitch(hud_.get());
 }
 
 void BattlePosPreview::visit(Renderer& renderer, const Transform& parentToWorld)
@@ -365,22 +364,22 @@ void BattlePosPreview::addSwitch(BattleLevelType type)
             (*wheel)->removeFromParent();
         *wheel = nullptr;
     }
-    const auto make = [this](ETurnTeamType kind, bool mirrored, bool followsHud) {
+    const auto make = [this](ETurnTeamType kind, bool mirrored, BattleLevelType levelKind) {
         LineupSwitch* wheel = LineupSwitch::createWithType(kind);
         if (!wheel)
             return wheel;
         wheel->setScaleY(0.7f);
         if (mirrored)
             wheel->setScaleX(-1);
-        wheel->setFollowsHud(followsHud);
+        wheel->setLevelKind(static_cast<int>(levelKind));
         addChild(wheel, BattleZ::Hud);
         return wheel;
     };
     if (type == BattleLevelType::PVE && hud_) {
-        teamSwitch = make(hud_->getTeamTurnType(), false, true);
+        teamSwitch = make(hud_->getTeamTurnType(), false, BattleLevelType::PVE);
     } else if (type == BattleLevelType::PVP) {
-        teamSwitch = make(ETurnTeamType::Four, false, false);
-        enemySwitch = make(ETurnTeamType::Four, true, false);
+        teamSwitch = make(ETurnTeamType::Four, false, BattleLevelType::PVP);
+        enemySwitch = make(ETurnTeamType::Four, true, BattleLevelType::PVP);
     }
 }
 

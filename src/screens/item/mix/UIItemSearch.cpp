@@ -3,7 +3,9 @@
 #include "battleview/skeleton/CustomSpAnim.h"
 #include "data/rules/StageRules.h"
 #include "data/tables/Tables.h"
+#include "engine/render/Program.h"
 #include "ui/screen/Toast.h"
+#include "ui/shaders/CustomShaders.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIItemComEX.h"
 
@@ -83,8 +85,10 @@ void UIItemSearch_com::showEnemy(int npcLayout, bool open)
         enemy->setScale(scale * (room - kEnemyFeet.y) / (top - kEnemyFeet.y));
     if (open)
         enemy->setAnimation(1, "idle", true);
-    for (const Part part : std::initializer_list<Part>{enemy, "UI_009_003", "UI_009_028"})
-        setGrey(part, !open);
+    // A skeleton has a grey of its own.
+    enemy->setProgram(open ? nullptr : engine::ProgramCache::instance().getGLProgram(CustomShaders::kSpineGrayScale));
+    setGrey("UI_009_003", !open);
+    setGrey("UI_009_028", !open);
 }
 
 void UIItemSearch_com::onGoBtn() const
