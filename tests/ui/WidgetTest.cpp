@@ -98,6 +98,46 @@ TEST_F(Texts, RichTextKeepsItsNewestRowsAndSurvivesAWidthThatFitsNothing)
     EXPECT_TRUE(shown("者"));
 }
 
+// Rows stand from the widget's top down; a filter of 5 shows tags 0 and 5; a node wider than the room left starts a
+// row even after an empty one; a text too wide is cut at its share of the characters, its width measured whole.
+TEST_F(Texts, RichTextFiltersItsRowsFromTheTopAndCutsAWideTextAtItsShare)
+{
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    for (const int tag : {0, 3, 5}) {
+        chat->insertNewLine();
+        chat->insertElement(RichItemCustom::create(tag, kWhite, label(fmt::format("tagged {}", tag))));
+    }
+    chat->showItemByTag(5);
+    frames(2);
+    EXPECT_TRUE(shown("tagged 0"));
+    EXPECT_FALSE(shown("tagged 3"));
+    EXPECT_NEAR(shown("tagged 0")->getWorldBox().top(), 400, 0.01);
+    // The row break before "tagged 3" is tagged 0, as the chat's are, and leaves an empty row of 2.
+    EXPECT_NEAR(shown("tagged 5")->getWorldBox().top(), 400 - shown("tagged 0")->getContentSize().height - 4, 0.01);
+
+    chat->clearAll();
+    Layout* wide = Layout::create({310, 30});
+    chat->insertNewLine();
+    chat->insertElement(RichItemCustom::create(0, kWhite, wide));
+    const std::string text = "iiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWWWWWW";
+    chat->insertElement(RichItemText::create(0, kWhite, text, kTextFont, 20));
+    frames(2);
+    EXPECT_NEAR(wide->getWorldBox().top(), 400 - 2, 0.01); // below the empty row that it could not join
+
+    const float whole = TextRuler(*label("")).widthOf(text);
+    // Nothing of it joins the wide node's row; on a row of its own 40 characters times 300 / whole stay.
+    const auto share = static_cast<std::size_t>(40 * (1 - (whole - 300) / whole));
+    ASSERT_GT(whole, 300);
+    std::vector<std::string> pieces;
+    for (Node* node : chat->getInnerContainer()->getChildren())
+        if (const auto* piece = dynamic_cast<const Text*>(node))
+            pieces.emplace_back(piece->getText());
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], text.substr(0, share)); // the narrow letters leave room that the estimate does not use
+    EXPECT_EQ(fmt::format("{}", fmt::join(pieces, "")), text);
+}
+
 TEST_F(Texts, InputFieldsLimitAndReportWhatIsTyped)
 {
     std::string entered;
