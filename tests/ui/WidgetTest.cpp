@@ -1,3 +1,4 @@
+#include "data/hero/LineupBuffs.h"
 #include "engine/platform/TextInput.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
@@ -163,6 +164,65 @@ TEST_F(Cells, AnItemListsEveryAttributeThatItOrItsMagicHas)
     sword.bonus.physicPierce = 7;
     tables.add<TABLES::EquipMagic>(1999).growth.strength = 2;
     EXPECT_EQ(uicommon::UICommon::getEquipInfo(1999), "Strength +0\nArmour piercing +7\nArmour +4\n");
+}
+
+// A buff's four property kinds each name a word, or none (kind 11); a skill's target number above 5 names a major
+// resist; an aura grows with the two levels, a friendship does not; a battle buff lists every attribute it changes.
+TEST_F(Cells, ABuffListsAWordForEachKindOfPropertyItRaises)
+{
+    using uicommon::UICommon;
+    using Source = Buff_Ability::Source;
+    auto& buff = tables.add<TABLES::BuffData>(9001);
+    buff.baseValue = 30;
+    buff.valuePerLevel = 2;
+    buff.firstProperty = 1;
+    buff.secondProperty = 11;
+    buff.replaces = 24;
+    buff.fourthProperty = 31;
+    tables.add<TABLES::BuffData>(9002).firstProperty = 2;
+    auto& skill = tables.add<TABLES::SkillData>(9100);
+    skill.targetRule = 7;
+    skill.buffs[0].id = 9001;
+    skill.buffs[1].id = 9999; // no such buff
+    skill.linkedSkill = 9200;
+    tables.add<TABLES::SkillData>(9200).buffs[0].id = 9002;
+    tables.add<TABLES::Friendly>(90).skill = 9100;
+
+    const auto lines = [](Source source, int value) {
+        return std::vector<Buff_Ability>{
+            {.source = source, .secondTarget = 2, .word = 308, .value = value},
+            {.source = source, .secondTarget = 2, .word = 332, .value = value},
+            {.source = source, .secondTarget = 2, .word = 331, .value = value},
+        };
+    };
+    EXPECT_EQ(UICommon::friendBuffIDToToBuffAbility(90), lines(Source::Friendship, 30));
+    EXPECT_TRUE(UICommon::friendBuffIDToToBuffAbility(91).empty());
+
+    AuraInfo aura;
+    aura.skill.Init(TABLES::SkillData::find(9100), nullptr, 3, SkillKindIndex::Super);
+    aura.skill.RecalBasicProp(2);
+    aura.skill.RecalPerformParam(0, 0, 0, 0);
+    EXPECT_EQ(UICommon::AuraInfoToBuffAbility(aura), lines(Source::AuraOrBattlefield, 30 + 2 * 5));
+    aura.skill.useLinkedSkill(); // the variant's own buff, of kind 2
+    ASSERT_EQ(UICommon::AuraInfoToBuffAbility(aura).size(), 1u);
+    EXPECT_EQ(UICommon::AuraInfoToBuffAbility(aura)[0].word, 309);
+    skill.linkedSkill = 9300; // a variant without a record lists nothing
+    aura.skill.Init(TABLES::SkillData::find(9100), nullptr, 3, SkillKindIndex::Super);
+    aura.skill.RecalPerformParam(0, 0, 0, 0);
+    aura.skill.useLinkedSkill();
+    EXPECT_TRUE(UICommon::AuraInfoToBuffAbility(aura).empty());
+
+    auto& battle = tables.add<TABLES::BattleBuff>(77);
+    battle.firstCondition = 3;
+    battle.secondCondition = 8;
+    battle.mode = 1;
+    battle.bonus.physicDef = 1100;
+    battle.bonus.attackInterval = 1200;
+    EXPECT_EQ(UICommon::getBattleBuffAbility(77),
+              (std::vector<Buff_Ability>{
+                  {.secondTarget = 3, .firstTarget = 3, .word = 314, .perMille = true, .value = 1100},
+                  {.secondTarget = 3, .firstTarget = 3, .word = 332, .perMille = true, .value = 1200},
+              }));
 }
 
 TEST_F(Cells, ALayoutLoadedForGoodKeepsItsTexturesWhenItsSheetsAreUnloaded)
