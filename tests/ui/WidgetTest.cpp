@@ -2,6 +2,8 @@
 #include "engine/platform/TextInput.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
+#include "ui/nodes/CommonUtility.h"
+#include "ui/nodes/MyParticleSystem.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/RichTextUI.h"
 #include "ui/text/TextFitting.h"
@@ -137,6 +139,39 @@ TEST_F(Texts, RichTextFiltersItsRowsFromTheTopAndCutsAWideTextAtItsShare)
     ASSERT_GE(pieces.size(), 2u);
     EXPECT_EQ(pieces[0], text.substr(0, share)); // the narrow letters leave room that the estimate does not use
     EXPECT_EQ(fmt::format("{}", fmt::join(pieces, "")), text);
+}
+
+TEST_F(Texts, NamesMatchWithoutCaseAndATapIsATouchThatMovesLessThanTheDistance)
+{
+    EXPECT_TRUE(CommonUtility::iStrCmp("Role_ErrorRole", "role_errorrole"));
+    EXPECT_FALSE(CommonUtility::iStrCmp("role", "roles"));
+    EXPECT_FALSE(CommonUtility::iStrCmp("\xc3\x89", "\xc3\xa9")); // only ASCII letters fold
+    EXPECT_TRUE(CommonUtility::iPrefixStrCmp("ATTACK_2", "attack"));
+    EXPECT_FALSE(CommonUtility::iPrefixStrCmp("att", "attack"));
+    EXPECT_TRUE(CommonUtility::checkTwoPosCanClick({0, 0}, {3, 3.9f}, 5));
+    EXPECT_FALSE(CommonUtility::checkTwoPosCanClick({0, 0}, {3, 4}, 5));
+}
+
+// Effect 3 is the file numbered "03"; starting again keeps what is alive and emits as much as a new system would.
+TEST_F(Texts, AParticleSystemStartsAgainWithoutLosingItsLiveParticles)
+{
+    const auto emitting = [&] {
+        MyParticleSystem* system = addAt(town, MyParticleSystem::create(3), {320, 568});
+        if (system)
+            system->setDuration(0.1f);
+        return system;
+    };
+    MyParticleSystem* sparks = emitting();
+    ASSERT_TRUE(sparks);
+    wait(0.2f); // its particles live 0.8 s at least
+    const std::size_t alive = sparks->particleCount();
+    ASSERT_GT(alive, 0u);
+
+    sparks->startSystem();
+    const MyParticleSystem* fresh = emitting();
+    wait(0.2f);
+    ASSERT_GT(fresh->particleCount(), 0u);
+    EXPECT_EQ(sparks->particleCount(), alive + fresh->particleCount());
 }
 
 TEST_F(Texts, InputFieldsLimitAndReportWhatIsTyped)
