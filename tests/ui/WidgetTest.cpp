@@ -181,6 +181,9 @@ TEST_F(Texts, InputFieldsLimitAndReportWhatIsTyped)
     textInput().type("Aldric");
     textInput().focused()->submit();
     EXPECT_EQ(entered, "Aldr");
+    uicommon::UICommon::openInput([&](const std::string& text) { entered = text; }, 4, "Name", EditBox::InputMode::Any);
+    textInput().focused()->submit(); // confirmed with nothing typed
+    EXPECT_EQ(entered, "");
 
     UIInputEdit* edit = addAt(town, UIInputEdit::create("", kTextFont, 20, {0, 0, 45, 30}, 3), {100, 100});
     hold({110, 110}, 0);
