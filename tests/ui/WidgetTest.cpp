@@ -314,6 +314,26 @@ TEST_F(Cells, EntriesFlowFromTheTopRightCorner)
     EXPECT_EQ(entries[0]->getPosition(), Vec2(150, 250));
     EXPECT_EQ(entries[1]->getPosition(), Vec2(50, 250));
     EXPECT_EQ(entries[2]->getPosition(), Vec2(150, 200));
+
+    // A child wider than the layout has a row of its own; the next starts another at the right edge.
+    auto* rows = UITypesettingScrollView::create();
+    rows->setContentSize({250, 300});
+    rows->setDirection(ScrollView::Direction::Vertical);
+    for (const Size size : {Size(100, 50), Size(300, 40), Size(100, 50)})
+        rows->addChild(Layout::create(size));
+    rows->typesetChildren();
+    EXPECT_EQ(rows->getChildren()[0]->getPosition(), Vec2(150, 250));
+    EXPECT_EQ(rows->getChildren()[1]->getPosition(), Vec2(-50, 210));
+    EXPECT_EQ(rows->getChildren()[2]->getPosition(), Vec2(150, 160));
+
+    // Columns that are both lower and narrower than the view start at its top, where they stand in the layout.
+    auto* columns = UITypesettingScrollView::create();
+    columns->setContentSize({250, 300});
+    columns->setDirection(ScrollView::Direction::Horizontal);
+    columns->getInnerContainer()->setContentSize({100, 100});
+    columns->addChild(Layout::create({100, 50}));
+    columns->typesetChildren();
+    EXPECT_EQ(columns->getChildren()[0]->getPosition(), Vec2(0, 250));
 }
 
 TEST_F(Cells, AnAlphaButtonTakesNoTouchOnItsTransparentCorner)
