@@ -41,6 +41,32 @@ TEST_F(Dialogs, TwoMessageBoxesKeepTheirOwnTextsButtonsAndAnswers)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
+// The frame is the content's height plus 280 high, centred on 634, with the buttons 82 above its foot; one button
+// stands halfway between the two places.
+TEST_F(Dialogs, TheMessageBoxGrowsWithItsTextAndCentresALoneButton)
+{
+    using cuimessage::CUIMessageBox;
+    CUIMessageBox& box = *CUIMessageBox::getInstance();
+    box.settings().backKeyCloses = false;
+    int answers = 0;
+    box.show("One line, and then\nanother\nand a third.", [&](bool) { ++answers; });
+    EXPECT_TRUE(box.settings().backKeyCloses);
+    box.setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, "Fine", "");
+    wait(0.5f);
+
+    const float textHeight = shown("and a third")->getContentSize().height;
+    const engine::Widget* frame = shown("Frame_008");
+    EXPECT_FLOAT_EQ(frame->getContentSize().height, textHeight + 280);
+    const float foot = 634 - (textHeight + 280) / 2;
+    EXPECT_FLOAT_EQ(frame->getPosition().y, foot);
+    EXPECT_EQ(shown("FrameBtn_053_2")->getPosition(), engine::Vec2(328.5f, foot + 82));
+    EXPECT_FALSE(shown("FrameBtn_053_1"));
+    EXPECT_TRUE(shown("Fine"));
+    tap("Fine");
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(CUIMessageBox::isExit());
+}
+
 TEST_F(Dialogs, AWaitingBoxOutlastsThePopupThatPushesTheFirstAside)
 {
     askPlayer("Buy the sword?", {});
