@@ -93,7 +93,7 @@ TEST_F(Dialogs, ABoxAnsweredDuringABattleDoesNotComeBackWithTheTown)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
-TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwo)
+TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwoUnlessToldToStay)
 {
     showToast("First");
     wait(1);
@@ -106,6 +106,14 @@ TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwo)
     EXPECT_NEAR(shown("enough gold")->displayedColor().a, 127, 8);
     wait(1.1f);
     EXPECT_FALSE(shown("enough gold"));
+
+    CUIShowMessage::getInstance()->open("Until the next one", false);
+    wait(5);
+    EXPECT_EQ(shown("Until the next one")->displayedColor().a, 255);
+    CUIShowMessage::getInstance()->close();
+    frames(1);
+    EXPECT_FALSE(shown("Until the next one"));
+    CUIShowMessage::getInstance()->close();
 }
 
 // On 640x960 the visible area starts 88 points up the design, and the critical area is the same 640x960 (its top at
