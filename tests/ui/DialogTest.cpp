@@ -1,4 +1,6 @@
 #include "data/player/Player.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Viewport.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUILoadingPage.h"
@@ -39,6 +41,32 @@ TEST_F(Dialogs, TwoMessageBoxesKeepTheirOwnTextsButtonsAndAnswers)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
+// The frame is the content's height plus 280 high, centred on 634, with the buttons 82 above its foot; one button
+// stands halfway between the two places.
+TEST_F(Dialogs, TheMessageBoxGrowsWithItsTextAndCentresALoneButton)
+{
+    using cuimessage::CUIMessageBox;
+    CUIMessageBox& box = *CUIMessageBox::getInstance();
+    box.settings().backKeyCloses = false;
+    int answers = 0;
+    box.show("One line, and then\nanother\nand a third.", [&](bool) { ++answers; });
+    EXPECT_TRUE(box.settings().backKeyCloses);
+    box.setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, "Fine", "");
+    wait(0.5f);
+
+    const float textHeight = shown("and a third")->getContentSize().height;
+    const engine::Widget* frame = shown("Frame_008");
+    EXPECT_FLOAT_EQ(frame->getContentSize().height, textHeight + 280);
+    const float foot = 634 - (textHeight + 280) / 2;
+    EXPECT_FLOAT_EQ(frame->getPosition().y, foot);
+    EXPECT_EQ(shown("FrameBtn_053_2")->getPosition(), engine::Vec2(328.5f, foot + 82));
+    EXPECT_FALSE(shown("FrameBtn_053_1"));
+    EXPECT_TRUE(shown("Fine"));
+    tap("Fine");
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(CUIMessageBox::isExit());
+}
+
 TEST_F(Dialogs, AWaitingBoxOutlastsThePopupThatPushesTheFirstAside)
 {
     askPlayer("Buy the sword?", {});
@@ -65,7 +93,7 @@ TEST_F(Dialogs, ABoxAnsweredDuringABattleDoesNotComeBackWithTheTown)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
-TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwo)
+TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwoUnlessToldToStay)
 {
     showToast("First");
     wait(1);
@@ -78,6 +106,61 @@ TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwo)
     EXPECT_NEAR(shown("enough gold")->displayedColor().a, 127, 8);
     wait(1.1f);
     EXPECT_FALSE(shown("enough gold"));
+
+    CUIShowMessage::getInstance()->open("Until the next one", false);
+    wait(5);
+    EXPECT_EQ(shown("Until the next one")->displayedColor().a, 255);
+    CUIShowMessage::getInstance()->close();
+    frames(1);
+    EXPECT_FALSE(shown("Until the next one"));
+    CUIShowMessage::getInstance()->close();
+}
+
+// On 640x960 the visible area starts 88 points up the design, and the critical area is the same 640x960 (its top at
+// 1048). A toast of one line is 360 wide and its text's height plus 40 high.
+TEST_F(Dialogs, AToastStandsWhereItsFormPutsItAndOnlySomeFormsSoundIt)
+{
+    const auto screen = [](float height) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+    };
+    screen(960);
+    const std::shared_ptr<void> tallAgain(nullptr, [&](void*) { screen(1136); });
+    using Layout = CUIShowMessage::ELayoutType;
+    CUIShowMessage& toast = *CUIShowMessage::getInstance();
+    const struct {
+        std::function<void()> open;
+        std::function<engine::Vec2(float height)> corner;
+        bool sounds;
+    } cases[] = {
+        {[&] { toast.open("Below the middle", true); }, [](float h) { return engine::Vec2(140, (960 - h) / 2 - 100); },
+         true},
+        {[&] { toast.open("Below the middle", false); }, [](float h) { return engine::Vec2(140, (960 - h) / 2 - 100); },
+         false},
+        {[&] { toast.open("In the middle", false, Layout::Left); },
+         [](float h) { return engine::Vec2(140, (960 - h) / 2); }, true},
+        {[&] {
+             toast.open("Off the top right", true, Layout::Right, {600, 1100});
+         },
+         [](float h) { return engine::Vec2(280, 1048 - h); }, false},
+        {[&] {
+             toast.open("Off the bottom left", true, Layout::Centre, {-50, 0});
+         },
+         [](float) { return engine::Vec2(-50, 0); }, false},
+    };
+    for (const auto& form : cases) {
+        std::vector<std::string> sounds;
+        engine::Audio::instance().setObserver([&](std::string_view file) { sounds.emplace_back(file); });
+        form.open();
+        engine::Audio::instance().setObserver({});
+        ASSERT_EQ(toast.getUINodes().size(), 1u);
+        engine::Node* view = toast.getUINodes().front();
+        const float height = view->getContentSize().height;
+        EXPECT_EQ(height, shown("Word", view)->getContentSize().height + 40);
+        EXPECT_EQ(view->getPosition(), form.corner(height)) << view->getPosition().x << ", " << view->getPosition().y;
+        EXPECT_EQ(sounds,
+                  form.sounds ? std::vector<std::string>{"sound_mission_fail.ogg"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(Dialogs, TheWaitOverlayShowsOnlyForASlowReplyAndBlocksTouches)

@@ -30,6 +30,35 @@ protected:
     }
 };
 
+// Each fit kind moves a node by the fit offset: the visible origin's x plus half of what the width has beyond 640, and
+// the visible origin's y when the height is not the design's 1136.
+TEST_F(ScreenFitTest, EachFitKindMovesANodeByItsPartOfTheFitOffset)
+{
+    using enum uicommon::EFixUIPosition;
+    const struct {
+        engine::Size frame;
+        engine::Vec2 offset;
+        engine::Vec2 moves[6];
+    } screens[] = {
+        {{640, 1136}, {0, 0}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -31.68f}, {0, 80}}},
+        {{640, 960}, {0, 88}, {{0, -88}, {0, 88}, {0, 0}, {0, 0}, {0, 0}, {0, 88}}},
+        {{720, 960}, {0, 88}, {{0, -88}, {0, 88}, {0, 0}, {0, 0}, {0, 0}, {0, 88}}}, // visible from x -40, 720 wide
+    };
+    for (const auto& [frame, offset, moves] : screens) {
+        engine::viewport().setFrameSize(frame);
+        engine::viewport().setCriticalSize({640, 960});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        EXPECT_EQ(uicommon::fitOffset(), offset) << frame.width << "x" << frame.height;
+        for (const auto kind : {Top, Bottom, Left, Right, UpperMiddle, RaisedBottom}) {
+            const auto part = node({100, 500});
+            uicommon::fitToScreen(part.get(), kind);
+            const engine::Vec2 moved = part->getPosition() - engine::Vec2(100, 500);
+            EXPECT_NEAR(moved.x, moves[static_cast<int>(kind)].x, 1e-3) << frame.height << " kind " << int(kind);
+            EXPECT_NEAR(moved.y, moves[static_cast<int>(kind)].y, 1e-3) << frame.height << " kind " << int(kind);
+        }
+    }
+}
+
 // On 640x960 the design loses 88 points at each end; the talk button stands 12 lower than the top bar's loss.
 TEST_F(ScreenFitTest, AShortScreenSqueezesTheBandBetweenItsBarsAndATallOneLeavesItBe)
 {

@@ -1,6 +1,9 @@
+#include "data/hero/LineupBuffs.h"
 #include "engine/platform/TextInput.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
+#include "ui/nodes/CommonUtility.h"
+#include "ui/nodes/MyParticleSystem.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/RichTextUI.h"
 #include "ui/text/TextFitting.h"
@@ -132,6 +135,79 @@ TEST_F(Texts, RichTextKeepsItsNewestRowsAndSurvivesAWidthThatFitsNothing)
     EXPECT_TRUE(shown("者"));
 }
 
+// Rows stand from the widget's top down; a filter of 5 shows tags 0 and 5; a node wider than the room left starts a
+// row even after an empty one; a text too wide is cut at its share of the characters, its width measured whole.
+TEST_F(Texts, RichTextFiltersItsRowsFromTheTopAndCutsAWideTextAtItsShare)
+{
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    for (const int tag : {0, 3, 5}) {
+        chat->insertNewLine();
+        chat->insertElement(RichItemCustom::create(tag, kWhite, label(fmt::format("tagged {}", tag))));
+    }
+    chat->showItemByTag(5);
+    frames(2);
+    EXPECT_TRUE(shown("tagged 0"));
+    EXPECT_FALSE(shown("tagged 3"));
+    EXPECT_NEAR(shown("tagged 0")->getWorldBox().top(), 400, 0.01);
+    // The row break before "tagged 3" is tagged 0, as the chat's are, and leaves an empty row of 2.
+    EXPECT_NEAR(shown("tagged 5")->getWorldBox().top(), 400 - shown("tagged 0")->getContentSize().height - 4, 0.01);
+
+    chat->clearAll();
+    Layout* wide = Layout::create({310, 30});
+    chat->insertNewLine();
+    chat->insertElement(RichItemCustom::create(0, kWhite, wide));
+    const std::string text = "iiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWWWWWW";
+    chat->insertElement(RichItemText::create(0, kWhite, text, kTextFont, 20));
+    frames(2);
+    EXPECT_NEAR(wide->getWorldBox().top(), 400 - 2, 0.01); // below the empty row that it could not join
+
+    const float whole = TextRuler(*label("")).widthOf(text);
+    // Nothing of it joins the wide node's row; on a row of its own 40 characters times 300 / whole stay.
+    const auto share = static_cast<std::size_t>(40 * (1 - (whole - 300) / whole));
+    ASSERT_GT(whole, 300);
+    std::vector<std::string> pieces;
+    for (Node* node : chat->getInnerContainer()->getChildren())
+        if (const auto* piece = dynamic_cast<const Text*>(node))
+            pieces.emplace_back(piece->getText());
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], text.substr(0, share)); // the narrow letters leave room that the estimate does not use
+    EXPECT_EQ(fmt::format("{}", fmt::join(pieces, "")), text);
+}
+
+TEST_F(Texts, NamesMatchWithoutCaseAndATapIsATouchThatMovesLessThanTheDistance)
+{
+    EXPECT_TRUE(CommonUtility::iStrCmp("Role_ErrorRole", "role_errorrole"));
+    EXPECT_FALSE(CommonUtility::iStrCmp("role", "roles"));
+    EXPECT_FALSE(CommonUtility::iStrCmp("\xc3\x89", "\xc3\xa9")); // only ASCII letters fold
+    EXPECT_TRUE(CommonUtility::iPrefixStrCmp("ATTACK_2", "attack"));
+    EXPECT_FALSE(CommonUtility::iPrefixStrCmp("att", "attack"));
+    EXPECT_TRUE(CommonUtility::checkTwoPosCanClick({0, 0}, {3, 3.9f}, 5));
+    EXPECT_FALSE(CommonUtility::checkTwoPosCanClick({0, 0}, {3, 4}, 5));
+}
+
+// Effect 3 is the file numbered "03"; starting again keeps what is alive and emits as much as a new system would.
+TEST_F(Texts, AParticleSystemStartsAgainWithoutLosingItsLiveParticles)
+{
+    const auto emitting = [&] {
+        MyParticleSystem* system = addAt(town, MyParticleSystem::create(3), {320, 568});
+        if (system)
+            system->setDuration(0.1f);
+        return system;
+    };
+    MyParticleSystem* sparks = emitting();
+    ASSERT_TRUE(sparks);
+    wait(0.2f); // its particles live 0.8 s at least
+    const std::size_t alive = sparks->particleCount();
+    ASSERT_GT(alive, 0u);
+
+    sparks->startSystem();
+    const MyParticleSystem* fresh = emitting();
+    wait(0.2f);
+    ASSERT_GT(fresh->particleCount(), 0u);
+    EXPECT_EQ(sparks->particleCount(), alive + fresh->particleCount());
+}
+
 TEST_F(Texts, InputFieldsLimitAndReportWhatIsTyped)
 {
     std::string entered;
@@ -139,6 +215,9 @@ TEST_F(Texts, InputFieldsLimitAndReportWhatIsTyped)
     textInput().type("Aldric");
     textInput().focused()->submit();
     EXPECT_EQ(entered, "Aldr");
+    uicommon::UICommon::openInput([&](const std::string& text) { entered = text; }, 4, "Name", EditBox::InputMode::Any);
+    textInput().focused()->submit(); // confirmed with nothing typed
+    EXPECT_EQ(entered, "");
 
     UIInputEdit* edit = addAt(town, UIInputEdit::create("", kTextFont, 20, {0, 0, 45, 30}, 3), {100, 100});
     hold({110, 110}, 0);
@@ -157,6 +236,65 @@ TEST_F(Cells, AnItemListsEveryAttributeThatItOrItsMagicHas)
     sword.bonus.physicPierce = 7;
     tables.add<TABLES::EquipMagic>(1999).growth.strength = 2;
     EXPECT_EQ(uicommon::UICommon::getEquipInfo(1999), "Strength +0\nArmour piercing +7\nArmour +4\n");
+}
+
+// A buff's four property kinds each name a word, or none (kind 11); a skill's target number above 5 names a major
+// resist; an aura grows with the two levels, a friendship does not; a battle buff lists every attribute it changes.
+TEST_F(Cells, ABuffListsAWordForEachKindOfPropertyItRaises)
+{
+    using uicommon::UICommon;
+    using Source = Buff_Ability::Source;
+    auto& buff = tables.add<TABLES::BuffData>(9001);
+    buff.baseValue = 30;
+    buff.valuePerLevel = 2;
+    buff.firstProperty = 1;
+    buff.secondProperty = 11;
+    buff.replaces = 24;
+    buff.fourthProperty = 31;
+    tables.add<TABLES::BuffData>(9002).firstProperty = 2;
+    auto& skill = tables.add<TABLES::SkillData>(9100);
+    skill.targetRule = 7;
+    skill.buffs[0].id = 9001;
+    skill.buffs[1].id = 9999; // no such buff
+    skill.linkedSkill = 9200;
+    tables.add<TABLES::SkillData>(9200).buffs[0].id = 9002;
+    tables.add<TABLES::Friendly>(90).skill = 9100;
+
+    const auto lines = [](Source source, int value) {
+        return std::vector<Buff_Ability>{
+            {.source = source, .secondTarget = 2, .word = 308, .value = value},
+            {.source = source, .secondTarget = 2, .word = 332, .value = value},
+            {.source = source, .secondTarget = 2, .word = 331, .value = value},
+        };
+    };
+    EXPECT_EQ(UICommon::friendBuffIDToToBuffAbility(90), lines(Source::Friendship, 30));
+    EXPECT_TRUE(UICommon::friendBuffIDToToBuffAbility(91).empty());
+
+    AuraInfo aura;
+    aura.skill.Init(TABLES::SkillData::find(9100), nullptr, 3, SkillKindIndex::Super);
+    aura.skill.RecalBasicProp(2);
+    aura.skill.RecalPerformParam(0, 0, 0, 0);
+    EXPECT_EQ(UICommon::AuraInfoToBuffAbility(aura), lines(Source::AuraOrBattlefield, 30 + 2 * 5));
+    aura.skill.useLinkedSkill(); // the variant's own buff, of kind 2
+    ASSERT_EQ(UICommon::AuraInfoToBuffAbility(aura).size(), 1u);
+    EXPECT_EQ(UICommon::AuraInfoToBuffAbility(aura)[0].word, 309);
+    skill.linkedSkill = 9300; // a variant without a record lists nothing
+    aura.skill.Init(TABLES::SkillData::find(9100), nullptr, 3, SkillKindIndex::Super);
+    aura.skill.RecalPerformParam(0, 0, 0, 0);
+    aura.skill.useLinkedSkill();
+    EXPECT_TRUE(UICommon::AuraInfoToBuffAbility(aura).empty());
+
+    auto& battle = tables.add<TABLES::BattleBuff>(77);
+    battle.firstCondition = 3;
+    battle.secondCondition = 8;
+    battle.mode = 1;
+    battle.bonus.physicDef = 1100;
+    battle.bonus.attackInterval = 1200;
+    EXPECT_EQ(UICommon::getBattleBuffAbility(77),
+              (std::vector<Buff_Ability>{
+                  {.secondTarget = 3, .firstTarget = 3, .word = 314, .perMille = true, .value = 1100},
+                  {.secondTarget = 3, .firstTarget = 3, .word = 332, .perMille = true, .value = 1200},
+              }));
 }
 
 TEST_F(Cells, ALayoutLoadedForGoodKeepsItsTexturesWhenItsSheetsAreUnloaded)
@@ -210,6 +348,26 @@ TEST_F(Cells, EntriesFlowFromTheTopRightCorner)
     EXPECT_EQ(entries[0]->getPosition(), Vec2(150, 250));
     EXPECT_EQ(entries[1]->getPosition(), Vec2(50, 250));
     EXPECT_EQ(entries[2]->getPosition(), Vec2(150, 200));
+
+    // A child wider than the layout has a row of its own; the next starts another at the right edge.
+    auto* rows = UITypesettingScrollView::create();
+    rows->setContentSize({250, 300});
+    rows->setDirection(ScrollView::Direction::Vertical);
+    for (const Size size : {Size(100, 50), Size(300, 40), Size(100, 50)})
+        rows->addChild(Layout::create(size));
+    rows->typesetChildren();
+    EXPECT_EQ(rows->getChildren()[0]->getPosition(), Vec2(150, 250));
+    EXPECT_EQ(rows->getChildren()[1]->getPosition(), Vec2(-50, 210));
+    EXPECT_EQ(rows->getChildren()[2]->getPosition(), Vec2(150, 160));
+
+    // Columns that are both lower and narrower than the view start at its top, where they stand in the layout.
+    auto* columns = UITypesettingScrollView::create();
+    columns->setContentSize({250, 300});
+    columns->setDirection(ScrollView::Direction::Horizontal);
+    columns->getInnerContainer()->setContentSize({100, 100});
+    columns->addChild(Layout::create({100, 50}));
+    columns->typesetChildren();
+    EXPECT_EQ(columns->getChildren()[0]->getPosition(), Vec2(0, 250));
 }
 
 TEST_F(Cells, AnAlphaButtonTakesNoTouchOnItsTransparentCorner)

@@ -190,7 +190,11 @@ std::string UICommon::getBattleBuffInfo(int battleBuffId)
 
 std::vector<Buff_Ability> UICommon::AuraInfoToBuffAbility(const AuraInfo& aura)
 {
-    return abilitiesOf(aura.skill.getData(), Buff_Ability::Source::AuraOrBattlefield, aura.skill.totalLevel());
+    const TABLES::TSkillDataType* record = aura.skill.record();
+    // The linked variant in force lists its own buffs, or none when it has no record.
+    if (record && record->linkedSkill != 0 && record->linkedSkill == aura.skill.currentSkillId())
+        record = aura.skill.linkedRecord();
+    return abilitiesOf(record, Buff_Ability::Source::AuraOrBattlefield, aura.skill.totalLevel());
 }
 
 std::vector<Buff_Ability> UICommon::friendBuffIDToToBuffAbility(int friendlyId)

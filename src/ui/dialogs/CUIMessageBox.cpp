@@ -31,6 +31,7 @@ UIMessageBox::UIMessageBox(const std::function<void(bool yes)>& answer)
 {
     find("ScrollView")->setTouchEnabled(false);
     content_->setAnchorPoint({0, 1});
+    content_->setPosition({156, 749});
     content_->setTextAreaSize({345, 0});
     root()->addChild(content_, 50);
 }

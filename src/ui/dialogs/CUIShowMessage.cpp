@@ -61,7 +61,8 @@ bool CUIShowMessage::showInTheMiddle(const std::string& text, bool autoHide)
     if (!showView())
         return false;
     view()->setText(text, autoHide);
-    view()->setPosition(engine::viewport().visibleRect().centre() - view()->getContentSize().centre());
+    // Centred on the visible size, counted from the scene's origin: a screen shorter than the design shows it lower.
+    view()->setPosition((engine::viewport().visibleSize().asVec2() - view()->getContentSize().asVec2()) / 2.0f);
     return true;
 }
 

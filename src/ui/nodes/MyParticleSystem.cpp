@@ -1,6 +1,6 @@
 #include "ui/nodes/MyParticleSystem.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 MyParticleSystem* MyParticleSystem::create(std::string_view file)
 {
@@ -10,5 +10,5 @@ MyParticleSystem* MyParticleSystem::create(std::string_view file)
 
 MyParticleSystem* MyParticleSystem::create(int number)
 {
-    return create(fmt::format("Particle/PT_{:02}.plist", number));
+    return create(fmt::sprintf("Particle/PT_%.2d.plist", number));
 }

@@ -1,7 +1,7 @@
 #include "ui/text/RichTextUI.h"
 
+#include "engine/base/Utf8.h"
 #include "ui/screen/Controls.h"
-#include "ui/text/TextFitting.h"
 
 using namespace engine;
 
@@ -58,6 +58,14 @@ RichItemImage* RichItemImage::create(int tag, Color color, std::string file)
     return item;
 }
 
+RichItemCustom::~RichItemCustom()
+{
+    if (node && !node->getParent()) {
+        node->stopAllActions();
+        node->removeAllChildren();
+    }
+}
+
 RichItemCustom* RichItemCustom::create(int tag, Color color, Node* node)
 {
     auto* item = makeItem<RichItemCustom>(tag, color);
@@ -94,7 +102,6 @@ void RichTextUI::setRowAnchor(ERowAnchorType anchor)
     for (anchors_.push_back(anchor); anchors_.size() > maxRows_; anchors_.pop_front())
         if (const auto untagged = std::ranges::find(items_, 0, &RichItem::tag); untagged != items_.end())
             items_.erase(items_.begin(), untagged + 1);
-    markDirty();
 }
 
 void RichTextUI::clearAll()
@@ -157,13 +164,19 @@ void RichTextUI::flowNode(Node* node)
     rows_.back().push_back(node);
 }
 
+// A text wider than the room left is cut where its share of the characters fits, estimated from its whole width.
 void RichTextUI::flowText(RichItemText* item)
 {
     for (std::string_view rest = item->text; !rest.empty() && !rows_.empty();) {
         LinkLable* label = LinkLable::create(*item);
-        // An empty row takes one character even if that is too wide, or the text would never end.
-        const std::string_view fitting =
-            TextRuler(*label).beginningWithin(rest, freeWidth_, rows_.back().empty() ? 1 : 0);
+        label->setText(rest);
+        std::string_view fitting = rest;
+        if (const float width = label->getContentSize().width; width > freeWidth_) {
+            const float share = static_cast<float>(utf8::countCharacters(rest)) * (1 - (width - freeWidth_) / width);
+            // An empty row takes one character even if that is too wide, or the text would never end.
+            fitting = utf8::cutToCharacters(rest, std::max(share > 0 ? static_cast<std::size_t>(share) : 0,
+                                                           std::size_t{rows_.back().empty() ? 1u : 0u}));
+        }
         rest.remove_prefix(fitting.size());
         if (!fitting.empty()) {
             label->setText(fitting);
@@ -203,6 +216,7 @@ void RichTextUI::placeRows()
 
 void RichTextUI::labelClicked(RichItem* item)
 {
+    lastLink_ = item->link;
     if (const LinkHandler handler = linkHandler_)
         handler(item, RichTextEventType::LinkTouched);
 }

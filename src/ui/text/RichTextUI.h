@@ -41,6 +41,8 @@ public:
 class RichItemCustom final : public RichItem {
 public:
     static RichItemCustom* create(int tag, engine::Color color, engine::Node* node);
+    /// A node that no row holds any longer is emptied with its element.
+    ~RichItemCustom() override;
 
     engine::Handle<engine::Node> node;
 };
@@ -73,6 +75,8 @@ public:
     void showItemByTag(int tag);
 
     void addEventListenerRichText(LinkHandler handler) { linkHandler_ = std::move(handler); }
+    /// The link text of the link label touched last.
+    const std::string& lastLink() const { return lastLink_; }
 
     /// Happens by itself within a frame of a change.
     void layOut();
@@ -95,4 +99,5 @@ private:
     int tagFilter_ = 0;
     float freeWidth_ = 0;
     LinkHandler linkHandler_;
+    std::string lastLink_;
 };

@@ -18,6 +18,7 @@ void UINormalInput::open(std::string_view text, int maxLength, std::string_view 
     box_->setPlaceholder(placeholder);
     box_->setMaxLength(maxLength);
     box_->open();
+    box_->setInputFlag(EditBox::InputFlag::CapitalSentences);
 }
 
 void UINormalInput::editBoxReturn(EditBox* box)

@@ -54,5 +54,9 @@ void UITypesettingScrollView::typesetChildren()
     // Through the view, which keeps the container's top edge in place and never lets it be smaller than itself.
     layout_->setContentSize(before);
     setInnerContainerSize(filled);
-    shiftChildren(*layout_, getInnerContainerSize().asVec2() - filled.asVec2());
+    // A layout lower than the view starts at its top, and only then one narrower ends at its right edge.
+    Vec2 shift = getInnerContainerSize().asVec2() - filled.asVec2();
+    if (shift.y > 0)
+        shift.x = 0;
+    shiftChildren(*layout_, shift);
 }
