@@ -506,3 +506,18 @@ TEST_F(Cells, TheLevelUpEffectRestartsItsClipAndItsSparks)
     effect->setCurrentTime(Clip::Appear, 0.4f);
     EXPECT_FLOAT_EQ(appear->getCurrentTime(), 0.4f);
 }
+
+TEST_F(Cells, AGridCellKeepsItsItemForAnUnknownOneButTakesTheFrameItIsGiven)
+{
+    UIItem* grid = addAt(town, UIItem::create(), {300, 750});
+    grid->setItemByItemID(31);
+    const std::vector<std::string> shows = picturesIn(grid);
+    grid->setItemByItemID(1);
+    EXPECT_EQ(picturesIn(grid), shows);
+    EXPECT_EQ(grid->getItemID(), 31);
+
+    grid->setItemAndGrid(1, 4);
+    EXPECT_EQ(grid->getItemID(), 31);
+    EXPECT_EQ(grid->find<ImageView>("Frame")->shownPicture(), "UI_008_004.pkm");
+    EXPECT_EQ(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
+}
