@@ -115,6 +115,15 @@ TEST_F(Unit, OnlyASuperSkillCutsAnAttackAndNothingCutsThat)
     EXPECT_TRUE(hero->isDead());
 }
 
+TEST_F(Unit, ClearingTheHitTrackLeavesTheBodyPlaying)
+{
+    monster->playAnim(Role::HitTrack, Role::ANIM_HIT, false);
+    EXPECT_EQ(playing(monster, Role::HitTrack), Role::ANIM_HIT);
+    monster->playAnim(Role::HitTrack, Role::ANIM_CLEARTRACK, false);
+    EXPECT_EQ(playing(monster, Role::HitTrack), "");
+    EXPECT_EQ(playing(monster), Role::ANIM_IDLE);
+}
+
 TEST_F(Unit, ForgetsAFighterThatIsGone)
 {
     {

@@ -1,4 +1,5 @@
 #include "data/hero/LineupBuffs.h"
+#include "engine/layout/LayoutAnimation.h"
 #include "engine/platform/TextInput.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
@@ -29,6 +30,28 @@ namespace {
 Text* label(std::string_view text)
 {
     return Text::create(text, kTextFont, 20);
+}
+
+/// The pictures that a node and its shown descendants show, front last.
+std::vector<std::string> picturesIn(Node* node)
+{
+    std::vector<std::string> found;
+    if (!node->isVisible())
+        return found;
+    if (const auto* widget = dynamic_cast<const Widget*>(node); widget && !widget->shownPicture().empty())
+        found.emplace_back(widget->shownPicture());
+    for (Node* child : node->childrenInDrawOrder())
+        std::ranges::copy(picturesIn(child), std::back_inserter(found));
+    return found;
+}
+
+template <class Kind>
+Kind* firstChild(Node* parent)
+{
+    for (Node* child : parent->getChildren())
+        if (auto* found = dynamic_cast<Kind*>(child))
+            return found;
+    return nullptr;
 }
 
 } // namespace
@@ -515,4 +538,242 @@ TEST_F(Cells, HeadsLoadAnElementOrAFrameOnlyWhenItChanges)
         return image && image->isVisible() && image->shownPicture() == "UI_000_003_6.pkm";
     });
     EXPECT_EQ(starsShown, 2);
+}
+
+TEST_F(Cells, AHeroCardTakesATapAnywhereButNotADrag)
+{
+    int behind = 0;
+    Widget* under = addAt(town, Widget::create(), {320, 568}, 999);
+    under->setContentSize({640, 1136});
+    onTap(under, [&] { ++behind; });
+
+    const auto drag = [](Vec2 from, Vec2 to) {
+        input().touch(TouchPhase::Began, 0, from);
+        frames(1);
+        input().touch(TouchPhase::Moved, 0, to);
+        frames(1);
+        input().touch(TouchPhase::Ended, 0, to);
+        frames(1);
+    };
+    int taps = 0;
+    UIHeroCard* card = UIHeroCard::create(12, [&] { ++taps; });
+    town->addChild(card, 1000);
+    drag({100, 500}, {149, 500});
+    EXPECT_EQ(taps, 1);
+    drag({100, 500}, {150, 500});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(behind, 0);
+
+    // Without a callback the card lets touches through.
+    card->removeFromParent();
+    town->addChild(UIHeroCard::create(12), 1000);
+    hold({320, 500}, 0);
+    EXPECT_EQ(behind, 1);
+}
+
+TEST_F(Cells, AHeroCardsFrameFadesAloneAndWithinBounds)
+{
+    UIHeroCard* card = UIHeroCard::create(12);
+    town->addChild(card, 1000);
+    const auto* picture = card->find("ScrollView/Card")->getChildren().at(0).get();
+    for (const auto& [asked, got] : {std::pair{0, 0}, {120, 120}, {300, 255}, {-20, 0}}) {
+        card->setBackGroundOpacity(asked);
+        for (int piece = 1; piece <= 5; ++piece)
+            EXPECT_EQ(int{card->find(fmt::format("UI_000_049_{}", piece))->getOpacity()}, got) << asked;
+        EXPECT_EQ(int{picture->getOpacity()}, 255);
+        EXPECT_TRUE(picture->isVisible());
+    }
+    EXPECT_EQ(card->root()->getLocalZOrder(), -1);
+    EXPECT_FALSE(card->root()->isTouchEnabled());
+}
+
+TEST_F(Cells, ItemCellsFollowTheDisplayRule)
+{
+    struct Case {
+        int kind;
+        std::vector<std::string> shows; // frame, picture and mark, in the cell's order
+    };
+    const Case cases[] = {
+        {2, {"iicon0042.pkm", "UI_014_003.pkm", "UI_015_002.pkm"}},
+        {3, {"hicon0042.pkm", "UI_014_003.pkm", "UI_015_001.pkm"}},
+        {11, {"hicon0042.pkm", "UI_008_003.pkm"}},
+        {5, {"iicon0042.pkm", "UI_008_003.pkm"}},
+    };
+    const auto cellPictures = [](Node* cell) {
+        std::vector<std::string> shown = picturesIn(cell);
+        std::erase_if(shown, [](const std::string& name) { return name == kPlainPicture; });
+        return shown;
+    };
+    for (const Case& c : cases) {
+        auto& record = tables.add<TABLES::Item>(1990 + c.kind);
+        record.kind = static_cast<TABLES::ItemKind>(c.kind);
+        record.quality = 3;
+        record.picture = 42;
+
+        UIItemCom* cell = addAt(town, UIItemCom::create(), {30, 750});
+        cell->setByItemID(1990 + c.kind);
+        EXPECT_EQ(cellPictures(cell), c.shows) << "kind " << c.kind;
+        const Size size = cell->getContentSize();
+        cell->setGridKind(UIItemCom::EItemGridType::Whole, 0);
+        EXPECT_EQ(cellPictures(cell), c.shows) << "kind " << c.kind;
+        EXPECT_EQ(cell->getContentSize(), size);
+
+        Node* parent = addAt(town, make<Node>(), {0, 0});
+        UIItemComEX::create(parent, EUIItemScaleKind::Normal, 0)->setByItemID(1990 + c.kind);
+        EXPECT_EQ(cellPictures(parent), c.shows) << "light, kind " << c.kind;
+    }
+
+    UIItemCom* unknown = addAt(town, UIItemCom::create(), {30, 750});
+    unknown->setByItemID(1);
+    EXPECT_EQ(cellPictures(unknown), (std::vector<std::string>{"hicon0000.pkm", "UI_008_001.pkm"}));
+}
+
+TEST_F(Cells, ItemCellsCountWhatIsOwnedOutOfWhatIsNeeded)
+{
+    UIItemCom* cell = addAt(town, UIItemCom::create(), {30, 750});
+    Node* parent = addAt(town, make<Node>(), {0, 0});
+    UIItemComEX* light = UIItemComEX::create(parent, EUIItemScaleKind::Normal, 0);
+    UIItem* grid = addAt(town, UIItem::create(), {300, 750});
+    for (const auto& [owned, amount, text] : {std::tuple{0, 5, "5"}, {3, 5, "3/5"}, {-1, 5, "5"}}) {
+        cell->setNumAndAmount(owned, amount);
+        light->setNumAndAmount(owned, amount);
+        grid->setNumAndAmount(owned, amount);
+        EXPECT_TRUE(shown(text, cell)) << text;
+        EXPECT_TRUE(shown(text, parent)) << text;
+        EXPECT_EQ(grid->text("Word")->getText(), owned < 0 ? "-1/5" : text); // hidden until the screen shows it
+    }
+}
+
+TEST_F(Cells, ALightItemCellIsBuiltByItsScaleAndShrinksUnderAFinger)
+{
+    Node* parent = addAt(town, make<Node>(), {0, 0});
+    UIItemComEX* cell = UIItemComEX::create(parent, EUIItemScaleKind{4}, 0);
+    cell->setByItemID(706);
+    EXPECT_THAT(picturesIn(parent), testing::IsEmpty());
+
+    int taps = 0;
+    cell->setScaleEX(0.47f);
+    cell->setTouchItemEvent([&](int) { ++taps; });
+    cell->setTouchScale(true);
+    cell->setByItemID(706);
+    cell->setPositionEX({200, 600});
+    EXPECT_THAT(picturesIn(parent), testing::Contains("UI_015_001.pkm")); // a soul stone
+
+    // The picture (z 3) and the frame (z 4).
+    const auto scales = [parent] {
+        std::vector<float> found;
+        for (Node* picture : parent->getChildren())
+            if (picture->getLocalZOrder() == 3 || picture->getLocalZOrder() == 4)
+                found.push_back(picture->getScale());
+        return found;
+    };
+    using testing::ElementsAre;
+    using testing::FloatEq;
+    EXPECT_THAT(scales(), ElementsAre(FloatEq(0.47f), FloatEq(0.47f)));
+    const Vec2 centre = cell->touchArea()->getWorldBox().centre();
+    input().touch(TouchPhase::Began, 0, centre);
+    frames(1);
+    EXPECT_THAT(scales(), ElementsAre(FloatEq(0.95f * 0.47f), FloatEq(0.95f * 0.47f)));
+    input().touch(TouchPhase::Ended, 0, centre);
+    frames(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_THAT(scales(), ElementsAre(FloatEq(0.47f), FloatEq(0.47f)));
+
+    // The callback given last decides, even an empty one.
+    cell->setTouchItemTypeEvent({});
+    EXPECT_FALSE(cell->touchArea()->isTouchEnabled());
+}
+
+TEST_F(Cells, DropDownRowsHangAndScrollByTheirCount)
+{
+    auto* plain =
+        addAt(town, CustomDropDownListBox::DropDownList::createWithParam(label("Pick"), {220, 40}), {30, 900});
+    std::vector<Text*> levels;
+    for (int row = 0; row < 3; ++row)
+        plain->addItem(levels.emplace_back(label(fmt::format("Level {}", row))));
+    EXPECT_FLOAT_EQ(levels[2]->getParent()->getPositionY(), -99); // rows overlap by 7
+
+    for (const auto& [rows, panelHeight, shownHeight] : {std::tuple{5, 432.f, 400.f}, {6, 472.f, 440.f}}) {
+        auto* framed = addAt(town, UIDownList::createUI(label("Choose"), {220, 50}), {340, 900});
+        for (int row = 0; row < rows; ++row)
+            framed->addItem(label(fmt::format("Board {}", row)));
+        const auto* panel = firstChild<Layout>(framed);
+        auto* scroll = firstChild<ScrollView>(const_cast<Layout*>(panel));
+        ASSERT_TRUE(panel && scroll);
+        EXPECT_EQ(panel->getContentSize(), Size(280, panelHeight)) << rows;
+        EXPECT_EQ(scroll->getContentSize(), Size(280, shownHeight)) << rows;
+        EXPECT_EQ(scroll->getInnerContainerSize(), Size(280, 80.f * rows)) << rows;
+        framed->removeFromParent();
+    }
+}
+
+TEST_F(Cells, ADropDownClosesAndShowsTheChoiceBeforeItReports)
+{
+    auto* framed = addAt(town, UIDownList::createUI(label("Choose"), {220, 50}), {340, 900});
+    std::vector<bool> opened;
+    framed->setTouchDownListEvent([&](bool open) { opened.push_back(open); });
+    tap("Choose");
+    EXPECT_THAT(opened, testing::IsEmpty()); // nothing to open yet
+
+    Text* shownLabel = nullptr;
+    std::vector<std::string> seen;
+    for (int row = 0; row < 3; ++row)
+        framed->addItem(label(fmt::format("Board {}", row)));
+    shownLabel = firstChild<Text>(framed);
+    framed->setTouchItemEvent([&](int row) {
+        seen.push_back(fmt::format("{} {} {}", row, shownLabel->getText(), shown("Board 1") ? "open" : "closed"));
+    });
+    tap("Choose");
+    tap("Board 2");
+    EXPECT_THAT(seen, testing::ElementsAre("2 Board 2 closed"));
+    const Vec2 labelAt = shownLabel->getWorldBox().centre();
+    hold(labelAt, 0);
+    EXPECT_TRUE(shown("Board 1"));
+    hold(labelAt, 0);
+    EXPECT_FALSE(shown("Board 1"));
+    EXPECT_THAT(opened, testing::ElementsAre(true, true, false));
+}
+
+TEST_F(Cells, TheLevelUpEffectRestartsItsClipAndItsSparks)
+{
+    using Clip = UILvUpCom::ELvUpActionType;
+    UILvUpCom* effect = addAt(town, UILvUpCom::create(), {240, 230});
+    auto* sparks = firstChild<MyParticleSystem>(effect);
+    ASSERT_TRUE(sparks);
+    EXPECT_EQ(sparks->getPosition(), Vec2(80, 0));
+    EXPECT_FALSE(effect->root()->isTouchEnabled()); // a hero's cell under it still takes the finger
+
+    LayoutAnimation* loop = dynamic_cast<LayoutRoot*>(effect->root())->findAnimation("Loop");
+    LayoutAnimation* appear = dynamic_cast<LayoutRoot*>(effect->root())->findAnimation("Appear");
+    for (int round = 0; round < 2; ++round) {
+        wait(0.5f);
+        EXPECT_GT(loop->getCurrentTime(), 0);
+        effect->play(Clip::Loop);
+        EXPECT_EQ(loop->getCurrentTime(), 0) << round;
+        EXPECT_TRUE(loop->isPlaying());
+    }
+
+    effect->stop();
+    EXPECT_FALSE(sparks->isEmitting());
+    effect->play(Clip::Appear);
+    EXPECT_FALSE(loop->isPlaying());
+    EXPECT_TRUE(appear->isPlaying());
+    EXPECT_TRUE(sparks->isEmitting());
+    effect->setCurrentTime(Clip::Appear, 0.4f);
+    EXPECT_FLOAT_EQ(appear->getCurrentTime(), 0.4f);
+}
+
+TEST_F(Cells, AGridCellKeepsItsItemForAnUnknownOneButTakesTheFrameItIsGiven)
+{
+    UIItem* grid = addAt(town, UIItem::create(), {300, 750});
+    grid->setItemByItemID(31);
+    const std::vector<std::string> shows = picturesIn(grid);
+    grid->setItemByItemID(1);
+    EXPECT_EQ(picturesIn(grid), shows);
+    EXPECT_EQ(grid->getItemID(), 31);
+
+    grid->setItemAndGrid(1, 4);
+    EXPECT_EQ(grid->getItemID(), 31);
+    EXPECT_EQ(grid->find<ImageView>("Frame")->shownPicture(), "UI_008_004.pkm");
+    EXPECT_EQ(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
 }

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "ui/widgets/Pieces.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kLayout = "GUI/UI_Card/Card.ExportJson";
@@ -15,6 +17,7 @@ constexpr float kLongestTap = 50;
 
 UIHeroCard::UIHeroCard(int heroId, std::function<void()> tapped) : View(kLayout)
 {
+    root()->setLocalZOrder(-1);
     find("ScrollView/Card")->addChild(anchored(picture_, {0, 0}));
     for (const char* piece : kBackground)
         setPicture(piece, kPlainPicture);
@@ -48,10 +51,19 @@ void UIHeroCard::resetHeroID(int heroId)
     setCardPic(hero->cardPicture);
 }
 
+void UIHeroCard::setCardPic(int number)
+{
+    if (!picture_->loadTexture(pictureFile(number), engine::PictureSource::File))
+        return;
+    // The cards' top row is not part of the picture.
+    picture_->setTextureRect({{0, 1}, picture_->getPictureSize()});
+    scaleToWidth(picture_, kPictureWidth);
+}
+
 void UIHeroCard::setBackGroundOpacity(int opacity)
 {
     for (const char* piece : kBackground)
-        find(piece)->setOpacity(static_cast<std::uint8_t>(opacity));
+        find(piece)->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
 }
 
 void UIHeroCard::setTouchEvent(std::function<void()> tapped)

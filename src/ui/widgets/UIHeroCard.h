@@ -20,8 +20,9 @@ public:
 
     /// An unknown hero leaves the card as it is.
     void resetHeroID(int heroId);
-    void setCardPic(int number) { showPicture(*picture_, pictureFile(number)); }
+    void setCardPic(int number);
     void setCardNameOpen(bool shown) { setShown("Word", shown); }
+    /// Of the frame behind the card, cut to 0-255.
     void setBackGroundOpacity(int opacity);
     /// With an empty callback, touches pass through.
     void setTouchEvent(std::function<void()> tapped);

@@ -27,9 +27,9 @@ void UIItem::setItemAndGrid(int itemId, int quality)
 {
     if (const auto* item = TABLES::Item::find(itemId)) {
         setPicture("Pic", manager::EPicType::ItemIcon, item->picture);
-        setGrid(quality);
         itemId_ = itemId;
     }
+    setGrid(quality);
 }
 
 void UIItem::showStars(std::string_view suffix, int count)

@@ -7,6 +7,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kPictureSide = 100;
+
+} // namespace
+
 UIItemComEX* UIItemComEX::create(Node* parent, EUIItemScaleKind kind, int zOffset, Tapped item, Touched button)
 {
     constexpr float kScales[] = {1, 0.47f, 0.35f, 0.9f};
@@ -34,8 +40,11 @@ void UIItemComEX::setScaleEX(float scale)
     ImageView* backing = addMyChildren(anchored(makeImage(kPlainPicture, 3.2f * scale), {0, 1}), at(15, 123), 2);
     backing->setScaleX(3.4f * scale);
     backing->setColor(kBlack);
+    // Stretched into its window whatever its own size, so that it keeps the cell's scale.
     picture_ = addMyChildren(anchored(makeImage({}, scale), {0, 0}), at(20, 21), 3);
-    picture_->setContentSize({100, 100});
+    picture_->setCapInsets({{0, 100}, {1, 60}});
+    picture_->setContentSize({kPictureSide, kPictureSide});
+    picture_->ignoreContentAdaptWithSize(false);
     frame_ = addMyChildren(anchored(makeImage({}, scale), {0, 0}), {0, 0}, 4);
     mark_ = addMyChildren(makeImage("UI_015_001.pkm", scale), at(33, 105), 5);
     word_ = addMyChildren(hidden(makeOutlinedText(24, kItemCountColor)), at(70, 38), 7);
