@@ -55,6 +55,28 @@ TEST_F(BossBars, ShowTheBossSkillsButNotItsNormalAttack)
     EXPECT_EQ(word("Word_6")->getText(), "4");
 }
 
+TEST_F(BossBars, AMissingSkillEndsTheIconsAndAnOwnerWithoutARowChangesNothing)
+{
+    npcRecord().skills[1].id = kOwn - 1; // no such skill
+    auto& companion = tables.add<TABLES::NPC>(kOwn + 1);
+    companion.skills[0].id = 101;
+    BossBloodBar* both = BossBloodBar::createWithParam(Type::WithCompanions, kOwn, kOwn + 1, 0);
+    ASSERT_NE(both, nullptr);
+    EXPECT_TRUE(both->find("ItemGrid_4")->isVisible());
+    for (const char* untouched : {"ItemGrid_5", "ItemGrid_6", "ItemGrid_1"}) {
+        SCOPED_TRACE(untouched);
+        EXPECT_FALSE(both->find(untouched)->isVisible());
+        EXPECT_THAT(both->find(untouched)->getChildren(), testing::IsEmpty());
+    }
+
+    both->setSkill(Owner::SecondCompanion, 7, 8, 9);
+    for (const Owner stray : {Owner{0}, Owner{4}})
+        both->setSkill(stray, 1, 1, 1);
+    const std::string counters[] = {"", "", "", "", "", "", "7", "8", "9"};
+    for (int slot = 1; slot <= 9; ++slot)
+        EXPECT_EQ(both->text("Word_" + std::to_string(slot))->getText(), counters[slot - 1]) << slot;
+}
+
 TEST_F(BossBars, ShowBuffsWithTheirSecondsOrCharges)
 {
     const Color purple{223, 103, 255};

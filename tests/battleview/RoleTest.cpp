@@ -1,5 +1,6 @@
 #include "battle/buffs/TblDefBuff.h"
 #include "battle/units/DummyAI.h"
+#include "battleview/effects/Effect.h"
 #include "battleview/units/HpBar.h"
 #include "battleview/units/RoleActions.h"
 #include "battleview/units/RoleShadow.h"
@@ -238,6 +239,33 @@ TEST_F(Moves, AJumpArcsAboveAStraightGroundLine)
     wait(0.2f);
     EXPECT_EQ(hero->getGroundDist(), 0);
     EXPECT_EQ(hero->getPosition(), Vec2(200, 400));
+}
+
+TEST_F(Moves, TwoHopsTouchTheGroundHalfwayAndAWalkMovesOnlyUnits)
+{
+    hero->setPosition({100, 400});
+    Action* hops = hero->runAction(RoleJumpTo::create(1, {300, 400}, 40, 0, 2));
+    const struct {
+        float progress;
+        Vec2 position;
+        int lift;
+    } steps[] = {{0.25f, {150, 440}, 40}, {0.5f, {200, 400}, 0}, {0.75f, {250, 440}, 40}, {1, {300, 400}, 0}};
+    for (const auto& [progress, position, lift] : steps) {
+        SCOPED_TRACE(progress);
+        hops->update(progress);
+        EXPECT_THAT(hero->getPosition(), IsAt(position.x, position.y));
+        EXPECT_EQ(hero->getGroundDist(), lift);
+    }
+
+    effectRecord();
+    const Handle<Effect> effect = Effect::createWithEffectID(kOwn); // held, should it end itself
+    ASSERT_NE(effect, nullptr);
+    scene->addChild(effect);
+    effect->setPosition({10, 20});
+    effect->runAction(RoleMoveTo::create(0.1f, {200, 200}, 30));
+    wait(0.2f);
+    EXPECT_EQ(effect->getPosition(), Vec2(10, 20));
+    EXPECT_EQ(effect->getGroundDist(), 0);
 }
 
 TEST_F(Moves, AProjectileTopsOutAtTheApexAndPointsAlongItsWay)

@@ -48,21 +48,37 @@ BossBloodBar::BossBloodBar(BossBloodBarType type, std::array<int, 3> npcIds)
 
     hidden(anchored(tip_.root(), {0.5f, 1}))->setPosition({307.5f, 50});
     tip_.loadPictures({"Frame_105"});
-    tip_.text("Word")->setTextAreaSize({280, 0});
-    for (int owner = 0; owner < (single ? 1 : 3); ++owner)
-        setSkillIcon(npcIds_[owner], kFirstSlots[owner]);
+    engine::Text* tipWords = tip_.text("Word");
+    tipWords->setHorizontalAlignment(engine::TextAlign::Centre);
+    tipWords->setVerticalAlignment(engine::VerticalAlign::Centre);
+    tipWords->setTextAreaSize({280, 0});
+    setSkillIcon();
     setBuff({});
 }
 
-void BossBloodBar::setSkillIcon(int npcId, int firstSlot)
+void BossBloodBar::setSkillIcon()
+{
+    // The companions' ids are 0 on the single boss's bar. A missing record ends the building, the slots after it
+    // keeping the layout's look.
+    for (int owner = 0; owner < (type_ == BossBloodBarType::Single ? 1 : 3); ++owner)
+        if (owner == 0 || npcIds_[owner] != 0)
+            if (!setSkillIcon(npcIds_[owner], kFirstSlots[owner]))
+                return;
+}
+
+bool BossBloodBar::setSkillIcon(int npcId, int firstSlot)
 {
     const auto* npc = TABLES::NPC::find(npcId);
+    if (!npc)
+        return false;
     for (int i = 0; i < 3; ++i) {
-        const auto* skill =
-            npc && npc->skills[i].id != npc->normalAttack ? TABLES::SkillData::find(npc->skills[i].id) : nullptr;
-        engine::Widget* slot = find(fmt::format("ItemGrid_{}", firstSlot + i));
-        setShown({slot, find(fmt::format("Word_{}", firstSlot + i))}, skill);
+        const auto* skill = TABLES::SkillData::find(npc->skills[i].id);
         if (!skill)
+            return false;
+        engine::Widget* slot = find(fmt::format("ItemGrid_{}", firstSlot + i));
+        const bool shown = npc->skills[i].id != npc->normalAttack;
+        setShown({slot, find(fmt::format("Word_{}", firstSlot + i))}, shown);
+        if (!shown)
             continue;
         setPicture(addAt(slot, makeImage({}, 1.1f), {57.5f, 57.5f}), manager::EPicType::SkillIcon, skill->icon);
         engine::Widget* frame = addAt(slot, makeImage("UI_011_001.pkm"), {57.5f, 57.5f});
@@ -70,13 +86,16 @@ void BossBloodBar::setSkillIcon(int npcId, int firstSlot)
             touchSkillIcon(*frame, phase, word);
         });
     }
+    return true;
 }
 
 void BossBloodBar::setSkill(BloodBarSkillType owner, int super, int first, int second)
 {
-    if (type_ == BossBloodBarType::Single && owner != BloodBarSkillType::Boss)
+    const int row = static_cast<int>(owner) - 1;
+    const int rows = type_ == BossBloodBarType::Single ? 1 : 3;
+    if (row < 0 || row >= rows)
         return;
-    int slot = kFirstSlots[static_cast<int>(owner) - 1];
+    int slot = kFirstSlots[row];
     for (const int rounds : {super, first, second})
         setNumber(fmt::format("Word_{}", slot++), rounds);
 }

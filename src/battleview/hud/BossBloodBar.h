@@ -27,7 +27,10 @@ public:
 private:
     BossBloodBar(BossBloodBarType type, std::array<int, 3> npcIds);
 
-    void setSkillIcon(int npcId, int firstSlot);
+    /// The icons of the boss's skills, and of its companions' on the larger bar.
+    void setSkillIcon();
+    /// False when a record is missing.
+    bool setSkillIcon(int npcId, int firstSlot);
     void touchSkillIcon(const engine::Widget& icon, engine::TouchPhase phase, WordId description);
 
     BossBloodBarType type_;

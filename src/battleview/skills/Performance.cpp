@@ -5,6 +5,8 @@
 #include "battleview/units/RoleActions.h"
 #include "engine/actions/Actions.h"
 
+#include <ranges>
+
 using namespace engine;
 
 Performance::Performance(Role& caster, const TABLES::TSkillDataType& skill, const RoleList& targets, bool showHits)
@@ -122,9 +124,10 @@ void Performance::showLobs(float after) const
 {
     Script effects = script(after + effectDelay);
     int arrivalMs = skill.effectDelay + skill.approachTime;
-    for (Role* unit : targets) {
-        effects.then(lob(unit, arrivalMs)).wait(interval);
+    effects.then(lob(target, arrivalMs));
+    for (Role* unit : targets | std::views::drop(1)) {
         arrivalMs += skill.secondHit;
+        effects.wait(interval).then(lob(unit, arrivalMs));
     }
     effects.run(Tag::Effects);
 }

@@ -31,18 +31,20 @@ void strikeForVolleys(const Performance& p)
 
 } // namespace
 
-const SkillMode::Routines SkillMode::s_SkillModes = initialize();
+const bool SkillMode::s_Initialized = initialize();
 
-SkillMode::Routines SkillMode::initialize()
+bool SkillMode::initialize()
 {
-    Routines routines{nullptr,     skillMode_1, skillMode_2, skillMode_3, skillMode_4, skillMode_5,
-                      skillMode_6, skillMode_7, skillMode_8, skillMode_9, skillMode_10};
+    s_SkillModes.fill(nullptr);
+    const std::array normals{skillMode_1, skillMode_2, skillMode_3, skillMode_4, skillMode_5,
+                             skillMode_6, skillMode_7, skillMode_8, skillMode_9, skillMode_10};
+    std::ranges::copy(normals, s_SkillModes.begin() + 1);
     const std::array supers{skillMode_100, skillMode_101, skillMode_102, skillMode_103, skillMode_104, skillMode_105,
                             skillMode_106, skillMode_107, skillMode_108, skillMode_109, skillMode_110, skillMode_111,
                             skillMode_112, skillMode_113, skillMode_114, skillMode_115, skillMode_116, skillMode_117,
                             skillMode_118, skillMode_119, skillMode_120, skillMode_121};
-    std::ranges::copy(supers, routines.begin() + kFirstSuperMode);
-    return routines;
+    std::ranges::copy(supers, s_SkillModes.begin() + kFirstSuperMode);
+    return true;
 }
 
 void SkillMode::executeSkillMode(int mode, Role* caster, int skillId, const RoleList& targets, bool showHits)

@@ -28,11 +28,11 @@ public:
     /// Puts a unit in the spotlight, holding everything on the field but it and the HUD.
     static void doForeground(Role* role, bool on);
 
+    /// Fills the table of routines, which static initialisation does once. Always true.
+    static bool initialize();
+
 private:
     using Routine = void(Performance&);
-    using Routines = std::array<Routine*, 255>;
-
-    static Routines initialize();
 
     static Routine skillMode_1, skillMode_2, skillMode_3, skillMode_4, skillMode_5;
     static Routine skillMode_6, skillMode_7, skillMode_8, skillMode_9, skillMode_10;
@@ -42,6 +42,7 @@ private:
     static Routine skillMode_112, skillMode_113, skillMode_114, skillMode_115, skillMode_116, skillMode_117;
     static Routine skillMode_118, skillMode_119, skillMode_120, skillMode_121;
 
-    static const Routines s_SkillModes;
+    static inline std::array<Routine*, 255> s_SkillModes{};
+    static const bool s_Initialized;
     static inline float s_TransEffT = 0;
 };
