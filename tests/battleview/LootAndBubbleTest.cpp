@@ -89,6 +89,26 @@ TEST_F(Loot, ATappedChestOpensFliesToTheCounterAndCountsOnce)
     EXPECT_EQ(items, 1);
 }
 
+TEST_F(Loot, ACoinTakenInMidHopRisesWhileItHopsOn)
+{
+    ProcedureEffect::dropping(monster, EItemKind::GameMoney, 2);
+    DropItem* coin = theDrop();
+    ASSERT_NE(coin, nullptr);
+    const Handle<Node> layout = coin->getChildren().front();
+    wait(0.2f);
+    DropItemsManager::touchDropItem(*coin);
+    const Vec2 tappedAt = layout->getPosition();
+    const float tappedScale = layout->getScale();
+    wait(0.2f);
+    // It grows to its full size over its first second and keeps going sideways, as it rises and fades.
+    EXPECT_NEAR(layout->getScale(), tappedScale + 0.2f, 0.03f);
+    EXPECT_GT(std::abs(layout->getPositionX()), std::abs(tappedAt.x) + 5);
+    EXPECT_LT(layout->getOpacity(), 255);
+    wait(0.4f);
+    EXPECT_EQ(money, 2);
+    EXPECT_EQ(onField(), 0);
+}
+
 TEST_F(Loot, WaitsTenSecondsUnlessTheLevelClearsTheField)
 {
     ProcedureEffect::dropping(monster, EItemKind::BlueCrystal, 40);
