@@ -159,6 +159,21 @@ TEST_F(Bubbles, AUnitSaysOneThingAtATimeForAsLongAsItWasGiven)
     EXPECT_EQ(bubbleOf(hero), nullptr);
 }
 
+TEST_F(Bubbles, ATimeTooShortForTheMotionLastsUntilItIsOver)
+{
+    const struct {
+        EBubbleKind kind;
+        float seconds, lasts;
+    } cases[] = {{EBubbleKind::Monster, 0.5f, 0.7f}, {EBubbleKind::Roar, 0.4f, 0.65f}, {EBubbleKind::Hero, 1, 1}};
+    for (const auto& [kind, seconds, lasts] : cases) {
+        ProcedureEffect::bubble(monster, kind, "Hm", seconds, {0, 0});
+        wait(lasts - 0.05f);
+        EXPECT_NE(bubbleOf(monster), nullptr) << seconds;
+        wait(0.1f);
+        EXPECT_EQ(bubbleOf(monster), nullptr) << seconds;
+    }
+}
+
 TEST_F(Bubbles, SitAtTheBarOrWithoutOneAtTheUnitsHeight)
 {
     hero->showHpBar(true, true, false, false, false);
