@@ -2,6 +2,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "tests/battleview/FieldTest.h"
+#include "ui/text/Fonts.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -190,6 +191,27 @@ TEST_F(BattleTalks, LayOutCodedTextsInPiecesThatWrapAtTheLastSpaceThatFits)
     EXPECT_EQ(pieces[6]->getColor(), (Color{255, 255, 0}));
     for (const Text* piece : pieces)
         EXPECT_LE(piece->getPositionX() + piece->getContentSize().width, 560);
+}
+
+TEST_F(BattleTalks, LeaveTheSpaceThatOpensAPieceOnTheLineItEnds)
+{
+    talk().richText = 1;
+    talk().fontSize = 20;
+    const auto width = [](std::string_view text) { return Text::create(text, kTextFont, 20)->getContentSize().width; };
+    constexpr float kLineWidth = 560;
+    // Words that leave room for a space but not for the last word.
+    std::string words = "Stand";
+    while (width(words + " fast") + width(" ") <= kLineWidth)
+        words += " fast";
+    word(kLine, "\\r" + words + "\\w gatekeepers");
+    const UIBattleTalk* view = show();
+    ASSERT_NE(view, nullptr);
+
+    const std::vector<Text*> pieces = piecesOf(view);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[1]->getText(), " ");
+    EXPECT_EQ(pieces[2]->getText(), "gatekeepers");
+    EXPECT_THAT(pieces[2]->getPosition(), IsAt(0, -30));
 }
 
 TEST_F(BattleTalks, ShakeOnceMoreThanTheirCount)

@@ -89,6 +89,26 @@ TEST_F(Loot, ATappedChestOpensFliesToTheCounterAndCountsOnce)
     EXPECT_EQ(items, 1);
 }
 
+TEST_F(Loot, ACoinTakenInMidHopRisesWhileItHopsOn)
+{
+    ProcedureEffect::dropping(monster, EItemKind::GameMoney, 2);
+    DropItem* coin = theDrop();
+    ASSERT_NE(coin, nullptr);
+    const Handle<Node> layout = coin->getChildren().front();
+    wait(0.2f);
+    DropItemsManager::touchDropItem(*coin);
+    const Vec2 tappedAt = layout->getPosition();
+    const float tappedScale = layout->getScale();
+    wait(0.2f);
+    // It grows to its full size over its first second and keeps going sideways, as it rises and fades.
+    EXPECT_NEAR(layout->getScale(), tappedScale + 0.2f, 0.03f);
+    EXPECT_GT(std::abs(layout->getPositionX()), std::abs(tappedAt.x) + 5);
+    EXPECT_LT(layout->getOpacity(), 255);
+    wait(0.4f);
+    EXPECT_EQ(money, 2);
+    EXPECT_EQ(onField(), 0);
+}
+
 TEST_F(Loot, WaitsTenSecondsUnlessTheLevelClearsTheField)
 {
     ProcedureEffect::dropping(monster, EItemKind::BlueCrystal, 40);
@@ -137,6 +157,21 @@ TEST_F(Bubbles, AUnitSaysOneThingAtATimeForAsLongAsItWasGiven)
     EXPECT_EQ(bubbleOf(monster)->getIndex(), firstIndex + 1);
     ProcedureEffect::bubble(hero, static_cast<EBubbleKind>(4), "?", 2.5f, {0, 0});
     EXPECT_EQ(bubbleOf(hero), nullptr);
+}
+
+TEST_F(Bubbles, ATimeTooShortForTheMotionLastsUntilItIsOver)
+{
+    const struct {
+        EBubbleKind kind;
+        float seconds, lasts;
+    } cases[] = {{EBubbleKind::Monster, 0.5f, 0.7f}, {EBubbleKind::Roar, 0.4f, 0.65f}, {EBubbleKind::Hero, 1, 1}};
+    for (const auto& [kind, seconds, lasts] : cases) {
+        ProcedureEffect::bubble(monster, kind, "Hm", seconds, {0, 0});
+        wait(lasts - 0.05f);
+        EXPECT_NE(bubbleOf(monster), nullptr) << seconds;
+        wait(0.1f);
+        EXPECT_EQ(bubbleOf(monster), nullptr) << seconds;
+    }
 }
 
 TEST_F(Bubbles, SitAtTheBarOrWithoutOneAtTheUnitsHeight)

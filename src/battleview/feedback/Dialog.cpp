@@ -66,21 +66,24 @@ void Dialog::setBasePosition(Vec2 position)
 
 void Dialog::show()
 {
+    Action* motion = nullptr;
     if (kind_ == EBubbleKind::Hero || kind_ == EBubbleKind::Monster) {
         layout_->setOpacity(0);
         layout_->setScale(kLayoutScale);
-        layout_->runAction(act::sequence({act::fadeIn(0.2f), act::delay(seconds_ - 0.7f), act::fadeOut(0.5f)}));
+        motion = act::sequence({act::fadeIn(0.2f), act::delay(seconds_ - 0.7f), act::fadeOut(0.5f)});
     } else {
         layout_->setScale(0.2f);
         layout_->setPosition({0, -20});
         layout_->runAction(act::scaleTo(0.125f, kLayoutScale));
-        layout_->runAction(act::sequence({
+        motion = act::sequence({
             act::easeElasticOut(act::moveBy(0.5f, {0, 20}), 0.28f),
             act::delay(seconds_ - 0.65f),
             act::spawn({act::scaleTo(0.15f, 0.7f), act::fadeOut(0.15f)}),
-        }));
+        });
     }
-    runAction(act::sequence({act::delay(seconds_), act::removeSelf()}));
+    layout_->runAction(motion);
+    // The bubble goes as its motion ends: after its time, or after the motion's own steps when the time is shorter.
+    runAction(act::sequence({act::delay(motion->duration()), act::removeSelf()}));
 }
 
 void Dialog::update(float)

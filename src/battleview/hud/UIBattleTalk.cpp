@@ -97,8 +97,8 @@ void UIBattleTalk::showLine(const Talk& talk, const std::string& line)
         return;
 
     const engine::Size area(std::trunc(plain->getTextAreaSize().width * plain->getScaleX()), field::kHeight);
-    TextManager::setTextByRule2(richLine_, line, area,
-                                talk.textColour == 0 ? engine::kWhite : engine::Color{121, 205, 179}, talk.fontSize,
-                                kTextFont, {.red = {255, 0, 0}, .white = engine::kWhite},
-                                {.hidesUnknownLetters = true, .skipsOpeningBreak = true});
+    TextManager::setTextByRule2(
+        richLine_, line, area, talk.textColour == 0 ? engine::kWhite : engine::Color{121, 205, 179}, talk.fontSize,
+        kTextFont, {.red = {255, 0, 0}, .white = engine::kWhite},
+        {.hidesUnknownLetters = true, .skipsOpeningBreak = true, .breaksAfterAnOpeningSpace = true});
 }

@@ -121,7 +121,6 @@ bool DropItem::beginCollecting()
 {
     if (std::exchange(collected_, true))
         return false;
-    layout_->stopAllActions();
     if (kind_ == EItemKind::GameMoney)
         AudioManager::getInstance()->playEffsound_battle_money();
     else if (kind_ != EItemKind::BlueCrystal)
@@ -135,7 +134,7 @@ void DropItem::disappear()
         return;
     if (kind_ == EItemKind::Item)
         openChest();
-    else
+    else // a hop still under way goes on beneath the rise
         layout_->runAction(act::sequence({act::spawn({act::moveBy(0.5f, {0, 100}), act::fadeOut(0.5f)}), finish()}));
 }
 
@@ -143,13 +142,16 @@ void DropItem::moveToCorner()
 {
     if (kind_ != EItemKind::Item)
         disappear();
-    else if (beginCollecting())
+    else if (beginCollecting()) {
+        layout_->stopAllActions();
         layout_->runAction(act::sequence({flyToCounter(1), finish()}));
+    }
 }
 
 void DropItem::openChest()
 {
     layout_->setVisible(false);
+    layout_->stopAllActions();
     const Panel chest = loadLayout(kOpenChestLayout, this);
     chest.root()->setPosition(layout_->getPosition());
     chest.playAnimation("Appear");

@@ -85,12 +85,12 @@ private:
         return shown;
     }
 
-    /// Where the text can break last before its end: after a space that does not open it or, where the reading
-    /// allows, before a letter of more than one byte. 0 when it cannot.
+    /// Where the text can break last before its end: after a space that does not open it (or does, where the reading
+    /// allows) or, where the reading allows, before a letter of more than one byte. 0 when it cannot.
     std::size_t lastBreakIn(std::string_view text) const
     {
         for (std::size_t cut = text.size() - 1; cut >= 1 && cut < text.size(); --cut) {
-            if (cut >= 2 && text[cut - 1] == ' ')
+            if ((cut >= 2 || reading_.breaksAfterAnOpeningSpace) && text[cut - 1] == ' ')
                 return cut;
             if (reading_.breaksBeforeWideLetters && static_cast<unsigned char>(text[cut]) >= 0xC0)
                 return cut;

@@ -21,6 +21,8 @@ struct CodeReading {
     float linePitch = 30;
     /// A line may also break before any letter of more than one byte, as Chinese and Japanese text does.
     bool breaksBeforeWideLetters = false;
+    /// A piece that opens with a space may break after it, leaving the space at the end of the full line.
+    bool breaksAfterAnOpeningSpace = false;
 };
 
 class TextManager {
