@@ -67,6 +67,10 @@ TEST(Utf8, TextsAreCutBetweenCharacters)
         EXPECT_EQ(LimitStringLengthAndCutOffByByte(text, limit), limit < 7) << limit;
         EXPECT_EQ(text, kept);
     }
+
+    std::string empty;
+    EXPECT_FALSE(LimitStringLengthAndCutOffByByte(empty, 0));
+    EXPECT_TRUE(LimitStringLengthAndCutOffByByte(empty, -1)) << "no text is at most -1 bytes long";
 }
 
 TEST(PlayerCode, IsBase36AndExactForEveryId)

@@ -64,4 +64,11 @@ TEST_F(Words, LeadingNumbersAreReadLeniently)
     EXPECT_EQ(::stoi("99999999999999999999"), 2147483647);
 }
 
+TEST(TableTexts, HoldNothingOnlyWhenTheyReadASingleZero)
+{
+    EXPECT_TRUE(TABLES::EmptyStrField("0"));
+    for (const char* text : {"00", "", "0.png", " 0"})
+        EXPECT_FALSE(TABLES::EmptyStrField(text)) << '"' << text << '"';
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 
 namespace {
 
+// Only the last step of the named chapter counts: taking that of whatever chapter the progress stands in would meet
+// every later chapter's requirement at the end of each chapter, only to fail it again at the next chapter's first win.
 bool hasClearedChapter(const Player& player, int chapterId)
 {
     const LevelType type = GetChapterLevelType(chapterId);

@@ -92,9 +92,9 @@ int getCharUTF8ByteCount(unsigned char lead)
 
 bool LimitStringLengthAndCutOffByByte(std::string& text, int maxBytes)
 {
-    const auto limit = static_cast<std::size_t>(std::max(maxBytes, 0));
-    if (text.size() <= limit)
+    if (std::ssize(text) <= maxBytes)
         return false;
+    const auto limit = static_cast<std::size_t>(std::max(maxBytes, 0));
 
     std::size_t kept = 0;
     while (kept < limit) {

@@ -122,6 +122,35 @@ TEST_F(HeroProgression, SummoningTakesTheStonesOfEveryStarUpToTheInitialOne)
     EXPECT_EQ(GetHeroSummonNeedSoulStoneCount(99), 100'000'000);
 }
 
+TEST_F(HeroProgression, ObtainingAHeroStartsTheOffersThatItUnlocks)
+{
+    player.SetSex(0);
+    constexpr int kClan = 4, kStarless = 98;
+    for (const int heroId : {kWhiteHeroId, kLeadHeroOfSex0, kLeadHeroOfSex1, kStarless})
+        tables.add<TABLES::Hero>(heroId).clan = kClan;
+    const struct {
+        int heroId, initialStar;
+        bool clanOffer, whiteOffer, leadOffer;
+    } cases[] = {
+        {kWhiteHeroId, 3, true, true, false},     {kWhiteHeroId, 1, false, true, false},
+        {kLeadHeroOfSex0, 3, true, false, true},  {kLeadHeroOfSex1, 4, false, false, false},
+        {kLeadHeroOfSex1, 3, true, false, false}, {kStarless, 3, false, false, false},
+    };
+    for (const auto& obtained : cases) {
+        SCOPED_TRACE(obtained.heroId);
+        if (obtained.heroId != kStarless)
+            tables.add<TABLES::HeroStar>(obtained.heroId).initialStar = static_cast<u8>(obtained.initialStar);
+        player.setPayHeroSummonTime(kClan, 0);
+        player.setWhiteHeroSummonTime(0);
+        player.setVHoniroHeroSummonTime(0);
+
+        EXPECT_EQ(CheckHeroSummonGiftPack(&player, obtained.heroId), 0);
+        EXPECT_EQ(player.getPayHeroSummonTime(kClan) > 0, obtained.clanOffer);
+        EXPECT_EQ(player.payData().whiteHeroSummonTime > 0, obtained.whiteOffer);
+        EXPECT_EQ(player.payData().leadHeroSummonTime > 0, obtained.leadOffer);
+    }
+}
+
 TEST_F(HeroProgression, DressingTakesTheItemFromTheBag)
 {
     using enum eHEROEQUIPITEM_RESULT;
