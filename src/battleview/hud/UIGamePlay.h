@@ -70,7 +70,8 @@ public:
 
     /// Allows or suppresses the glow of skills that are ready.
     void setSkillEffectVisible(bool visible);
-    void pauseSkillAction() { setSkillEffectVisible(false); }
+    /// Stops every glow and the leader's bar flash, as the result opens; a ready skill lights again when next drawn.
+    void pauseSkillAction();
 
     // ---- The wheel (UIGamePlayWheel.cpp).
 

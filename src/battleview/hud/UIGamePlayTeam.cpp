@@ -163,7 +163,9 @@ void UIGamePlay::drawLeader()
 
     const bool first = stands && effectsAllowed_ && leader_.skills[0].isFull();
     const bool second = stands && effectsAllowed_ && leader_.skills[1].isFull();
-    wheelPanel_.setPicture("UI_002_015_1", first ? "UI_002_016.pkm" : "UI_002_015.pkm");
+    // While the greater skill glows, the lesser's icon keeps what it showed.
+    if (!first || !second)
+        wheelPanel_.setPicture("UI_002_015_1", first ? "UI_002_016.pkm" : "UI_002_015.pkm");
     wheelPanel_.setPicture("UI_002_015_2", second ? "UI_002_017.pkm" : "UI_002_015.pkm");
     if (second != leader_.effects[1].isOn()) {
         setEmitting(leader_.barParticles, second);
@@ -201,8 +203,21 @@ void UIGamePlay::setSkillEffectVisible(bool visible)
 {
     effectsAllowed_ = visible;
     drawLeader();
-    for (int member = 0; member < kMembers; ++member)
-        drawMember(member);
+    if (!visible) // the members' glows come back as their bars fill or the wheel settles
+        for (int member = 0; member < kMembers; ++member)
+            drawMember(member);
+}
+
+void UIGamePlay::pauseSkillAction()
+{
+    for (TMemberEffectData& effect : leader_.effects)
+        effect.setOn(false);
+    setEmitting(leader_.barParticles, false);
+    if (engine::LayoutAnimation* flash = wheelPanel_.animation("BarEF"))
+        flash->stop();
+    for (Member& member : members_)
+        for (HeadCopy& copy : member.copies)
+            copy.effect.setOn(false);
 }
 
 void UIGamePlay::updateLeaderHead(int heroId)
