@@ -272,3 +272,19 @@ TEST_F(Hud, TheResultsPauseStopsEveryGlowWhileASuppressedGlowStaysOutUntilAllowe
     hud->updateMemberNowSKP(0, 100, true);
     EXPECT_TRUE(glows("Effect_018_1"));
 }
+
+TEST_F(Hud, TheLeadersUnchangedValueLeavesItsBarMovingEvenWhenAskedToRedrawAtOnce)
+{
+    hud->updateLeaderMaxHP(100, false);
+    hud->playStartAction();
+    wait(1.6f);
+    hud->updateLeaderNowHP(100, false);
+    wait(0.1f);
+    const float moving = percentOf("Bar_001_01");
+    ASSERT_GT(moving, 0);
+    ASSERT_LT(moving, 100);
+    hud->updateLeaderNowHP(100, true);
+    EXPECT_EQ(percentOf("Bar_001_01"), moving);
+    wait(0.3f);
+    EXPECT_EQ(percentOf("Bar_001_01"), 100);
+}

@@ -244,13 +244,13 @@ void UIGamePlay::updateLeaderMaxSKP(int bar, float value, bool)
 
 void UIGamePlay::updateLeaderNowHP(float value, bool atOnce)
 {
-    if (leader_.hp.set(value, atOnce))
+    if (value != leader_.hp.current() && leader_.hp.set(value, atOnce))
         drawLeader();
 }
 
 void UIGamePlay::updateLeaderNowSKP(int bar, float value, bool atOnce)
 {
-    if ((bar == 0 || bar == 1) && leader_.skills[bar].set(value, atOnce))
+    if ((bar == 0 || bar == 1) && value != leader_.skills[bar].current() && leader_.skills[bar].set(value, atOnce))
         drawLeader();
 }
 
