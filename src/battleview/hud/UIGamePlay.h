@@ -87,6 +87,7 @@ public:
     // ---- Auto, speed and the setting page (UIGamePlayControls.cpp).
 
     void loadGameSettingRecord();
+    void LoadSettingStatus() { loadGameSettingRecord(); }
     void saveGameSettingRecord() const { settings_.save(); }
     /// Only what the button shows; the player's saved choice stays.
     void setAutoBtnStatus(bool on);

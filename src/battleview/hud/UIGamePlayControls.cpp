@@ -9,6 +9,7 @@
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
 #include "ui/screen/Toast.h"
+#include "ui/widgets/Pieces.h"
 
 namespace {
 
@@ -58,10 +59,15 @@ void UIGamePlay::initControls()
         setBoostRate(settings_.rate = rate_ >= fastest ? 1 : rate_ + 0.5f);
         saveGameSettingRecord();
     });
-    pausePanel_.onTap("Button_005", [this] {
+    engine::Widget* pause = pausePanel_.onTap("Button_005", [this] {
         if (!isScripted())
             showSettingPage(true);
     });
+    // A square that takes touches, 400 points right of the pause button and so past the screen's right edge.
+    engine::Layout* beside = engine::Layout::create({100, 100});
+    beside->setAnchorPoint({0.5f, 0.5f});
+    beside->setTouchEnabled(true);
+    addAt(pausePanel_.root(), beside, pause->getPosition() + engine::Vec2{400, 0});
 }
 
 void UIGamePlay::onAutoButton()
