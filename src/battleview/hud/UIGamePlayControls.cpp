@@ -8,6 +8,7 @@
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
+#include "ui/resources/MyPicManager.h"
 #include "ui/screen/Toast.h"
 #include "ui/widgets/Pieces.h"
 
@@ -84,7 +85,8 @@ void UIGamePlay::onAutoButton()
 void UIGamePlay::setAutoBtnStatus(bool on)
 {
     autoOn_ = on;
-    wheelPanel_.setPicture(kAutoButton, on ? "Button_004_3.pkm" : "Button_004_1.pkm");
+    manager::MyPicManager::loadToButton(wheelPanel_.find<engine::Button>(kAutoButton), manager::ButtonState::Normal,
+                                        on ? "Button_004_3.pkm" : "Button_004_1.pkm");
 }
 
 void UIGamePlay::forceAutoOff()
