@@ -1,4 +1,5 @@
 #include "battleview/hud/UIGamePlay.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +35,28 @@ protected:
     {
         const Node* head = named<Node>("hicon", named(fmt::format("HeadGrid_{}", copy)));
         return ProgramCache::instance().keyOf(head->program()) == CustomShaders::kGrayScale;
+    }
+
+    /// Whether the particles of a glow, or of a bar's flash, are being given off.
+    bool glows(std::string_view holder) const
+    {
+        std::vector<Node*> open{named<Node>(holder)};
+        while (!open.empty()) {
+            Node* node = open.back();
+            open.pop_back();
+            if (auto* particles = dynamic_cast<ParticleSystem*>(node))
+                return particles->isEmitting();
+            for (Node* child : node->getChildren())
+                open.push_back(child);
+        }
+        ADD_FAILURE() << "no particles in " << holder;
+        return false;
+    }
+    std::string_view pictureOf(std::string_view name) const { return named(name)->shownPicture(); }
+    void readyLeader(float lesser, float greater)
+    {
+        hud->updateLeaderNowSKP(0, lesser, true);
+        hud->updateLeaderNowSKP(1, greater, true);
     }
 
     UIGamePlay* hud = UIGamePlay::create();
@@ -176,4 +199,92 @@ TEST_F(Hud, TheWheelsHeadsShowAsPicturesOfThemselvesDrawnAgainOnlyWhenOneChanges
     EXPECT_TRUE(headIsGrey(2));
     hud->updateMemberNowHP(1, 100, true);
     EXPECT_EQ(takeScreenshot().pixels, flattened.pixels);
+}
+
+TEST_F(Hud, TheGreaterSkillsGlowTakesThePlaceOfTheLessersWhoseIconKeepsItsLook)
+{
+    hud->updateLeaderMaxHP(100, false);
+    hud->updateLeaderNowHP(100, true);
+    hud->updateLeaderMaxSKP(0, 100, false);
+    hud->updateLeaderMaxSKP(1, 100, false);
+
+    // The greater fills first: the lesser, full after it, stays dark and unlit.
+    readyLeader(0, 100);
+    readyLeader(100, 100);
+    EXPECT_TRUE(glows("Effect_019_2"));
+    EXPECT_TRUE(glows("Effect_019_2_Bar"));
+    EXPECT_FALSE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_015.pkm");
+    EXPECT_EQ(pictureOf("UI_002_015_2"), "UI_002_017.pkm");
+
+    // Spent, it gives the lesser its glow back.
+    readyLeader(100, 0);
+    EXPECT_FALSE(glows("Effect_019_2"));
+    EXPECT_FALSE(glows("Effect_019_2_Bar"));
+    EXPECT_TRUE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
+    EXPECT_EQ(pictureOf("UI_002_015_2"), "UI_002_015.pkm");
+
+    // Filling again, it puts the lesser's glow out, and the lesser's icon stays lit.
+    readyLeader(100, 100);
+    EXPECT_FALSE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
+
+    // A fallen leader has no skill to loose.
+    hud->updateLeaderNowHP(0, true);
+    EXPECT_FALSE(glows("Effect_019"));
+    EXPECT_FALSE(glows("Effect_019_2"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_015.pkm");
+    EXPECT_EQ(pictureOf("UI_002_015_2"), "UI_002_015.pkm");
+}
+
+TEST_F(Hud, TheResultsPauseStopsEveryGlowWhileASuppressedGlowStaysOutUntilAllowed)
+{
+    hud->updateLeaderMaxHP(100, false);
+    hud->updateLeaderNowHP(100, true);
+    hud->updateLeaderMaxSKP(1, 100, false);
+    hud->updateMemberMaxHP(0, 100, false);
+    hud->updateMemberNowHP(0, 100, true);
+    hud->updateMemberMaxSKP(0, 100, false);
+    hud->updateMemberNowSKP(0, 100, true);
+    hud->updateLeaderNowSKP(1, 100, true);
+    ASSERT_TRUE(glows("Effect_019_2"));
+    ASSERT_TRUE(glows("Effect_018_1"));
+    ASSERT_TRUE(glows("Effect_018_7"));
+
+    hud->pauseSkillAction();
+    for (const char* holder : {"Effect_019_2", "Effect_019_2_Bar", "Effect_018_1", "Effect_018_7"})
+        EXPECT_FALSE(glows(holder)) << holder;
+    // A bar that fills afterwards lights again.
+    hud->updateLeaderNowSKP(1, 50, true);
+    hud->updateLeaderNowSKP(1, 100, true);
+    EXPECT_TRUE(glows("Effect_019_2"));
+
+    hud->setSkillEffectVisible(false);
+    hud->updateLeaderNowSKP(1, 50, true);
+    hud->updateLeaderNowSKP(1, 100, true);
+    EXPECT_FALSE(glows("Effect_019_2"));
+    // Allowed again, the leader's glow comes back at once; a member's with its bar.
+    hud->setSkillEffectVisible(true);
+    EXPECT_TRUE(glows("Effect_019_2"));
+    EXPECT_FALSE(glows("Effect_018_1"));
+    hud->updateMemberNowSKP(0, 50, true);
+    hud->updateMemberNowSKP(0, 100, true);
+    EXPECT_TRUE(glows("Effect_018_1"));
+}
+
+TEST_F(Hud, TheLeadersUnchangedValueLeavesItsBarMovingEvenWhenAskedToRedrawAtOnce)
+{
+    hud->updateLeaderMaxHP(100, false);
+    hud->playStartAction();
+    wait(1.6f);
+    hud->updateLeaderNowHP(100, false);
+    wait(0.1f);
+    const float moving = percentOf("Bar_001_01");
+    ASSERT_GT(moving, 0);
+    ASSERT_LT(moving, 100);
+    hud->updateLeaderNowHP(100, true);
+    EXPECT_EQ(percentOf("Bar_001_01"), moving);
+    wait(0.3f);
+    EXPECT_EQ(percentOf("Bar_001_01"), 100);
 }

@@ -70,7 +70,8 @@ public:
 
     /// Allows or suppresses the glow of skills that are ready.
     void setSkillEffectVisible(bool visible);
-    void pauseSkillAction() { setSkillEffectVisible(false); }
+    /// Stops every glow and the leader's bar flash, as the result opens; a ready skill lights again when next drawn.
+    void pauseSkillAction();
 
     // ---- The wheel (UIGamePlayWheel.cpp).
 
@@ -86,6 +87,7 @@ public:
     // ---- Auto, speed and the setting page (UIGamePlayControls.cpp).
 
     void loadGameSettingRecord();
+    void LoadSettingStatus() { loadGameSettingRecord(); }
     void saveGameSettingRecord() const { settings_.save(); }
     /// Only what the button shows; the player's saved choice stays.
     void setAutoBtnStatus(bool on);

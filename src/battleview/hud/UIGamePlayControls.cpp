@@ -8,7 +8,9 @@
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
+#include "ui/resources/MyPicManager.h"
 #include "ui/screen/Toast.h"
+#include "ui/widgets/Pieces.h"
 
 namespace {
 
@@ -58,10 +60,15 @@ void UIGamePlay::initControls()
         setBoostRate(settings_.rate = rate_ >= fastest ? 1 : rate_ + 0.5f);
         saveGameSettingRecord();
     });
-    pausePanel_.onTap("Button_005", [this] {
+    engine::Widget* pause = pausePanel_.onTap("Button_005", [this] {
         if (!isScripted())
             showSettingPage(true);
     });
+    // A square that takes touches, 400 points right of the pause button and so past the screen's right edge.
+    engine::Layout* beside = engine::Layout::create({100, 100});
+    beside->setAnchorPoint({0.5f, 0.5f});
+    beside->setTouchEnabled(true);
+    addAt(pausePanel_.root(), beside, pause->getPosition() + engine::Vec2{400, 0});
 }
 
 void UIGamePlay::onAutoButton()
@@ -78,7 +85,8 @@ void UIGamePlay::onAutoButton()
 void UIGamePlay::setAutoBtnStatus(bool on)
 {
     autoOn_ = on;
-    wheelPanel_.setPicture(kAutoButton, on ? "Button_004_3.pkm" : "Button_004_1.pkm");
+    manager::MyPicManager::loadToButton(wheelPanel_.find<engine::Button>(kAutoButton), manager::ButtonState::Normal,
+                                        on ? "Button_004_3.pkm" : "Button_004_1.pkm");
 }
 
 void UIGamePlay::forceAutoOff()

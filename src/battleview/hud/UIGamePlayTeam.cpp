@@ -163,7 +163,9 @@ void UIGamePlay::drawLeader()
 
     const bool first = stands && effectsAllowed_ && leader_.skills[0].isFull();
     const bool second = stands && effectsAllowed_ && leader_.skills[1].isFull();
-    wheelPanel_.setPicture("UI_002_015_1", first ? "UI_002_016.pkm" : "UI_002_015.pkm");
+    // While the greater skill glows, the lesser's icon keeps what it showed.
+    if (!first || !second)
+        wheelPanel_.setPicture("UI_002_015_1", first ? "UI_002_016.pkm" : "UI_002_015.pkm");
     wheelPanel_.setPicture("UI_002_015_2", second ? "UI_002_017.pkm" : "UI_002_015.pkm");
     if (second != leader_.effects[1].isOn()) {
         setEmitting(leader_.barParticles, second);
@@ -201,8 +203,21 @@ void UIGamePlay::setSkillEffectVisible(bool visible)
 {
     effectsAllowed_ = visible;
     drawLeader();
-    for (int member = 0; member < kMembers; ++member)
-        drawMember(member);
+    if (!visible) // the members' glows come back as their bars fill or the wheel settles
+        for (int member = 0; member < kMembers; ++member)
+            drawMember(member);
+}
+
+void UIGamePlay::pauseSkillAction()
+{
+    for (TMemberEffectData& effect : leader_.effects)
+        effect.setOn(false);
+    setEmitting(leader_.barParticles, false);
+    if (engine::LayoutAnimation* flash = wheelPanel_.animation("BarEF"))
+        flash->stop();
+    for (Member& member : members_)
+        for (HeadCopy& copy : member.copies)
+            copy.effect.setOn(false);
 }
 
 void UIGamePlay::updateLeaderHead(int heroId)
@@ -229,13 +244,13 @@ void UIGamePlay::updateLeaderMaxSKP(int bar, float value, bool)
 
 void UIGamePlay::updateLeaderNowHP(float value, bool atOnce)
 {
-    if (leader_.hp.set(value, atOnce))
+    if (value != leader_.hp.current() && leader_.hp.set(value, atOnce))
         drawLeader();
 }
 
 void UIGamePlay::updateLeaderNowSKP(int bar, float value, bool atOnce)
 {
-    if ((bar == 0 || bar == 1) && leader_.skills[bar].set(value, atOnce))
+    if ((bar == 0 || bar == 1) && value != leader_.skills[bar].current() && leader_.skills[bar].set(value, atOnce))
         drawLeader();
 }
 
