@@ -155,10 +155,9 @@ EquipMagicResult Hero::incEquipMagicCheck(const Material& material, int slot) co
     using enum EquipMagicResult;
     if (!m_owner)
         return NoHero;
-    if (GetOriginEquipState(slot) == 0)
+    // A slot is filled only with a piece of the hero's current step.
+    if (GetEquipState(slot) == 0)
         return SlotEmpty;
-    if (!currentStep(*this))
-        return NoStepSetting;
     const auto* item = TABLES::Item::find(equipItemId(slot));
     const auto exp = expOf(material);
     if (!item || !exp)
@@ -201,11 +200,11 @@ EquipMagicResult Hero::incEquipMagicWithDiamondCheck(int slot) const
     using enum EquipMagicResult;
     if (!m_owner)
         return NoHero;
-    if (GetOriginEquipState(slot) == 0)
+    if (GetEquipState(slot) == 0)
         return SlotEmpty;
     const auto* item = TABLES::Item::find(equipItemId(slot));
     const auto* vip = TABLES::VIP::find(player()->GetVipLv());
-    if (!currentStep(*this) || !item || !vip)
+    if (!item || !vip)
         return NoSetting;
     if (!vip->allowsCrystalEquipMagic)
         return VipTooLow;
@@ -221,10 +220,10 @@ EquipMagicResult Hero::incEquipMagicWithDiamondResult(int slot)
     using enum EquipMagicResult;
     if (!m_owner)
         return NoHero;
-    if (GetOriginEquipState(slot) == 0)
+    if (GetEquipState(slot) == 0)
         return SlotEmpty;
     const auto* item = TABLES::Item::find(equipItemId(slot));
-    if (!currentStep(*this) || !item)
+    if (!item)
         return NoSetting;
     const int missing = missingEquipExp(slot);
     if (missing <= 0)

@@ -4,7 +4,6 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "data/time/GameTime.h"
-#include "engine/base/Log.h"
 
 #include <fmt/format.h>
 
@@ -68,8 +67,6 @@ bool hasFinished(const Player& player, int stageSetId)
     if (reached.chapterId != place.chapterId)
         return reached.chapterId > place.chapterId;
     const auto* stageSet = TABLES::StageDifficultyLayout::find(stageSetId);
-    if (!stageSet)
-        engine::logf("Data Error: StageDifficultyLayout ID(%d) is wrong!", stageSetId);
     return stageSet && reached.step == stageSet->stepCount;
 }
 

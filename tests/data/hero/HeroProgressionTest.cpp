@@ -286,6 +286,12 @@ TEST_F(HeroProgression, EquipMagicTakesMaterialsAndMoneyAndStopsAtTheBound)
     EXPECT_EQ(hero->incEquipMagicCheck(material, 0), FullLevel);
     material.entries[0] = {kStone + 1, 1}; // no such item
     EXPECT_EQ(hero->incEquipMagicCheck(material, 0), NoSetting) << "an unknown material is named before the full slot";
+
+    saved.step = 2; // the tables give no equipment for the second step
+    const auto stepped = build(&model);
+    EXPECT_EQ(stepped->incEquipMagicCheck(material, 0), SlotEmpty) << "only a piece of the current step fills a slot";
+    EXPECT_EQ(stepped->incEquipMagicWithDiamondCheck(0), SlotEmpty);
+    EXPECT_EQ(stepped->incEquipMagicWithDiamondResult(0), SlotEmpty);
 }
 
 TEST_F(HeroProgression, CrystalsFillEquipMagicForAVip)

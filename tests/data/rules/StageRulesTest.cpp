@@ -7,9 +7,13 @@
 #include "data/rules/GuildBossRules.h"
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "tests/support/TestTables.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -138,6 +142,17 @@ TEST_F(StageRules, AChapterRequirementIsMetOnlyByClearingThatChapter)
         EXPECT_EQ(CheckCommonValueWithLevelProgress(&player, 1, 2), stop.atStepTwo);
     }
     EXPECT_FALSE(CheckCommonValueWithLevelProgress(&player, 2, 1));
+}
+
+TEST_F(StageRules, AMissingStageSetClosesTheChapterWithoutAWord)
+{
+    std::vector<std::string> logged;
+    engine::setLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+    tables.add<TABLES::StageLayout>(1).columns[0].prerequisite = 999; // no chapter holds it, and it has no record
+    EXPECT_FALSE(CheckCanPlayChapterLevelType(&player, Normal, 1));
+    EXPECT_EQ(enter(Normal, 1, 1), BattleEntry::NotReached);
+    engine::setLogSink({});
+    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_F(StageRules, OnlyBigStagesKeepTheirBestStars)
