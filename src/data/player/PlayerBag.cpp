@@ -205,7 +205,10 @@ ItemUseResult Player::UseItemResult(int itemId, int target, int count)
     const auto* item = findItem(itemId);
     if (!item)
         return NoItem;
-    if (GetItemCount(itemId) == 0 || count < 0)
+    if (GetItemCount(itemId) == 0)
+        return ItemShort;
+    // A player exp item is used one at a time; the others take as many as the count says.
+    if (count < 0 && item->kind != ItemKind::PlayerExp)
         return ItemShort;
     const auto uses = static_cast<uint32_t>(count);
 

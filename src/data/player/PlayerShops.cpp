@@ -246,9 +246,8 @@ Purchase Player::ShopBuyItemResult(int itemId, int count, ShopMoney money, uint3
 {
     if (const auto refusal = ShopBuyItemCheck(itemId, count, money, price); refusal != Purchase::Ok)
         return refusal;
-    const PointLog log{PointLogEventId::ShopBuy, indexOf(shop)};
-    std::invoke(findCurrency(money)->take, this, price, log);
-    AddItem(itemId, static_cast<uint32_t>(count), log);
+    std::invoke(findCurrency(money)->take, this, price, PointLog{PointLogEventId::ShopBuy, indexOf(shop)});
+    AddItem(itemId, static_cast<uint32_t>(count), PointLogEventId::ShopBuy);
     return Purchase::Ok;
 }
 

@@ -114,6 +114,23 @@ TEST_F(Bag, GivesAHeroOfAnotherClanTheItemsPlainExperience)
     EXPECT_EQ(hero.GetExp(), 80u);
 }
 
+TEST_F(Bag, FeedsThePlayerOneExpItemAtATimeBelowTheTopLevel)
+{
+    stock(8, 3, ItemKind::PlayerExp, 40);
+    player.SetLv(74);
+    EXPECT_EQ(player.UseItemCheck(8, 0), ItemUseResult::Ok);
+    // The reply's count means nothing for these: one item is used and its exp given once.
+    EXPECT_EQ(player.UseItemResult(8, 0, 5), ItemUseResult::Ok);
+    EXPECT_EQ(player.UseItemResult(8, 0, -1), ItemUseResult::Ok);
+    EXPECT_EQ(player.GetExp(), 80u);
+    EXPECT_EQ(player.GetItemCount(8), 1);
+
+    player.SetLv(75);
+    EXPECT_EQ(player.UseItemCheck(8, 0), ItemUseResult::FullLevel);
+    EXPECT_EQ(player.UseItemResult(8, 0, 1), ItemUseResult::FullLevel);
+    EXPECT_EQ(player.GetItemCount(8), 1);
+}
+
 TEST_F(Bag, OpensLuckyBagsIntoWhatTheServerDrew)
 {
     stock(5, 3, ItemKind::LuckyBag, 1);

@@ -86,6 +86,32 @@ TEST_F(Crusade, MovesItsDifficultyWithHowRunsEnd)
     }
 }
 
+TEST_F(Crusade, TalliesHowFarEachRunCame)
+{
+    using Counts = std::array<int, 7>;
+    const struct {
+        u8 level;
+        Counts after; // from counts of 1 each
+    } rows[] = {
+        {5, {1, 0, 0, 2, 2, 2, 2}},  {6, {1, 0, 0, 0, 2, 2, 2}},  {8, {1, 0, 0, 0, 2, 2, 2}},
+        {9, {2, 2, 0, 0, 0, 2, 2}},  {10, {2, 2, 0, 0, 0, 0, 2}}, {11, {2, 2, 2, 0, 0, 0, 0}},
+        {12, {2, 2, 2, 0, 0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        for (int kind = 0; kind < 7; ++kind)
+            player.setFarWarPointCount(eFAR_WAR_POINT_ADD_KIND{kind}, 1);
+        player.setFarWarBattleLV(row.level);
+        player.checkFarWarBattleModePoint();
+        Counts counts{};
+        for (int kind = 0; kind < 7; ++kind)
+            counts[kind] = player.getFarWarPointCount(eFAR_WAR_POINT_ADD_KIND{kind});
+        EXPECT_EQ(counts, row.after) << int{row.level};
+    }
+    player.setFarWarPointCount(eFAR_WAR_POINT_ADD_KIND::ReachedNineEver, 255);
+    player.checkFarWarBattleModePoint();
+    EXPECT_EQ(player.getFarWarPointCount(eFAR_WAR_POINT_ADD_KIND::ReachedNineEver), 255);
+}
+
 TEST_F(Crusade, DropsToEasyOnOnePaidResetInTwenty)
 {
     engine::random().seed(1);

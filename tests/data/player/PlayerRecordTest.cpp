@@ -191,14 +191,25 @@ TEST_F(PlayerModel, SeatsHeroesWithTheirOwnersAndGivesTheLeaderMoreSp)
     Hero& lent = recruit(2);
     EXPECT_TRUE(player.InsertEnrollHeros(&own, 0));
     EXPECT_TRUE(player.InsertEnrollHeros(&lent, 6, 77, eHeroUsedType::Help));
-    EXPECT_FALSE(player.InsertEnrollHeros(&lent, 0) || player.InsertEnrollHeros(&lent, 7));
+    EXPECT_FALSE(player.InsertEnrollHeros(&lent, 0, 55, eHeroUsedType::Supporter) ||
+                 player.InsertEnrollHeros(&lent, 7));
+    EXPECT_EQ(player.GetEnrollHero(0), &own);
+    EXPECT_EQ(player.enrollHeroOwner(0), kOwnHeroOwner);
+    EXPECT_EQ(player.enrollHeroUse(0), eHeroUsedType::Own);
     EXPECT_FALSE(player.InsertEnrollEnemyHeros(&own, -1, 0) || player.InsertEnrollEnemyHeros(&own, 0, 3));
+    EXPECT_EQ(player.GetEnrollEnemyHeros(3, 3), nullptr);
+    EXPECT_EQ(player.GetEnrollHero(6), &lent);
+    EXPECT_EQ(player.enrollHeroOwner(6), 77);
 
     player.SwapEnrollHeros(0, 6);
     model.InitEnrollHeroStatus();
 
+    EXPECT_EQ(player.GetEnrollHero(0), &lent);
     EXPECT_EQ(player.enrollHeroOwner(0), 77);
     EXPECT_EQ(player.enrollHeroUse(0), eHeroUsedType::Help);
+    EXPECT_EQ(player.GetEnrollHero(6), &own);
+    EXPECT_EQ(player.enrollHeroOwner(6), kOwnHeroOwner);
+    EXPECT_EQ(player.enrollHeroUse(6), eHeroUsedType::Own);
     EXPECT_EQ(lent.GetMaxSp(), 1500u);
     EXPECT_EQ(own.GetMaxSp(), 1000u);
 }

@@ -61,6 +61,27 @@ TEST_F(Shops, DifferInSizeAndInWhatAFailedPurchaseLeaves)
     EXPECT_EQ(player.PVPShopBuyItemCheck(1, 1), Purchase::PvpMoneyShort);
 }
 
+TEST_F(Shops, LogThePriceUnderTheirTypeAndTheGoodsAsAPurchase)
+{
+    static std::vector<PointChange> logged;
+    logged.clear();
+    Player::AddPointLogHandler = [](const PointChange& change) { logged.push_back(change); };
+    tables.add<TABLES::ShopAir>(1) = goodsFor(2);
+    player.SetRealMoney(30);
+    ASSERT_EQ(player.BlackShopBuyItemResult(1, 1), Purchase::Ok);
+
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_FALSE(logged[0].added);
+    EXPECT_EQ(logged[0].kind, PointKind::Crystals);
+    EXPECT_EQ(logged[0].log.reason, PointLogEventId::ShopBuy);
+    EXPECT_EQ(logged[0].log.extra1, 2);
+    EXPECT_TRUE(logged[1].added);
+    EXPECT_EQ(logged[1].kind, PointKind::Item);
+    EXPECT_EQ(logged[1].itemId, 5);
+    EXPECT_EQ(logged[1].log.reason, PointLogEventId::ShopBuy);
+    EXPECT_EQ(logged[1].log.extra1, 0);
+}
+
 TEST_F(Shops, OfSoulStonesTakesTheStoneThatTheSlotNames)
 {
     tables.add<TABLES::ShopSoulStone>(1) = {1, 5, 2, 8};
