@@ -33,7 +33,9 @@ void fill(MailBox<Mail>& box, bool more, bool (*expiresSooner)(const Mail&, cons
                 box.shown.push_back(mail);
         }
     };
-    std::ranges::stable_sort(box.received, expiresSooner);
+    // Rows already shown stay where they are when more are asked for; a new fill sorts the whole box afresh.
+    if (more)
+        std::ranges::stable_sort(box.received, expiresSooner);
     show(box.received);
     if (!more)
         std::ranges::stable_sort(box.shown, expiresSooner);

@@ -111,6 +111,22 @@ TEST_F(PlayerRecord, ReportsOnlyNotifiedChangesOfALoggedInPlayer)
     EXPECT_THAT(reported, ElementsAre(6));
 }
 
+TEST_F(PlayerRecord, TakesOnlyAKnownLanguageAndOnlyWhenItChanges)
+{
+    static int reports;
+    reports = 0;
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind, int64_t, int64_t) { ++reports; };
+    const uint64_t version = model.dataVersions().player;
+
+    player.SetLanguage(2, true);
+    for (const int refused : {0, 5, 2})
+        player.SetLanguage(static_cast<uint8_t>(refused), true);
+
+    EXPECT_EQ(player.GetLanguage(), 2);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(model.dataVersions().player, version) << "the language is no part of what the screens compare";
+}
+
 TEST_F(PlayerFlags, StayWithinTheirRanges)
 {
     EXPECT_FALSE(player.SetGameFlag(0, true) || player.SetGameFlag(1601, true));
@@ -133,6 +149,24 @@ TEST_F(PlayerFlags, IgnoreAHalfOfTheCountersThatLiesOutsideThem)
     EXPECT_EQ(player.GetGameCounter(128), 0);
     EXPECT_EQ(player.GetGameCounter(129), 7);
     EXPECT_EQ(model.dataVersions().counterFlag, 1u);
+}
+
+TEST_F(PlayerFlags, CountAWholeSyncOfTheFlagsOnceAndOneOfTheTimersNotAtAll)
+{
+    GameFlagBlock flags{};
+    flags[0] = 0x01;
+    GameTimerBlock timers{};
+    timers[0] = 77;
+    const DataVersions before = model.dataVersions();
+
+    player.SyncGameTimerData(timers);
+    EXPECT_EQ(model.dataVersions(), before);
+    player.SyncGameFlagData(flags);
+
+    EXPECT_EQ(model.dataVersions().counterFlag, before.counterFlag + 1);
+    EXPECT_EQ(model.dataVersions().player, before.player);
+    EXPECT_TRUE(player.GetGameFlag(1));
+    EXPECT_EQ(player.GetGameTimer(1), 77u);
 }
 
 TEST_F(PlayerFlags, GiveTheFirstOpenGuideStep)
@@ -212,6 +246,23 @@ TEST_F(PlayerModel, SeatsHeroesWithTheirOwnersAndGivesTheLeaderMoreSp)
     EXPECT_EQ(player.enrollHeroUse(6), eHeroUsedType::Own);
     EXPECT_EQ(lent.GetMaxSp(), 1500u);
     EXPECT_EQ(own.GetMaxSp(), 1000u);
+}
+
+TEST_F(PlayerModel, GivesTheLeadersSpToNobodyWhileTheFirstSeatIsEmpty)
+{
+    Hero& first = recruit(1);
+    Hero& second = recruit(2);
+    player.InsertEnrollHeros(&first, 1);
+    player.InsertEnrollHeros(&second, 3);
+    first.SetNowSp(300);
+    first.SetNowHp(1);
+
+    model.InitEnrollHeroStatus();
+
+    EXPECT_EQ(first.GetMaxSp(), 1000u);
+    EXPECT_EQ(second.GetMaxSp(), 1000u);
+    EXPECT_EQ(first.GetNowSp(), 0u);
+    EXPECT_EQ(first.GetNowHp(), first.GetMaxHp());
 }
 
 TEST_F(PlayerModel, EmptiesTheSeatsOfTemporaryHeroesThatItDestroys)

@@ -95,6 +95,23 @@ TEST_F(Mail, HoldsEachMailOnceAndPointsOnlyAtNewOnes)
     EXPECT_EQ(mail().totalFriendShipCount(), 1);
 }
 
+TEST_F(Mail, HoldsAMailThatBringsItsOwnTextOnceWhenTheWholeListComesAgain)
+{
+    const auto expiry = static_cast<i32>(GetLocalGameTimeT() + 3600);
+    ExtMailInfoReply page;
+    page.head.flag = 1;
+    page.mails[0] = {.mailId = 8, .isNew = 1, .itemId = kPlain, .count = 1, .text = "Thanks", .expiry = expiry};
+    page.mails[1] = {.mailId = 9, .itemId = kOther, .count = 3, .text = "A gift", .expiry = expiry};
+    RespExtMailInfo(page);
+    mails().OpenMailBox();
+    mail().setGoodsHint(false);
+
+    RespExtMailInfo(page); // as after a new-mail notice or a reconnection
+
+    EXPECT_EQ(mail().totalGoodsMailCount(), 2);
+    EXPECT_FALSE(mail().needUpdate()) << "nothing new has come";
+}
+
 TEST_F(Mail, TakesAllFriendshipMailsUpToTheFirstEmptyEntry)
 {
     receive(eMAILSEND_TYPE::FriendShip, {{1, kPlain}, {2, kPlain}, {3, kPlain}, {4, kPlain}});
