@@ -20,6 +20,18 @@ std::vector<TABLES::TExpType> expTable(std::initializer_list<int> needs)
     return rows;
 }
 
+/// The first node of that name below this one, at any depth.
+engine::Node* namedIn(engine::Node* under, std::string_view name)
+{
+    for (engine::Node* child : under->getChildren()) {
+        if (child->getName() == name)
+            return child;
+        if (engine::Node* found = namedIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class Victory : public FieldTest {
@@ -160,4 +172,52 @@ TEST_F(Defeat, AHintShowsOnlyThePagesThereAre)
     EXPECT_EQ(UIGameLose_com::getPageContent(-1), "");
     EXPECT_EQ(UIGameLose_com::getPageTitle(4), ToWordString(48211));
     EXPECT_EQ(UIGameLose_com::getPageContent(5), ToWordString(48210));
+}
+
+TEST_F(Victory, TheStarsLightAFifthOfASecondApartAndTheLootFollowsTheLast)
+{
+    const struct {
+        EFightWinType type;
+        int stars;
+        const char* title;
+        float lootAfter;
+    } cases[] = {{EFightWinType::Plain, 3, "Appear2", 0.2f}, {EFightWinType::Stars, 2, "Appear1", 0.4f}};
+    for (const auto& [type, stars, title, lootAfter] : cases) {
+        auto* win = UIFightWin::create();
+        scene->addChild(win, 1144);
+        win->playStartAciont(type, stars);
+        EXPECT_EQ(win->find("PicWin")->isVisible(), type == EFightWinType::Plain) << title;
+        EXPECT_EQ(win->find("Star1")->isVisible(), type != EFightWinType::Plain) << title;
+        wait(win->animation(title)->getTotalTime() + lootAfter - 0.05f);
+        EXPECT_FALSE(win->animation("Loop")->isPlaying()) << title;
+        EXPECT_FALSE(win->animation("Appear1_2")->isPlaying()) << title;
+        wait(0.1f);
+        EXPECT_TRUE(win->animation("Loop")->isPlaying()) << title;
+        EXPECT_TRUE(win->animation("Appear1_2")->isPlaying()) << title;
+        win->removeFromParent();
+    }
+}
+
+TEST_F(Victory, FromTheSixthItemTheLootScrollsAndASingleItemShowsNoCount)
+{
+    for (int item = 0; item < 6; ++item)
+        tables.item(kOwn + item, TABLES::ItemKind{});
+    screen->addOneItemData(0, 5);
+    screen->addOneItemData(kOwn, 0);
+    for (int item = 0; item < 6; ++item)
+        screen->addOneItemData(kOwn + item, item + 1);
+    reveal();
+    auto* list = dynamic_cast<engine::ScrollView*>(screen->find("Items")->getChildren().back().get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getInnerContainerSize().width, 775);
+    // The slots keep their places, now inside the list.
+    for (int number = 1; number <= 6; ++number) {
+        engine::Node* slot = namedIn(list, fmt::format("Items_{}", number));
+        ASSERT_NE(slot, nullptr) << number;
+        EXPECT_TRUE(slot->isVisible()) << number;
+        EXPECT_EQ(slot->getPositionX(), 66 + 102 * (number - 1)) << number;
+        EXPECT_EQ(namedIn(slot, "Word")->isVisible(), number > 1) << number;
+    }
+    EXPECT_EQ(dynamic_cast<engine::Text*>(namedIn(namedIn(list, "Items_3"), "Word"))->getText(), "X3");
+    EXPECT_FALSE(screen->find("Items/Items_7")->isVisible());
 }
