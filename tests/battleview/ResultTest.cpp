@@ -221,3 +221,19 @@ TEST_F(Victory, FromTheSixthItemTheLootScrollsAndASingleItemShowsNoCount)
     EXPECT_EQ(dynamic_cast<engine::Text*>(namedIn(namedIn(list, "Items_3"), "Word"))->getText(), "X3");
     EXPECT_FALSE(screen->find("Items/Items_7")->isVisible());
 }
+
+TEST_F(Victory, MoreThanFourMembersRiseWithTheLongerLootReveal)
+{
+    tables.set<TABLES::Exp>(expTable({100, 100}));
+    for (const int members : {4, 5}) {
+        auto* win = UIFightWin::create();
+        scene->addChild(win, 1144);
+        win->playStartAciont(EFightWinType::Plain, 0);
+        for (int member = 0; member < members; ++member)
+            win->addOneHeadData(kOwn, 1, 3, 1, 100, 10, 10);
+        wait(win->animation("Appear2")->getTotalTime() + 0.25f);
+        EXPECT_EQ(win->animation("Appear1_1")->isPlaying(), members == 5) << members;
+        EXPECT_EQ(win->animation("Appear1_2")->isPlaying(), members == 4) << members;
+        win->removeFromParent();
+    }
+}
