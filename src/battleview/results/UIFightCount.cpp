@@ -24,9 +24,9 @@ UIFightCount::UIFightCount() : View("GUI/UI_GameCount/GameCount.ExportJson")
         find<engine::Text>(text)->setFontName(kTextFont);
     for (std::size_t side = 0; side < damages_.size(); ++side)
         for (std::size_t index = 0; index < kRows; ++index) {
-            const Panel hidden = row(side, index);
-            hidden.root()->setVisible(false);
-            hidden.find<engine::Text>("WordEXP")->setFontName(kTextFont);
+            const Panel unfilled = row(side, index);
+            unfilled.root()->setVisible(false);
+            unfilled.find<engine::Text>("WordEXP")->setFontName(kTextFont);
         }
 }
 

@@ -8,6 +8,9 @@
 namespace drive {
 namespace {
 
+/// Half a point of slack, for the rounding of the boxes' corners.
+constexpr float kSlack = 0.5f;
+
 /// The box that a node draws in, on the screen: a figure's reaches past its node's own size.
 engine::Rect drawnBox(const engine::Node& node)
 {
@@ -20,8 +23,6 @@ std::string whyAcrossAnEdge(const engine::Node& node)
 {
     const engine::Rect box = drawnBox(node);
     std::string across;
-    // Half a point of slack, for the rounding of the boxes' corners.
-    constexpr float kSlack = 0.5f;
     const auto check = [&](const engine::Rect& frame, const std::string& name) {
         if (box.right() <= frame.left() + kSlack || box.left() >= frame.right() - kSlack ||
             box.top() <= frame.bottom() + kSlack || box.bottom() >= frame.top() - kSlack)
@@ -77,8 +78,6 @@ void expectApart(Client& client, Step& step)
             return (one ? second : first) + " is not shown";
         const engine::Rect a = drawnBox(*one);
         const engine::Rect b = drawnBox(*other);
-        // Half a point of slack, for the rounding of the boxes' corners.
-        constexpr float kSlack = 0.5f;
         if (a.right() <= b.left() + kSlack || b.right() <= a.left() + kSlack || a.top() <= b.bottom() + kSlack ||
             b.top() <= a.bottom() + kSlack)
             return "";
