@@ -6,7 +6,10 @@
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "level/LevelTypes.h"
+#include "session/account/AuthManager.h"
 #include "tests/battleview/FieldTest.h"
+#include "tests/support/TempFolder.h"
+#include "ui/resources/AccountFile.h"
 
 using namespace engine;
 
@@ -287,4 +290,31 @@ TEST_F(Hud, TheLeadersUnchangedValueLeavesItsBarMovingEvenWhenAskedToRedrawAtOnc
     EXPECT_EQ(percentOf("Bar_001_01"), moving);
     wait(0.3f);
     EXPECT_EQ(percentOf("Bar_001_01"), 100);
+}
+
+TEST_F(Hud, AFingerLeftOnTheWheelWhenTheNextWaveIsCalledTurnsItNoFurther)
+{
+    const TempFolder home;
+    const std::string writable = files::writablePath();
+    files::setWritablePath(home.path());
+    AuthManager::getInstance().InitAccountInfoDir();
+    AccountFile("_GamePlaySet.txt").set("isOneSeatOnly", "false").save();
+    hud->loadGameSettingRecord();
+    ASSERT_FALSE(hud->isOneSeatOnly());
+    hud->setTeamTurnType(ETurnTeamType::Six);
+    hud->playStartAction();
+    wait(1.6f);
+    hud->playNextStageAction(2, 3);
+
+    const Vec2 wheel = named("ScrollView")->getWorldBox().centre();
+    press(wheel);
+    move(wheel + Vec2(-53, 0));
+    EXPECT_NEAR(hud->getMemberMoveDelta(), 0.5f, 1e-3f);
+    const Vec2 nextWave = named("BtnRound")->getWorldBox().centre();
+    press(nextWave, 1);
+    lift(nextWave, 1);
+    move(wheel + Vec2(-212, 0));
+    EXPECT_NEAR(hud->getMemberMoveDelta(), 0.5f, 1e-3f);
+    lift(wheel + Vec2(-212, 0));
+    files::setWritablePath(writable);
 }

@@ -1,4 +1,5 @@
 #include "battleview/hud/MemberWheel.h"
+#include "engine/audio/Audio.h"
 #include "tests/support/Stage.h"
 
 using engine::Vec2;
@@ -127,4 +128,26 @@ TEST(WheelLooks, LingersNearEachMemberAndLightsTheFrontSeats)
                  {3, 0.5f, 190}, {0, 4.5f, 255}, {1, 4.5f, 190}, {1, 5, 255}, {2, 5, 125}};
     for (const auto& [member, position, brightness] : cases)
         EXPECT_EQ(MemberWheel::brightnessOf(member, position, 6), brightness) << member << " at " << position;
+}
+
+TEST_F(HudWheel, FourMembersWrapPastTheEndAndClickOncePerWholeUnitOfWheelTime)
+{
+    wheel.type = ETurnTeamType::Four;
+    int clicks = 0;
+    engine::Audio::instance().setObserver(
+        [&clicks](std::string_view file) { clicks += file.find("sound_battle_change") != std::string_view::npos; });
+    // 212 points are one unit of wheel time, two members; the ring of four is two units round.
+    wheel.touchBegan(kStart);
+    for (float dx = -10; dx >= -530; dx -= 10) {
+        wheel.touchMoved(kStart + Vec2(dx, 0));
+        if (dx == -200) {
+            EXPECT_EQ(clicks, 0);
+        } else if (dx == -220) {
+            EXPECT_EQ(clicks, 1);
+        }
+    }
+    engine::Audio::instance().setObserver({});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_NEAR(shownAt, 1, 1e-3f); // two and a half units round: past member 0 again, and on to member 1
+    EXPECT_NEAR(wheel.moveDelta(), std::fmod(530.0f / 106, 4), 1e-3f);
 }

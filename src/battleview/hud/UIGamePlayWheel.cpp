@@ -31,7 +31,10 @@ void UIGamePlay::initWheel()
             wheel_.touchBegan(touch.position);
         return accepted;
     };
-    listener->onTouchMoved = [this](const engine::Touch& touch) { wheel_.touchMoved(touch.position); };
+    listener->onTouchMoved = [this](const engine::Touch& touch) {
+        if (active_ && !arena_ && !demo_)
+            wheel_.touchMoved(touch.position);
+    };
     listener->onTouchEnded = listener->onTouchCancelled = [this](const engine::Touch& touch) {
         arrow_.root()->setVisible(false);
         active_ ? wheel_.touchEnded(touch.position) : wheel_.dropTouch();

@@ -24,6 +24,7 @@ constexpr float kPercentPerFrame = 2;
 constexpr float kUnreachableExp = 1e9f;
 constexpr const char* kButtonPicture = "FrameBtn_056.pkm";
 constexpr const char* kExpBar = "BarLV/Percent";
+constexpr const char* kCapMark = "UI_001_003.pkm";
 constexpr std::string_view kBarTimer = "fillBars";
 
 float percentOf(float exp, float needed)
@@ -97,10 +98,17 @@ void ResultView::addOneHeadData(int heroId, int step, int stars, int level, floa
     head->setLevel(level);
 
     engine::Node* holder = card.find("GameLvUp");
-    Member& member = members_.emplace_back(
-        Member{card, head, addAt(holder, hidden(UILvUpCom::create()), {0, 0}),
-               addAt(holder, hidden(anchored(makeImage("UI_001_003.pkm"), {0, 0})), {-10, 0}), level, expNeeded,
-               exp + expGained, percentOf(exp, expNeeded), percentOf(exp + expGained, expNeeded)});
+    const auto capMark = [holder] { return addAt(holder, hidden(anchored(makeImage(kCapMark), {0, 0})), {-10, 0}); };
+    // A hero that gains nothing keeps its bar where it stands: a target of 0 is never shown.
+    Member& member = members_.emplace_back(Member{card,
+                                                  head,
+                                                  addAt(holder, hidden(UILvUpCom::create()), {0, 0}),
+                                                  {capMark(), capMark()},
+                                                  level,
+                                                  expNeeded,
+                                                  exp + expGained,
+                                                  percentOf(exp, expNeeded),
+                                                  expGained > 0 ? percentOf(exp + expGained, expNeeded) : 0});
     card.find<engine::LoadingBar>(kExpBar)->setPercent(member.percent);
     showsCap(member);
 }
@@ -184,17 +192,19 @@ void ResultView::showFinalLayout()
     timers().every(kBarTimer, 0, [this] { fillBars(); });
 }
 
+// Stops once no bar can move again: every member is capped, or stands at its target short of a level.
 void ResultView::fillBars()
 {
     bool moving = false;
     for (Member& member : members_) {
-        if (member.capMark->isVisible())
+        if (isCapped(member))
             continue;
         member.percent = std::min(member.percent + kPercentPerFrame, member.targetPercent);
-        member.panel.find<engine::LoadingBar>(kExpBar)->setPercent(member.percent);
+        if (member.percent != 0)
+            member.panel.find<engine::LoadingBar>(kExpBar)->setPercent(member.percent);
         if (member.percent >= 100 && !showsCap(member))
             levelUp(member);
-        moving = moving || member.percent < member.targetPercent;
+        moving = moving || (!isCapped(member) && (member.percent < member.targetPercent || member.percent >= 100));
     }
     if (!moving)
         timers().cancel(kBarTimer);
@@ -202,10 +212,17 @@ void ResultView::fillBars()
 
 bool ResultView::showsCap(Member& member) const
 {
-    if (member.percent < 100 || member.level < std::min<int>(TABLES::Exp::count(), levelLimit_))
+    if (member.percent < 100)
+        return false;
+    Cap cap{};
+    if (member.level >= static_cast<int>(TABLES::Exp::count()))
+        cap = Cap::Table;
+    else if (member.level >= levelLimit_)
+        cap = Cap::HeroLimit;
+    else
         return false;
     member.levelUp->setVisible(false);
-    member.capMark->setVisible(true);
+    member.capMarks[static_cast<std::size_t>(cap)]->setVisible(true);
     member.panel.setPicture(kExpBar, "Bar_010_05.pkm");
     return true;
 }
@@ -220,6 +237,9 @@ void ResultView::levelUp(Member& member)
 
     const auto* row = TABLES::Exp::find(member.level);
     member.exp -= std::exchange(member.expNeeded, row ? static_cast<float>(row->heroExp) : kUnreachableExp);
-    member.percent = 0;
-    member.targetPercent = percentOf(member.exp, member.expNeeded);
+    // A level that needs nothing is passed at the next frame.
+    if (member.expNeeded > 0) {
+        member.percent = 0;
+        member.targetPercent = percentOf(member.exp, member.expNeeded);
+    }
 }

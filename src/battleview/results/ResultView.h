@@ -48,11 +48,13 @@ protected:
     void revealLoot();
 
 private:
+    /// The two cap marks look alike and stand in one place: the last level of the table, and the team's limit.
+    enum class Cap { Table, HeroLimit };
     struct Member {
         Panel panel;
         UIHeadCom* head;
         UILvUpCom* levelUp;
-        engine::Node* capMark;
+        std::array<engine::Node*, 2> capMarks;
         int level;
         float expNeeded;
         float exp; // after the gain, less what the levels shown so far have used
@@ -62,6 +64,10 @@ private:
 
     void showFinalLayout();
     void fillBars();
+    static bool isCapped(const Member& member)
+    {
+        return member.capMarks[0]->isVisible() || member.capMarks[1]->isVisible();
+    }
     bool showsCap(Member& member) const;
     static void levelUp(Member& member);
 

@@ -1,5 +1,6 @@
 #include "battleview/results/UIFightCount.h"
 
+#include "ui/text/Fonts.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -15,9 +16,18 @@ UIFightCount::UIFightCount() : View("GUI/UI_GameCount/GameCount.ExportJson")
 {
     load("GUI/UI_Button/UIBtn_002.ExportJson", find("UIBtn_002"));
     load("GUI/UI_Shared/UI_Back_001.ExportJson", find("FrameInfo_001"));
+    auto* list = find<engine::ScrollView>("ScrollView");
+    list->setDirection(engine::ScrollView::Direction::Vertical);
+    list->setBounceEnabled(true);
+    list->setClippingEnabled(true);
+    for (const char* text : {"WordTitle", "WordDamage1", "WordDamage2"})
+        find<engine::Text>(text)->setFontName(kTextFont);
     for (std::size_t side = 0; side < damages_.size(); ++side)
-        for (std::size_t index = 0; index < kRows; ++index)
-            row(side, index).root()->setVisible(false);
+        for (std::size_t index = 0; index < kRows; ++index) {
+            const Panel unfilled = row(side, index);
+            unfilled.root()->setVisible(false);
+            unfilled.find<engine::Text>("WordEXP")->setFontName(kTextFont);
+        }
 }
 
 Panel UIFightCount::row(std::size_t side, std::size_t index) const

@@ -44,16 +44,18 @@ UIGameLose_com::UIGameLose_com() : View("GUI/UI_GameCount/GameLose_com.ExportJso
 
 std::string UIGameLose_com::getPageTitle(int index)
 {
-    return ToWordString(kHintTitles[index]);
+    return index >= 0 && index < kPages ? ToWordString(kHintTitles[index]) : std::string();
 }
 
 std::string UIGameLose_com::getPageContent(int index)
 {
-    return ToWordString(kHintTitles[index] + 1);
+    return index >= 0 && index < kPages ? ToWordString(kHintTitles[index] + 1) : std::string();
 }
 
 void UIGameLose_com::setPage(int page)
 {
+    if (page < 1 || page > kPages)
+        return;
     engine::Widget* shown = onTap(fmt::format("Page_{}", page), [this, page] {
         if (const Link link = link_)
             link(page);

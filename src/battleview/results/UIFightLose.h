@@ -21,10 +21,11 @@ public:
     UIGameLose_com();
     static UIGameLose_com* create() { return engine::make<UIGameLose_com>(); }
 
-    /// These count from 0, while pages count from 1.
+    /// These count from 0, while pages count from 1; an index out of range has no text.
     static std::string getPageTitle(int index);
     static std::string getPageContent(int index);
 
+    /// Any other page than 1 to 6 is ignored.
     void setPage(int page);
     void setTouchCom(Link link) { link_ = std::move(link); }
 

@@ -1,4 +1,4 @@
-// The verb that tells whether a picture stands across the edge of a frame that clips it.
+// The verbs that tell whether a picture stands across the edge of a frame that clips it, or over another one.
 
 #include "engine/scene/Viewport.h"
 #include "engine/widgets/Layout.h"
@@ -7,6 +7,9 @@
 
 namespace drive {
 namespace {
+
+/// Half a point of slack, for the rounding of the boxes' corners.
+constexpr float kSlack = 0.5f;
 
 /// The box that a node draws in, on the screen: a figure's reaches past its node's own size.
 engine::Rect drawnBox(const engine::Node& node)
@@ -20,8 +23,6 @@ std::string whyAcrossAnEdge(const engine::Node& node)
 {
     const engine::Rect box = drawnBox(node);
     std::string across;
-    // Half a point of slack, for the rounding of the boxes' corners.
-    constexpr float kSlack = 0.5f;
     const auto check = [&](const engine::Rect& frame, const std::string& name) {
         if (box.right() <= frame.left() + kSlack || box.left() >= frame.right() - kSlack ||
             box.top() <= frame.bottom() + kSlack || box.bottom() >= frame.top() - kSlack)
@@ -65,12 +66,33 @@ void expectFramed(Client& client, Step& step)
     });
 }
 
+/// Both shown, and the boxes that they draw in do not meet, as a mark that must leave a number clear.
+void expectApart(Client& client, Step& step)
+{
+    const std::string first = step.word();
+    const std::string second = step.word();
+    client.waitFor([&]() -> std::string {
+        const engine::Node* one = findShown(first);
+        const engine::Node* other = findShown(second);
+        if (!one || !other)
+            return (one ? second : first) + " is not shown";
+        const engine::Rect a = drawnBox(*one);
+        const engine::Rect b = drawnBox(*other);
+        if (a.right() <= b.left() + kSlack || b.right() <= a.left() + kSlack || a.top() <= b.bottom() + kSlack ||
+            b.top() <= a.bottom() + kSlack)
+            return "";
+        return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) meets {} ({:.0f},{:.0f} to {:.0f},{:.0f})", first,
+                           a.left(), a.bottom(), a.right(), a.top(), second, b.left(), b.bottom(), b.right(), b.top());
+    });
+}
+
 const Verbs kVerbs{
     {"expect framed", "PATH...",
      "each is wholly in sight or wholly hidden by a frame that clips it, or by the screen's edge; one that is there "
      "but "
      "not shown passes",
      expectFramed},
+    {"expect apart", "PATH PATH", "both are shown, and the boxes that they draw in do not meet", expectApart},
 };
 
 } // namespace
