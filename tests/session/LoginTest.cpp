@@ -299,6 +299,62 @@ TEST_F(Stages, HandOverTheViewsSetTheMoodAndThenChangeTheScene)
     logic().SetGameStage(RaidBattle, 0, false);
     EXPECT_THAT(presenter.takeEvents(),
                 ElementsAre("time scale", "tasks", "drop views", "new root", "status 7 0", "music bg011", "scene 13"));
+    // Half of the full volume, which the settings screen shows as 50 %.
+    logic().SetGameStage(DeveloperLogin, 0, false);
+    EXPECT_THAT(presenter.takeEvents(),
+                ElementsAre("time scale", "tasks", "drop views", "new root", "volumes 0.5", "scene 3"));
+}
+
+using States = SessionFixture;
+
+TEST_F(States, AWaitingStateIsLeftOnlyForItsAnswerOrAReconnect)
+{
+    int replyWaits = 0;
+    logic().SetStateCallback(WaitReply, [&] { ++replyWaits; });
+    const std::pair<E_GameState, bool> steps[] = {
+        {Ready, true},
+        {GameServerEntered, true},
+        {Ready, false},
+        {WaitPriorityReply, true},
+        {GameServerEntered, false},
+        {Synchronised, true}, // with nothing pending, on to Ready
+        {WaitReply, true},
+        {WaitReply, false},
+        {WaitPriorityReply, false},
+        {ReplyReceived, true}, // with nothing pending, on to Ready
+        {WaitReply, true},
+        {ConnectionGivenUp, false},
+    };
+    for (const auto& [state, accepted] : steps)
+        EXPECT_EQ(logic().SetGameState(state), accepted) << int(state) << " after " << int(logic().GetState());
+    EXPECT_EQ(logic().GetState(), WaitReply);
+    EXPECT_EQ(replyWaits, 2);
+}
+
+TEST_F(States, ARefusedChangeLeavesTheClockRunning)
+{
+    logic().SetGameState(GameServerEntered);
+    passSeconds(9);
+    EXPECT_FALSE(logic().SetGameState(GameServerEntered));
+    EXPECT_EQ(logic().GetState(), GameServerEntered);
+    passSeconds(1);
+    EXPECT_NE(logic().GetState(), GameServerEntered); // asked for the player, so no longer merely entered
+}
+
+TEST_F(States, TheNoticePagesStayRecordedBehindTheBrowser)
+{
+    host.addresses.fanPageURL = "https://fans.example/";
+    logic().ShowAlert(E_AlertType::Maintenance, true);
+    EXPECT_THAT(presenter.takeEvents(), ElementsAre("notice 1"));
+    presenter.press(false);
+    EXPECT_THAT(host.opened, ElementsAre("https://fans.example/"));
+    EXPECT_EQ(logic().alert(), E_AlertType::Maintenance);
+
+    logic().ShowAlert(E_AlertType::UpdateRequired, true);
+    presenter.press(true);
+    presenter.press(false);
+    EXPECT_EQ(logic().alert(), E_AlertType::UpdateRequired);
+    EXPECT_THAT(presenter.takeEvents(), ElementsAre("notice 3"));
 }
 
 } // namespace

@@ -40,6 +40,7 @@ public:
     void CreateUISceneNode() override { note("new root"); }
     void setStackStatus(StackStatus status, int parameter) override { note("status {} {}", int(status), parameter); }
     void playMusic(const std::string& track) override { note("music {}", track); }
+    void setVolumes(float volume) override { note("volumes {}", volume); }
     void changeScene(GameConst::GameStage stage, int, bool first, bool) override
     {
         note("scene {}{}", int(stage), first ? " first" : "");

@@ -116,6 +116,19 @@ TEST_F(Pump, SendsOneFrameAPumpAndTwoWhileMoreThanThirtyWait)
     }
 }
 
+TEST_F(Pump, PassesOverAFrameThatNoHandlerNamesAndNumbersEachConnectionFromOne)
+{
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(net().Connect("127.0.0.1", gameServer.port(), Connection::Game));
+        game = gameServer.accept();
+        EXPECT_EQ(net().GetSeqId(Connection::Game), 1u);
+        EXPECT_EQ(net().GetSeqId(Connection::Game), 2u);
+    }
+    game.send(rawFrame(9, 7, {{5, "ffff"}}));
+    game.send(HeartBeatFrame{});
+    EXPECT_EQ(nextCommand(game), 1011); // the echo: the unknown frame ahead of it was taken and dropped
+}
+
 TEST_F(Pump, AClientThatCouldNotConnectCountsOnlyForTheGame)
 {
     EXPECT_FALSE(RequestLogCourse(1));

@@ -109,7 +109,8 @@ struct TSalesPackType {
     Le16 crystals{};
     Le16 bonusCrystals{};
     Le16 monthCardCrystals{}; // per day, and what tells the cards apart; 0 = no month card
-    Le16 monthCardDays{};
+    u8 monthCardDays{};
+    u8 unused12{};
     Le16 monthCardVipPoints{}; // per day
     Le16 goddessPercent{};     // the arena bonus
     Le16 goddessDays{};

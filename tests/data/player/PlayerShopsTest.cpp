@@ -186,6 +186,19 @@ TEST(StorePackRecords, NameTheirPackInTwoBytesAheadOfTheWeekdays)
     EXPECT_EQ(entry.levelNeeded, 12);
 }
 
+TEST(StorePackRecords, HoldTheMonthCardsDaysInOneByte)
+{
+    std::array<u8, sizeof(TABLES::TSalesPackType)> bytes{};
+    bytes[9] = 120; // crystals a day
+    bytes[11] = 30;
+    bytes[12] = 7; // no part of the days
+    bytes[13] = 6;
+    const auto pack = readRecord<TABLES::TSalesPackType>(bytes);
+    EXPECT_EQ(pack.monthCardCrystals, 120);
+    EXPECT_EQ(pack.monthCardDays, 30);
+    EXPECT_EQ(pack.monthCardVipPoints, 6);
+}
+
 TEST_F(StorePacks, NameTheirFirstUnmetRequirement)
 {
     const std::pair<std::function<void()>, Market> lastTestedFirst[] = {
