@@ -139,6 +139,16 @@ void LevelManager::fillResult(ResultView& view) const
         view.addOneItemData(itemId, count);
 }
 
+void LevelManager::ShowWinResult2(UIFightWin& view) const
+{
+    fillResult(view);
+}
+
+void LevelManager::ShowWPVPLoseResult(UIFightLose_PVP& view) const
+{
+    fillResult(view);
+}
+
 void LevelManager::ShowWinResult()
 {
     const auto [kind, chapter, stage, battleId, owner] = GameObjs::getSelectBattleData();
@@ -150,7 +160,7 @@ void LevelManager::ShowWinResult()
     view->playStartAciont(rated ? EFightWinType::Stars : EFightWinType::Plain,
                           BattleManager::GetInstance()->GetStars());
     view->setReplayTouchEnable(bossStage);
-    fillResult(*view);
+    ShowWinResult2(*view);
 
     if (std::exchange(GameObjs::GetPlayerInfoMgr().pendingNotices().friendBattleOpened, false))
         LevelScreens::instance().openUnlockShopUI(UnlockNotice::FriendBattle);
@@ -198,7 +208,7 @@ void LevelManager::ShowLoseResult()
         UIFightLose_PVP* view = UIFightLose_PVP::create();
         openResult(view);
         view->playStartAction();
-        fillResult(*view);
+        ShowWPVPLoseResult(*view);
     } else {
         UIFightLose* view = UIFightLose::create();
         openResult(view);

@@ -20,6 +20,8 @@ class Hero;
 class LineupSwitch;
 class Role;
 class spAtlasHolder;
+class UIFightLose_PVP;
+class UIFightWin;
 class UIGamePlay;
 namespace TABLES {
 struct TBattleDataType;
@@ -274,6 +276,9 @@ private:
     void openResult(ResultView* view);
     template <class ResultView>
     void fillResult(ResultView& view) const;
+    /// What the victory and the arena's defeat list: levels, experience, coins, the team's heads and the loot.
+    void ShowWinResult2(UIFightWin& view) const;
+    void ShowWPVPLoseResult(UIFightLose_PVP& view) const;
     void LevelLoseLink(int /*page*/) {} // the hints lead nowhere
     void ShowTeamLvUpResult();
     void stopLevel();

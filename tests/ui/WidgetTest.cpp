@@ -1,4 +1,5 @@
 #include "data/hero/LineupBuffs.h"
+#include "engine/input/Events.h"
 #include "engine/layout/LayoutAnimation.h"
 #include "engine/platform/TextInput.h"
 #include "tests/ui/PackedUi.h"
@@ -250,6 +251,30 @@ TEST_F(Texts, InputFieldsLimitAndReportWhatIsTyped)
     EXPECT_FALSE(shown("勇"));
     textInput().focused()->deleteBackward();
     EXPECT_TRUE(shown("勇者"));
+}
+
+TEST_F(Texts, AScreenHearsTheTouchesOfTheStepThatTheGuideShows)
+{
+    // A step that already holds its targets is still the one whose touches the guide posts.
+    struct : uicontroler::GuidePort {
+        int getNowNewbieGuideType() override { return 57; }
+        int getWaitForSetNewbieGuideType() override { return 0; }
+        void setGuideObjects(std::span<Node* const> given) override { targets.assign(given.begin(), given.end()); }
+        std::vector<Node*> targets;
+    } teacher;
+    uicontroler::GuidePort::bind(&teacher);
+
+    Node* button = addAt(town, make<Node>(), {100, 100});
+    std::vector<TouchPhase> heard;
+    uicommon::UICommon::pointGuideAt(button, [&](TouchPhase phase) { heard.push_back(phase); });
+    for (const char* phase : {"Begin", "Move", "End"})
+        events().post(std::string("NewbieListener57") + phase);
+    uicommon::UICommon::unregisterNewBieEvent("NewbieListener57");
+    events().post("NewbieListener57Cancel");
+    uicontroler::GuidePort::bind(nullptr);
+
+    EXPECT_THAT(teacher.targets, testing::ElementsAre(button));
+    EXPECT_THAT(heard, testing::ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
 }
 
 TEST_F(Cells, AnItemListsEveryAttributeThatItOrItsMagicHas)

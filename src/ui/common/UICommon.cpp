@@ -120,7 +120,8 @@ void UICommon::pointGuideAt(std::span<engine::Node* const> targets,
                             const std::function<void(engine::TouchPhase)>& touched)
 {
     using enum engine::TouchPhase;
-    const int step = uicontroler::guide().getWaitForSetNewbieGuideType();
+    // The guide posts its touches under the step it shows, whether or not that step still waits for its targets.
+    const int step = uicontroler::guide().getNowNewbieGuideType();
     uicontroler::guide().setGuideObjects(targets);
     const auto relay = [touched, alive = engine::Weak(targets.front())](engine::TouchPhase phase) {
         return [=] {

@@ -48,7 +48,7 @@ public:
     static std::string NewBieTypeToListenerName(int displayId);
     static void registerNewBieEvent(const std::string& name, GuideHandler onBegin, GuideHandler onEnd,
                                     GuideHandler onMove, GuideHandler onCancel);
-    /// Hands the waiting step its one target, and listens for the touches on it.
+    /// Hands the guide's current step its one target, and listens for the touches on it.
     static void pointGuideAt(engine::Node* target, const std::function<void(engine::TouchPhase)>& touched)
     {
         pointGuideAt(std::array{target}, touched);

@@ -171,6 +171,8 @@ TEST_F(Daily, EachTabsRedPointStandsOnThatTabsCornerAlone)
 TEST_F(Daily, TheGuidesFingerLightsTheTabAndTheFeatItPointsAtUntilItLifts)
 {
     struct Step final : uicontroler::GuidePort {
+        // A step that waits for its target is the one that the guide shows.
+        int getNowNewbieGuideType() override { return waiting; }
         int getWaitForSetNewbieGuideType() override { return waiting; }
         int waiting = 0;
     } guide;

@@ -119,7 +119,7 @@ void CUIDaily::setRefresh()
     kept_ = {.player = now.player, .hero = now.hero, .bag = kept_.bag, .counterFlag = now.counterFlag};
 }
 
-bool CUIDaily::needUpdate()
+bool CUIDaily::isNeedUpdate()
 {
     if (!hint_) {
         hint_ = isShowRedPt();

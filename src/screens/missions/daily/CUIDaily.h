@@ -16,7 +16,9 @@ public:
     bool createUI() override;
     void reloadUIData() override;
     void setRefresh() override;
-    bool needUpdate() override;
+    /// The hint flag; while it is off it is worked out afresh.
+    bool isNeedUpdate();
+    bool needUpdate() override { return isNeedUpdate(); }
 
     /// The page shown, 0 to 3; -1 without a view.
     int getNowPage() const;
