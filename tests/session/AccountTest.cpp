@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 #include "tests/session/SessionFixture.h"
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -148,7 +149,32 @@ TEST_F(Configuration, MaintenanceRunsFromItsStartUntilJustBeforeItsEnd)
     EXPECT_EQ(logic().GetState(), E_GameState::Connecting);
 }
 
+TEST_F(Configuration, AServerThatTakesTheCallAndSaysNothingIsGivenUpAfterFiveSeconds)
+{
+    const Listener silent;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PlatformImpl::getInstance().getDataByCurl(fmt::format("http://127.0.0.1:{}/", silent.port())), "");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(4'900));
+    EXPECT_LT(waited, std::chrono::seconds(8));
+}
+
 using Account = SessionFixture;
+
+TEST_F(Account, TheClientsVersionIsTheFirstThreeNumbersOfTheAppsVersion)
+{
+    const std::pair<const char*, ByteList> cases[] = {
+        {"1.2", hex("01000000 0100 0200 0000")},
+        {"1.2.3.4", hex("01000000 0100 0200 0300")},
+        {"", hex("01000000 0000 0000 0000")},
+    };
+    for (const auto& [name, expected] : cases) {
+        host.version = name;
+        auth().initAuthPlatform();
+        const auto bytes = bytesOf(auth().getCurVersion());
+        EXPECT_EQ(ByteList(bytes.begin(), bytes.end()), expected) << name;
+    }
+}
 
 TEST_F(Account, TheFileFollowsThePlatformsId)
 {

@@ -140,6 +140,21 @@ TEST_F(Login, AServerThatAsksForAnotherLogInGetsItsValueBack)
     EXPECT_EQ(ByteList(lastValidation.begin() + 151, lastValidation.end()), hex("00 01 2a000000"));
 }
 
+TEST_F(Login, AReconnectAskedForAgainKeepsItsFirstCountdownAndTakesTheNewValue)
+{
+    logIn();
+    game.close();
+    pumpUntil([] { return !net().GetNetClient(Connection::Game); });
+
+    logic().SetReconnectGameServer(false, 0);
+    passSeconds(2);
+    logic().SetReconnectGameServer(true, 42);
+    EXPECT_FALSE(loginServer.hasCaller());
+    passSeconds(1);
+    passLoginServer();
+    EXPECT_EQ(ByteList(lastValidation.begin() + 152, lastValidation.end()), hex("01 2a000000"));
+}
+
 TEST_F(Login, RefusalsAreShownOnce)
 {
     tables.word(40019, "Barred.");
