@@ -145,8 +145,9 @@ void RespFarWarPlayerAdd(const FarWarPlayerAddPush& push)
 {
     Player& player = GameObjs::player();
     const auto& [lenderId, lenderName, hero] = push.hired;
+    // The hire has already seated the hero as hired from outside; seating it again as a friend's would count it
+    // against the friends' helpers.
     if (player.handleFarWarJoinOutHelp(lenderId, lenderName.str(), hero) != FarWarHireResult::Ok)
         return;
-    player.addFarWarHelpHero(lenderId, lenderName.str(), hero, false);
     CUIFormation::getInstance()->addCrusadeAskHero(1);
 }
