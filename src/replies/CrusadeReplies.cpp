@@ -82,7 +82,7 @@ void RespFarWarBattleResult(const FarWarBattleResultReply& reply)
         return;
     Player& player = GameObjs::player();
     if (reply.battleLevel > player.farWarState().battleLevel)
-        player.IncDailyMissionCounter(kCrusadeMission);
+        player.countDailyMission(kCrusadeMission);
     player.setFarWarBattleLV(reply.battleLevel, false);
 }
 
