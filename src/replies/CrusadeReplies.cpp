@@ -6,6 +6,7 @@
 #include "data/tables/Tables.h"
 #include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/formation/CUIFormation.h"
+#include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -48,6 +49,11 @@ void RespFarWarHelpHero(const FarWarHelpHeroReply& reply)
 
 void RespFarWarEnemyHero(const FarWarEnemyHeroReply& reply)
 {
+    // The last enemy team answers both its own name and the request for the whole crusade.
+    if (reply.head.isFinal()) {
+        GameLogic::Instance().RecvCommand("RespFarWarEnemyHero");
+        GameLogic::Instance().RecvCommand("RespFarWarData");
+    }
     Player& player = GameObjs::player();
     // Three teams and no more; a stray position changes nothing.
     if (reply.position < kFarWarTeamCount)
