@@ -108,7 +108,6 @@ void takeSide(const ArenaSideFrame<Command>& frame, Fight fight)
         closeFormation();
         return;
     }
-    model.InitEnrollHeroStatus();
     BattleRandSeed(0, side.seed0);
     BattleRandSeed(1, side.seed1);
     GameLogic::Instance().SetGameState(E_GameState::InPlay);

@@ -6,6 +6,7 @@
 #include "data/tables/Tables.h"
 #include "screens/campaign/crusade/CUICrusade.h"
 #include "screens/campaign/formation/CUIFormation.h"
+#include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "ui/screen/Toast.h"
 
@@ -48,6 +49,11 @@ void RespFarWarHelpHero(const FarWarHelpHeroReply& reply)
 
 void RespFarWarEnemyHero(const FarWarEnemyHeroReply& reply)
 {
+    // The last enemy team answers both its own name and the request for the whole crusade.
+    if (reply.head.isFinal()) {
+        GameLogic::Instance().RecvCommand("RespFarWarEnemyHero");
+        GameLogic::Instance().RecvCommand("RespFarWarData");
+    }
     Player& player = GameObjs::player();
     // Three teams and no more; a stray position changes nothing.
     if (reply.position < kFarWarTeamCount)
@@ -82,7 +88,7 @@ void RespFarWarBattleResult(const FarWarBattleResultReply& reply)
         return;
     Player& player = GameObjs::player();
     if (reply.battleLevel > player.farWarState().battleLevel)
-        player.IncDailyMissionCounter(kCrusadeMission);
+        player.countDailyMission(kCrusadeMission);
     player.setFarWarBattleLV(reply.battleLevel, false);
 }
 
@@ -145,8 +151,9 @@ void RespFarWarPlayerAdd(const FarWarPlayerAddPush& push)
 {
     Player& player = GameObjs::player();
     const auto& [lenderId, lenderName, hero] = push.hired;
+    // The hire has already seated the hero as hired from outside; seating it again as a friend's would count it
+    // against the friends' helpers.
     if (player.handleFarWarJoinOutHelp(lenderId, lenderName.str(), hero) != FarWarHireResult::Ok)
         return;
-    player.addFarWarHelpHero(lenderId, lenderName.str(), hero, false);
     CUIFormation::getInstance()->addCrusadeAskHero(1);
 }

@@ -152,8 +152,6 @@ void RespDelFriend(const DelFriendReply& reply)
 
 void RespByInviteFriend(const ByInviteFriendPush& push)
 {
-    if (push.player.playerId <= 0)
-        return;
     GameObjs::player().addInviterID(push.player.playerId);
     CUIFriendAdd::getInstance()->addInviter(push.player);
     CUIFriend::getInstance()->setIsNeed(CUIFriend::Invite, true);
@@ -162,8 +160,7 @@ void RespByInviteFriend(const ByInviteFriendPush& push)
 void RespByAddFriend(const ByAddFriendPush& push)
 {
     Player& player = GameObjs::player();
-    if (player.addFriend(push.player) < 0)
-        return;
+    player.addFriend(push.player);
     CUIFriend::getInstance()->addFriend(player.getFriendBaseDataByID(push.player.playerId), push.player);
 }
 

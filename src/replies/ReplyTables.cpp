@@ -164,7 +164,7 @@ constexpr MsgHandlerEntry kGameEntries[] = {
     // The crusade.
     ANSWER(RespFarWarBaseData),
     ANSWER(RespFarWarHelpHero),
-    ANSWER_AS(RespFarWarEnemyHero, "RespFarWarData"),
+    PLAIN(RespFarWarEnemyHero),
     ANSWER(RespResetFarWar),
     ANSWER(RespFarWarBattleResult),
     ANSWER(RespFarWarBonus),

@@ -1,6 +1,7 @@
 #include "battleview/skeleton/CustomSpAnim.h"
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/rules/CommonValue.h"
 #include "level/BattleSceneManager.h"
 #include "replies/Replies.h"
 #include "screens/campaign/formation/CUIFormation.h"
@@ -241,6 +242,18 @@ TEST_F(Formation, CallsFreeCrusadeHelpersWithAnEmptyPurse)
     open(LevelType::Crusade);
     tap("FrameBtn_052_2");
     EXPECT_TRUE(uicontroler::CUISelectCountPage::getInstance()->isOnTop());
+}
+
+TEST_F(Formation, KeepsAHeroHiredForTheCrusadeApartFromTheFriendsHelpers)
+{
+    Player& player = GameObjs::player();
+    player.SetRealMoney(100);
+    ASSERT_EQ(GetCommonValueValueByTableID(kHelperCrystalPriceValue), 20);
+    RespFarWarPlayerAdd(
+        {.hired = {.lenderId = 8, .lenderName = "Espen", .hero = hero(kPriest)->transferToHeroBaseDataType()}});
+    EXPECT_EQ(player.getFarWarOutSideHelpHeroCount(), 1);
+    EXPECT_EQ(player.getFarWarFriendHelpHeroCount(), 0) << "a hired hero takes no friend's place";
+    EXPECT_EQ(player.GetRealMoney(), 80u);
 }
 
 TEST_F(Formation, RemovesAHeroOnTwoQuickTaps)
