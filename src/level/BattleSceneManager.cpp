@@ -43,12 +43,14 @@ bool BattleSceneManager::loadSpineByID(Node* parent, int sceneId)
     for (int index = 0; index < std::ssize(scene->layers); ++index) {
         const TABLES::SceneLayer& layer = scene->layers[index];
         const Placement placement{layer.placement};
-        if (placement != Placement::Behind && placement != Placement::InFront)
+        if (placement == Placement::None)
             continue;
         auto* skeleton = CustomSpAnim::createWithName("GUI/BattleScene/" + layer.skeleton.str());
         if (!skeleton)
             continue;
-        (placement == Placement::Behind ? back_ : front_)->addChild(skeleton, 2 * index);
+        // A layer of any other placement is made but shown nowhere.
+        if (placement == Placement::Behind || placement == Placement::InFront)
+            (placement == Placement::Behind ? back_ : front_)->addChild(skeleton, 2 * index);
         if (layer.animated)
             animate(*skeleton, layer);
     }

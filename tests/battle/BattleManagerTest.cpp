@@ -242,4 +242,41 @@ TEST_F(Manager, LeavesNothingBehindForTheNextFight)
     EXPECT_EQ(battle.GetLastStep(), 900);
 }
 
+TEST_F(Manager, AimsAtWhoStandsOnTheFieldAndMayBeHit)
+{
+    buff(1, BuffKind::FakeDeathGuard, 2);
+    buff(2, BuffKind::Untargetable, 0);
+    addTeams(5, 1);
+    start();
+    a(1).actor->SetNowHp(0);
+    give(1, a(0), a(1)); // faking death, and still to be hit
+    give(2, a(0), a(2));
+    a(3).actor->SetNowHp(0);
+
+    EXPECT_EQ(names(b(0).enemies()), "A0 A1");
+    EXPECT_EQ(names(b(0).enemyBackups()), "A4");
+    a(4).actor->SetNowHp(0);
+    EXPECT_EQ(names(b(0).enemyBackups()), "");
+}
+
+TEST_F(Manager, TurnsAutoBattleOnAndOffOnlyWhenItChanges)
+{
+    addTeams(2, 1);
+    start();
+    BattleUnitProtocol& mercenary = *addMercenary({});
+    a(1).autoSuper = true;
+    battle.EnableAutoBattle(false);
+    EXPECT_TRUE(a(1).autoSuper) << "the battle was not on auto, so nothing changes";
+
+    battle.EnableAutoBattle(true);
+    EXPECT_TRUE(a(0).autoSuper && a(1).autoSuper);
+    EXPECT_FALSE(mercenary.autoSuper) << "a mercenary keeps its own";
+    a(0).autoSuper = false;
+    battle.EnableAutoBattle(true);
+    EXPECT_FALSE(a(0).autoSuper);
+    battle.EnableAutoBattle(false);
+    EXPECT_FALSE(a(0).autoSuper || a(1).autoSuper);
+    EXPECT_TRUE(b(0).autoSuper);
+}
+
 } // namespace
