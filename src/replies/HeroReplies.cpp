@@ -161,8 +161,8 @@ void RespHeroSkillLvUp(const HeroSkillLvUpReply& reply)
     }
     CUIHeroInfo* page = CUIHeroInfo::getInstance();
     page->showSkillUpError(result);
-    page->deltmpSkillLvUpCount(reply.slot);
     UIGlobalManager::getInstance()->dispatchRedPointEvent(ERedPointEvent::Player);
+    page->deltmpSkillLvUpCount(reply.slot);
     page->updateSkillData();
 }
 
