@@ -20,6 +20,9 @@
 #include "ui/core/GuidePort.h"
 #include "ui/core/UIGlobalManager.h"
 
+#include <algorithm>
+#include <ranges>
+
 using namespace uicontroler;
 
 namespace {
@@ -71,7 +74,9 @@ bool noteDressingLesson(const Hero& hero)
             !GameObjs::player().levelInfo().getLevelProgress(LevelType::Normal).hasReached(1, 2))
             return false;
         endLessonStep();
-        if (std::ranges::count(getHeroEquipStatus(hero), EHeroEquipStatus::Worn, &EquipSlot::status) == kEquipSlotCount)
+        // The stored states alone: a slot counts as dressed whatever its step's records say of it.
+        const auto dressed = [&hero](int slot) { return hero.GetOriginEquipState(slot) != 0; };
+        if (std::ranges::all_of(std::views::iota(0, kEquipSlotCount), dressed))
             BATCH_COMMAND(RequestSetSpecFlag, GuideFlag::AllItemsWorn, true);
     }
     return true;
@@ -156,8 +161,8 @@ void RespHeroSkillLvUp(const HeroSkillLvUpReply& reply)
     }
     CUIHeroInfo* page = CUIHeroInfo::getInstance();
     page->showSkillUpError(result);
-    page->deltmpSkillLvUpCount(reply.slot);
     UIGlobalManager::getInstance()->dispatchRedPointEvent(ERedPointEvent::Player);
+    page->deltmpSkillLvUpCount(reply.slot);
     page->updateSkillData();
 }
 

@@ -218,7 +218,7 @@ constexpr MsgHandlerEntry kGameEntries[] = {
 };
 
 constexpr MsgHandlerEntry kChatEntries[] = {
-    PLAIN(RespChatConnectClose),     PLAIN(RespLoginServerValidate), PLAIN(RespGameServerLoginResp),
+    PLAIN(RespChatConnectClose),     PLAIN(RespGameServerLoginResp), PLAIN(RespLoginServerValidate),
     PLAIN(RespChatServerActiveResp), PLAIN(RespChatMessage),         PLAIN(RespChangeChatChannel),
     ANSWER(RespPlayerData),          PLAIN(RespGuildMessageList),
 };

@@ -144,8 +144,8 @@ void RespGetInvestGem(const GetInvestGemReply& reply)
 {
     if (reply.result != 0)
         return;
-    if (GameObjs::player().investGemResult(reply.step) == InvestGemResult::Ok)
-        uicontroler::CUIInvestGem::getInstance()->showGetInvestGem(reply.step);
+    GameObjs::player().investGemResult(reply.step);
+    uicontroler::CUIInvestGem::getInstance()->showGetInvestGem(reply.step);
 }
 
 void RespBuyEnergy(const BuyEnergyReply& reply)

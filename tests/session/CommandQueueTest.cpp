@@ -179,9 +179,19 @@ TEST_F(CommandQueue, ASweepThatCannotBeSentDoesNotBlockTheQueue)
 TEST_F(CommandQueue, ARefusedFlagEndsItsCommandAndStaysClear)
 {
     BATCH_COMMAND(RequestSetSpecFlag, 700, true);
+    BATCH_COMMAND(RequestLogCourse, 5);
+    EXPECT_THAT(sentCommands(), ElementsAre(1336));
     game.send(rawFrame(1337, 12, {{5, "01000000 bc02 01"}}));
-    pumpUntil(Ready);
+    // Kept waiting, the flag would be asked for again every ten seconds behind the wait overlay, each time refused,
+    // and nothing queued behind it would ever go out.
+    EXPECT_THAT(sentCommands(), ElementsAre(2760));
     EXPECT_FALSE(player().GetGameFlag(700));
+    game.send(rawFrame(2761, 11, {{5, "00000000 0500"}}));
+    pumpUntil(Ready);
+    passSeconds(20);
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    EXPECT_EQ(logic().pendingCommandCount(), 0u);
+    EXPECT_FALSE(presenter.overlay);
 }
 
 TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)

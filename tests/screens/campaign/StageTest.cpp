@@ -1,6 +1,8 @@
 #include "battleview/skeleton/CustomSpAnim.h"
 #include "battleview/units/Role.h"
 #include "data/player/Player.h"
+#include "data/tables/Tables.h"
+#include "replies/Replies.h"
 #include "screens/campaign/map/UIStagePage.h"
 #include "screens/campaign/stage/CUIStageInfo.h"
 #include "screens/campaign/stage/CUISweeper.h"
@@ -178,6 +180,47 @@ TEST_F(StageInfo, EachTouchOnTheBossPlaysItsNextShowAndTheSixthBeginsAgain)
         wait(0.1f);
     }
     EXPECT_EQ(shows, (std::vector<std::string>{"win", "move", "attack", "skill_1", "skill_2", "win"}));
+}
+
+TEST_F(StageInfo, ASweepsRowSumsItsLootWhileTheBagTakesEveryPairAndEachSweepPays)
+{
+    constexpr int kTicket = 1098;
+    const int battleId = UIStagePage::getBattleDataID(1, LevelType::Normal, 3);
+    const auto* battle = TABLES::BattleData::find(battleId);
+    ASSERT_TRUE(battle && battle->energyCost > 0);
+    GameObjs::setSelectRaidData({LevelType::Normal, 1, 3, battleId});
+    Player& player = GameObjs::player();
+    player.SetPower(100);
+    player.AddItem(kTicket, 5);
+    const auto countOf = [&player](int item) { return int{player.GetItemCount(item)}; };
+    const int draughts = countOf(1076), stones = countOf(1081), extras = countOf(1080);
+    const std::uint32_t money = player.GetGameMoney();
+
+    // The first sweep finds five kinds in its first list, and one of them again in its second.
+    BattlePlayCountReply reply{.result = 0, .sweepCount = 2, .levelType = LevelType::Normal};
+    for (int kind = 0; kind < 5; ++kind)
+        reply.monsterLoot[0][kind] = {Le16(1076 + kind), Le16(1)};
+    reply.bossLoot[0][0] = {Le16(1076), Le16(2)};
+    reply.monsterLoot[1][0] = {Le16(1081), Le16(1)};
+    reply.extraItems = {{{Le16(0), Le16(3)}, {Le16(1080), Le16(4)}}};
+    reply.gameMoney = {Le16(100), Le16(200)};
+    auto& window = *uicontroler::CUISweeper::getInstance();
+    ASSERT_TRUE(window.openUI(2));
+    RespBattlePlayCount(reply);
+
+    EXPECT_EQ(countOf(1076), draughts + 3);
+    EXPECT_EQ(countOf(1081), stones + 1);
+    EXPECT_EQ(countOf(1080), extras + 1 + 4) << "the extras come once, and one without an id is no item";
+    EXPECT_EQ(countOf(kTicket), 3);
+    EXPECT_EQ(player.GetPower(), 100u - 2 * battle->energyCost);
+    EXPECT_EQ(player.GetGameMoney(), money + 300);
+
+    wait(1.5f);
+    auto* list = window.view()->getChildByName("scrollview");
+    ASSERT_EQ(list->getChildren().size(), 3u);
+    EXPECT_EQ(list->getChildren()[0]->getContentSize().height, 200) << "five entries, the draughts summed: one line";
+    EXPECT_EQ(list->getChildren()[2]->getName(), "elseBonus");
+    window.closeUI();
 }
 
 TEST_F(StageInfo, SweepRowsComeEveryTwoThirdsOfASecondAndStopWithTheWindow)
