@@ -74,11 +74,10 @@ void LevelManager::PVELevelWin()
 {
     Team2LeaveAnimation();
     checkMaxStage();
-    restoreSpeed();
     if (progress_.wave >= progress_.targetWave || BattleManager::GetInstance()->GetIsTeam1AllDead())
-        sendStageResult(true);
-    else
-        after(kBeforeNextStage, &LevelManager::StageEndAnimation);
+        return sendStageResult(true);
+    restoreSpeed();
+    after(kBeforeNextStage, &LevelManager::StageEndAnimation);
 }
 
 void LevelManager::PVPLevelWin()
