@@ -198,7 +198,7 @@ void LevelManager::RaidLevelWinServerResp()
 {
     if (std::exchange(result_.answered, true))
         return;
-    takeSnapshot();
+    takeSnapshot(); // the victory's heads, and the level that a level-up is measured from
     grantRewards();
     after(kBeforeEnding, &LevelManager::RunWinActions);
 }
