@@ -315,14 +315,15 @@ bool BattleManager::IsInSuperRegion(const Unit* unit) const
     return std::ranges::find(fight_.superRegion, unit) != fight_.superRegion.end();
 }
 
+// A unit that is in already is shown again, and nothing else changes.
 void BattleManager::EnterSuperRegion(Unit& unit)
 {
-    if (IsInSuperRegion(&unit))
-        return;
-    fight_.superRegion.push_back(&unit);
-    if (fight_.superRegion.size() == 1) {
-        fight_.forceShortStep = true;
-        Notify(callbacks.superRegionBegins);
+    if (!IsInSuperRegion(&unit)) {
+        fight_.superRegion.push_back(&unit);
+        if (fight_.superRegion.size() == 1) {
+            fight_.forceShortStep = true;
+            Notify(callbacks.superRegionBegins);
+        }
     }
     Notify(callbacks.unitJoinsSuperRegion, unit.view);
 }

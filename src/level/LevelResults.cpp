@@ -74,11 +74,10 @@ void LevelManager::PVELevelWin()
 {
     Team2LeaveAnimation();
     checkMaxStage();
-    restoreSpeed();
     if (progress_.wave >= progress_.targetWave || BattleManager::GetInstance()->GetIsTeam1AllDead())
-        sendStageResult(true);
-    else
-        after(kBeforeNextStage, &LevelManager::StageEndAnimation);
+        return sendStageResult(true);
+    restoreSpeed();
+    after(kBeforeNextStage, &LevelManager::StageEndAnimation);
 }
 
 void LevelManager::PVPLevelWin()
@@ -139,12 +138,10 @@ void LevelManager::sendStageResult(bool won)
     if (!won)
         return SEND_COMMAND(RequestBattleEnd, eCALL_RESULT::Lost, 0, None, 0, None, 0, earnings);
 
-    // Coins that still lie on the ground are lost, and the second slot has room for one kind of crystal only.
-    const LootPurse& purse = result_.purse = progress_.purse;
-    const bool blue = purse.crystals == 0 && purse.blueCrystals > 0;
+    // Coins that still lie on the ground are lost.
+    const auto [coins, crystals] = stageBonuses(result_.purse = progress_.purse);
     SEND_COMMAND(RequestBattleEnd, eCALL_RESULT::Won, static_cast<u8>(BattleManager::GetInstance()->GetStars()),
-                 GameMoney, static_cast<u32>(purse.gameMoney), blue ? BlueCrystals : Crystals,
-                 static_cast<u32>(blue ? purse.blueCrystals : purse.crystals), earnings);
+                 coins.kind, coins.value, crystals.kind, crystals.value, earnings);
 }
 
 void LevelManager::sendArenaResult(bool won)
@@ -201,7 +198,7 @@ void LevelManager::RaidLevelWinServerResp()
 {
     if (std::exchange(result_.answered, true))
         return;
-    takeSnapshot();
+    takeSnapshot(); // the victory's heads, and the level that a level-up is measured from
     grantRewards();
     after(kBeforeEnding, &LevelManager::RunWinActions);
 }

@@ -25,6 +25,14 @@ int npcOpponentOf(const SelectBattleType& battle)
 
 } // namespace
 
+std::array<StageBonus, 2> stageBonuses(const LootPurse& purse)
+{
+    using enum eBONUS_GAME;
+    const bool blue = purse.crystals == 0 && purse.blueCrystals > 0;
+    return {{{GameMoney, static_cast<u32>(purse.gameMoney)},
+             {blue ? BlueCrystals : Crystals, static_cast<u32>(blue ? purse.blueCrystals : purse.crystals)}}};
+}
+
 void countStageMissions(Player& player, LevelType kind)
 {
     if (CheckStoryBattleKind(kind) || kind == LevelType::FriendBattle)

@@ -143,11 +143,14 @@ TEST_F(Supers, CostTheirSpAndHoldTheFightWhileTheyAreCast)
     EXPECT_FALSE(battle.IsSuperRegionActive());
     press(0, 1499);
     EXPECT_EQ(sp(a(0)), 499u);
+    battle.EnterSuperRegion(a(0));
     run(500);
     press(1, 1000);
+    battle.LeaveSuperRegion(a(0));
+    EXPECT_TRUE(battle.IsSuperRegionActive()) << "only the last to enter closes it";
     run(1000);
     EXPECT_THAT(said("casts"), ElementsAre("A0 casts 10 on B0", "A1 casts 10 on B0")) << "and the NPC stands still";
-    EXPECT_THAT(shown, ElementsAre("begin", "A0", "A1", "B0"));
+    EXPECT_THAT(shown, ElementsAre("begin", "A0", "A0", "A1", "B0")) << "a second entry is shown, not begun again";
 
     run(100);
     EXPECT_EQ(shown.back(), "end");

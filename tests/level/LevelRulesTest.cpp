@@ -75,6 +75,21 @@ TEST_F(Drops, NoMoreIsRecordedThanWasPromised)
     EXPECT_THAT(drops.collectedCounts(), ElementsAre(testing::Pair(7, 2)));
 }
 
+TEST(StageBonuses, ReportTheCoinsThenOneKindOfCrystal)
+{
+    using enum eBONUS_GAME;
+    const std::tuple<LootPurse, eBONUS_GAME, u32> cases[] = {
+        {{.gameMoney = 120, .blueCrystals = 5}, BlueCrystals, 5},
+        {{.gameMoney = 120, .crystals = 3, .blueCrystals = 5}, Crystals, 3},
+        {{.gameMoney = 120}, Crystals, 0},
+    };
+    for (const auto& [purse, kind, value] : cases) {
+        const auto [coins, crystals] = stageBonuses(purse);
+        EXPECT_EQ(std::pair(coins.kind, coins.value), std::pair(GameMoney, u32{120}));
+        EXPECT_EQ(std::pair(crystals.kind, crystals.value), std::pair(kind, value)) << purse.blueCrystals;
+    }
+}
+
 /// Record n turns boss 100 + n into 101 + n.
 void addPhase(TestTables& tables, int id, int threshold, int next)
 {
