@@ -232,10 +232,10 @@ void LevelManager::checkMaxStage()
 void LevelManager::StageEndAnimation()
 {
     progress_.leavingWave = false;
+    hud_->setNextStageBtnEvent(toLevel(&LevelManager::StageTransitActions));
+    hud_->setNextStageBtnEnabled(!progress_.autoBattle);
     if (progress_.autoBattle)
         after(1, &LevelManager::StageTransitActions);
-    else
-        hud_->setNextStageBtnEvent(toLevel(&LevelManager::StageTransitActions));
     hud_->playNextStageAction(progress_.wave, progress_.waveCount);
 }
 

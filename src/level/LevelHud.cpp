@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSeatsWithoutWheel = 4;
 constexpr float kWheelSquash = 0.95f;
+// The level's speed setting, handed to every HUD it builds; the HUD keeps it with the player's battle settings.
+constexpr EBoostType kSpeedSetting{2};
 
 ETurnTeamType turnTypeFor(std::size_t seats)
 {
@@ -42,7 +44,7 @@ void LevelManager::addFightUI()
     if (type_ == BattleLevelType::PVP)
         hud_->setPVPState(true);
     hud_->setCursadeVisible(type_ == BattleLevelType::Crusade);
-    hud_->setBoostType(EBoostType::Plain);
+    hud_->setBoostType(kSpeedSetting);
     hud_->playStartAction();
     hud_->updateTime(BattleManager::GetInstance()->GetTimeLeft() / 1000);
     updateTeamBars(true);

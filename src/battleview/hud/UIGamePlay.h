@@ -121,6 +121,8 @@ public:
     void setAutoBtnTouchEvent(SwitchEvent event) { autoChanged_ = std::move(event); }
     void setExitBtnTouchEvent(Event event) { retreated_ = std::move(event); }
     void setNextStageBtnEvent(Event event) { nextWavePressed_ = std::move(event); }
+    /// A disabled arrow lets taps through; the wave moves on by itself.
+    void setNextStageBtnEnabled(bool enabled) { nextWave_.root()->setEnabled(enabled); }
     void setCursadeHeroHelpEvent(Event event) { helpPressed_ = std::move(event); }
     void setPauseBtnTouchEvent(Event event) { paused_ = std::move(event); }
     void setResumeBtnTouchEvent(Event event) { resumed_ = std::move(event); }

@@ -66,6 +66,7 @@ void Npc::load(const TABLES::TNPCType& npc)
     const auto learn = [this](SkillKindIndex kind, const TABLES::NpcSkill& entry) {
         SkillInfo& slot = skill(kind);
         slot.Init(TABLES::SkillData::find(entry.id), this, entry.level, kind);
+        slot.RecalBasicProp(0);
         slot.RecalPerformParam(static_cast<int>(GetAtkSpeed()), 0, entry.firstPerform, entry.secondPerform);
     };
     learn(SkillKindIndex::NormalAttack, {.id = npc.normalAttack, .level = 0, .firstPerform = 1, .secondPerform = 1});

@@ -1,4 +1,5 @@
 #include "data/hero/Hero.h"
+#include "data/hero/HeroGrowth.h"
 #include "data/hero/Npc.h"
 #include "tests/support/TestTables.h"
 
@@ -62,6 +63,37 @@ TEST(Actor, DropsItsItemsLastFirst)
     EXPECT_EQ(actor.PopDropItemID(), 9);
     EXPECT_EQ(actor.PopDropItemID(), 5);
     EXPECT_EQ(actor.PopDropItemID(), 0);
+}
+
+// The four attacks and defences read at least 1, so nothing is worth 0.4 + 0.4 + 1.7 + 1.7 = 4.2 points.
+TEST(Actor, AnEmptyActorStillCountsItsFloorsInItsBattlePower)
+{
+    Actor actor;
+    EXPECT_EQ(actor.GetBattlePt(), 4);
+    EXPECT_EQ(GetActorBattlePt(&actor), 4);
+    EXPECT_EQ(actor.GetBattlePtImmediate(), 0);
+    EXPECT_EQ(GetActorBattlePt(nullptr), 0);
+}
+
+TEST(Actor, FindsASkillInItsLowestSlotAndCountsWhatBuffsReward)
+{
+    TestTables tables;
+    const auto& strike = tables.add<TABLES::SkillData>(30);
+    Actor actor;
+    actor.GetSkillInfo(Active2)->Init(&strike, &actor, 1, Active2);
+    actor.GetSkillInfo(Super)->Init(&strike, &actor, 1, Super);
+    EXPECT_EQ(actor.GetSkillInfoById(30), actor.GetSkillInfo(Super));
+    EXPECT_EQ(actor.GetSkillInfoById(31), nullptr);
+
+    actor.AddTotalDmgReward(1);
+    actor.AddTotalDmgReward(1);
+    actor.AddTotalCure(250);
+    EXPECT_EQ(actor.GetTotalDmgReward(), 2);
+    EXPECT_EQ(actor.GetTotalCure(), 250);
+    EXPECT_EQ(actor.GetTotalCureReward(), 0);
+    actor.Clear();
+    EXPECT_EQ(actor.GetTotalDmgReward(), 0);
+    EXPECT_EQ(actor.GetSkillInfoById(30), nullptr);
 }
 
 TEST(Npc, IsBuiltFromItsRecordAndKeepsItsWoundsWhenItTransforms)
