@@ -360,6 +360,21 @@ TEST_F(Buffs, AreGrantedByTheirTrigger)
     }
 }
 
+TEST_F(Buffs, ThatRollTheirOwnHitCanBeResistedByAnEnemyThatWasHit)
+{
+    // The action's skill is one that the giver lacks, so its own roll can only fail.
+    for (const bool enemy : {true, false}) {
+        restart();
+        buff(1, Control, 0).rollsHit = 1;
+        BattleUnitProtocol& target = enemy ? b(0) : a(1);
+        battle.AddBattleAction(
+            {.actingUnit = &a(0), .target = &target, .hint = {.value = -10}, .time = 10, .buffIds = {1}});
+        run(50);
+        EXPECT_EQ(count(target, Control), enemy ? 0 : 1) << (enemy ? "the roll fails" : "no roll within one's team");
+        EXPECT_THAT(said("resists"), SizeIs(enemy ? 1 : 0));
+    }
+}
+
 TEST_F(Buffs, LeaveFollowUps)
 {
     buff(1, Shield, 500, Every1s, 100).extendedBuff = 3;

@@ -94,6 +94,20 @@ TEST_F(Targets, BuffsDrawSingleAttacksAndHideUnits)
     EXPECT_EQ(aim(2, 1, 2), "B2") << "the taunter is dead and the sturdiest is hidden";
 }
 
+TEST_F(Targets, AnEndedTauntNoLongerDrawsAttacks)
+{
+    buff(1, BuffKind::Taunted, 0);
+    TblDefBuff* first = give(1, b(3), a(2));
+    give(1, b(0), a(2));
+    EXPECT_EQ(aim(2, 1, 2), "B3") << "the first taunt holds";
+
+    first->ended = true; // ended in this step, purged at the end of it
+    EXPECT_EQ(aim(2, 1, 2), "B0");
+    for (const auto& buff : buffs.GetTblDeffBuffs(&a(2), BuffKind::Taunted, false))
+        buff->ended = true;
+    EXPECT_EQ(aim(2, 1, 2), "B1") << "the sturdiest, as if no one taunted";
+}
+
 TEST_F(Targets, TotemsAndAurasPickTheirOwnWay)
 {
     using enum ECampGrid;

@@ -98,10 +98,12 @@ UnitList eligibleEnemies(BattleUnitProtocol& unit)
 
 UnitList SelectTauntEnemy(BattleUnitProtocol& unit, int)
 {
+    // A taunt that has ended waits in the list for the pass that removes it, but no longer draws attacks.
     const auto taunts = BuffManager::GetInstance()->GetTblDeffBuffs(&unit, BuffKind::Taunted, false);
-    if (taunts.empty() || taunts.front()->giver->IsInvulnerable())
+    const auto taunt = std::ranges::find_if(taunts, [](const TblDefBuff* buff) { return !buff->ended; });
+    if (taunt == taunts.end() || (*taunt)->giver->IsInvulnerable())
         return {};
-    return {taunts.front()->giver};
+    return {(*taunt)->giver};
 }
 
 UnitList SelectComboEnemy(BattleUnitProtocol& unit, int)

@@ -209,6 +209,28 @@ TEST_F(HeroProgression, TheLastWakeUpTransformsForGood)
     EXPECT_EQ(hero->IncWakeupLvCheck(), NoWakeupSetting);
 }
 
+TEST_F(HeroProgression, ASkillWaitsForItsWakeUpAndThenForItsStep)
+{
+    struct Case {
+        int wakeupNeeded, stepNeeded, wakeup, step;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {2, 0, 1, 5, false}, {2, 0, 2, 1, true}, // no step needed: any step once awake
+        {0, 3, 0, 2, false}, {0, 3, 0, 3, true}, {1, 3, 0, 4, false}, {1, 3, 1, 4, true},
+    };
+    auto& skill = tables.add<TABLES::SkillData>(20);
+    learn(Active1, 20, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "needs wake-up " << c.wakeupNeeded << " step " << c.stepNeeded);
+        skill.wakeupNeeded = static_cast<uint16_t>(c.wakeupNeeded);
+        skill.stepNeeded = static_cast<uint8_t>(c.stepNeeded);
+        saved.wakeup = static_cast<uint8_t>(c.wakeup);
+        saved.step = static_cast<uint8_t>(c.step);
+        EXPECT_EQ(build(&model)->GetSkillInfo(Active1)->IsEnable(), c.enabled);
+    }
+}
+
 TEST_F(HeroProgression, SkillLevelsArePaidForOneByOne)
 {
     using enum eHEROSKILLUP_RESULT;
