@@ -176,6 +176,22 @@ TEST_F(Buffs, ShowWhatTheyAbsorb)
     EXPECT_EQ(strike(a(0), b(1), 100), 200) << "the weak take the buff's own share";
 }
 
+TEST_F(Buffs, FillTheShieldBarOfFightersButNotOfEmptySeats)
+{
+    buff(1, Shield, 300);
+    RecordingView seatView("S", trace);
+    DummyAI seat;
+    seat.view = &seatView;
+    for (BattleUnitProtocol* taker : std::initializer_list<BattleUnitProtocol*>{&a(0), &seat}) {
+        TblDefBuff shield;
+        ASSERT_TRUE(shield.initWithData(1, &b(0), taker, 1, {}, 0, 0));
+        shield.addToEffectTaker();
+    }
+    EXPECT_THAT(static_cast<RecordingView*>(a(0).view)->shieldsSet, ElementsAre(std::pair{300, 300}));
+    EXPECT_THAT(seatView.shieldsSet, IsEmpty());
+    EXPECT_THAT(said("gains"), ElementsAre("A0 gains 1", "S gains 1"));
+}
+
 TEST_F(Buffs, UseChargesOnTheHitsThatTheyWatch)
 {
     // B0 takes 3000, then 3000 critical and magical, 3000 from another unit, a dodge, and 3000 that kill it.
