@@ -9,6 +9,9 @@
 
 class LineupSwitch;
 class Role;
+namespace engine {
+class Button;
+}
 
 /// One change of the numbers that the HUD shows. Units are counted within their side.
 struct OPDataChangeFormat {
@@ -123,6 +126,7 @@ private:
     std::array<Vitals, 4> enemyStats_;
     engine::Weak<LineupSwitch> wheel_;
     engine::Weak<UIGamePlay> hud_;
+    engine::Weak<engine::Button> skipButton_;
     GreyPause greyPause_{GreyPause::Style::Opening};
     bool ended_ = false;
 };
