@@ -48,6 +48,11 @@ TEST_F(Buffs, TakeTheirValueFromTheRecord)
         record.flags = record.ScalesWithLevel;
         EXPECT_EQ(give(1, a(0), b(1), 0, 3)->value, scaled) << static_cast<int>(kind);
     }
+
+    restart();
+    buff(1, FakeDeathGuard, 35);
+    const TblDefBuff* guard = give(1, a(0), b(0));
+    EXPECT_EQ(std::pair(guard->value, guard->startValue), std::pair(3, 35)) << "a guard counts tenths of a hit";
 }
 
 TEST_F(Buffs, GiveTheirNumbersToSkillTexts)
@@ -213,6 +218,19 @@ TEST_F(Buffs, UseChargesOnTheHitsThatTheyWatch)
         strike(a(0), b(0), 3000);
         EXPECT_EQ(count(b(0), Control), used) << static_cast<int>(kind) << " with " << int{parameter};
     }
+}
+
+TEST_F(Buffs, SpendNoMoreChargesThanTheyHold)
+{
+    auto& record = buff(1, OnHitTaken, 0, PerRound, 3);
+    markCharges(record);
+    TblDefBuff* watch = give(1, a(0), b(0));
+    ASSERT_NE(watch, nullptr);
+    watch->consume(5, {});
+    EXPECT_EQ(watch->charges, 0);
+    EXPECT_EQ(count(b(0), Control), 1) << "the last charges still make their consumer, once";
+    watch->consume(1, {});
+    EXPECT_EQ(count(b(0), Control), 1) << "an empty buff makes none";
 }
 
 TEST_F(Buffs, UseChargesOnOtherOccasions)
