@@ -48,6 +48,11 @@ TEST_F(Buffs, TakeTheirValueFromTheRecord)
         record.flags = record.ScalesWithLevel;
         EXPECT_EQ(give(1, a(0), b(1), 0, 3)->value, scaled) << static_cast<int>(kind);
     }
+
+    restart();
+    buff(1, FakeDeathGuard, 35);
+    const TblDefBuff* guard = give(1, a(0), b(0));
+    EXPECT_EQ(std::pair(guard->value, guard->startValue), std::pair(3, 35)) << "a guard counts tenths of a hit";
 }
 
 TEST_F(Buffs, GiveTheirNumbersToSkillTexts)
@@ -176,6 +181,22 @@ TEST_F(Buffs, ShowWhatTheyAbsorb)
     EXPECT_EQ(strike(a(0), b(1), 100), 200) << "the weak take the buff's own share";
 }
 
+TEST_F(Buffs, FillTheShieldBarOfFightersButNotOfEmptySeats)
+{
+    buff(1, Shield, 300);
+    RecordingView seatView("S", trace);
+    DummyAI seat;
+    seat.view = &seatView;
+    for (BattleUnitProtocol* taker : std::initializer_list<BattleUnitProtocol*>{&a(0), &seat}) {
+        TblDefBuff shield;
+        ASSERT_TRUE(shield.initWithData(1, &b(0), taker, 1, {}, 0, 0));
+        shield.addToEffectTaker();
+    }
+    EXPECT_THAT(static_cast<RecordingView*>(a(0).view)->shieldsSet, ElementsAre(std::pair{300, 300}));
+    EXPECT_THAT(seatView.shieldsSet, IsEmpty());
+    EXPECT_THAT(said("gains"), ElementsAre("A0 gains 1", "S gains 1"));
+}
+
 TEST_F(Buffs, UseChargesOnTheHitsThatTheyWatch)
 {
     // B0 takes 3000, then 3000 critical and magical, 3000 from another unit, a dodge, and 3000 that kill it.
@@ -197,6 +218,19 @@ TEST_F(Buffs, UseChargesOnTheHitsThatTheyWatch)
         strike(a(0), b(0), 3000);
         EXPECT_EQ(count(b(0), Control), used) << static_cast<int>(kind) << " with " << int{parameter};
     }
+}
+
+TEST_F(Buffs, SpendNoMoreChargesThanTheyHold)
+{
+    auto& record = buff(1, OnHitTaken, 0, PerRound, 3);
+    markCharges(record);
+    TblDefBuff* watch = give(1, a(0), b(0));
+    ASSERT_NE(watch, nullptr);
+    watch->consume(5, {});
+    EXPECT_EQ(watch->charges, 0);
+    EXPECT_EQ(count(b(0), Control), 1) << "the last charges still make their consumer, once";
+    watch->consume(1, {});
+    EXPECT_EQ(count(b(0), Control), 1) << "an empty buff makes none";
 }
 
 TEST_F(Buffs, UseChargesOnOtherOccasions)

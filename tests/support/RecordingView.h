@@ -71,7 +71,7 @@ public:
     void setHp(int, int) override {}
     void setSP(int, int) override {}
     void setAtkSpeed(int) override {}
-    void setShield(int, int) override {}
+    void setShield(int shield, int maximum) override { shieldsSet.emplace_back(shield, maximum); }
     void performBeginShowTime() override {}
     void performEndShowTime() override {}
     void performBeginSwitch() override {}
@@ -80,6 +80,7 @@ public:
     void performAttackInterrupts() override {}
 
     const std::string name;
+    std::vector<std::pair<int, int>> shieldsSet; ///< Kept apart from the trace, which shows the shield's changes.
 
 private:
     void cast(std::string_view verb, int skillId, const ViewList& targets)

@@ -284,7 +284,8 @@ void TblDefBuff::addToEffectTaker() const
         return;
     if (hasShieldBar()) {
         view->showShieldBar(true);
-        view->setShield(value, startValue);
+        if (effectTaker->kind() != UnitKind::Dummy) // an empty seat's view has no shield to fill
+            view->setShield(value, startValue);
     }
     view->PerformAddBuff(id);
 }

@@ -137,6 +137,7 @@ void DemoManager::showSkipButton(Node* scene)
     button->setContentSize({120, 80});
     button->setPosition(place);
     onTap(button, resumeAt(&DemoManager::onTouchSkipBtn));
+    skipButton_ = button;
 
     Text* caption = Text::create(ToWordString(Word::Skip), "BernardMTCondensed.ttf", 20);
     caption->setPosition(place);
@@ -244,6 +245,8 @@ void DemoManager::updateFightUI()
 void DemoManager::OPDataChange(const OPDataChangeFormat& change)
 {
     using enum OPDataChangeFormat::Kind;
+    if (change.kind < PlayerAttacks || change.kind > PlayerRefilled)
+        return;
     const bool onEnemies = change.kind == PlayerAttacks || change.kind == EnemyHealed;
     const int hp = change.kind == PlayerAttacks || change.kind == PlayerHurt ? -change.hp : change.hp;
     const auto gainSp = [&](Vitals& stats) { stats.sp = std::min(stats.sp + change.sp, OPROLE_MAXSP); };

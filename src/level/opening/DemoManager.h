@@ -9,6 +9,9 @@
 
 class LineupSwitch;
 class Role;
+namespace engine {
+class Button;
+}
 
 /// One change of the numbers that the HUD shows. Units are counted within their side.
 struct OPDataChangeFormat {
@@ -107,9 +110,12 @@ private:
     void afterBattleAction9() { talk(8, &DemoManager::afterBattleAction10); }
     void afterBattleAction10() { talk(9, &DemoManager::DemoEnd); }
 
+    /// The first player skill comes when its cue has already greyed the scene; the others grey it as they begin.
+    enum class Pause { AlreadyGrey, GreyNow };
+
     void play(const Strike& strike);
     /// False when the skill or the caster's skeleton is missing, and nothing is to hit.
-    bool castSuper(int caster, int skillId, const Roles& targets);
+    bool castSuper(int caster, int skillId, const Roles& targets, Pause pause);
     Role* player(int index) const { return players_[static_cast<std::size_t>(index)]; }
     Role* enemy(int index) const { return enemies_[static_cast<std::size_t>(index)]; }
     Roles frontPlayers() const { return {player(0), player(1), player(2), player(3)}; }
@@ -123,6 +129,7 @@ private:
     std::array<Vitals, 4> enemyStats_;
     engine::Weak<LineupSwitch> wheel_;
     engine::Weak<UIGamePlay> hud_;
+    engine::Weak<engine::Button> skipButton_;
     GreyPause greyPause_{GreyPause::Style::Opening};
     bool ended_ = false;
 };

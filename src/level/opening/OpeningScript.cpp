@@ -121,7 +121,8 @@ struct DemoManager::Strike {
     int skillId;
     Roles targets;
     std::vector<OPDataChangeFormat> changes;
-    bool immediate = false; ///< Lands without the skill's delay.
+    Node* waitsOn = nullptr; ///< The node whose pause holds the blow back: the container unless named.
+    bool immediate = false;  ///< Lands without the skill's delay.
     int mark = Mark::None;
     bool hits = true;
 };
@@ -133,19 +134,20 @@ void DemoManager::play(const Strike& strike)
     if (!times)
         return;
     const float landing = (strike.immediate ? 0 : times->delay) + times->approach;
-    at(container_, landing, [this, strike] {
-        for (Role* target : strike.targets) {
-            if (strike.mark != Mark::None)
+    Node* node = strike.waitsOn ? strike.waitsOn : container_.get();
+    at(node, landing, [this, strike] {
+        if (strike.mark != Mark::None)
+            for (Role* target : strike.targets)
                 target->PerformAddBuff(strike.mark);
-            if (strike.hits)
+        if (strike.hits)
+            for (Role* target : strike.targets)
                 hit(target, strike.skillId);
-        }
         for (const OPDataChangeFormat& change : strike.changes)
             OPDataChange(change);
     });
     if (strike.mark != Mark::None)
         for (Role* target : strike.targets)
-            at(container_, landing + kMarkSeconds, [target, mark = strike.mark] { target->PerformRemoveBuff(mark); });
+            at(node, landing + kMarkSeconds, [target, mark = strike.mark] { target->PerformRemoveBuff(mark); });
 }
 
 // The show
@@ -269,6 +271,7 @@ void DemoManager::opBattleAction5()
           .skillId = 21,
           .targets = allEnemies(),
           .changes = {{0, {0, 1, 2, 3}, 5612, 100, PlayerAttacks}, {0, {4}, 2000, 150, PlayerRefilled}},
+          .waitsOn = player(0),
           .mark = Mark::Weakened});
     nextAfter(1.2f, &DemoManager::opBattleAction6);
 }
@@ -311,6 +314,7 @@ void DemoManager::opBattleAction10()
           .skillId = 621,
           .targets = {player(2)},
           .changes = {{2, {2}, 5219, 50, PlayerHurt}, {0, {5}, 2000, 150, PlayerRefilled}},
+          .waitsOn = enemy(2),
           .mark = Mark::Cursed,
           .hits = false});
     nextAfter(1.2f, &DemoManager::opBattleAction11);
@@ -322,6 +326,7 @@ void DemoManager::opBattleAction11()
           .skillId = 126,
           .targets = {player(0)},
           .changes = {{1, {0}, 5318, 50, PlayerHurt}},
+          .waitsOn = enemy(1),
           .immediate = true,
           .mark = Mark::Wounded});
     nextAfter(1.2f, &DemoManager::opBattleAction12);
@@ -360,22 +365,30 @@ void DemoManager::opBattleAction14()
     cue(5, &DemoManager::opBattleAction15);
 }
 
-bool DemoManager::castSuper(int caster, int skillId, const Roles& targets)
+bool DemoManager::castSuper(int caster, int skillId, const Roles& targets, Pause pause)
 {
     Role* unit = player(caster);
     playerStats_[caster].sp = 0;
-    PauseAll();
-    ResumeOne(unit);
+    if (pause == Pause::AlreadyGrey)
+        ResumeOne(unit);
     attack(unit, skillId, targets);
     const bool lands = timesOf(skillId) && unit->getSpineAnim();
-    at(layer_, lands ? superInSeconds(unit) : 0, [this] { ResumeAll(); });
+    std::vector<Action*> steps;
+    if (pause == Pause::GreyNow)
+        steps.push_back(act::call([this, unit] {
+            PauseAll();
+            ResumeOne(unit);
+        }));
+    steps.push_back(act::delay(lands ? superInSeconds(unit) : 0));
+    steps.push_back(act::call([this] { ResumeAll(); }));
+    unit->runAction(act::sequence(steps));
     return lands;
 }
 
 void DemoManager::opBattleAction15()
 {
     constexpr int kSkill = 168;
-    if (castSuper(3, kSkill, {enemy(2)})) {
+    if (castSuper(3, kSkill, {enemy(2)}, Pause::AlreadyGrey)) {
         at(container_, 0.8f, [this] { enemy(2)->performInterrupted(EInterruptKind::KnockedBack); });
         for (int blow = 0; blow < 5; ++blow) {
             at(container_, 0.8f + blow * 0.24f, [this, blow] {
@@ -391,7 +404,7 @@ void DemoManager::opBattleAction15()
 void DemoManager::opBattleAction17()
 {
     constexpr int kSkill = 543;
-    if (castSuper(1, kSkill, frontPlayers())) {
+    if (castSuper(1, kSkill, frontPlayers(), Pause::GreyNow)) {
         const SkillTimes times = *timesOf(kSkill);
         for (int round = 0; round < times.rounds; ++round) {
             at(container_, times.approach + round * times.gap, [this, round] {
@@ -414,7 +427,7 @@ void DemoManager::opBattleAction19()
     for (int blow = 0; blow < kBlows; ++blow)
         targets.push_back(enemy(blow % kEnemyCount));
 
-    if (castSuper(2, kSkill, targets)) {
+    if (castSuper(2, kSkill, targets, Pause::GreyNow)) {
         const SkillTimes times = *timesOf(kSkill);
         const float first = times.delay + times.approach;
         for (int blow = 0; blow < kBlows; ++blow) {
