@@ -67,6 +67,17 @@ protected:
     {
         return static_cast<int>(std::ranges::count_if(cache, [](const auto& entry) { return entry.playerId > 0; }));
     }
+    /// The invitation popup, open on the one page of invitations that the server has sent.
+    static void openInvitations(const std::array<FriendInfoType, 11>& page)
+    {
+        ASSERT_TRUE(uicontroler::CUIFriendAdd::getInstance()->openUI());
+        frames(2);
+        InviterDataReply inviters;
+        inviters.head.flag = 1;
+        inviters.players = page;
+        RespInviterData(inviters);
+        frames(4);
+    }
     static UIFriend& openFriends()
     {
         EXPECT_TRUE(friends().openUI());
@@ -324,14 +335,8 @@ TEST_F(Friends, StacksEachPopupsRowPartsInItsOwnOrder)
     static constexpr Order kOrders[] = {
         {"Background", 0, 0}, {"Frame", 1, 1}, {"Name", 5, 4}, {"Level", 6, 5}, {"LastLogin", 7, 6}};
 
-    std::array<FriendInfoType, 11> page{card(7)};
-    ASSERT_TRUE(CUIFriendAdd::getInstance()->openUI());
-    frames(2);
-    InviterDataReply inviters;
-    inviters.head.flag = 1;
-    inviters.players = page;
-    RespInviterData(inviters);
-    frames(4);
+    const std::array<FriendInfoType, 11> page{card(7)};
+    openInvitations(page);
     ASSERT_TRUE(search().openUI());
     frames(2);
     search().setSuggesterInfo(page, true);
@@ -353,14 +358,7 @@ TEST_F(Friends, StacksEachPopupsRowPartsInItsOwnOrder)
 TEST_F(Friends, AnInvitationsTickAndCrossStandOnTheirButtonsBeforeTheirWords)
 {
     using uicontroler::CUIFriendAdd;
-    std::array<FriendInfoType, 11> page{card(7)};
-    ASSERT_TRUE(CUIFriendAdd::getInstance()->openUI());
-    frames(2);
-    InviterDataReply inviters;
-    inviters.head.flag = 1;
-    inviters.players = page;
-    RespInviterData(inviters);
-    frames(4);
+    openInvitations({card(7)});
 
     engine::Node* row = named(CUIFriendAdd::getInstance()->view(), "Row1");
     ASSERT_TRUE(row);
