@@ -139,7 +139,8 @@ void LevelManager::sendStageResult(bool won)
         return SEND_COMMAND(RequestBattleEnd, eCALL_RESULT::Lost, 0, None, 0, None, 0, earnings);
 
     // Coins that still lie on the ground are lost.
-    const auto [coins, crystals] = stageBonuses(result_.purse = progress_.purse);
+    result_.purse = progress_.purse;
+    const auto [coins, crystals] = stageBonuses(result_.purse);
     SEND_COMMAND(RequestBattleEnd, eCALL_RESULT::Won, static_cast<u8>(BattleManager::GetInstance()->GetStars()),
                  coins.kind, coins.value, crystals.kind, crystals.value, earnings);
 }

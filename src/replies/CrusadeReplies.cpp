@@ -49,11 +49,9 @@ void RespFarWarHelpHero(const FarWarHelpHeroReply& reply)
 
 void RespFarWarEnemyHero(const FarWarEnemyHeroReply& reply)
 {
-    // The last enemy team answers both its own name and the request for the whole crusade.
-    if (reply.head.isFinal()) {
-        GameLogic::Instance().RecvCommand("RespFarWarEnemyHero");
+    // The last enemy team answers the request for the whole crusade too.
+    if (reply.head.isFinal())
         GameLogic::Instance().RecvCommand("RespFarWarData");
-    }
     Player& player = GameObjs::player();
     // Three teams and no more; a stray position changes nothing.
     if (reply.position < kFarWarTeamCount)

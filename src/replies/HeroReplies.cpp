@@ -13,11 +13,10 @@
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUITurntable.h"
 #include "screens/item/detail/CUIItemDetail.h"
+#include "screens/missions/guide/CUINewbieGuide.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
-#include "ui/common/UICommon.h"
-#include "ui/core/GuidePort.h"
 #include "ui/core/UIGlobalManager.h"
 
 #include <algorithm>
@@ -55,10 +54,7 @@ void noteSummonLesson(int heroId)
 /// one touch once the step comes again and its screen listens anew.
 void endLessonStep()
 {
-    const int step = guide().getNowNewbieGuideType();
-    guide().closeGuide();
-    if (step != 0)
-        uicommon::UICommon::unregisterNewBieEvent(uicommon::UICommon::NewBieTypeToListenerName(step));
+    CUINewbieGuide::getInstance()->closeUI(true);
 }
 
 /// False while the guide teaches to dress the starter hero and this piece went elsewhere: the hero page then stays as

@@ -82,7 +82,8 @@ void RespGuildRankInfo(const GuildRankInfoPush& push)
 {
     CUIRank& board = *CUIRank::getInstance();
     const int kind = push.contest;
-    if (CUIRank::listsGuilds(EContestKind{kind}, push.subType))
+    // A standing is kept only for a list that the contest has, whether of guilds or of persons.
+    if (CUIRank::listsGuilds(EContestKind{kind}, push.subType).has_value())
         board.setContestInfo(EContestKind{kind}, push.subType, push.standing);
     if (!push.head.isFinal())
         return;

@@ -164,7 +164,7 @@ constexpr MsgHandlerEntry kGameEntries[] = {
     // The crusade.
     ANSWER(RespFarWarBaseData),
     ANSWER(RespFarWarHelpHero),
-    PLAIN(RespFarWarEnemyHero),
+    ANSWER(RespFarWarEnemyHero),
     ANSWER(RespResetFarWar),
     ANSWER(RespFarWarBattleResult),
     ANSWER(RespFarWarBonus),

@@ -53,7 +53,7 @@ u32 guildIdOf(const Player& player)
     return founded != 0 ? founded : player.GetOrgID();
 }
 
-/// A member's own copy of the guild may not have come yet: the hall's record holds the name.
+/// A member's own copy of the guild may not have come yet: the hall's record holds the name. Nothing outside a guild.
 FixedText<48> guildNameOf(const Player& player)
 {
     if (player.guildFullData().guildId != 0)
@@ -162,7 +162,7 @@ MSG_REQUEST_PLAYER_DATA_MSG_CHATTOC playerData(Account&, const PlayerDataRequest
             .level = static_cast<u16>(player.GetLv()),
             .name = player.GetName(),
             .guildId = guildIdOf(player),
-            .guildName = guildIdOf(player) != 0 ? guildNameOf(player) : FixedText<48>()};
+            .guildName = guildNameOf(player)};
 }
 
 /// Two a frame, oldest first; the last frame, which may be empty, says so.

@@ -210,6 +210,7 @@ TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
         {"RequestShopRefresh", rawFrame(1943, 50, {{9, "06"}})},
         {"RequestGuildRank", rawFrame(2748, 5)},
         {"RequestFarWarData", rawFrame(2603, 5)},
+        {"RequestFarWarEnemyHero", rawFrame(2603, 5)},
         // The friend screen's controller, made by this reply, at once asks for friends, battles and invitations.
         {"RequestGetFriendBattleData", rawFrame(2415, 5), 3},
     };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/hero/HeroRecords.h"
+#include "data/player/PlayerTypes.h"
 #include "data/rules/LevelType.h"
 #include "session/frames/Frame.h"
 
@@ -16,7 +17,10 @@ struct BattleSeat {
     Le32 battlePt{};
 
     /// A hero of the player's own, as the server tells it from a borrowed one.
-    bool holdsOwnHero() const { return heroId != 0 && ownerId == 0 && use == 0; }
+    bool holdsOwnHero() const
+    {
+        return heroId != 0 && ownerId == kOwnHeroOwner && use == static_cast<u8>(eHeroUsedType::Own);
+    }
 };
 static_assert(sizeof(BattleSeat) == 15);
 using BattleSeats = std::array<BattleSeat, 7>;

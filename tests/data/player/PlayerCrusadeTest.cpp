@@ -88,7 +88,8 @@ TEST_F(Crusade, MovesItsDifficultyWithHowRunsEnd)
 
 TEST_F(Crusade, TalliesHowFarEachRunCame)
 {
-    using Counts = std::array<int, 7>;
+    constexpr int kKinds = 7; // ReachedNineEver to StoppedByTen
+    using Counts = std::array<int, kKinds>;
     const struct {
         u8 level;
         Counts after; // from counts of 1 each
@@ -98,12 +99,12 @@ TEST_F(Crusade, TalliesHowFarEachRunCame)
         {12, {2, 2, 2, 0, 0, 0, 0}},
     };
     for (const auto& row : rows) {
-        for (int kind = 0; kind < 7; ++kind)
+        for (int kind = 0; kind < kKinds; ++kind)
             player.setFarWarPointCount(eFAR_WAR_POINT_ADD_KIND{kind}, 1);
         player.setFarWarBattleLV(row.level);
         player.checkFarWarBattleModePoint();
         Counts counts{};
-        for (int kind = 0; kind < 7; ++kind)
+        for (int kind = 0; kind < kKinds; ++kind)
             counts[kind] = player.getFarWarPointCount(eFAR_WAR_POINT_ADD_KIND{kind});
         EXPECT_EQ(counts, row.after) << int{row.level};
     }
