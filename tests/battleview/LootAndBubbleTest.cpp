@@ -1,7 +1,10 @@
 #include "battleview/feedback/ProcedureEffect.h"
 #include "battleview/hud/UIBattleTalk.h"
+#include "battleview/hud/UIGamePlay.h"
 #include "battleview/loot/DropItem.h"
 #include "battleview/loot/DropItemsManager.h"
+#include "engine/widgets/Button.h"
+#include "level/LevelTypes.h"
 #include "level/opening/CUIBattleTalk.h"
 #include "tests/battleview/FieldTest.h"
 #include "ui/core/UIGlobalManager.h"
@@ -126,6 +129,71 @@ TEST_F(Loot, WaitsTenSecondsUnlessTheLevelClearsTheField)
     EXPECT_THAT(childrenOf<DropItem>(scene), IsEmpty());
     wait(12);
     EXPECT_EQ(blueCrystals, 40);
+}
+
+/// Whether the straight line between two points passes through the box.
+bool crosses(const Rect& box, Vec2 from, Vec2 to)
+{
+    constexpr int kSteps = 200;
+    for (int step = 0; step <= kSteps; ++step)
+        if (box.contains(from + (to - from) * (static_cast<float>(step) / kSteps)))
+            return true;
+    return false;
+}
+
+/// The nodes below the node, the node included, shown or hidden.
+std::vector<Node*> everyBelow(Node* node)
+{
+    std::vector<Node*> found{node};
+    for (Node* child : node->getChildren())
+        for (Node* below : everyBelow(child))
+            found.push_back(below);
+    return found;
+}
+
+Node* named(Node* under, std::string_view name)
+{
+    for (Node* node : everyBelow(under))
+        if (node->getName() == name)
+            return node;
+    return nullptr;
+}
+
+TEST_F(Loot, AChestFliesIntoTheHudsLootCounterAndPastEveryButton)
+{
+    for (const float height : {1136.0f, 960.0f}) {
+        viewport().setFrameSize({640, height});
+        viewport().setDesignResolution({640, 1136}, ResolutionPolicy::FitCriticalArea);
+        const Handle<UIGamePlay> hud = UIGamePlay::create();
+        scene->addChild(hud, BattleZ::Hud, 0);
+        const Node* counter = named(hud, "Frame_010_3"); // the box that the loot counter stands in
+        ASSERT_NE(counter, nullptr);
+        const Rect counterBox = counter->getWorldBox();
+        ASSERT_TRUE(counterBox.contains(named(hud, "Word_3")->getWorldPosition())) << height;
+
+        ProcedureEffect::dropping(monster, EItemKind::Item, 1080);
+        const Handle<DropItem> chest = theDrop();
+        ASSERT_NE(chest, nullptr);
+        wait(1);
+        DropItemsManager::touchDropItem(*chest);
+        const Handle<Node> flying = chest->getChildren().back(); // the opened chest, which flies
+        const Vec2 from = flying->getWorldPosition();
+        wait(1.6f);
+        ASSERT_EQ(items, 1) << height;
+        // Taken off the field as it lands, it still knows where that was.
+        const Vec2 landing = scene->localToWorld(chest->toParent().apply(flying->getPosition()));
+
+        if (viewport().visibleRect().contains(landing)) {
+            EXPECT_TRUE(counterBox.contains(landing)) << height << ": lands at " << landing.x << ", " << landing.y;
+        } else { // the short screen's top cuts it off
+            EXPECT_TRUE(crosses(counterBox, from, landing)) << height << ": passes the counter by";
+        }
+        for (const Node* node : everyBelow(hud)) // the next wave's button and the crusade's help come and go
+            EXPECT_FALSE(dynamic_cast<const Button*>(node) && node->getWorldBox().contains(landing))
+                << height << ": lands on " << node->getName();
+        hud->removeFromParent();
+        items = 0;
+    }
 }
 
 class Bubbles : public FieldTest {

@@ -64,7 +64,7 @@ void UIGamePlay::initControls()
         if (!isScripted())
             showSettingPage(true);
     });
-    // A square that takes touches, 400 points right of the pause button and so past the screen's right edge.
+    // A square that takes touches, 400 points right of the pause button, where it stands over the loot counter.
     engine::Layout* beside = engine::Layout::create({100, 100});
     beside->setAnchorPoint({0.5f, 0.5f});
     beside->setTouchEnabled(true);
