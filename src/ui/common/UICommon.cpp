@@ -16,7 +16,6 @@
 namespace uicommon {
 namespace {
 
-constexpr int kSharedInputTag = 5000;
 constexpr int kClanCount = 5; // target numbers above these name a major resist
 constexpr int kUnchanged = 1000;
 constexpr std::array kGuideEventSuffixes{"Begin", "End", "Move", "Cancel"};
@@ -86,11 +85,11 @@ void UICommon::openInput(UINormalInput::Callback entered, int maxLength, std::st
     engine::Node* layer = SceneLayer::of(engine::director().runningScene());
     if (!layer)
         return;
-    auto* input = dynamic_cast<UINormalInput*>(layer->getChildByTag(kSharedInputTag));
+    auto* input = dynamic_cast<UINormalInput*>(layer->getChildByTag(UINormalInput::kTag));
     if (!input) {
         input = UINormalInput::create({});
         input->setVisible(false);
-        layer->addChild(input, 0, kSharedInputTag);
+        layer->addChild(input, 0, UINormalInput::kTag);
     }
     input->setOnInputEvent(std::move(entered));
     input->open(maxLength, placeholder, mode);

@@ -7,6 +7,8 @@ class UINormalInput final : public engine::Node, private engine::EditBoxDelegate
 public:
     using Callback = std::function<void(const std::string& text)>;
     using InputMode = engine::EditBox::InputMode;
+    /// The tag of the hidden input that a screen, or a scene's layer, keeps among its children.
+    static constexpr int kTag = 5000;
 
     explicit UINormalInput(Callback entered);
     static UINormalInput* create(Callback entered) { return engine::make<UINormalInput>(std::move(entered)); }

@@ -469,6 +469,14 @@ protected:
         uicontroler::CUIEventPoster::destroyInstance();
     }
 
+    /// The words of the market's offer and of the poster, to which closing the popup may lead.
+    void wordTheOffers()
+    {
+        for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088, 41089,
+                               41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
+            tables.word(word, "Word");
+    }
+
     /// A view of the running scene, found by the mangled end of its type's name as the journeys find it.
     static engine::Node* viewOfType(std::string_view type, engine::Node* within = engine::director().runningScene())
     {
@@ -510,10 +518,7 @@ TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
         const char* levelShown; // after the 120 frames
         uicontroler::ReturnBaseCUI* offer;
     };
-    // The words of the market's offer and of the poster.
-    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088, 41089,
-                           41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
-        tables.word(word, "Word");
+    wordTheOffers();
     // Level L ends at (L + 1) × 100 exp.
     const Case cases[] = {
         {50, 20, false, "0", nullptr},
@@ -540,9 +545,7 @@ TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
 TEST_F(VipPopup, TwoGainsAtOnceAreShownInTurnAndTheOfferWaitsForTheLast)
 {
     using uicontroler::CUIVipInfo;
-    for (const int word : {2,     158,   41029, 41030, 41039, 41083, 41084, 41086, 41087, 41088, 41089,
-                           41090, 41091, 41097, 41099, 53483, 53484, 32376, 32398, 33630, 33801})
-        tables.word(word, "Word");
+    wordTheOffers();
     // A reward list with rows of 30 and 150 points, closed at 200 points: each row is a gain that ends at 200.
     ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(170, 30));
     ASSERT_TRUE(CUIVipInfo::getInstance()->openUI(50, 150));

@@ -21,6 +21,11 @@ constexpr Size kTierStripSize{507, 95};
 constexpr Color kTierTint{166, 166, 166};
 constexpr Rect kTierInsets{25, 25, 1, 1};
 constexpr float kTierNameSize = 20;
+// A tier's parts stand in the tier area itself, each this far right and above the foot of the tier's row.
+constexpr Vec2 kTierPlatePlace{8, 0};
+constexpr Vec2 kTierNamePlace{26, 113};
+constexpr Vec2 kTierItemsPlace{14, 7};
+constexpr int kTierPlateZ = 0, kTierNameZ = 1, kTierItemsZ = 2;
 // The top of the contest's note and the foot of the frame, on the design screen.
 constexpr float kNoteTop = 910;
 constexpr float kFrameFoot = 150;
@@ -117,7 +122,7 @@ void UIRule::setRankRewardIcon()
     }
     const int i = tiersShown_;
     if (i >= std::ssize(tierRows_)) {
-        const float y = tierArea_->getInnerContainerSize().height - static_cast<float>(i + 1) * kTierHeight;
+        const Vec2 foot{0, tierArea_->getInnerContainerSize().height - static_cast<float>(i + 1) * kTierHeight};
         RuleRewardIcon row{
             .background = ImageView::create(),
             .name = Text::create({}, kTextFont, kTierNameSize),
@@ -129,20 +134,20 @@ void UIRule::setRankRewardIcon()
         row.background->setContentSize(kTierSize);
         row.background->setCapInsets(kTierInsets);
         row.background->setAnchorPoint({0, 0});
-        row.background->setPosition({8, y});
+        row.background->setPosition(foot + kTierPlatePlace);
         row.name->setHorizontalAlignment(TextAlign::Left);
         row.name->setVerticalAlignment(VerticalAlign::Centre);
         row.name->setAnchorPoint({0, 0.5f});
-        row.name->setPosition({26, y + 113});
+        row.name->setPosition(foot + kTierNamePlace);
         row.items->setAnchorPoint({0, 0});
         row.items->setTouchEnabled(true);
         row.items->setClippingEnabled(true);
         row.items->setContentSize(kTierStripSize);
         row.items->setDirection(ScrollView::Direction::Horizontal);
-        row.items->setPosition({14, y + 7});
-        tierArea_->addChild(row.background, 0);
-        tierArea_->addChild(row.name, 1);
-        tierArea_->addChild(row.items, 2);
+        row.items->setPosition(foot + kTierItemsPlace);
+        tierArea_->addChild(row.background, kTierPlateZ);
+        tierArea_->addChild(row.name, kTierNameZ);
+        tierArea_->addChild(row.items, kTierItemsZ);
         tierRows_.push_back(row);
     }
     setRankRewardData(i);

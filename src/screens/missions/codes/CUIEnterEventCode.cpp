@@ -34,7 +34,6 @@ constexpr Refusal kReferralRefusals[] = {{eETITYPE::NoSuchPlayer, 53480},
                                          {eETITYPE::Closed, 53471}};
 
 constexpr int kMostCharacters = 32;
-constexpr int kKeyboardTag = 5000;
 constexpr std::size_t kLongestReferralCode = 12; // more digits may not fit a player's id
 
 } // namespace
@@ -49,7 +48,7 @@ public:
         setCaptions({{"Word_2", Word::Explanation}, {"Word_4", Word::Ok}});
         field_->setTouchEnabled(false);
         setInputTextField("");
-        addChild(hidden(keyboard_), 0, kKeyboardTag);
+        addChild(hidden(keyboard_), 0, UINormalInput::kTag);
 
         onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] { confirmed(field_->getText()); });
         onTap(button("Button_038"), std::move(closed));

@@ -26,7 +26,8 @@ constexpr engine::Color kVipColour{255, 220, 0};
 } // namespace
 
 UIRewards_Com::UIRewards_Com(engine::Widget* list, const Touched& touched)
-    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson", DayPlaces{109, 121, 133, 96}, list, touched)
+    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson",
+                    DayPlaces{.word = 109, .tens = 121, .units = 133, .wordWithTens = 96}, list, touched)
 {
     auto* itemCell = UIItemCom::create();
     itemCell->setScale(0.7f);
@@ -94,7 +95,8 @@ void UIRewards_Com::setDayCount(int day)
 }
 
 UIRewards_Com2::UIRewards_Com2(engine::Widget* list, const Touched& touched)
-    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com2.ExportJson", DayPlaces{540, 551, 564, 527}, list, touched),
+    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com2.ExportJson",
+                    DayPlaces{.word = 540, .tens = 551, .units = 564, .wordWithTens = 527}, list, touched),
       head_(UIHeadComEX::create(cell_.find("ItemGrid"), EUIHeadComScaleKind::ZeroSeven, 1))
 {}
 

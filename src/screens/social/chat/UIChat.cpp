@@ -24,7 +24,6 @@ using namespace chatlook;
 namespace {
 
 constexpr int kLayoutZ = 1, kCardZ = 2; // the card stands over the window
-constexpr int kKeyboardTag = 5000;
 constexpr float kWhisperNameWidth = 65;
 constexpr float kCardTextSize = 20;
 constexpr int kChatInputLength = 66;
@@ -90,7 +89,7 @@ UIChat::UIChat(Handlers handlers) : View("GUI/UI_TalkPage/TalkPageBackUp.ExportJ
                  {"Word_3", ChatWord::PageWhisper},
                  {"Word_4", ChatWord::PageBlacklist}});
     keyboard_ = UINormalInput::create({});
-    keyboard_->setTag(kKeyboardTag);
+    keyboard_->setTag(UINormalInput::kTag);
     keyboard_->setVisible(false);
     addChild(keyboard_);
 

@@ -5,7 +5,6 @@
 #include "session/account/AuthManager.h"
 
 #include <algorithm>
-#include <fmt/printf.h>
 
 namespace {
 
@@ -58,8 +57,7 @@ constexpr const char* kWebPage[] = {"UI_000_049", "ScrollView", "Frame_114"};
 
 std::string maintenanceCountDown(long long remaining)
 {
-    return fmt::sprintf(" %.2d:%.2d:%.2d", remaining / kSecondsPerHour, remaining % kSecondsPerHour / kSecondsPerMinute,
-                        remaining % kSecondsPerMinute);
+    return " " + ConvertSecondToHHMMSS(remaining);
 }
 
 UINotice::UINotice(Handlers handlers) : View("GUI/UI_Notice/Notice.ExportJson")
