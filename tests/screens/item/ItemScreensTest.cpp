@@ -635,7 +635,7 @@ TEST_F(EquipMagic, TheFeedingScreenOfAHeroWithoutAnEquipmentRecordIsNotBuilt)
     PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
     heroes.AddHero(heroes.CreateHeroByHeroID(1));
     const int step = heroes.GetHero(1)->GetStepLv();
-    ASSERT_NE(TABLES::HeroStep::find(100 + step), nullptr);
+    ASSERT_NE(TABLES::HeroStep::find(TABLES::THeroStepType::idOf(1, step)), nullptr);
 
     CUIEquipMagic2::getInstance()->openUI(2, 0); // not owned, so no step and no equipment
     frames(2);

@@ -28,6 +28,7 @@ constexpr int kLastStepAtTop = 8;
 constexpr engine::Size kChapterPage{605, 980}; // as a chapter's layout draws it, its scenery's root
 // While a chapter slides, this band takes every touch: the map, both arrows and the frame's sides.
 constexpr engine::Rect kSlideMask{0, 225, 640, 750};
+constexpr int kSlideMaskZ = 100; // over all of them
 
 void bob(Node* arrow, float reach)
 {
@@ -63,7 +64,7 @@ UIStagePageBg::UIStagePageBg(Handlers handlers)
     bob(onTap(next_, handlers_.nextChapter), 5);
 
     mask_->setContentSize(kSlideMask.size);
-    addAt(this, mask_, kSlideMask.origin, 100);
+    addAt(this, mask_, kSlideMask.origin, kSlideMaskZ);
     standBetweenTheBars();
 }
 

@@ -316,17 +316,16 @@ void UIHeroInfo::topTouchEnded(const Touch& touch)
 
 void UIHeroInfo::setOnActive()
 {
-    const auto pointAt = [](engine::Widget* button) {
-        uicommon::UICommon::pointGuideAt(button, [button](engine::TouchPhase phase) { button->sendTouchEvent(phase); });
+    // The guide's touches drive the button; the guide is handed what belongs to the button along with it.
+    const auto pointAt = [](engine::Widget* button, std::initializer_list<engine::Node*> belonging = {}) {
+        std::vector<engine::Node*> shown{button};
+        shown.insert(shown.end(), belonging);
+        uicommon::UICommon::pointGuideAt(shown, [button](engine::TouchPhase phase) { button->sendTouchEvent(phase); });
     };
     switch (guide().getWaitForSetNewbieGuideType()) {
     case kStepUp:
-    case kDressAll: {
-        auto* button = items_.find<engine::Widget>("FrameBtn_054_1");
-        const std::array<engine::Node*, 3> shown{button, items_.find("Word_19"), items_.find("PT_13_1")};
-        return uicommon::UICommon::pointGuideAt(shown,
-                                                [button](engine::TouchPhase phase) { button->sendTouchEvent(phase); });
-    }
+    case kDressAll:
+        return pointAt(items_.find<engine::Widget>("FrameBtn_054_1"), {items_.find("Word_19"), items_.find("PT_13_1")});
     case kSkillTab: return pointAt(find("PageBtn_001_3"));
     case kBackToTheList: return ScreenRegistry::instance().hooks().guideOnSecondBar(); // its back button
     case kDressSlot:

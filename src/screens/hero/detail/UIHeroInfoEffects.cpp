@@ -22,6 +22,12 @@ namespace act = engine::act;
 
 constexpr Vec2 kAboveFigure{490, 920};
 
+/// The piece of the slot that flies into the hero at a step-up; it stays until the step-up panel goes.
+std::string flyingPieceName(int slot)
+{
+    return fmt::format("EquipAnimation{}", slot);
+}
+
 } // namespace
 
 void UIHeroInfo::delayPlayHeroStarAnimation()
@@ -90,7 +96,7 @@ void UIHeroInfo::playHeroEquipAnimation()
     for (int slot = 0; step && slot < kEquipSlotCount; ++slot) {
         const Vec2 start = flourish_->worldToLocal(equipment_[slot]->getWorldPosition()) + Vec2(10, 10);
         UIItemCom* piece = addAt(flourish_, UIItemCom::create(), start);
-        piece->setName(fmt::format("EquipAnimation{}", slot));
+        piece->setName(flyingPieceName(slot));
         piece->setByItemID(step->equipment[slot]);
         piece->setTouchEnabled(false);
         piece->setScale(0.9f);
@@ -156,5 +162,5 @@ void UIHeroInfo::closeStepUpUI()
     if (stepUpPanel_)
         std::exchange(stepUpPanel_, {})->removeFromParent();
     for (int slot = 0; slot < kEquipSlotCount; ++slot)
-        flourish_->removeChildByName(fmt::format("EquipAnimation{}", slot));
+        flourish_->removeChildByName(flyingPieceName(slot));
 }

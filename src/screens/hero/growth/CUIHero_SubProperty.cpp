@@ -48,7 +48,7 @@ SlotHeld heldIn(int heroId, int slot)
 
 int slotOf(int type)
 {
-    return type >= 1 && type <= 3 ? ResistSlot::First : ResistSlot::Second;
+    return UIHero_SubProperty::takesTheFirstSlot(type) ? ResistSlot::First : ResistSlot::Second;
 }
 
 } // namespace

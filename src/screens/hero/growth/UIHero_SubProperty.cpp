@@ -63,7 +63,7 @@ WordId UIHero_SubProperty::getPropertyUIWord(int type)
 
 UIHero_SubProperty::SlotHeld UIHero_SubProperty::heldFor(int type) const
 {
-    return type >= 1 && type <= 3 ? held1_ : held2_;
+    return takesTheFirstSlot(type) ? held1_ : held2_;
 }
 
 int UIHero_SubProperty::getPageIndex(ESubPropertyType type)

@@ -10,6 +10,7 @@ class UIHero_SubProperty final : public View {
 public:
     /// The resistance kinds that a sub-property raises: the first three go in the first slot, the others in the second.
     enum ESubPropertyType : int { Fire = 1, Water = 2, Wood = 3, Light = 6, Dark = 8 };
+    static bool takesTheFirstSlot(int type) { return type >= Fire && type <= Wood; }
     using SlotHeld = std::pair<int, int>; // type and level; 0 for an empty slot
 
     struct Handlers {

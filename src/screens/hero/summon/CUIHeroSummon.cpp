@@ -9,6 +9,7 @@
 #include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/hero/summon/CUIMagicBookSummon.h"
 #include "screens/hero/summon/CUITurntable.h"
+#include "screens/hero/summon/PrizeTip.h"
 #include "screens/hero/summon/SummonDraws.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
@@ -128,7 +129,7 @@ public:
         }
         for (int n = 1; n <= 5; ++n) {
             cells_[n - 1] = lifted(UIItemCom::create(), fmt::format("ItemGrid_{}", n));
-            uicontroler::showTipOnLongPress(cells_[n - 1], root());
+            showTipOnLongPress(cells_[n - 1], root());
         }
         for (int n = 3; n <= 5; ++n)
             cells_[n - 1]->setVisible(false);
@@ -137,7 +138,7 @@ public:
             cell->setTag(GetCommonValueValueByTableID(value));
         }
         focus_ = addAt(list_.find("HeadGrid"), UIHeadCom::create(), {0, 0});
-        uicontroler::showTipOnLongPress(focus_, root());
+        showTipOnLongPress(focus_, root());
         focus_->setVisible(false);
         eyes_ = image("UI_026_033");
         eyes_->setVisible(false);

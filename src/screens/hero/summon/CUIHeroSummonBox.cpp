@@ -6,13 +6,13 @@
 #include "engine/base/Random.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/summon/CUIMagicBookSummon.h"
+#include "screens/hero/summon/PrizeTip.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/frames/HeroFrames.h"
 #include "session/requests/HeroRequests.h"
 #include "session/requests/MissionRequests.h"
 #include "ui/common/Prompts.h"
-#include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/screen/Toast.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
@@ -77,7 +77,7 @@ public:
         onTap(button("FrameBtn_054_2"), handlers.ten);
         setCaptions({{"Word_7", Word::TenTimes}, {"Word_2_0", Word::Crest}});
         bonus_ = addAt(find("ItemGrid"), UIItemCom::create(), {0, 0});
-        uicontroler::showTipOnLongPress(bonus_, root());
+        showTipOnLongPress(bonus_, root());
 
         second_.loadPictures(
             {"UI_000_049_1", "Frame_100", "Frame_101_1", "Frame_101_2", "Frame_037_2", "UI_036_001", "UI_036_008"});
@@ -88,11 +88,11 @@ public:
                              {"Word_4", Word::VipOffer},
                              {"Word_5", Word::VipHeroOf}});
         focus_ = addAt(second_.find("ItemGrid"), UIHeadCom::create(), {0, 0});
-        uicontroler::showTipOnLongPress(focus_, second_.root());
+        showTipOnLongPress(focus_, second_.root());
         for (int n = 1; n <= kShowcaseCells; ++n) {
             second_.setShown(grid(n), false);
             showcase_[n - 1] = addAt(second_.find(grid(n)), UIItemCom::create(), {0, 0});
-            uicontroler::showTipOnLongPress(showcase_[n - 1], second_.root());
+            showTipOnLongPress(showcase_[n - 1], second_.root());
         }
         setVIPIconData();
     }
@@ -202,20 +202,6 @@ namespace uicontroler {
 void requestHeroBox(EHeroBoxType kind)
 {
     SEND_COMMAND(RequestHeroBox, kind);
-}
-
-void showTipOnLongPress(engine::Widget* cell, const engine::Node* layout)
-{
-    onLongPress(cell, {.held =
-                           [cell, layout] {
-                               if (cell->getTag() == 0)
-                                   return;
-                               engine::Vec2 at = layout->worldToLocal(cell->getWorldPosition());
-                               at.x = std::max(at.x, 0.0f);
-                               at.y += cell->getWorldBox().size.height / 2;
-                               CUIItemInfomation::getInstance()->openUI(cell->getTag(), at, true);
-                           },
-                       .released = [] { CUIItemInfomation::getInstance()->closeUI(); }});
 }
 
 int secretSummonVipLevel()

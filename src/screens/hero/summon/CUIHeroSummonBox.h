@@ -6,10 +6,6 @@
 
 struct MSG_HEROBOX_GTOC;
 class UIHeroSummonBox;
-namespace engine {
-class Node;
-class Widget;
-} // namespace engine
 
 namespace uicontroler {
 
@@ -41,9 +37,6 @@ private:
 
 /// "RequestHeroBox", waiting for the reply.
 void requestHeroBox(EHeroBoxType kind);
-/// A long press on a cell of the summon screens shows the tip of the item in the cell's tag above it, placed in the
-/// space of the layout that shows it, until the finger lifts.
-void showTipOnLongPress(engine::Widget* cell, const engine::Node* layout);
 /// The VIP level from which crystals buy a VIP draw: the place of the first VIP row that allows it, else of the last.
 int secretSummonVipLevel();
 

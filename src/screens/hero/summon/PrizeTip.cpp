@@ -20,4 +20,18 @@ void showTipOnLongPress(engine::Widget* prize, std::function<int()> itemOf, floa
                         .released = [] { uicontroler::CUIItemInfomation::getInstance()->closeUI(); }});
 }
 
+void showTipOnLongPress(engine::Widget* cell, const engine::Node* layout)
+{
+    onLongPress(cell, {.held =
+                           [cell, layout] {
+                               if (cell->getTag() == 0)
+                                   return;
+                               engine::Vec2 at = layout->worldToLocal(cell->getWorldPosition());
+                               at.x = std::max(at.x, 0.0f);
+                               at.y += cell->getWorldBox().size.height / 2;
+                               uicontroler::CUIItemInfomation::getInstance()->openUI(cell->getTag(), at, true);
+                           },
+                       .released = [] { uicontroler::CUIItemInfomation::getInstance()->closeUI(); }});
+}
+
 } // namespace summon

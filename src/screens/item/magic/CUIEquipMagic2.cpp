@@ -50,7 +50,7 @@ bool CUIEquipMagic2::openUI(int heroId, int slot)
 int CUIEquipMagic2::equipmentId() const
 {
     const Hero* hero = ownHero(heroId_);
-    const auto* step = hero ? TABLES::HeroStep::find(heroId_ * 100 + hero->GetStepLv()) : nullptr;
+    const auto* step = hero ? TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, hero->GetStepLv())) : nullptr;
     return step && slot_ >= 0 && slot_ < kEquipSlotCount ? int{step->equipment[slot_]} : -1;
 }
 

@@ -122,7 +122,7 @@ void UIEquipMagic1::UpdateInfo(int heroId)
     setWord("Word_1", hero->nameWord);
     setHeroSpine(heroId);
     rows_->setVisible(false);
-    const auto* step = TABLES::HeroStep::find(heroId * 100 + handlers_.stepOf(heroId));
+    const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId, handlers_.stepOf(heroId)));
     if (!step)
         return;
 
@@ -154,7 +154,7 @@ void UIEquipMagic1::ItemTouchEvent(int slot)
 
 void UIEquipMagic1::SetItemInfo(int slot)
 {
-    const auto* step = TABLES::HeroStep::find(heroId_ * 100 + handlers_.stepOf(heroId_));
+    const auto* step = TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, handlers_.stepOf(heroId_)));
     const auto* item = step ? TABLES::Item::find(step->equipment[slot]) : nullptr;
     if (!item)
         return;
