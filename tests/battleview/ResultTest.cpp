@@ -21,18 +21,6 @@ std::vector<TABLES::TExpType> expTable(std::initializer_list<int> needs)
     return rows;
 }
 
-/// The first node of that name below this one, at any depth.
-engine::Node* namedIn(engine::Node* under, std::string_view name)
-{
-    for (engine::Node* child : under->getChildren()) {
-        if (child->getName() == name)
-            return child;
-        if (engine::Node* found = namedIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class Victory : public FieldTest {
@@ -219,7 +207,7 @@ TEST_F(Victory, FromTheSixthItemTheLootScrollsAndASingleItemShowsNoCount)
         EXPECT_EQ(slot->getPositionX(), 66 + 102 * (number - 1)) << number;
         EXPECT_EQ(namedIn(slot, "Word")->isVisible(), number > 1) << number;
     }
-    EXPECT_EQ(dynamic_cast<engine::Text*>(namedIn(namedIn(list, "Items_3"), "Word"))->getText(), "X3");
+    EXPECT_EQ(namedIn<engine::Text>(namedIn(list, "Items_3"), "Word")->getText(), "X3");
     EXPECT_FALSE(screen->find("Items/Items_7")->isVisible());
 }
 
