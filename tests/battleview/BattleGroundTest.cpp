@@ -100,7 +100,7 @@ TEST_F(BattleGround, RefusesWhatItCannotFind)
     EXPECT_THAT(parent->getChildren(), IsEmpty());
 }
 
-// The scene of wave w is the byte at 80 + 4w of the battle's record.
+// Each wave of the battle's record names its own scene.
 TEST_F(BattleGround, TakesEachWavesSceneAndHeavesOnTheDeck)
 {
     layer(0, 1, "meadow");
@@ -108,8 +108,6 @@ TEST_F(BattleGround, TakesEachWavesSceneAndHeavesOnTheDeck)
     TABLES::TBattleDataType& battle = tables.add<TABLES::BattleData>(kBattle);
     battle.waves[0].scene = static_cast<std::uint8_t>(10);
     battle.waves[1].scene = static_cast<std::uint8_t>(-1);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&battle);
-    ASSERT_EQ(bytes[80 + 4 * 1], 10);
 
     BattleSceneManager& grounds = *BattleSceneManager::getInstance();
     for (const auto& [wave, loads, shakes] : {std::tuple{1, true, true}, {2, false, false}, {4, false, false}}) {

@@ -108,6 +108,23 @@ protected:
         return found;
     }
 
+    /// The first node of that name at any depth below `under`, a later sibling's subtree before an earlier one's;
+    /// null when there is none, or when it is of another kind.
+    template <class Kind = engine::Widget>
+    static Kind* namedIn(engine::Node* under, std::string_view name)
+    {
+        std::vector<engine::Node*> open{under};
+        while (!open.empty()) {
+            engine::Node* node = open.back();
+            open.pop_back();
+            if (node->getName() == name)
+                return dynamic_cast<Kind*>(node);
+            for (engine::Node* child : node->getChildren())
+                open.push_back(child);
+        }
+        return nullptr;
+    }
+
     static std::string playing(const Role* role, int track = Role::BodyTrack)
     {
         const engine::SkeletonAnimation* animation = role->getSpineAnim()->currentAnimation(track);

@@ -17,20 +17,11 @@ class Hud : public FieldTest {
 protected:
     Hud() { scene->addChild(hud, BattleZ::Hud, 0); }
 
-    /// The first node of that name, at any depth.
+    /// The first node of that name, at any depth below the HUD or the node given.
     template <class Kind = Widget>
     Kind* named(std::string_view name, Node* under = nullptr) const
     {
-        std::vector<Node*> open{under ? under : hud};
-        while (!open.empty()) {
-            Node* node = open.back();
-            open.pop_back();
-            if (node->getName() == name)
-                return dynamic_cast<Kind*>(node);
-            for (Node* child : node->getChildren())
-                open.push_back(child);
-        }
-        return nullptr;
+        return namedIn<Kind>(under ? under : hud, name);
     }
     float percentOf(std::string_view bar) const { return named<LoadingBar>(bar)->getPercent(); }
     /// Of the head picture in a member's copy: 1 to 6 are the first copies, 7 to 12 the second.

@@ -41,31 +41,17 @@ protected:
     }
     std::string_view shown(std::string_view name) const
     {
-        std::vector<Node*> open{hud};
-        while (!open.empty()) {
-            Node* node = open.back();
-            open.pop_back();
-            if (node->getName() == name)
-                if (auto* widget = dynamic_cast<Widget*>(node))
-                    return widget->shownPicture();
-            for (Node* child : node->getChildren())
-                open.push_back(child);
-        }
-        return "";
+        const Widget* widget = namedIn(hud, name);
+        return widget ? widget->shownPicture() : "";
     }
     Vec2 centreOf(std::string_view name) const
     {
-        std::vector<Node*> open{hud};
-        while (!open.empty()) {
-            Node* node = open.back();
-            open.pop_back();
-            if (node->getName() == name)
-                return node->getWorldBox().centre();
-            for (Node* child : node->getChildren())
-                open.push_back(child);
+        const Node* node = namedIn<Node>(hud, name);
+        if (!node) {
+            ADD_FAILURE() << name;
+            return {};
         }
-        ADD_FAILURE() << name;
-        return {};
+        return node->getWorldBox().centre();
     }
 
     TempFolder home;

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
+#include "level/LevelTypes.h"
 #include "tests/battleview/FieldTest.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -20,23 +21,11 @@ std::vector<TABLES::TExpType> expTable(std::initializer_list<int> needs)
     return rows;
 }
 
-/// The first node of that name below this one, at any depth.
-engine::Node* namedIn(engine::Node* under, std::string_view name)
-{
-    for (engine::Node* child : under->getChildren()) {
-        if (child->getName() == name)
-            return child;
-        if (engine::Node* found = namedIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class Victory : public FieldTest {
 protected:
-    Victory() { scene->addChild(screen, 1144); }
+    Victory() { scene->addChild(screen, BattleZ::Result); }
 
     Panel member(int number) const { return screen->panel(fmt::format("Member/Member{}", number)); }
     float barOf(int number) const { return member(number).find<engine::LoadingBar>("BarLV/Percent")->getPercent(); }
@@ -129,7 +118,7 @@ TEST_F(Defeat, ShowsTwoDifferentHintsOfTheSix)
     for (std::int64_t second = 0; second < 60; ++second) {
         engine::clock::set(second * 1000);
         auto* screen = UIFightLose::create();
-        scene->addChild(screen, 1144);
+        scene->addChild(screen, BattleZ::Result);
         screen->playStartAction();
         const int first = shownPage(*screen, 1);
         const int other = shownPage(*screen, 2);
@@ -148,7 +137,7 @@ TEST_F(Defeat, ShowsTwoDifferentHintsOfTheSix)
 TEST_F(Defeat, AHintAnswersWhenTheFingerLiftsWithItsPage)
 {
     auto* screen = UIFightLose::create();
-    scene->addChild(screen, 1144);
+    scene->addChild(screen, BattleZ::Result);
     std::vector<int> links;
     screen->setLinkEvent([&links](int page) { links.push_back(page); });
     screen->playStartAction();
@@ -184,7 +173,7 @@ TEST_F(Victory, TheStarsLightAFifthOfASecondApartAndTheLootFollowsTheLast)
     } cases[] = {{EFightWinType::Plain, 3, "Appear2", 0.2f}, {EFightWinType::Stars, 2, "Appear1", 0.4f}};
     for (const auto& [type, stars, title, lootAfter] : cases) {
         auto* win = UIFightWin::create();
-        scene->addChild(win, 1144);
+        scene->addChild(win, BattleZ::Result);
         win->playStartAciont(type, stars);
         EXPECT_EQ(win->find("PicWin")->isVisible(), type == EFightWinType::Plain) << title;
         EXPECT_EQ(win->find("Star1")->isVisible(), type != EFightWinType::Plain) << title;
@@ -218,7 +207,7 @@ TEST_F(Victory, FromTheSixthItemTheLootScrollsAndASingleItemShowsNoCount)
         EXPECT_EQ(slot->getPositionX(), 66 + 102 * (number - 1)) << number;
         EXPECT_EQ(namedIn(slot, "Word")->isVisible(), number > 1) << number;
     }
-    EXPECT_EQ(dynamic_cast<engine::Text*>(namedIn(namedIn(list, "Items_3"), "Word"))->getText(), "X3");
+    EXPECT_EQ(namedIn<engine::Text>(namedIn(list, "Items_3"), "Word")->getText(), "X3");
     EXPECT_FALSE(screen->find("Items/Items_7")->isVisible());
 }
 
@@ -227,7 +216,7 @@ TEST_F(Victory, MoreThanFourMembersRiseWithTheLongerLootReveal)
     tables.set<TABLES::Exp>(expTable({100, 100}));
     for (const int members : {4, 5}) {
         auto* win = UIFightWin::create();
-        scene->addChild(win, 1144);
+        scene->addChild(win, BattleZ::Result);
         win->playStartAciont(EFightWinType::Plain, 0);
         for (int member = 0; member < members; ++member)
             win->addOneHeadData(kOwn, 1, 3, 1, 100, 10, 10);

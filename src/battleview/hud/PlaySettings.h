@@ -4,7 +4,7 @@
 enum class EBoostType { Plain = 1 };
 
 struct PlaySettings {
-    bool showsInformation = false; // the heroes' HP bars
+    bool showsInformation = false; // the HP bars show only for a moment after each change, not always
     EBoostType boostType = EBoostType::Plain;
     float rate = 1;
     bool autoBattle = false;

@@ -19,8 +19,8 @@ enum Word {
     kAutoNeedsThreeStars = 56,
     kSwipe = 959,
     kDrag = 961,
-    kBarsOn = 962,
-    kBarsOff = 963,
+    kBarsWhenHit = 962,
+    kBarsAlways = 963,
     kTitle = 964,
     kRetreat = 965,
     kNoAutoHere = 40031,
@@ -197,7 +197,7 @@ void UIGamePlay::refreshSettingPage()
     settingPage_.setPicture("UI_002_050", isOneSeatOnly() ? "UI_002_050.pkm" : "UI_002_051.pkm");
     settingPage_.setWord("Word_3", isOneSeatOnly() ? kSwipe : kDrag);
     settingPage_.setPicture("UI_002_055", settings_.showsInformation ? "UI_002_055.pkm" : "UI_002_056.pkm");
-    settingPage_.setWord("Word_2", settings_.showsInformation ? kBarsOn : kBarsOff);
+    settingPage_.setWord("Word_2", settings_.showsInformation ? kBarsWhenHit : kBarsAlways);
 }
 
 void UIGamePlay::setPVPState(bool on)

@@ -12,13 +12,14 @@ namespace {
 
 constexpr int kFieldPlaces = 3;
 constexpr int kAutoTurnTag = 1;
-// Level kinds.
+constexpr int kUnplaced = 255; // a role that a turn gives no place
+/// How far round the wheel the member in front is looked for.
+constexpr int kMostSteps = 6;
+
+// The kinds of level whose wheel the player turns by hand; the arena's turns only by itself.
 constexpr int kCampaign = 1;
 constexpr int kCrusade = 3;
 constexpr int kRaid = 4;
-constexpr int kUnplaced = 255;
-/// How far round the wheel the member in front is looked for.
-constexpr int kMostSteps = 6;
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
-#include "ui/widgets/Pieces.h"
 #include "ui/widgets/Spinner.h"
 #include "ui/widgets/UIHeroCard.h"
 
@@ -39,12 +38,7 @@ UITip::UITip() : View("GUI/UI_Tip/Tip.ExportJson"), card_(UIHeroCard::loadFrame(
 void UITip::setData(std::string_view hint, std::string_view picture)
 {
     setText("Word", hint);
-    // The cards' top row is left out.
-    if (picture_->loadTexture(picture, engine::PictureSource::File)) {
-        const engine::Size whole = picture_->getPictureSize();
-        picture_->setTextureRect({{0, 1}, whole});
-        scaleToWidth(picture_, 1024);
-    }
+    UIHeroCard::showPicture(*picture_, picture);
 }
 
 void UITip::playEnterAnimation()

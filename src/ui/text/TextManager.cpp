@@ -1,6 +1,7 @@
 #include "ui/text/TextManager.h"
 
 #include "data/text/Words.h"
+#include "engine/base/Utf8.h"
 #include "engine/widgets/Text.h"
 #include "ui/text/TextFitting.h"
 
@@ -92,7 +93,7 @@ private:
         for (std::size_t cut = text.size() - 1; cut >= 1 && cut < text.size(); --cut) {
             if ((cut >= 2 || reading_.breaksAfterAnOpeningSpace) && text[cut - 1] == ' ')
                 return cut;
-            if (reading_.breaksBeforeWideLetters && static_cast<unsigned char>(text[cut]) >= 0xC0)
+            if (reading_.breaksBeforeWideLetters && utf8::opensWideCharacter(text[cut]))
                 return cut;
         }
         return 0;

@@ -38,8 +38,11 @@ Panel UIHeroCard::loadFrame()
 
 void UIHeroCard::showPicture(engine::ImageView& image, std::string_view file)
 {
-    if (image.loadTexture(file, engine::PictureSource::File))
-        scaleToWidth(&image, kPictureWidth);
+    if (!image.loadTexture(file, engine::PictureSource::File))
+        return;
+    // The cards' top row is not part of the picture.
+    image.setTextureRect({{0, 1}, image.getPictureSize()});
+    scaleToWidth(&image, kPictureWidth);
 }
 
 void UIHeroCard::resetHeroID(int heroId)
@@ -49,15 +52,6 @@ void UIHeroCard::resetHeroID(int heroId)
         return engine::logf("[TABLE ERROR]:  Item ID(%d) error !", heroId);
     setWord("Word", hero->nameWord);
     setCardPic(hero->cardPicture);
-}
-
-void UIHeroCard::setCardPic(int number)
-{
-    if (!picture_->loadTexture(pictureFile(number), engine::PictureSource::File))
-        return;
-    // The cards' top row is not part of the picture.
-    picture_->setTextureRect({{0, 1}, picture_->getPictureSize()});
-    scaleToWidth(picture_, kPictureWidth);
 }
 
 void UIHeroCard::setBackGroundOpacity(int opacity)

@@ -16,11 +16,12 @@ public:
     // Shared with the loading tip, which shows cards in the same frame.
     static Panel loadFrame();
     static std::string pictureFile(int number) { return fmt::format("card/card{:03}.pkm", number); }
+    /// A card picture from its file, at the card's width.
     static void showPicture(engine::ImageView& image, std::string_view file);
 
     /// An unknown hero leaves the card as it is.
     void resetHeroID(int heroId);
-    void setCardPic(int number);
+    void setCardPic(int number) { showPicture(*picture_, pictureFile(number)); }
     void setCardNameOpen(bool shown) { setShown("Word", shown); }
     /// Of the frame behind the card, cut to 0-255.
     void setBackGroundOpacity(int opacity);
