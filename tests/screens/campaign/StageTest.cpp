@@ -102,6 +102,35 @@ TEST_F(StageInfo, MarksOnlyABigStageNotYetClearedAsNew)
     EXPECT_FALSE(shown("UI_010_024"));
 }
 
+TEST_F(StageInfo, EveryStagesStoryStandsWholeOnItsPictureOnTheShortestScreenAsOnTheDesignScreen)
+{
+    constexpr int kChapters = 7, kSteps = 9;
+    const auto storyOf = [](int chapter, int step) {
+        const int battleId = UIStagePage::getBattleDataID(chapter, LevelType::Normal, step);
+        GameObjs::setSelectBattleData({LevelType::Normal, chapter, step, battleId});
+        auto* stage = uicontroler::CUIStageInfo::getInstance();
+        EXPECT_TRUE(stage->openUI());
+        wait(0.5f);
+        auto* list = dynamic_cast<engine::ScrollView*>(stage->view()->root()->getChildByName("ScrollView"));
+        const engine::Node* story = list ? list->getInnerContainer()->getChildByName("Word") : nullptr;
+        const std::pair sizes{story ? story->getContentSize().height : 0, list ? list->getContentSize().height : 0};
+        stage->closeUI();
+        wait(0.5f);
+        return sizes;
+    };
+    for (const engine::Size screen : {engine::Size{640, 1136}, engine::Size{640, 960}}) {
+        engine::viewport().setFrameSize(screen);
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        uicontroler::CUIStageInfo::getInstance()->destroyUI(); // the page fits itself to the screen once, when built
+        for (int chapter = 1; chapter <= kChapters; ++chapter)
+            for (int step = 1; step <= kSteps; ++step) {
+                const auto [story, room] = storyOf(chapter, step);
+                EXPECT_GT(story, 0) << chapter << '-' << step;
+                EXPECT_LE(story, room) << "chapter " << chapter << ", stage " << step << " at " << screen.height;
+            }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include "replies/Replies.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
+#include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
 #include "screens/hero/list/CUIHeroList.h"
@@ -17,6 +18,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextManager.h"
+#include "ui/widgets/UIItemCom.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +341,41 @@ TEST_F(HeroScreens, AnItemDetailOpenedFromASlotFollowsTheSlotEvenWhenTheStepNoLo
     ASSERT_TRUE(getHeroEquipStatus(hero).empty());
     CUIItemDetail::getInstance()->reloadUIData();
     EXPECT_EQ(detail().find("Equip\n"), std::string::npos) << detail();
+}
+
+TEST_F(HeroScreens, APieceWithARecipeOpensItsDetailAlikeFromTheHerosSlotAndFromTheStepsList)
+{
+    constexpr int kStep = 5; // its pieces are made of the tier before and of parts
+    Hero& hero = own(kShade, 40);
+    hero.SetStepLv(kStep);
+    const int piece = hero.equipItemId(0);
+    GameObjs::player().SetItemCount(piece, 1);
+    ASSERT_EQ(hero.DressEquipResult(eHEROEQUIPITEM_RESULT::Ok, 0, piece), eHEROEQUIPITEM_RESULT::Ok);
+    ASSERT_TRUE(CUIHeroInfo_StepList::isCanMix(piece)) << "the piece has a recipe";
+    ASSERT_FALSE(CUIHeroList::isCanMix(piece)) << "but the bag holds nothing to make it of";
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
+
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    const auto slots = allOf<UIEquipCom>(page());
+    const auto slot = std::ranges::find(slots, 0, &UIEquipCom::getTag);
+    ASSERT_NE(slot, slots.end());
+    hold((*slot)->getWorldPosition() + engine::Vec2(50, 50), 0);
+    wait(0.5f);
+    ASSERT_TRUE(detail->isOnTop());
+    EXPECT_EQ(detail->getDetailType(), EUIItemDetilType::Mixable) << "from the worn slot";
+    detail->closeUI();
+    wait(0.5f);
+
+    ASSERT_TRUE(CUIHeroInfo_StepList::getInstance()->openUI(CUIHeroInfo_StepList::EDetailType::Step, kShade, kStep));
+    wait(0.5f);
+    const auto cells = allOf<UIItemCom>(CUIHeroInfo_StepList::getInstance()->getUINodes().front());
+    const auto cell = std::ranges::find(cells, piece, &UIItemCom::getTag);
+    ASSERT_NE(cell, cells.end());
+    hold((*cell)->getWorldBox().centre(), 0);
+    wait(0.5f);
+    ASSERT_TRUE(detail->isOnTop());
+    EXPECT_EQ(detail->getDetailType(), EUIItemDetilType::Mixable) << "from the step's list";
 }
 
 TEST_F(HeroScreens, AListShorterThanItsViewStandsStillWhenAHeroIsLookedFor)

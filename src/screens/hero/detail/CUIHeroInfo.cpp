@@ -11,7 +11,6 @@
 #include "screens/hero/detail/UIHeroInfo.h"
 #include "screens/hero/growth/CUIHeroExpLvUp.h"
 #include "screens/hero/growth/CUIHero_SubProperty.h"
-#include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "session/Commands.h"
@@ -246,7 +245,8 @@ void CUIHeroInfo::onTouchEquipItem(int slot)
     const int itemId = hero().equipItemId(slot);
     CUIItemDetail* detail = CUIItemDetail::getInstance();
     if (status == EHeroEquipStatus::Worn) { // a piece on the hero may still be made again, for another
-        detail->openUI(itemId, CUIHeroList::isCanMix(itemId) ? EUIItemDetilType::Mixable : EUIItemDetilType::Plain);
+        detail->openUI(itemId,
+                       CUIHeroInfo_StepList::isCanMix(itemId) ? EUIItemDetilType::Mixable : EUIItemDetilType::Plain);
         return;
     }
     detail->openUI(itemId, CUIItemDetail::typeOfStatus(status));

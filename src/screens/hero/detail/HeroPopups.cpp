@@ -8,6 +8,7 @@
 #include "ui/widgets/UIHeroCard.h"
 #include "ui/widgets/UIItemCom.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -98,11 +99,17 @@ void CUIHeroInfo_StepList::reloadUIData()
     view()->readTable(Word::StarTitle, ToWordString(Word::StarLine), items);
 }
 
+bool CUIHeroInfo_StepList::isCanMix(int itemId)
+{
+    const auto* item = TABLES::Item::find(itemId);
+    return item && std::ranges::any_of(item->recipe, [](const TABLES::ItemCost& part) { return part.item != 0; });
+}
+
 void CUIHeroInfo_StepList::touchEquipment(int itemId)
 {
     CUIItemDetail* detail = CUIItemDetail::getInstance();
     if (type_ == EDetailType::Step) {
-        detail->openUI(itemId, CUIItemDetail::isCanMix(itemId) ? EUIItemDetilType::Mixable : EUIItemDetilType::Plain);
+        detail->openUI(itemId, isCanMix(itemId) ? EUIItemDetilType::Mixable : EUIItemDetilType::Plain);
         return;
     }
     if (!TABLES::Hero::find(heroId_))

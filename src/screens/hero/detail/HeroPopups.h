@@ -15,6 +15,9 @@ public:
 
     bool openUI(EDetailType type, int heroId, int stepOrStar);
     void reloadUIData() override;
+    /// Whether the item has a recipe, whatever the bag holds: its detail then offers to make it. The hero page's worn
+    /// slots ask it too, so that a piece opens alike from either screen.
+    static bool isCanMix(int itemId);
 
 private:
     engine::Node* makeView() override;

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-enum class Word { OpensAtLevel = 64, Level = 86, GoTo = 10013 };
+enum class Word { OpensAtLevel = 64, Level = 86, GoTo = 10013, NoTalentYet = 40011 };
 enum Currency { kGameMoney = 1, kBlueCrystals = 2 };
 
 constexpr int kFirstConditionWord = 16990; // of the first active skill; one for each slot after it
@@ -90,7 +90,9 @@ void UIHeroInfo_com::setSkillID(int heroId, const HeroSkillInfo& skill)
     hasRecord_ = record != nullptr;
     cell_->setVisible(hasRecord_);
     cell_->setSkillBySkillID(skill.skillId);
-    name_->setText(record ? ToWordString(record->nameWord) : "");
+    // A hero starts without a talent, and its row then leads to where one is drawn.
+    const bool noTalent = !record && skill.slot == SkillKindIndex::Talent;
+    name_->setText(record ? ToWordString(record->nameWord) : noTalent ? ToWordString(Word::NoTalentYet) : "");
     levelNumber_->setText(std::to_string(skill.shownLevel - skill.bonusLevel));
     bonus_->setText(skill.bonusLevel > 0 ? fmt::format("+ {}", skill.bonusLevel) : "");
     condition_->setText(conditionOf(skill.slot));

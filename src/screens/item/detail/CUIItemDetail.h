@@ -21,6 +21,8 @@ public:
     void setUpdateEquipStatusEvent(std::function<EHeroEquipStatus(int itemId)> status) { status_ = std::move(status); }
     /// How the hero page opens the popup on a slot in this state.
     static EUIItemDetilType typeOfStatus(EHeroEquipStatus status);
+    /// What the popup was opened to do, or what the slot's state has made of it since.
+    EUIItemDetilType getDetailType() const { return type_; }
 
     int getItemCount() const;
     static bool isCanMix(int itemId);
