@@ -105,6 +105,8 @@ void RespGameServerLoginResp(const GameServerLoginReply& reply)
 
 void RespLoginDataSyncStatus(const LoginDataSyncStatusReply& reply)
 {
+    // A finished synchronisation answers the request for the player, whatever the frame's flag, as a priority reply:
+    // the session becomes synchronised and the request kept for a resend stays.
     if (reply.status == 0)
         GameLogic::Instance().RecvCommand("RespPlayerInfo", true);
     GameLogic::Instance().setLoginSyncStatus(reply.status);

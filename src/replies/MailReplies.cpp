@@ -77,6 +77,7 @@ void RespMailNotice(const MailNoticeReply& reply)
     }
     if (reply.kind != MailNoticeReply::Kind::AttachmentTaken)
         return;
+    // A taken attachment answers the request that took it as well as the notice's own name.
     if (reply.head.isFinal())
         GameLogic::Instance().RecvCommand("RespRecvMailItem");
 

@@ -57,6 +57,7 @@ void RespShopRefresh(const ShopRefreshReply& reply)
 {
     using enum eSHOP_REFRESH_KIND_ENUM;
     const eSHOP_REFRESH_KIND_ENUM kind = reply.refreshKind;
+    // One reply answers both refreshes: its kind says which command it ends, and an unknown kind ends none.
     if (reply.head.isFinal() && kind >= GameMoney && kind <= Timed)
         GameLogic::Instance().RecvCommand(kind == Timed ? "RespShopRefresh" : "RespShopMoneyRefresh");
     auto* shop = uicontroler::CUIShopSystem::getInstance();

@@ -48,6 +48,18 @@ protected:
         return found;
     }
 
+    /// The first node of that name at any depth below `within`, itself included, shown or not, in the order of the
+    /// children; null when there is none or `within` is null.
+    static engine::Node* named(engine::Node* within, std::string_view name)
+    {
+        if (!within || within->getName() == name)
+            return within;
+        for (engine::Node* child : within->getChildren())
+            if (engine::Node* found = named(child, name))
+                return found;
+        return nullptr;
+    }
+
     static void hold(engine::Vec2 point, float seconds)
     {
         engine::input().touch(engine::TouchPhase::Began, 0, point);

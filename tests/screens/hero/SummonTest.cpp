@@ -60,15 +60,6 @@ protected:
         }
         engine::input().touch(engine::TouchPhase::Ended, 0, {320, 700});
     }
-    static engine::Node* named(engine::Node* node, std::string_view name)
-    {
-        if (!node || node->getName() == name)
-            return node;
-        for (engine::Node* child : node->getChildren())
-            if (engine::Node* found = named(child, name))
-                return found;
-        return nullptr;
-    }
     /// The item that a card of the ritual's ten-card page shows, counted from 1.
     // The chests' count strip stands clear of the wheel's round rim above it and of the exit button below, and holds
     // both counts, on a screen of the design's height and on the shortest.

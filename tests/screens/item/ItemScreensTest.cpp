@@ -302,15 +302,6 @@ namespace {
 
 class BagGrid : public PackedUi {
 protected:
-    static engine::Node* named(engine::Node* node, std::string_view name)
-    {
-        if (node->getName() == name)
-            return node;
-        for (engine::Node* child : node->getChildren())
-            if (engine::Node* found = named(child, name))
-                return found;
-        return nullptr;
-    }
     static std::size_t ticksShown(engine::Node* node)
     {
         std::size_t ticks = node->getName() == "CanComboTick";

@@ -51,16 +51,6 @@ protected:
         info.lastLogin = lastLogin;
         return info;
     }
-    /// The first node of that name in the tree, shown or not.
-    static engine::Node* named(engine::Node* within, std::string_view name)
-    {
-        if (within->getName() == name)
-            return within;
-        for (engine::Node* child : within->childrenInDrawOrder())
-            if (engine::Node* found = named(child, name))
-                return found;
-        return nullptr;
-    }
     static CUIFriend& friends() { return *CUIFriend::getInstance(); }
     static CUIFriendSearch& search() { return *CUIFriendSearch::getInstance(); }
     static int held(std::span<const FriendInfoType> cache)
