@@ -15,6 +15,7 @@
 #include "tests/driver/Home.h"
 #include "tests/driver/Phone.h"
 #include "tests/driver/Tree.h"
+#include "ui/core/ReturnBaseCUI.h"
 #include "ui/core/UIGlobalManager.h"
 
 #include <algorithm>
@@ -517,6 +518,14 @@ std::string Client::busyWith()
     if (GameLogic::Instance().pendingCommandCount() > 0)
         return "a command still awaits its reply: " + GameLogic::Instance().firstPendingName();
     return UIGlobalManager::getInstance()->taskCount() > 0 ? "UI tasks are still queued" : "";
+}
+
+std::string Client::enteringScreen()
+{
+    for (const engine::Node* node : shownNodes())
+        if (node->getActionByTag(uicontroler::kEntranceActionTag))
+            return fmt::format("{} is still coming in", classOf(*node));
+    return "";
 }
 
 void Client::tapAt(engine::Vec2 point)

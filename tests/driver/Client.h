@@ -79,6 +79,8 @@ public:
     void waitFor(const Obstacle& obstacle);
     /// No fade, no command under way and no queued UI task.
     static std::string busyWith();
+    /// A shown screen whose entrance (its drop, pop or fade) is still under way, or "" for none.
+    static std::string enteringScreen();
 
     /// From now on every frame is also drawn off screen, as the window would draw it, and timed; or no longer.
     void drawEveryFrame(bool on = true);

@@ -12,11 +12,16 @@ using namespace engine;
 constexpr float kEnterDelay = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
 
+void enter(Node& node, Action* action)
+{
+    node.runAction(action->withTag(kEntranceActionTag));
+}
+
 void fadeIn(Node& node)
 {
     node.setCascadeOpacity(true);
     node.setOpacity(0);
-    node.runAction(act::fadeIn(kFadeSeconds));
+    enter(node, act::fadeIn(kFadeSeconds));
 }
 
 void dropIn(Node& node)
@@ -24,7 +29,7 @@ void dropIn(Node& node)
     constexpr float kScreenHeight = 1136;
     const Vec2 home = node.getPosition();
     node.setPositionY(home.y + kScreenHeight);
-    node.runAction(act::sequence({act::delay(kEnterDelay), act::easeElasticOut(act::moveTo(1, home), 0.9f)}));
+    enter(node, act::sequence({act::delay(kEnterDelay), act::easeElasticOut(act::moveTo(1, home), 0.9f)}));
 }
 
 void popIn(Node& node)
@@ -33,19 +38,19 @@ void popIn(Node& node)
     const float scaleX = node.getScaleX();
     const float scaleY = node.getScaleY();
     node.setScale(scaleX - 0.2f);
-    node.runAction(act::sequence({act::delay(kEnterDelay), act::scaleTo(kStep, scaleX + 0.1f, scaleY + 0.1f),
-                                  act::scaleTo(kStep, scaleX, scaleY)}));
+    enter(node, act::sequence({act::delay(kEnterDelay), act::scaleTo(kStep, scaleX + 0.1f, scaleY + 0.1f),
+                               act::scaleTo(kStep, scaleX, scaleY)}));
 
     node.setCascadeOpacity(true);
     node.setOpacity(0);
-    node.runAction(act::sequence({act::delay(kEnterDelay), act::fadeIn(0.4f)}));
+    enter(node, act::sequence({act::delay(kEnterDelay), act::fadeIn(0.4f)}));
 
     // A view scales about its corner; moving it as well keeps its middle in place.
     const Vec2 tenthOfScreen(64, 113.6f);
     const Vec2 home = node.getPosition();
     node.setPosition(home + tenthOfScreen);
-    node.runAction(act::sequence(
-        {act::delay(kEnterDelay), act::moveTo(kStep, home - tenthOfScreen / 2.0f), act::moveTo(kStep, home)}));
+    enter(node, act::sequence({act::delay(kEnterDelay), act::moveTo(kStep, home - tenthOfScreen / 2.0f),
+                               act::moveTo(kStep, home)}));
 }
 
 struct Entrance {

@@ -8,6 +8,9 @@ namespace uicontroler {
 /// Leaving knows only Fade and Pop.
 enum class UIAnimation { Fade = 0, Drop = 1, Pop = 2, None = 3 };
 
+/// The tag of the actions with which a screen comes in, on each of its nodes, until it stands in place.
+inline constexpr int kEntranceActionTag = 7301;
+
 /// How a screen comes and goes, and what the HUD does over it. A controller's constructor changes what differs.
 struct ScreenSettings {
     static constexpr int kTickerDefault = 4;

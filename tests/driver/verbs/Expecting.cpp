@@ -206,6 +206,14 @@ void expectFile(Client& client, Step& step)
     });
 }
 
+void idle(Client& client, Step&)
+{
+    client.waitFor([] {
+        const std::string busy = Client::busyWith();
+        return busy.empty() ? Client::enteringScreen() : busy;
+    });
+}
+
 void mark(Client& client, Step&)
 {
     client.marked = readModel();
@@ -221,8 +229,7 @@ const Verbs kVerbs{
      "the events page",
      reachTown},
     {"town with events", "", "the same, but leaves the events page that the first arrival opens", reachTownWithEvents},
-    {"idle", "", "waits until no fade, command or UI task is under way",
-     [](Client& client, Step&) { client.waitFor(Client::busyWith); }},
+    {"idle", "", "waits until no fade, command or UI task is under way, and every shown screen has come in", idle},
     {"wait", "SECONDS", "of game time", [](Client& client, Step& step) { client.advance(step.number()); }},
     {"patience", "SECONDS", "how long the following steps wait before they fail (30)",
      [](Client& client, Step& step) { client.patience = step.number(); }},

@@ -68,14 +68,19 @@ void noteShownScreens(const std::string& picture)
 
 void shot(Client& client, Step& step)
 {
-    // Long enough for a screen's opening animation.
+    // A moment for what the last step set going to show; a screen that is still coming in, as a page that drops in
+    // for 1.2 s, is waited for until it stands in place.
     constexpr double kSettlingSeconds = 0.7;
-    client.advance(step.take("now") ? 0 : kSettlingSeconds);
+    if (!step.take("now")) {
+        client.advance(kSettlingSeconds);
+        client.waitFor(Client::enteringScreen);
+    }
     noteShownScreens(client.screenshot(step.text()));
 }
 
 const Verbs kVerbs{
-    {"shot", "[now] NAME", "writes NAME.png among the screenshots, after a moment unless \"now\"", shot},
+    {"shot", "[now] NAME",
+     "writes NAME.png among the screenshots, after a moment and once every screen has come in, unless \"now\"", shot},
     {"dump", "[PATH]", "prints the shown tree as JSON", dump},
     {"outline", "[PATH]", "prints it for people", outline},
     {"model", "", "prints the player model", printModel},
