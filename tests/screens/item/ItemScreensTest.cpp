@@ -426,6 +426,30 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     detail->closeUI();
 }
 
+// The detail calls an item mixable when any entry of its recipe names a material; synthesis shows a recipe from its
+// first entry, so the button of an item whose first entry is empty still searches.
+TEST_F(ItemDetail, CallsAnItemMixableByAnyEntryAndMakesOnlyFromTheFirst)
+{
+    using namespace uicontroler;
+    auto& sword = const_cast<TABLES::TItemType&>(*TABLES::Item::find(kPlainSword));
+    const auto recipe = sword.recipe;
+    sword.recipe = {};
+    sword.recipe[1] = {kMadeSword, 1};
+
+    EXPECT_TRUE(CUIItemDetail::isCanMix(kPlainSword));
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
+    detail->openUI(kPlainSword, EUIItemDetilType::Plain);
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(348));
+    tap("FrameBtn_052");
+    wait(0.5f);
+    EXPECT_TRUE(CUIItemSearch::getInstance()->isOnTop()) << "synthesis would find no first entry to show";
+    CUIItemSearch::getInstance()->closeUI();
+    detail->closeUI();
+    wait(0.5f);
+    sword.recipe = recipe;
+}
+
 namespace {
 
 class RuneStoneCompose : public PackedUi {

@@ -2,6 +2,7 @@
 
 #include "data/hero/HeroGrowth.h"
 #include "data/tables/Tables.h"
+#include "screens/item/Recipes.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "ui/widgets/Pieces.h"
@@ -102,7 +103,7 @@ void CUIHeroInfo_StepList::reloadUIData()
 bool CUIHeroInfo_StepList::isCanMix(int itemId)
 {
     const auto* item = TABLES::Item::find(itemId);
-    return item && std::ranges::any_of(item->recipe, [](const TABLES::ItemCost& part) { return part.item != 0; });
+    return item && namesAnyMaterial(*item);
 }
 
 void CUIHeroInfo_StepList::touchEquipment(int itemId)

@@ -87,7 +87,7 @@ public:
         const bool dresses = type == Wearable || type == LevelShort;
         setText("Word_5", type == StarItem ? ToWordString(Word::ForStars)
                                            : ToWordString(Word::LevelNeeded) + std::to_string(item.level));
-        setWord("Word_3", dresses ? Word::Dress : type != StarItem && hasRecipe(item) ? Word::Make : Word::Find);
+        setWord("Word_3", dresses ? Word::Dress : type != StarItem && namesAnyMaterial(item) ? Word::Make : Word::Find);
         text("Word_3")->setColor(type == LevelShort ? kLevelShortLabel : engine::kWhite);
         setAvailable(action_, type != LevelShort);
         action_->setPlaysReleaseSound(type != Wearable); // the reply has a sound of its own
@@ -132,10 +132,21 @@ int CUIItemDetail::getItemCount() const
     return GameObjs::player().GetItemCount(itemId_);
 }
 
-bool CUIItemDetail::isCanMix(int itemId)
+namespace {
+
+/// Synthesis shows a recipe from its first entry, so only such an item is made; any other is searched for.
+bool makesFromItsFirstEntry(int itemId)
 {
     const auto* item = TABLES::Item::find(itemId);
     return item && hasRecipe(*item);
+}
+
+} // namespace
+
+bool CUIItemDetail::isCanMix(int itemId)
+{
+    const auto* item = TABLES::Item::find(itemId);
+    return item && namesAnyMaterial(*item);
 }
 
 engine::Node* CUIItemDetail::makeView()
@@ -170,7 +181,7 @@ void CUIItemDetail::onTouchAction()
 {
     if (type_ == EUIItemDetilType::Wearable)
         onToucDressUp();
-    else if (type_ != EUIItemDetilType::StarItem && isCanMix(itemId_))
+    else if (type_ != EUIItemDetilType::StarItem && makesFromItsFirstEntry(itemId_))
         CUIItemsMix::getInstance()->openUI(itemId_, CUIItemsMix::EMixUIType::FromItemDetail);
     else if (type_ != EUIItemDetilType::StarItem)
         CUIItemSearch::getInstance()->openUI(itemId_, EUIFROMType::Plain);
