@@ -56,7 +56,7 @@ TEST_F(SpecialStages, AHeroTrialLevelWithoutItsDropsKeepsTheStarsAndSweepsShownB
     EXPECT_EQ(textOf(trial, "ScrollView_1/Word"), "The second");
     EXPECT_TRUE(trial.find<ScrollView>("ScrollView_2")->getChildren().empty()) << "the drops are emptied";
     EXPECT_EQ(textOf(trial, "Word_7"), "Sweep tickets: 25");
-    EXPECT_EQ(textOf(trial, "Word_9"), "SweepX10");
+    EXPECT_EQ(textOf(trial, "Word_9"), "Sweep X10");
     EXPECT_TRUE(trial.find("FrameBtn_054_2")->isTouchEnabled());
     EXPECT_EQ(trial.find<ImageView>("UI_001_015_3")->shownPicture(), "UI_001_015.pkm") << "three stars still";
 }
