@@ -370,6 +370,31 @@ protected:
     }
     static std::string label() { return popup() ? std::string(popup()->text("Word_3")->getText()) : ""; }
     static bool actionTouchable() { return popup() && popup()->find("FrameBtn_052")->isTouchEnabled(); }
+
+    /// What the plain detail of an item shows on its button, and what a press of it opens.
+    struct Press {
+        std::string label;
+        bool made = false, searched = false;
+    };
+    Press pressPlainDetail(int itemId)
+    {
+        using namespace uicontroler;
+        CUIItemDetail* detail = CUIItemDetail::getInstance();
+        detail->openUI(itemId, EUIItemDetilType::Plain);
+        wait(0.5f);
+        Press press{label()};
+        tap("FrameBtn_052");
+        wait(0.5f);
+        press.made = CUIItemsMix::getInstance()->isOnTop();
+        press.searched = CUIItemSearch::getInstance()->isOnTop();
+        if (press.made)
+            CUIItemsMix::getInstance()->closeUI();
+        if (press.searched)
+            CUIItemSearch::getInstance()->closeUI();
+        detail->closeUI();
+        wait(0.5f);
+        return press;
+    }
 };
 
 constexpr int kMadeSword = 31, kPlainSword = 11;
@@ -379,26 +404,14 @@ constexpr int kMadeSword = 31, kPlainSword = 11;
 TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
 {
     using namespace uicontroler;
-    CUIItemDetail* detail = CUIItemDetail::getInstance();
-    detail->openUI(kMadeSword, EUIItemDetilType::Plain);
-    wait(0.5f);
-    EXPECT_EQ(label(), ToWordString(348));
-    tap("FrameBtn_052");
-    wait(0.5f);
-    EXPECT_TRUE(CUIItemsMix::getInstance()->isOnTop()) << "an item with a recipe is made";
-    CUIItemsMix::getInstance()->closeUI();
-    detail->closeUI();
-    wait(0.5f);
+    const Press made = pressPlainDetail(kMadeSword);
+    EXPECT_EQ(made.label, ToWordString(348));
+    EXPECT_TRUE(made.made) << "an item with a recipe is made";
+    const Press searched = pressPlainDetail(kPlainSword);
+    EXPECT_EQ(searched.label, ToWordString(350));
+    EXPECT_TRUE(searched.searched) << "one without is searched for";
 
-    detail->openUI(kPlainSword, EUIItemDetilType::Plain);
-    wait(0.5f);
-    EXPECT_EQ(label(), ToWordString(350));
-    tap("FrameBtn_052");
-    wait(0.5f);
-    EXPECT_TRUE(CUIItemSearch::getInstance()->isOnTop()) << "one without is searched for";
-    CUIItemSearch::getInstance()->closeUI();
-    detail->closeUI();
-    wait(0.5f);
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
 
     EHeroEquipStatus status = EHeroEquipStatus::LevelShort;
     detail->openUI(kPlainSword, CUIItemDetail::typeOfStatus(status));
@@ -437,16 +450,10 @@ TEST_F(ItemDetail, CallsAnItemMixableByAnyEntryAndMakesOnlyFromTheFirst)
     sword.recipe[1] = {kMadeSword, 1};
 
     EXPECT_TRUE(CUIItemDetail::isCanMix(kPlainSword));
-    CUIItemDetail* detail = CUIItemDetail::getInstance();
-    detail->openUI(kPlainSword, EUIItemDetilType::Plain);
-    wait(0.5f);
-    EXPECT_EQ(label(), ToWordString(348));
-    tap("FrameBtn_052");
-    wait(0.5f);
-    EXPECT_TRUE(CUIItemSearch::getInstance()->isOnTop()) << "synthesis would find no first entry to show";
-    CUIItemSearch::getInstance()->closeUI();
-    detail->closeUI();
-    wait(0.5f);
+    const Press press = pressPlainDetail(kPlainSword);
+    EXPECT_EQ(press.label, ToWordString(348));
+    EXPECT_TRUE(press.searched) << "synthesis would find no first entry to show";
+    EXPECT_FALSE(press.made);
     sword.recipe = recipe;
 }
 
