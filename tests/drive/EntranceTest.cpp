@@ -10,14 +10,6 @@ using drive::Client;
 
 namespace {
 
-void play(Client& client, std::initializer_list<std::string_view> lines)
-{
-    for (const std::string_view line : lines) {
-        drive::Step step(line);
-        drive::Verbs::run(client, step);
-    }
-}
-
 /// Where a screen stands and how it looks, as its entrance changes it.
 struct Pose {
     engine::Vec2 position;
@@ -52,7 +44,7 @@ TEST(Entrance, IsOverWhenTheDriverIsIdle)
                    .screenshots = scratch.path(),
                    .account = "1001", // the veteran
                    .servers = standIn.addresses()}};
-    play(client, {"town", "drag at 400 800 by 0 -300 0.5", "wait 2"});
+    drive::Verbs::runLines(client, {"town", "drag at 400 800 by 0 -300 0.5", "wait 2"});
 
     const struct {
         const char* tap;
@@ -62,9 +54,9 @@ TEST(Entrance, IsOverWhenTheDriverIsIdle)
         {"tap UIEquipMagic1/FrameBtn_054_1", "UIEquipMagicSelectHero"},
     };
     for (const auto& opening : kOpenings) {
-        play(client, {opening.tap, "idle"});
+        drive::Verbs::runLines(client, {opening.tap, "idle"});
         const Pose idle = poseOf(opening.screen);
-        play(client, {"wait 2"});
+        drive::Verbs::runLines(client, {"wait 2"});
         const Pose settled = poseOf(opening.screen);
         EXPECT_EQ(idle, settled) << opening.screen << " was " << describe(idle) << " when the driver was idle, and "
                                  << describe(settled) << " once it had come in";

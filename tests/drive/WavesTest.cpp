@@ -14,14 +14,6 @@ using drive::Client;
 
 namespace {
 
-void play(Client& client, std::initializer_list<std::string_view> lines)
-{
-    for (const std::string_view line : lines) {
-        drive::Step step(line);
-        drive::Verbs::run(client, step);
-    }
-}
-
 /// Every skeleton that the cache holds now, without holding it.
 std::vector<engine::Weak<spAtlasHolder>> cachedSkeletons()
 {
@@ -49,15 +41,16 @@ TEST(Waves, KeepTheirSkeletonsThroughAStoryUntilTheNextWaveIsBuilt)
                    .screenshots = scratch.path(),
                    .account = kAccount,
                    .servers = standIn.addresses()}};
-    play(client, {"town", "patience 120", "fight stage 1 1 1", "expect UIStoryTalk/Word_5", "tap at 320 900",
-                  "expect UIStoryTalk/\"So you are Draven.\"", "tap at 320 900",
-                  "expect UIStoryTalk/\"They will not stay clean.\"", "tap at 320 900", "tap UIStoryTalk/\"A little.\"",
-                  "expect UIStoryTalk/\"The fearless ones\"", "tap at 320 900", "tap at 320 900",
-                  "expect no UIStoryTalk", "tap BtnRound", "expect fight 2"});
+    drive::Verbs::runLines(client, {"town", "patience 120", "fight stage 1 1 1", "expect UIStoryTalk/Word_5",
+                                    "tap at 320 900", "expect UIStoryTalk/\"So you are Draven.\"", "tap at 320 900",
+                                    "expect UIStoryTalk/\"They will not stay clean.\"", "tap at 320 900",
+                                    "tap UIStoryTalk/\"A little.\"", "expect UIStoryTalk/\"The fearless ones\"",
+                                    "tap at 320 900", "tap at 320 900", "expect no UIStoryTalk", "tap BtnRound",
+                                    "expect fight 2"});
     const auto secondWaves = cachedSkeletons();
     ASSERT_GT(secondWaves.size(), 0u);
 
-    play(client, {"tap BtnRound", "expect UIStoryTalk/\"A voice\"", "idle", "wait 2"});
+    drive::Verbs::runLines(client, {"tap BtnRound", "expect UIStoryTalk/\"A voice\"", "idle", "wait 2"});
     EXPECT_EQ(stillCached(secondWaves), static_cast<long>(secondWaves.size()))
         << "the third wave's scene has swept away the skeletons of the second";
 }

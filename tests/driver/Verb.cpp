@@ -44,6 +44,14 @@ void Verbs::run(Client& client, Step& step)
     fail("no such verb; --help lists them");
 }
 
+void Verbs::runLines(Client& client, std::initializer_list<std::string_view> lines)
+{
+    for (const std::string_view line : lines) {
+        Step step(line);
+        run(client, step);
+    }
+}
+
 engine::Node& awaitShown(Client& client, const std::string& path)
 {
     client.waitFor([&] { return findShown(path) ? "" : path + " is not shown"; });

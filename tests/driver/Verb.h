@@ -19,6 +19,8 @@ struct Verbs {
 
     static const std::vector<Verb>& all();
     static void run(Client& client, Step& step);
+    /// Runs journey lines one after the other, as a journey would.
+    static void runLines(Client& client, std::initializer_list<std::string_view> lines);
 };
 
 /// Waits until the path names a shown node.
