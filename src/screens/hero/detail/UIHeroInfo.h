@@ -36,6 +36,7 @@ public:
     /// Of the swipe and the equipment cells.
     void lockUI() { locked_ = true; }
     void unLockUI() { locked_ = false; }
+    bool isLocked() const { return locked_; }
 
     // ---- What follows a reply (UIHeroInfoEffects.cpp).
 
