@@ -562,3 +562,22 @@ TEST_F(HeroScreens, TheListGivesAStoneOneCellAndPutsTheHeroesNotYetSummonedByHow
     CUIHeroList::getInstance()->updateHeroData(idOf(kSecondOfAPair));
     EXPECT_EQ(shown(), inOrder({kSecondOfAPair, kFirstOfAPair, kNoStarRecord, kHalfOfSixty, kHalfOfForty, kQuarter}));
 }
+
+TEST_F(HeroScreens, ThePropertyPageIsDrawnIntoAPictureAMarginTallerThanItsListAndHalfAMarginHigher)
+{
+    own(kShade, 20);
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    tap("PageBtn_001_2");
+    frames(2);
+    auto* list = dynamic_cast<engine::ScrollView*>(named(page(), "ScrollView_2"));
+    ASSERT_NE(list, nullptr);
+    engine::Node* inner = list->getInnerContainer();
+    const engine::Node* picture = inner->getChildByName(kBakedProperties);
+    ASSERT_NE(picture, nullptr);
+    const engine::Size size = inner->getContentSize();
+    EXPECT_NEAR(picture->getContentSize().width, size.width, 0.5); // in whole pixels
+    EXPECT_NEAR(picture->getContentSize().height, size.height + 25, 0.5);
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(size.width / 2, size.height / 2 + 12));
+    EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+}
