@@ -116,10 +116,12 @@ void UIHeroInfo::playTextPlusAnimation(const HeroPropertyList& before)
         label->setName(fmt::format("textPlus{}", i));
         label->setText(gain);
         label->setOpacity(0);
+        const float start = 0.75f * i++;
         label->runAction(
-            act::sequence({act::delay(0.75f * i++), act::fadeIn(0.1f),
-                           act::spawn({act::moveBy(1.4f, {0, 50}), act::fadeOut(1.4f), act::scaleTo(1.4f, 0.9f)}),
-                           act::removeSelf()}));
+            act::sequence({act::delay(start), act::fadeIn(0.1f),
+                           act::spawn({act::moveBy(1.5f, {0, 50}), act::fadeOut(1.5f), act::scaleTo(1.5f, 0.9f)})}));
+        // Gone a moment before its rise ends, nearly faded.
+        label->runAction(act::sequence({act::delay(start + 1.5f), act::removeSelf()}));
     }
 }
 
