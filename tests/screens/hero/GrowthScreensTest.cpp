@@ -1,5 +1,7 @@
 #include "data/hero/Hero.h"
+#include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "screens/hero/growth/CUIHeroTalent.h"
 #include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/hero/growth/UIHeroLvUp.h"
 #include "tests/ui/PackedUi.h"
@@ -101,3 +103,23 @@ TEST_F(GrowthScreens, TheTeamLevelUpShowsItsFeatureBoxOnlyWhenTheRiseUnlocksAFea
 }
 
 } // namespace
+
+TEST_F(GrowthScreens, ADrawnTalentIsHeldAsOneNumberAndOfferedAtItsLevelWhenTheScreenIsBuilt)
+{
+    constexpr int kShade = 12;
+    constexpr u16 kLevel = 3;
+    const Hero& hero = own(kShade);
+    const u16 skillId = hero.GetSkillId(SkillKindIndex::Super);
+    const auto* skill = TABLES::SkillData::find(skillId);
+    ASSERT_NE(skill, nullptr);
+    Player& player = GameObjs::player();
+    player.SetRealMoney(1000);
+    ASSERT_EQ(player.GetTalentSkillResult(skillId, kLevel), TalentResult::Ok);
+    EXPECT_EQ(uicontroler::CUIHeroTalent::getHeroTalentSkill(), skillId + (uint32_t{kLevel} << 16));
+
+    ASSERT_TRUE(uicontroler::CUIHeroTalent::getInstance()->openUI(kShade));
+    wait(0.5f);
+    engine::Node* drawn = shown("SkillGrid_2");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NE(shown(fmt::format("{}/{}", kLevel, int{skill->maxLevel}), drawn), nullptr);
+}
