@@ -123,3 +123,28 @@ TEST_F(GrowthScreens, ADrawnTalentIsHeldAsOneNumberAndOfferedAtItsLevelWhenTheSc
     ASSERT_NE(drawn, nullptr);
     EXPECT_NE(shown(fmt::format("{}/{}", kLevel, int{skill->maxLevel}), drawn), nullptr);
 }
+
+TEST_F(GrowthScreens, TheTalentScreenIsBuiltAfreshAtEachOpeningWithEveryHeroThenOwned)
+{
+    constexpr int kAldric = 1, kShade = 12, kWren = 16;
+    own(kAldric);
+    own(kShade);
+    auto* screen = uicontroler::CUIHeroTalent::getInstance();
+    const auto heads = [screen] {
+        auto* strip = dynamic_cast<engine::ScrollView*>(named(screen->getUINodes().front(), "ScrollView"));
+        if (!strip)
+            return std::ptrdiff_t{0};
+        return std::ranges::count_if(strip->getInnerContainer()->getChildren(),
+                                     [](const auto& child) { return child->getName().starts_with("Head"); });
+    };
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(0.5f);
+    EXPECT_EQ(heads(), 2);
+    screen->closeUI();
+    wait(0.5f);
+
+    own(kWren); // summoned meanwhile
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(0.5f);
+    EXPECT_EQ(heads(), 3);
+}

@@ -35,6 +35,9 @@ bool CUIHeroTalent::openUI(int heroId)
         heroChanged_ = true;
     heroId_ = heroId;
     firstDrawConfirm_ = true;
+    // Each opening builds the screen afresh, with the heroes owned and the talent held by then.
+    if (!isOnTop())
+        destroyUI();
     return Screen::openUI();
 }
 
