@@ -1,5 +1,7 @@
 #include "data/hero/Hero.h"
+#include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "screens/hero/growth/CUIHeroTalent.h"
 #include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/hero/growth/UIHeroLvUp.h"
 #include "tests/ui/PackedUi.h"
@@ -101,3 +103,48 @@ TEST_F(GrowthScreens, TheTeamLevelUpShowsItsFeatureBoxOnlyWhenTheRiseUnlocksAFea
 }
 
 } // namespace
+
+TEST_F(GrowthScreens, ADrawnTalentIsHeldAsOneNumberAndOfferedAtItsLevelWhenTheScreenIsBuilt)
+{
+    constexpr int kShade = 12;
+    constexpr u16 kLevel = 3;
+    const Hero& hero = own(kShade);
+    const u16 skillId = hero.GetSkillId(SkillKindIndex::Super);
+    const auto* skill = TABLES::SkillData::find(skillId);
+    ASSERT_NE(skill, nullptr);
+    Player& player = GameObjs::player();
+    player.SetRealMoney(1000);
+    ASSERT_EQ(player.GetTalentSkillResult(skillId, kLevel), TalentResult::Ok);
+    EXPECT_EQ(uicontroler::CUIHeroTalent::getHeroTalentSkill(), skillId + (uint32_t{kLevel} << 16));
+
+    ASSERT_TRUE(uicontroler::CUIHeroTalent::getInstance()->openUI(kShade));
+    wait(0.5f);
+    engine::Node* drawn = shown("SkillGrid_2");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NE(shown(fmt::format("{}/{}", kLevel, int{skill->maxLevel}), drawn), nullptr);
+}
+
+TEST_F(GrowthScreens, TheTalentScreenIsBuiltAfreshAtEachOpeningWithEveryHeroThenOwned)
+{
+    constexpr int kAldric = 1, kShade = 12, kWren = 16;
+    own(kAldric);
+    own(kShade);
+    auto* screen = uicontroler::CUIHeroTalent::getInstance();
+    const auto heads = [screen] {
+        auto* strip = dynamic_cast<engine::ScrollView*>(named(screen->getUINodes().front(), "ScrollView"));
+        if (!strip)
+            return std::ptrdiff_t{0};
+        return std::ranges::count_if(strip->getInnerContainer()->getChildren(),
+                                     [](const auto& child) { return child->getName().starts_with("Head"); });
+    };
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(0.5f);
+    EXPECT_EQ(heads(), 2);
+    screen->closeUI();
+    wait(0.5f);
+
+    own(kWren); // summoned meanwhile
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(0.5f);
+    EXPECT_EQ(heads(), 3);
+}

@@ -562,3 +562,49 @@ TEST_F(HeroScreens, TheListGivesAStoneOneCellAndPutsTheHeroesNotYetSummonedByHow
     CUIHeroList::getInstance()->updateHeroData(idOf(kSecondOfAPair));
     EXPECT_EQ(shown(), inOrder({kSecondOfAPair, kFirstOfAPair, kNoStarRecord, kHalfOfSixty, kHalfOfForty, kQuarter}));
 }
+
+TEST_F(HeroScreens, ThePropertyPageIsDrawnIntoAPictureAMarginTallerThanItsListAndHalfAMarginHigher)
+{
+    own(kShade, 20);
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    tap("PageBtn_001_2");
+    frames(2);
+    auto* list = dynamic_cast<engine::ScrollView*>(named(page(), "ScrollView_2"));
+    ASSERT_NE(list, nullptr);
+    engine::Node* inner = list->getInnerContainer();
+    const engine::Node* picture = inner->getChildByName(kBakedProperties);
+    ASSERT_NE(picture, nullptr);
+    const engine::Size size = inner->getContentSize();
+    EXPECT_NEAR(picture->getContentSize().width, size.width, 0.5); // in whole pixels
+    EXPECT_NEAR(picture->getContentSize().height, size.height + 25, 0.5);
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(size.width / 2, size.height / 2 + 12));
+    EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+}
+
+TEST_F(HeroScreens, ANewStarsGainsRiseOneAfterAnotherAndEachGoesOneAndAHalfSecondsAfterItsStart)
+{
+    Hero& hero = own(kShade, 20);
+    hero.SetStarLv(1);
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    hero.SetStarLv(2);
+    CUIHeroInfo::getInstance()->updateAllData();
+    CUIHeroInfo::getInstance()->showHeroStarUpMsg(eHEROSTARUP_RESULT::Ok);
+    wait(0.1f); // the flourish begins
+    const auto gain = [](int i) { return named(page(), "textPlus" + std::to_string(i)); };
+    ASSERT_NE(gain(1), nullptr) << "growths of strength, intellect and agility";
+    const float from = gain(0)->getPositionY();
+
+    // The first fades in for 0.1 s and then rises 50 points over 1.5 s, but is gone 1.5 s after its start.
+    wait(1.4f);
+    ASSERT_NE(gain(0), nullptr);
+    EXPECT_NEAR(gain(0)->getPositionY() - from, 50 * 1.3f / 1.5f, 1.5f);
+    wait(0.15f);
+    EXPECT_EQ(gain(0), nullptr);
+    ASSERT_NE(gain(1), nullptr) << "the second starts 0.75 s after the first";
+    wait(0.6f);
+    ASSERT_NE(gain(1), nullptr);
+    wait(0.15f);
+    EXPECT_EQ(gain(1), nullptr);
+}

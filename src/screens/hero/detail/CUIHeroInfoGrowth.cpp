@@ -64,6 +64,10 @@ void CUIHeroInfo::celebrate()
 void CUIHeroInfo::onTouchHeroStarUpBtn()
 {
     using enum eHEROSTARUP_RESULT;
+    // Locked from the press until the new star's panel opens: the second tap of a double tap would buy a second star,
+    // since the first one's answer may already be in and the stones for another still there.
+    if (view()->isLocked())
+        return;
     if (refused(hero().IncStarLvCheck(), {{ItemShort, Word::StarItemsShort}, {FullStar, Word::FullStar}}))
         return;
     view()->lockUI();

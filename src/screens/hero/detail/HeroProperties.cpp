@@ -133,23 +133,29 @@ std::vector<engine::Widget*> fillRow(const Panel& page, std::size_t index, HeroP
     return parts;
 }
 
-/// Draws what is shown of the page into one picture, which then scrolls in place of some 150 widgets.
+/// Draws what is shown of the page into one picture, which then scrolls in place of some 150 widgets. The picture
+/// reaches a margin above the top of the list.
 void bake(engine::ScrollView& scroll, const std::vector<std::pair<engine::Widget*, float>>& parts)
 {
+    constexpr float kBakedRise = 12;
     engine::Node* inner = scroll.getInnerContainer();
     inner->removeChildByName(kBakedProperties);
-    engine::RenderTexture* picture = engine::RenderTexture::create(inner->getContentSize());
+    const engine::Size size = inner->getContentSize();
+    engine::RenderTexture* picture = engine::RenderTexture::create({size.width, size.height + kMargin});
     if (!picture)
         return;
+    picture->setPosition(engine::Vec2(size.width / 2, size.height / 2 + kBakedRise));
+    // The picture's corner, in the list's own space, is where the list is drawn from.
+    const engine::Vec2 corner = picture->getPosition() -
+                                engine::Vec2(picture->getContentSize().width / 2, picture->getContentSize().height / 2);
     const engine::Vec2 scrolled = inner->getPosition();
-    inner->setPosition({0, 0});
+    inner->setPosition(-corner);
     picture->render(*inner);
     inner->setPosition(scrolled);
     for (const auto& [part, depth] : parts)
         part->setVisible(false);
     picture->setName(kBakedProperties);
-    picture->setAnchorPoint({0, 0});
-    inner->addChild(picture);
+    scroll.addChild(picture);
 }
 
 } // namespace

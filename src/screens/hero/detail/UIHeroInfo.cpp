@@ -171,6 +171,7 @@ void UIHeroInfo::reset(const Hero& hero)
     newSkillId_ = 0;
     battlePower_ = previousBattlePower_ = hero.GetBattlePt();
     flourish_->removeAllChildren();
+    removeFlyingPieces(); // of a step-up whose panel never came, the hero having changed meanwhile
     find<engine::ScrollView>("ScrollView_3")->scrollToTop(0.5f);
 
     setWord("Word_1", record.nameWord);

@@ -36,6 +36,7 @@ public:
     /// Of the swipe and the equipment cells.
     void lockUI() { locked_ = true; }
     void unLockUI() { locked_ = false; }
+    bool isLocked() const { return locked_; }
 
     // ---- What follows a reply (UIHeroInfoEffects.cpp).
 
@@ -70,6 +71,7 @@ private:
 
     void playUpgrade(const char* effectFile, Event showPanel);
     void playHeroEquipAnimation();
+    void removeFlyingPieces();
     void playTextPlusAnimation(const HeroPropertyList& before);
     void showStepUpUI();
     void showReimburse();
@@ -101,6 +103,6 @@ private:
     std::map<SkillKindIndex, bool> wasEnabled_;
     int newSkillId_ = 0;
     std::array<int, 2> refunds_{};
-    engine::Node* flourish_; // holds the floating texts and the flying equipment
+    engine::Node* flourish_; // takes the swipes over the whole page, and holds the floating texts
     engine::Weak<engine::Node> starUpPanel_, stepUpPanel_;
 };

@@ -22,6 +22,10 @@ namespace act = engine::act;
 
 constexpr Vec2 kAboveFigure{490, 920};
 
+/// The pieces that fly into the hero start this far below their cells' place on the screen, taken in the page's space.
+constexpr Vec2 kFlightLift{0, 264};
+constexpr int kFlightDepth = 20;
+
 /// The piece of the slot that flies into the hero at a step-up; it stays until the step-up panel goes.
 std::string flyingPieceName(int slot)
 {
@@ -94,8 +98,8 @@ void UIHeroInfo::playHeroEquipAnimation()
     const auto* step =
         TABLES::HeroStep::find(TABLES::THeroStepType::idOf(heroId_, ownedHero(heroId_)->GetStepLv() - 1));
     for (int slot = 0; step && slot < kEquipSlotCount; ++slot) {
-        const Vec2 start = flourish_->worldToLocal(equipment_[slot]->getWorldPosition()) + Vec2(10, 10);
-        UIItemCom* piece = addAt(flourish_, UIItemCom::create(), start);
+        const Vec2 start = equipment_[slot]->getWorldPosition() - kFlightLift + Vec2(10, 10);
+        UIItemCom* piece = addAt(root(), UIItemCom::create(), start, kFlightDepth);
         piece->setName(flyingPieceName(slot));
         piece->setByItemID(step->equipment[slot]);
         piece->setTouchEnabled(false);
@@ -112,10 +116,12 @@ void UIHeroInfo::playTextPlusAnimation(const HeroPropertyList& before)
         label->setName(fmt::format("textPlus{}", i));
         label->setText(gain);
         label->setOpacity(0);
+        const float start = 0.75f * i++;
         label->runAction(
-            act::sequence({act::delay(0.75f * i++), act::fadeIn(0.1f),
-                           act::spawn({act::moveBy(1.4f, {0, 50}), act::fadeOut(1.4f), act::scaleTo(1.4f, 0.9f)}),
-                           act::removeSelf()}));
+            act::sequence({act::delay(start), act::fadeIn(0.1f),
+                           act::spawn({act::moveBy(1.5f, {0, 50}), act::fadeOut(1.5f), act::scaleTo(1.5f, 0.9f)})}));
+        // Gone a moment before its rise ends, nearly faded.
+        label->runAction(act::sequence({act::delay(start + 1.5f), act::removeSelf()}));
     }
 }
 
@@ -161,6 +167,11 @@ void UIHeroInfo::closeStepUpUI()
 {
     if (stepUpPanel_)
         std::exchange(stepUpPanel_, {})->removeFromParent();
+    removeFlyingPieces();
+}
+
+void UIHeroInfo::removeFlyingPieces()
+{
     for (int slot = 0; slot < kEquipSlotCount; ++slot)
-        flourish_->removeChildByName(flyingPieceName(slot));
+        root()->removeChildByName(flyingPieceName(slot));
 }

@@ -35,6 +35,9 @@ bool CUIHeroTalent::openUI(int heroId)
         heroChanged_ = true;
     heroId_ = heroId;
     firstDrawConfirm_ = true;
+    // Each opening builds the screen afresh, with the heroes owned and the talent held by then.
+    if (!isOnTop())
+        destroyUI();
     return Screen::openUI();
 }
 
@@ -53,7 +56,8 @@ engine::Node* CUIHeroTalent::makeView()
     view->resetHeroID(heroId_, getHeroLv(heroId_), getHeroStep(heroId_), getHeroHaveSkillID(heroId_), false);
     view->setAllHeros(getAllHeroIDs());
     view->setRealMoney(getRealMoney());
-    view->setChangeSkillInfo(GameObjs::player().offeredTalentSkill(), GameObjs::player().offeredTalentLevel());
+    const uint32_t held = getHeroTalentSkill();
+    view->setChangeSkillInfo(static_cast<int>(held & 0xFFFF), static_cast<int>(held >> 16));
     return view;
 }
 
@@ -85,7 +89,7 @@ int CUIHeroTalent::getSkillBaseHarm(int skillId) const
     const auto* skill = TABLES::SkillData::find(skillId);
     if (!skill)
         return 0;
-    return skill->basePower + GameObjs::player().offeredTalentLevel() * skill->powerPerLevel;
+    return skill->basePower + static_cast<int>(getHeroTalentSkill() >> 16) * skill->powerPerLevel;
 }
 
 int CUIHeroTalent::getHeroStep(int heroId)
@@ -114,6 +118,12 @@ int CUIHeroTalent::getHeroHaveSkillID(int heroId)
 int CUIHeroTalent::getRealMoney()
 {
     return static_cast<int>(GameObjs::player().GetRealMoney());
+}
+
+uint32_t CUIHeroTalent::getHeroTalentSkill()
+{
+    const Player& player = GameObjs::player();
+    return player.offeredTalentSkill() | uint32_t{player.offeredTalentLevel()} << 16;
 }
 
 void CUIHeroTalent::touchRefreshSkill()

@@ -29,6 +29,9 @@ public:
     /// The skill in the hero's talent slot.
     static int getHeroHaveSkillID(int heroId);
     static int getRealMoney();
+    /// The talent that the player has drawn and not yet put on a hero: its skill id in the low 16 bits, its level in
+    /// the high 16 bits; 0 when none is held.
+    static uint32_t getHeroTalentSkill();
 
     // What the replies show.
     void showGetTalentResult(TalentResult result);
