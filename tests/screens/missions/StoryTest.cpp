@@ -1,9 +1,12 @@
 #include "battleview/skeleton/CustomSpAnim.h"
+#include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
+#include "engine/particles/ParticleSystem.h"
 #include "level/LevelTypes.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/missions/story/UIStoryTalk.h"
+#include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/resources/AccountFile.h"
@@ -36,6 +39,23 @@ protected:
                 return touch;
         }
         return touches + 1;
+    }
+    static void touchOnce()
+    {
+        engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+        frames(1);
+        engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+        frames(1);
+    }
+    static std::uint8_t opacityOf(std::string_view card) { return named(story().view(), card)->getOpacity(); }
+    /// A copy of a step of the sample content under a new id, changed by `change`.
+    void copyStep(int from, int id, const std::function<void(TABLES::TStoryType&)>& change)
+    {
+        std::vector<TABLES::TStoryType> steps(TABLES::Story::all().begin(), TABLES::Story::all().end());
+        steps.push_back(*TABLES::Story::find(from));
+        steps.back().id = static_cast<u16>(id);
+        change(steps.back());
+        tables.set<TABLES::Story>(std::move(steps));
     }
     /// A schedule of these story ids.
     void schedule(int id, std::initializer_list<int> steps)
@@ -305,6 +325,36 @@ TEST_F(Story, TheEndOfAStoryMayTellTheNext)
         StoryType::Given, kToldSchedule);
     EXPECT_LE(touchThrough(40), 40);
     EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(Story, EachEnteringCardFadesInAtItsOwnTurnAndATouchCompletesTheEntrances)
+{
+    // Step 202 shows both speakers at once; step 970 then brings both in again, the left card first.
+    copyStep(201, 970, [](auto&) {});
+    schedule(971, {202, 970});
+    story().openUI([] {}, StoryType::Given, 971);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    ASSERT_EQ(opacityOf("UI_019_001_2"), 255);
+    touchOnce();
+
+    wait(0.5f);
+    EXPECT_GT(opacityOf("UI_019_001_1"), 0);
+    EXPECT_LT(opacityOf("UI_019_001_1"), 255);
+    EXPECT_EQ(opacityOf("UI_019_001_2"), 255) << "the right card drops only when its own entrance begins";
+    EXPECT_FALSE(shown("So you are")) << "the words wait for the entrances";
+    wait(1.0f);
+    EXPECT_EQ(opacityOf("UI_019_001_1"), 255);
+    EXPECT_GT(opacityOf("UI_019_001_2"), 0);
+    EXPECT_LT(opacityOf("UI_019_001_2"), 255);
+
+    touchOnce();
+    EXPECT_TRUE(shows()) << "a touch during an entrance does not advance";
+    EXPECT_EQ(opacityOf("UI_019_001_2"), 255);
+    EXPECT_TRUE(shown("UI_019_001_1") && shown("UI_019_001_2"));
+    EXPECT_TRUE(shown("So you are"));
+    touchOnce();
+    EXPECT_FALSE(shows());
 }
 
 } // namespace

@@ -128,10 +128,13 @@ void UIStoryTalk::stageCard(Side& side, const TABLES::StoryCard& card)
 
     if (card.entrance == kFadesIn) {
         setShown({line_, pagedLine_}, false);
-        picture->setOpacity(0);
-        picture->setVisible(true);
-        script_.leadIn.push_back([picture] { return fade(picture, 0, 255); });
+        // At its turn: a card that was shown drops out only when its own entrance begins.
+        script_.leadIn.push_back([picture] {
+            return act::sequence({act::call([picture] { picture->setOpacity(0); }),
+                                  act::call([picture] { picture->setVisible(true); }), fade(picture, 0, 255)});
+        });
     }
+    // With an entrance this shows the card as well, so that a touch that cuts the entrances short shows every card.
     cue([picture] {
         picture->setOpacity(255);
         picture->setVisible(true);
