@@ -357,4 +357,27 @@ TEST_F(Story, EachEnteringCardFadesInAtItsOwnTurnAndATouchCompletesTheEntrances)
     EXPECT_FALSE(shows());
 }
 
+TEST_F(Story, RepliesComeWithAMessageBoxWhileTheCardEntersAndTheBoxLeavesThemStanding)
+{
+    // Question 203, with its left card entering and the message of the shard.
+    copyStep(203, 972, [](auto& step) {
+        step.left.entrance = 1;
+        step.messageText = 22014;
+    });
+    schedule(973, {972});
+    story().openUI([] {}, StoryType::Given, 973);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    EXPECT_TRUE(shown("Not of goblins.")) << "the replies do not wait behind the entrance and the box";
+    EXPECT_FALSE(shown("You have found a shard")) << "the box comes after the entrance";
+    wait(1.0f);
+    ASSERT_TRUE(shown("You have found a shard"));
+    tap("OK");
+    frames(2);
+    EXPECT_FALSE(shown("You have found a shard"));
+    tap("Not of goblins.");
+    frames(2);
+    EXPECT_TRUE(shown("Keep some of that for the dragon")) << "the box's button leaves the question in hand";
+}
+
 } // namespace

@@ -158,11 +158,16 @@ void UIStoryTalk::play()
     }
 
     const bool asks = story->options.front().labelText != 0;
-    std::vector<Action*> opening = actionsOf(script_.leadIn);
-    if (story->messageText != 0)
-        opening.push_back(act::call([this] { setShown({box_, line_}, true); }));
-    run(opening, asks || story->messageText == 0);
-    if (!asks && story->messageText == 0)
+    const bool boxed = story->messageText != 0;
+    std::vector<Action*> queued = actionsOf(script_.leadIn);
+    if (boxed) {
+        // The box comes after the cards' entrance; the rest of the step waits for its button, but replies come at once.
+        queued.push_back(act::call([this] { setShown({box_, line_}, true); }));
+        run(std::exchange(queued, {}), false);
+    }
+    if (asks || !boxed)
+        run(std::move(queued), true);
+    if (!asks && !boxed)
         ++index_;
 }
 
