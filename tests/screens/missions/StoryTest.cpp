@@ -380,4 +380,27 @@ TEST_F(Story, RepliesComeWithAMessageBoxWhileTheCardEntersAndTheBoxLeavesThemSta
     EXPECT_TRUE(shown("Keep some of that for the dragon")) << "the box's button leaves the question in hand";
 }
 
+TEST_F(Story, ASkipTellsTheStoryToItsCloseAndThenLogsTheCourse)
+{
+    // Skipping schedule 2 logs course 21 while flag 811 is unset; a missing step among those left holds nothing up.
+    ASSERT_FALSE(GameObjs::player().GetGameFlag(811));
+    schedule(2, {201, kUnknownStory, 202});
+    const auto logged = [] { return GameLogic::Instance().isAwaiting("RespLogCourse"); };
+    bool loggedAtTheClose = true;
+    int ended = 0;
+    story().openUI(
+        [&] {
+            ++ended;
+            loggedAtTheClose = logged();
+        },
+        StoryType::Given, 2);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    tap("FrameBtn_055");
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(loggedAtTheClose) << "the course is logged after the story has closed";
+    EXPECT_TRUE(logged());
+}
+
 } // namespace

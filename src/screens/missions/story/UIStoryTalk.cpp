@@ -144,16 +144,22 @@ void UIStoryTalk::begin()
 
 void UIStoryTalk::play()
 {
-    if (index_ >= steps_.size()) {
-        finished_ = true;
-        return std::function(close_)(); // a copy, since closing drops this view
+    const Story* story = nullptr;
+    // A skip passes over every step that is left, so that the story ends as it would have been told.
+    for (;; ++index_) {
+        if (index_ >= steps_.size()) {
+            finished_ = true;
+            return std::function(close_)(); // a copy, since closing drops this view
+        }
+        clearStage();
+        story = TABLES::Story::find(steps_[index_]);
+        if (!story)
+            engine::logf("Data Error: new story ID(%d) is wrong!", steps_[index_]);
+        if (!skipping_)
+            break;
     }
-    clearStage();
-    const Story* story = TABLES::Story::find(steps_[index_]);
-    if (!story)
-        engine::logf("Data Error: new story ID(%d) is wrong!", steps_[index_]);
     if (!story || !stage(*story)) {
-        ++index_;
+        ++index_; // the next touch plays the step after this one
         return;
     }
 
@@ -191,7 +197,7 @@ void UIStoryTalk::touchMessageBoxBtn()
 
 void UIStoryTalk::touchUI()
 {
-    if (finished_ || areOptionsShown())
+    if (finished_ || skipping_ || areOptionsShown())
         return;
     stopAllActions();
     const bool entering = left_.card->getOpacity() != 255 || right_.card->getOpacity() != 255;
@@ -227,14 +233,15 @@ void UIStoryTalk::reply(int option)
 
 void UIStoryTalk::touchSkipBtn()
 {
-    if (finished_ || areOptionsShown())
+    if (finished_ || skipping_ || areOptionsShown())
         return;
+    skipping_ = true;
+    stopAllActions();
+    const int scheduleId = scheduleId_; // the close at the end of the story lets this view go
+    play();
+
     LevelManager::getInstance()->markStorySkipped();
     for (const auto& [schedule, flag, course] : kSkipCourses)
-        if (schedule == scheduleId_ && !GameObjs::player().GetGameFlag(flag))
+        if (schedule == scheduleId && !GameObjs::player().GetGameFlag(flag))
             BATCH_COMMAND(RequestLogCourse, u16{course});
-
-    stopAllActions();
-    index_ = steps_.size();
-    play();
 }
