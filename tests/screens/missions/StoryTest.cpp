@@ -403,4 +403,23 @@ TEST_F(Story, ASkipTellsTheStoryToItsCloseAndThenLogsTheCourse)
     EXPECT_TRUE(logged());
 }
 
+TEST_F(Story, AGlowingSoulLightsItsGlowAndLeavesTheBurstAsItWas)
+{
+    // Step 401 plays the soul's burst and swirl for 1 s; step 402 makes it glow.
+    schedule(974, {401, 402});
+    story().openUI([] {}, StoryType::Given, 974);
+    ASSERT_TRUE(shows());
+    const auto emitting = [](const char* place) {
+        return dynamic_cast<engine::ParticleSystem*>(named(story().view(), place)->getChildren().front().get())
+            ->isEmitting();
+    };
+    wait(0.5f);
+    ASSERT_TRUE(emitting("PT_10"));
+    ASSERT_FALSE(emitting("PT_11"));
+    touchOnce();
+    frames(1);
+    EXPECT_TRUE(emitting("PT_11"));
+    EXPECT_TRUE(emitting("PT_10")) << "the glow stops nothing";
+}
+
 } // namespace

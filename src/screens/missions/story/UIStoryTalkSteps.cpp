@@ -170,14 +170,11 @@ bool UIStoryTalk::stageName(int speaker, int nameText)
 
 void UIStoryTalk::stageSoul(int kind)
 {
-    const auto glow = [this] {
-        soul_.root()->setVisible(true);
-        soulParticles_[kBurst]->stopEmitting();
-        soulParticles_[kSparks]->stopEmitting();
-        soulParticles_[kGlow]->startSystem();
-    };
     if (kind == kSoulGlows)
-        cue(glow);
+        cue([this] {
+            soul_.root()->setVisible(true);
+            soulParticles_[kGlow]->startSystem();
+        });
     if (kind != kSoulPasses && kind != kSoulStays)
         return;
 
@@ -186,6 +183,11 @@ void UIStoryTalk::stageSoul(int kind)
         soul_.playAnimation("Appear");
         soulParticles_[kBurst]->startSystem();
         soulParticles_[kSparks]->startSystem();
+    };
+    const auto glow = [this] {
+        soulParticles_[kBurst]->stopEmitting();
+        soulParticles_[kSparks]->stopEmitting();
+        soulParticles_[kGlow]->startSystem();
     };
     script_.parallel.push_back([=, this] {
         std::vector steps{act::call(appear), act::delay(1), act::call(glow)};
