@@ -422,4 +422,22 @@ TEST_F(Story, AGlowingSoulLightsItsGlowAndLeavesTheBurstAsItWas)
     EXPECT_TRUE(emitting("PT_10")) << "the glow stops nothing";
 }
 
+TEST_F(Story, AnAnswerWhoseWordsAreMissingAsksTheQuestionAgain)
+{
+    copyStep(203, 975, [](auto& step) { step.options[0].answerText = kUnknownStory; });
+    schedule(976, {975});
+    story().openUI([] {}, StoryType::Given, 976);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    tap("Not of goblins.");
+    frames(2);
+    EXPECT_FALSE(shown("Not of goblins."));
+    touchOnce();
+    wait(0.5f);
+    ASSERT_TRUE(shows()) << "the question is still in hand";
+    tap("A little.");
+    frames(2);
+    EXPECT_TRUE(shown("The fearless ones"));
+}
+
 } // namespace

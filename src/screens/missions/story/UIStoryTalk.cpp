@@ -216,12 +216,12 @@ void UIStoryTalk::reply(int option)
     right_.rest = kCardBase;
     right_.card->setPosition(kCardBase);
 
-    const TABLES::StoryOption& answer = TABLES::Story::find(steps_[index_++])->options[option];
+    const TABLES::StoryOption& answer = TABLES::Story::find(steps_[index_])->options[option];
     const int speaker = resolve(answer.speaker);
     const std::optional<std::string> name = cast_.nameOf(speaker, answer.nameText);
     const std::optional<std::string> line = lineOf(answer.answerText);
     if (!name || !line)
-        return;
+        return; // the next touch asks again
     if (answer.loadCard == 1)
         loadCard(right_, speaker, answer.pose, CardFor::Answer);
     name_->setText(*name);
@@ -229,6 +229,7 @@ void UIStoryTalk::reply(int option)
     line_->setText(*line);
     line_->setVisible(true);
     pagedLine_->setVisible(false);
+    ++index_;
 }
 
 void UIStoryTalk::touchSkipBtn()
