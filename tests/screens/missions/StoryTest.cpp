@@ -440,4 +440,16 @@ TEST_F(Story, AnAnswerWhoseWordsAreMissingAsksTheQuestionAgain)
     EXPECT_TRUE(shown("The fearless ones"));
 }
 
+TEST_F(Story, TheTwoLeadersNamesAndCardsFollowThePlayersSex)
+{
+    // StoryWord 15053 names the man, 15054 the woman; a player of sex 1 leads as the man.
+    for (const auto& [male, own, other] : {std::tuple{true, "Draven", "Aurelia"}, {false, "Aurelia", "Draven"}}) {
+        const StoryCast cast(male);
+        EXPECT_EQ(cast.withNames("% and ^", cast.nameOf(kOwnLeader).value()), fmt::format("{} and {}", own, other));
+        EXPECT_EQ(cast.cardOf(kOwnLeader), male ? "card/a.pkm" : "card/b.pkm");
+        EXPECT_EQ(cast.cardOf(kOtherLeader), male ? "card/b.pkm" : "card/a.pkm");
+    }
+    EXPECT_EQ(StoryCast(true).cardOf(kNobody), "card/card000.pkm") << "an answer by nobody loads the card of number 0";
+}
+
 } // namespace
