@@ -78,7 +78,8 @@ UIStageStepBig::UIStageStepBig(Panel map, int step, int bossId, std::string_view
 
     if ((boss_ = addBossFigure(picture_.bright->getLocalZOrder()))) {
         boss_->setName(fmt::format("BossFigure_{}", step));
-        bossArea_ = addAt(map.root(), anchored(Layout::create(), {0.5f, 0}), boss_->getPosition(), kBossAreaZ);
+        bossArea_ =
+            addAt(map.root(), anchored(Layout::create(), boss_->getAnchorPoint()), boss_->getPosition(), kBossAreaZ);
         bossArea_->setName(fmt::format("Boss_{}", step));
         bossArea_->setContentSize({100, 120});
         onTouchStepEvent(bossArea_);
