@@ -423,6 +423,19 @@ TEST_F(Formation, KeepsTheFourNewestFriendshipsInSight)
     EXPECT_NEAR(row(2)->getPositionY(), -2 * 44, 0.01);
 }
 
+TEST_F(Formation, LeavesAButtonAloneWhileItsActionIsNotGiven)
+{
+    auto* view = make<UIFormation>(UIFormation::Handlers{});
+    director().runningScene()->addChild(view);
+    for (const char* button : {"FrameBtn_054_1", "FrameBtn_054_2", "PageBtn_011_1"}) {
+        Widget* pressed = view->find(std::string("BasicNode/") + button);
+        pressed->sendTouchEvent(TouchPhase::Began);
+        pressed->sendTouchEvent(TouchPhase::Ended);
+    }
+    frames(1);
+    EXPECT_TRUE(view->getParent());
+}
+
 TEST_F(Formation, StartsTheListOfFriendshipsAfreshWhenRefilled)
 {
     auto* popup = make<UIBuffInfo>([] {});
