@@ -25,8 +25,9 @@ constexpr float kHeadScale = 0.8f;
 constexpr float kGap = 10;
 // Under the header, and between a bubble and its time.
 constexpr float kSmallGap = 6;
-// A row may be this much shorter than its head, which stands over the row below.
-constexpr float kHeadOverhang = 25;
+// A row may be this much shorter than its head, which stands over the row below. The frame with its corner studs
+// leaves 10.5 of the head's 140 clear on each side, 17 once scaled, so short rows in a row keep their heads apart.
+constexpr float kHeadOverhang = 12;
 
 constexpr Color kRowColours[] = {{255, 255, 255}, {140, 234, 255}, {255, 223, 120}, {217, 133, 133}};
 constexpr const char* kBubbles[] = {"UI_041_001.pkm", "UI_041_002.pkm", "UI_041_003.pkm", "UI_041_004.pkm"};
