@@ -48,7 +48,7 @@ protected:
         const auto page = pages.find(request.path);
         if (page == pages.end()) {
             response.status = 404;
-            return response.set_content("nothing 0", "text/plain");
+            return response.set_content(missingPage, "text/plain");
         }
         if (request.path.ends_with(".zip"))
             fetched.push_back(request.path);
@@ -113,6 +113,7 @@ protected:
     void onError(AssetsManager::ErrorCode code) override { calls.push_back(fmt::format("error {}", int(code))); }
 
     std::mutex pagesMutex;
+    std::string missingPage = "nothing 0";
     std::map<std::string, std::string> pages;
     std::vector<std::string> fetched;
     httplib::Server server;
@@ -199,6 +200,7 @@ TEST_F(Update, AFailureChangesNothingAndCanBeTriedAgain)
         {"an absolute entry", "1 2 p1.zip", zipOf({{"p1/a.txt", "new"}, {"/x", "evil"}})},
     };
 
+    missingPage = "<html><title>404 Not Found</title></html>";
     home.write("x", "precious");
     serve("/p1.zip", zipOf({{"p1/a.txt", "old"}}));
     list("1 1 p1.zip");
@@ -220,6 +222,23 @@ TEST_F(Update, AFailureChangesNothingAndCanBeTriedAgain)
     serve("/p1.zip", good);
     ASSERT_TRUE(updates());
     EXPECT_EQ(resource("a.txt"), "new");
+    EXPECT_THAT(files::list(home.path() + "download"), ElementsAre("p1")) << "the end of a run deletes its downloads";
+}
+
+TEST_F(Update, TakesAnAnsweredPageThatListsNothingForAVersionFileWithNothingNew)
+{
+    serve("/p1.zip", zipOf({{"p1/a.txt", "first"}}));
+    list("1 1 p1.zip");
+    launch();
+    ASSERT_TRUE(updates());
+    ASSERT_EQ(resource("a.txt"), "first");
+
+    list("");
+    launch();
+    EXPECT_TRUE(updates()) << "an error status whose page reads as a version file of no package";
+    EXPECT_EQ(session().alert(), E_AlertType::None);
+    EXPECT_EQ(stored("current-version-code"), "1");
+    EXPECT_EQ(resource("a.txt"), "none") << "a version file that lists no package puts none in front";
 }
 
 TEST_F(Update, GoesOnWhenTheFailedPackageHasBeenWithdrawn)

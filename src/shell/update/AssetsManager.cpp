@@ -66,11 +66,12 @@ void AssetsManager::update()
 
 bool AssetsManager::checkUpdate()
 {
-    if (busy_ || versionFileUrl_.empty())
+    if (busy_ || versionFileUrl_.empty() || !transfer_.open())
         return false;
     const auto packages = fetchVersionFile();
     if (!packages) {
         giveUp(ErrorCode::Network);
+        transfer_.close();
         return false;
     }
 
@@ -101,7 +102,11 @@ std::optional<std::vector<UpdateItem>> AssetsManager::fetchVersionFile()
         text += piece;
         return true;
     };
-    if (!transfer_.fetch({.address = versionFileUrl_, .receive = keep, .connectSeconds = connectionTimeout_}))
+    // An error status with a body is judged like a version file: only a transfer that fails is a network failure.
+    if (!transfer_.fetch({.address = versionFileUrl_,
+                          .receive = keep,
+                          .connectSeconds = connectionTimeout_,
+                          .failOnErrorStatus = false}))
         return std::nullopt;
     return parseVersionFile(text);
 }
