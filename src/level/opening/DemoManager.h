@@ -1,12 +1,14 @@
 // A new player's first battle. Nothing in it is simulated: a script orders every blow, with fixed numbers.
 #pragma once
 
-#include "level/GreyPause.h"
+#include "engine/scene/Node.h"
 #include "level/Vitals.h"
 #include "ui/core/Singleton.h"
 
 #include <array>
+#include <unordered_map>
 
+class CustomSpAnim;
 class LineupSwitch;
 class Role;
 namespace engine {
@@ -43,6 +45,17 @@ public:
     void showSkipButton(engine::Node* scene);
     LineupSwitch* wheel() const;
 
+    // The grey pause: the field stands still in grey while a super skill plays. The battle layer, whose sequences
+    // carry the script, the HUD and the newbie guide go on.
+    static constexpr engine::Color kGrey{100, 100, 100};
+    static constexpr engine::Color kWhite{255, 255, 255};
+    void PauseAll();
+    void ResumeAll();
+    void ResumeOne(Role* unit);
+    /// These two cover the node and all below it, a skeleton and a sprite being one node each.
+    void pauseWithColor(engine::Node* node, engine::Color colour);
+    void resumeWithColor(engine::Node* node, engine::Color colour);
+
 private:
     using Step = void (DemoManager::*)();
     using Roles = std::vector<Role*>;
@@ -57,9 +70,6 @@ private:
     void addFightUI();
     void updateFightUI();
     void OPDataChange(const OPDataChangeFormat& change);
-    void PauseAll();
-    void ResumeAll();
-    void ResumeOne(Role* unit);
 
     /// For a talk or a cue, which may outlast the script.
     static std::function<void()> resumeAt(Step step);
@@ -130,6 +140,13 @@ private:
     engine::Weak<LineupSwitch> wheel_;
     engine::Weak<UIGamePlay> hud_;
     engine::Weak<engine::Button> skipButton_;
-    GreyPause greyPause_{GreyPause::Style::Opening};
+    /// What a skeleton was before the pause greyed it; it stays until the next pause.
+    template <class Value>
+    struct Saved {
+        engine::Weak<CustomSpAnim> node; // tells a new skeleton at an old address
+        Value value;
+    };
+    std::unordered_map<const CustomSpAnim*, Saved<float>> savedTimeScales_;
+    std::unordered_map<const CustomSpAnim*, Saved<engine::Color>> savedColours_;
     bool ended_ = false;
 };
