@@ -1,15 +1,12 @@
 #include "level/opening/DemoManager.h"
 
-#include "battleview/effects/Effect.h"
 #include "battleview/hud/UIGamePlay.h"
-#include "battleview/skeleton/CustomSpAnim.h"
 #include "battleview/units/LineupSwitch.h"
 #include "battleview/units/Role.h"
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "data/text/Words.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widgets.h"
 #include "level/CourseLog.h"
@@ -51,7 +48,6 @@ constexpr PlayerPart kPlayers[] = {
 };
 
 constexpr float kOffLeft = -200;
-constexpr float kFadeBackSeconds = 0.5f;
 constexpr float kWheelSquash = 0.7f;
 constexpr int kRank = 5; // every hero's step and stars
 constexpr int kClockSeconds = 90;
@@ -77,24 +73,11 @@ bool isGuideView(const Node& node)
     return holder && holder->view(eUIName::NewbieGuide) == &node;
 }
 
-/// The first value stays, unless the skeleton it was kept for has gone.
-template <class Map, class Value>
-void remember(Map& saved, CustomSpAnim* skeleton, Value value)
-{
-    if (auto& entry = saved[skeleton]; !entry.node)
-        entry = {skeleton, value};
-}
-
-template <class Map, class Value>
-Value recalled(const Map& saved, const CustomSpAnim* skeleton, Value otherwise)
-{
-    const auto entry = saved.find(skeleton);
-    return entry != saved.end() && entry->second.node ? entry->second.value : otherwise;
-}
-
 } // namespace
 
-DemoManager::DemoManager() = default;
+DemoManager::DemoManager()
+    : pause_([](const Node& node) { return dynamic_cast<const UIGamePlay*>(&node) || isGuideView(node); })
+{}
 
 DemoManager::~DemoManager()
 {
@@ -295,8 +278,7 @@ void DemoManager::OPDataChange(const OPDataChangeFormat& change)
 
 void DemoManager::PauseAll()
 {
-    savedTimeScales_.clear();
-    savedColours_.clear();
+    pause_.forget();
     pauseWithColor(layer_, kGrey);
 }
 
@@ -308,50 +290,4 @@ void DemoManager::ResumeAll()
 void DemoManager::ResumeOne(Role* unit)
 {
     resumeWithColor(unit, kWhite);
-}
-
-void DemoManager::pauseWithColor(Node* node, Color colour)
-{
-    if (!node || dynamic_cast<UIGamePlay*>(node) || isGuideView(*node))
-        return;
-    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
-        remember(savedTimeScales_, skeleton, skeleton->getTimeScale());
-        skeleton->setTimeScale(0);
-        remember(savedColours_, skeleton, skeleton->getColor());
-        skeleton->setColor(colour);
-        skeleton->pause();
-        return;
-    }
-    if (auto* effect = dynamic_cast<Effect*>(node))
-        return effect->pauseWithColor(colour);
-    if (dynamic_cast<Sprite*>(node))
-        return node->setColor(colour);
-
-    for (Node* child : node->getChildren())
-        pauseWithColor(child, colour);
-    if (node != layer_)
-        node->pause();
-}
-
-void DemoManager::resumeWithColor(Node* node, Color colour)
-{
-    if (!node || dynamic_cast<UIGamePlay*>(node))
-        return;
-    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
-        skeleton->setTimeScale(recalled(savedTimeScales_, skeleton, 1.0f));
-        skeleton->runAction(act::tintTo(kFadeBackSeconds, recalled(savedColours_, skeleton, kWhite)));
-        skeleton->resume();
-        return;
-    }
-    if (auto* effect = dynamic_cast<Effect*>(node))
-        return effect->resumeWithColor(colour);
-    if (dynamic_cast<Sprite*>(node)) {
-        node->runAction(act::tintTo(kFadeBackSeconds, kWhite));
-        return;
-    }
-
-    for (Node* child : node->getChildren())
-        resumeWithColor(child, colour);
-    if (node != layer_)
-        node->resume();
 }

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "level/TintedPause.h"
 #include "level/Vitals.h"
 #include "ui/core/Singleton.h"
 
 #include <array>
-#include <unordered_map>
 
-class CustomSpAnim;
 class LineupSwitch;
 class Role;
 namespace engine {
@@ -48,13 +47,11 @@ public:
     // The grey pause: the field stands still in grey while a super skill plays. The battle layer, whose sequences
     // carry the script, the HUD and the newbie guide go on.
     static constexpr engine::Color kGrey{100, 100, 100};
-    static constexpr engine::Color kWhite{255, 255, 255};
     void PauseAll();
     void ResumeAll();
     void ResumeOne(Role* unit);
-    /// These two cover the node and all below it, a skeleton and a sprite being one node each.
-    void pauseWithColor(engine::Node* node, engine::Color colour);
-    void resumeWithColor(engine::Node* node, engine::Color colour);
+    void pauseWithColor(engine::Node* node, engine::Color colour) { pause_.pauseWithColor(node, colour, layer_); }
+    void resumeWithColor(engine::Node* node, engine::Color colour) { pause_.resumeWithColor(node, colour, layer_); }
 
 private:
     using Step = void (DemoManager::*)();
@@ -140,13 +137,6 @@ private:
     engine::Weak<LineupSwitch> wheel_;
     engine::Weak<UIGamePlay> hud_;
     engine::Weak<engine::Button> skipButton_;
-    /// What a skeleton was before the pause greyed it; it stays until the next pause.
-    template <class Value>
-    struct Saved {
-        engine::Weak<CustomSpAnim> node; // tells a new skeleton at an old address
-        Value value;
-    };
-    std::unordered_map<const CustomSpAnim*, Saved<float>> savedTimeScales_;
-    std::unordered_map<const CustomSpAnim*, Saved<engine::Color>> savedColours_;
+    TintedPause pause_;
     bool ended_ = false;
 };
