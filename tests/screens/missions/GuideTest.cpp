@@ -262,31 +262,20 @@ TEST_F(Guide, ANullTargetEndsItsStepAfterASecondAndAHalfButNoLaterOne)
     EXPECT_EQ(guide().getNowNewbieGuideType(), kUnfocused);
 }
 
-TEST_F(Guide, PointsOnlyOnceTheSceneHasFadedInForNoTouchIsHeardBefore)
+TEST_F(Guide, PointsAtItsTargetsAtOnceEvenWhileTheSceneFadesIn)
 {
     engine::director().pushScene(engine::make<engine::Scene>(), 1);
     frames(1);
+    ASSERT_TRUE(engine::director().isChangingScene());
     start(kFocused);
     guide().setGuideObjects(std::array<engine::Node*, 1>{target});
-    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), 0) << "the screen need not hand its targets again";
-    wait(0.8f);
-    ASSERT_TRUE(engine::director().isChangingScene());
-    EXPECT_FALSE(guide().view()->firstTarget());
-    wait(0.3f);
-    ASSERT_FALSE(engine::director().isChangingScene());
+    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), 0);
     EXPECT_EQ(guide().view()->firstTarget(), target.get());
-
-    // A step that ends during the fade leaves nothing to show after it.
-    guide().closeUI(false);
+    wait(0.5f);
+    ASSERT_TRUE(engine::director().isChangingScene());
+    EXPECT_EQ(guide().view()->firstTarget(), target.get()) << "the finger stays on its target through the fade";
     engine::director().popScene(1);
     frames(1);
-    start(kFocused);
-    guide().setGuideObjects(std::array<engine::Node*, 1>{target});
-    guide().closeUI(false);
-    start(kUnfocused);
-    wait(1.1f);
-    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), kUnfocused);
-    EXPECT_FALSE(guide().view()->firstTarget()) << "nor for the next step";
 }
 
 TEST_F(Guide, HoldsItsTargetsWhenTheirScreenDropsThem)

@@ -41,7 +41,6 @@ public:
     /// The current step while it still waits for its targets; 0 otherwise.
     int getWaitForSetNewbieGuideType() const { return current_ && waiting_ ? +current_->id : 0; }
     /// A null target arms a safeguard that ends the step 1.5 s later, so that nobody is locked behind the mask.
-    /// During a change of scene the finger waits for its end, for no touch is heard before.
     void setGuideObjects(std::span<engine::Node* const> targets);
     /// Ends the current step; `unregister` also drops the listeners of its id.
     void closeUI(bool unregister);
