@@ -241,7 +241,7 @@ TEST_F(Guide, TheTurnLessonsSecondStepIgnoresTouchesElsewhere)
     EXPECT_EQ(touches, 0);
 }
 
-TEST_F(Guide, ANullTargetEndsItsStepAfterASecondAndAHalfButNoLaterOne)
+TEST_F(Guide, ANullTargetEndsWhateverStepShowsASecondAndAHalfLater)
 {
     show(kFocused);
     guide().closeUI(true);
@@ -252,14 +252,20 @@ TEST_F(Guide, ANullTargetEndsItsStepAfterASecondAndAHalfButNoLaterOne)
     wait(0.2f);
     EXPECT_EQ(guide().getNowNewbieGuideType(), 0) << "nobody is locked behind the mask";
 
-    // A step that ends before its safeguard takes the safeguard with it.
+    // A step that ends before its safeguard leaves it armed: it closes the next step, and drops that step's listeners.
     start(kFocused);
     guide().setGuideObjects(std::array<engine::Node*, 1>{nullptr});
     wait(1);
     guide().closeUI(false);
     show(kUnfocused);
-    wait(1);
+    listen(kUnfocused);
+    wait(0.4f);
     EXPECT_EQ(guide().getNowNewbieGuideType(), kUnfocused);
+    wait(0.2f);
+    EXPECT_EQ(guide().getNowNewbieGuideType(), 0);
+    engine::events().post(uicommon::UICommon::NewBieTypeToListenerName(kUnfocused) + "End");
+    frames(1);
+    EXPECT_EQ(events["End"], 0) << "the safeguard closes with unregistering";
 }
 
 TEST_F(Guide, PointsAtItsTargetsAtOnceEvenWhileTheSceneFadesIn)

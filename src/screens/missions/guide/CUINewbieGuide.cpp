@@ -178,8 +178,6 @@ void CUINewbieGuide::safeguardNewbieGuilde(float)
 
 void CUINewbieGuide::closeUI(bool unregister)
 {
-    // A safeguard armed for this step must not close a later one.
-    timers().cancel(kSafeguard);
     if (view()) {
         view()->setVisible(false);
         view()->setOnClose();
