@@ -284,6 +284,19 @@ TEST_F(Guide, PointsAtItsTargetsAtOnceEvenWhileTheSceneFadesIn)
     frames(1);
 }
 
+TEST_F(Guide, TheFingerShowsItsWindowOfAHundredByAHundredAndFortyAsItTaps)
+{
+    show(kFocused);
+    const auto& parts = guide().view()->getChildren();
+    const auto finger = std::ranges::find_if(parts, [](const auto& part) { return part->getLocalZOrder() == 1021; });
+    ASSERT_NE(finger, parts.end());
+    ASSERT_TRUE((*finger)->isVisible()) << "the step taps its target";
+    for (const float seconds : {0.f, 0.6f, 0.2f}) { // up, pressed, up again
+        wait(seconds);
+        EXPECT_EQ((*finger)->getContentSize(), engine::Size(100, 140)) << "after " << seconds << " s more";
+    }
+}
+
 TEST_F(Guide, HoldsItsTargetsWhenTheirScreenDropsThem)
 {
     show(kFocused);
