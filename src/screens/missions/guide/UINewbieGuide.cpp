@@ -443,7 +443,6 @@ void UINewbieGuide::setUnlockShopDisplayData(EUnlockShopType kind)
     notice_.root()->setPosition(engine::viewport().visibleOrigin() +
                                 Vec2(30, engine::viewport().visibleSize().height * 0.25f));
     notice_.root()->setVisible(true);
-    notice_.root()->setOpacity(255);
     const auto* notice = std::ranges::find(kShopNotices, kind, &NoticeOfShop::kind);
     if (notice == std::end(kShopNotices))
         return;
