@@ -286,9 +286,11 @@ TEST_F(Guide, PointsAtItsTargetsAtOnceEvenWhileTheSceneFadesIn)
 
 TEST_F(Guide, TheFingerShowsItsWindowOfAHundredByAHundredAndFortyAsItTaps)
 {
+    constexpr int kFingerZ = 1021; // the finger stands over every other part but the touch node
     show(kFocused);
     const auto& parts = guide().view()->getChildren();
-    const auto finger = std::ranges::find_if(parts, [](const auto& part) { return part->getLocalZOrder() == 1021; });
+    const auto finger =
+        std::ranges::find_if(parts, [](const auto& part) { return part->getLocalZOrder() == kFingerZ; });
     ASSERT_NE(finger, parts.end());
     ASSERT_TRUE((*finger)->isVisible()) << "the step taps its target";
     for (const float seconds : {0.f, 0.6f, 0.2f}) { // up, pressed, up again
