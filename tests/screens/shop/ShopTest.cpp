@@ -508,6 +508,43 @@ TEST_F(VipPopup, ABarThatRunsPastTheTopLevelStaysAtIt)
     EXPECT_EQ(shownText("Word_4"), "1950/1600");
 }
 
+TEST_F(VipPopup, TheBarRunsTheWholeGainIn120FramesAndRisesALevelOnTheWay)
+{
+    // 100 points from 0: each frame adds 100 / 120 of a point, so the 9th frame shows 7 and the 120th the whole gain.
+    ASSERT_TRUE(uicontroler::CUIVipInfo::getInstance()->openUI(0, 100));
+    frames(1);
+    std::vector<std::string> shown{std::string(shownText("Word_4"))};
+    for (int frame = 0; frame < 140; ++frame) {
+        frames(1);
+        if (shownText("Word_4") != shown.back())
+            shown.emplace_back(shownText("Word_4"));
+    }
+    std::vector<std::string> expected;
+    for (int step = 0; step <= 120; ++step) {
+        const int exp = step * 100 / 120;
+        const std::string text = exp < 100 ? fmt::format("{}/100", exp) : "100/200";
+        if (expected.empty() || expected.back() != text)
+            expected.push_back(text);
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(expected[7], "7/100");
+    EXPECT_EQ(shownText("Word_3"), "1");
+    EXPECT_EQ(shownText("Word_2"), "VIP 1");
+
+    // The frames themselves: the last point comes with the 120th step, not before.
+    uicontroler::CUIVipInfo::getInstance()->closeUI();
+    frames(1);
+    ASSERT_TRUE(uicontroler::CUIVipInfo::getInstance()->openUI(0, 120));
+    frames(1);
+    const std::string first(shownText("Word_4"));
+    int steps = first == "0/100" ? 0 : 1;
+    while (steps < 200 && shownText("Word_4") != "120/200") {
+        frames(1);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 120) << "from " << first;
+}
+
 TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
 {
     using uicontroler::CUIMarketInfo;

@@ -200,7 +200,7 @@ void CUIShopSystem::reloadUIData()
     applyInfoBar();
     view()->changeShopType(type_);
     view()->refreshShop();
-    view()->setCountDownTime(shownSeconds());
+    // The countdown itself waits for the tick.
     startTick();
     // Coming back from another page offers the loot again; closing the selling list does not.
     if (returning && isOnTop())

@@ -179,7 +179,7 @@ UIShopInfo::UIShopInfo() : View("GUI/UI_ShopMall/Info.ExportJson")
 {
     blockTouches();
     setCaptions({{"Word_1", Word::Currency}, {"Word_6", Word::Cancel}, {"Word_7", Word::Ok}});
-    loadPictures({"UI_000_049_1", "UI_000_049_2", "Frame_100", "Frame_101"});
+    loadPictures({"UI_000_049_1", "UI_000_049_2", "Frame_100", "Frame_101", "UI_036_002"});
     setShown("Word_3", false);
     setShown("ItemGrid", false);
     goods_ = UIItemCom::create();
