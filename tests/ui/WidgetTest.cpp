@@ -199,6 +199,27 @@ TEST_F(Texts, RichTextFiltersItsRowsFromTheTopAndCutsAWideTextAtItsShare)
     EXPECT_EQ(fmt::format("{}", fmt::join(pieces, "")), text);
 }
 
+// Rows are laid out by the first frame that draws the text after a change: not while it is hidden, and not by a
+// frame's update alone; the width that counts is the one it has then.
+TEST_F(Texts, RichTextLaysItsRowsOutWhenAFrameDrawsIt)
+{
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    chat->setVisible(false);
+    chat->insertNewLine();
+    chat->insertElement(RichItemCustom::create(0, kWhite, label("said while hidden")));
+    frames(3);
+    EXPECT_TRUE(chat->getInnerContainer()->getChildren().empty());
+
+    chat->setContentSize({200, 300});
+    chat->setVisible(true);
+    engine::director().advance(kFrame);
+    EXPECT_TRUE(chat->getInnerContainer()->getChildren().empty());
+    engine::director().prepareToDraw();
+    ASSERT_TRUE(shown("said while hidden"));
+    EXPECT_NEAR(shown("said while hidden")->getWorldBox().top(), 300, 0.01);
+}
+
 TEST_F(Texts, NamesMatchWithoutCaseAndATapIsATouchThatMovesLessThanTheDistance)
 {
     EXPECT_TRUE(CommonUtility::iStrCmp("Role_ErrorRole", "role_errorrole"));

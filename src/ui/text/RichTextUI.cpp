@@ -1,6 +1,7 @@
 #include "ui/text/RichTextUI.h"
 
 #include "engine/base/Utf8.h"
+#include "engine/scene/Director.h"
 #include "ui/screen/Controls.h"
 
 using namespace engine;
@@ -8,7 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr float kRowSpacing = 2;
-constexpr std::string_view kLayoutTimer = "layOut";
 
 template <class Item>
 Item* makeItem(int tag, Color color)
@@ -119,12 +119,18 @@ void RichTextUI::showItemByTag(int tag)
 
 void RichTextUI::markDirty()
 {
-    timers().once(kLayoutTimer, 0, [this] { layOut(); });
+    dirty_ = true;
+    director().prepareWhenDrawn(this);
+}
+
+void RichTextUI::prepareToDraw()
+{
+    if (dirty_)
+        layOut();
 }
 
 void RichTextUI::layOut()
 {
-    timers().cancel(kLayoutTimer);
     removeAllChildren(Cleanup::No);
     for (RichItem* item : items_)
         if (tagFilter_ == 0 || item->tag == 0 || item->tag == tagFilter_)
@@ -133,6 +139,7 @@ void RichTextUI::layOut()
         rows_.pop_front();
     placeRows();
     rows_.clear();
+    dirty_ = false;
     jumpToBottom();
 }
 

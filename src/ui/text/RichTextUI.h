@@ -58,11 +58,13 @@ public:
 enum class ERowAnchorType { Left = 0, Right = 1 };
 enum class RichTextEventType { LinkTouched = 0 };
 
-/// Elements before the first row break are not shown. After a change it lays itself out and jumps to the newest row.
+/// Elements before the first row break are not shown. After a change it lays itself out when it is next drawn, and
+/// then jumps to the newest row.
 class RichTextUI final : public engine::ScrollView {
 public:
     using LinkHandler = std::function<void(RichItem* item, RichTextEventType event)>;
 
+    RichTextUI() { markDirty(); }
     static RichTextUI* create() { return engine::make<RichTextUI>(); }
 
     void insertElement(RichItem* item);
@@ -78,12 +80,12 @@ public:
     /// The link text of the link label touched last.
     const std::string& lastLink() const { return lastLink_; }
 
-    /// Happens by itself within a frame of a change.
-    void layOut();
-
 private:
     using Row = std::vector<engine::Node*>;
 
+    /// Rows are laid out when they are drawn after a change, and only then.
+    void prepareToDraw() override;
+    void layOut();
     void markDirty();
     void flow(RichItem* item);
     void flowNode(engine::Node* node);
@@ -98,6 +100,7 @@ private:
     std::size_t maxRows_ = 200;
     int tagFilter_ = 0;
     float freeWidth_ = 0;
+    bool dirty_ = false;
     LinkHandler linkHandler_;
     std::string lastLink_;
 };
