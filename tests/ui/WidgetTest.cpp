@@ -220,6 +220,24 @@ TEST_F(Texts, RichTextLaysItsRowsOutWhenAFrameDrawsIt)
     EXPECT_NEAR(shown("said while hidden")->getWorldBox().top(), 300, 0.01);
 }
 
+// A picture is shown as its file has it, whatever the element's colour; a text takes the colour.
+TEST_F(Texts, RichTextTintsItsTextsButNotItsPictures)
+{
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    constexpr Color kFaded{255, 0, 0, 100};
+    chat->insertNewLine();
+    chat->insertElement(RichItemImage::create(0, kFaded, "green_edit.pkm"));
+    chat->insertElement(RichItemText::create(0, kFaded, "red", kTextFont, 20));
+    frames(1);
+    const auto* picture = firstChild<ImageView>(chat->getInnerContainer());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getColor(), kWhite);
+    EXPECT_EQ(picture->getOpacity(), 255);
+    ASSERT_TRUE(shown("red"));
+    EXPECT_EQ(shown("red")->getColor(), kFaded);
+}
+
 TEST_F(Texts, NamesMatchWithoutCaseAndATapIsATouchThatMovesLessThanTheDistance)
 {
     EXPECT_TRUE(CommonUtility::iStrCmp("Role_ErrorRole", "role_errorrole"));

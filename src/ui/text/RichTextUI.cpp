@@ -148,7 +148,7 @@ void RichTextUI::flow(RichItem* item)
     if (auto* text = dynamic_cast<RichItemText*>(item))
         flowText(text);
     else if (const auto* image = dynamic_cast<RichItemImage*>(item))
-        flowNode(painted(ImageView::create(image->file, PictureSource::File), image->color));
+        flowNode(ImageView::create(image->file, PictureSource::File));
     else if (const auto* custom = dynamic_cast<RichItemCustom*>(item))
         flowNode(custom->node);
     else
