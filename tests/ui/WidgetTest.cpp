@@ -238,6 +238,42 @@ TEST_F(Texts, RichTextTintsItsTextsButNotItsPictures)
     EXPECT_EQ(shown("red")->getColor(), kFaded);
 }
 
+// A link takes a touch that begins on it before the screen beneath does, and tells its text when the touch ends,
+// wherever that is.
+TEST_F(Texts, ARichTextLinkTakesATouchThatBeginsOnItAndAnswersWhereverItEnds)
+{
+    int pressedBeneath = 0;
+    Layout* beneath = addAt(town, Layout::create({640, 1136}), {0, 0}, 5);
+    beneath->setTouchEnabled(true);
+    beneath->addTouchEventListener([&](Widget*, TouchPhase phase) { pressedBeneath += phase == TouchPhase::Began; });
+
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    RichItemText* link = RichItemText::create(0, kWhite, "Aldric", kTextFont, 20);
+    link->link = "player 7";
+    link->linkLineHeight = 2;
+    chat->insertNewLine();
+    chat->insertElement(link);
+    std::vector<RichItem*> told;
+    chat->addEventListenerRichText([&](RichItem* item, RichTextEventType event) {
+        EXPECT_EQ(event, RichTextEventType::LinkTouched);
+        told.push_back(item);
+    });
+    frames(1);
+    ASSERT_TRUE(shown("Aldric"));
+
+    input().touch(TouchPhase::Began, 0, shown("Aldric")->getWorldBox().centre());
+    input().touch(TouchPhase::Ended, 0, {500, 900});
+    frames(1);
+    EXPECT_EQ(told, std::vector<RichItem*>{link});
+    EXPECT_EQ(chat->lastLink(), "player 7");
+    EXPECT_EQ(pressedBeneath, 0);
+
+    hold({500, 900}, 0);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(pressedBeneath, 1);
+}
+
 TEST_F(Texts, NamesMatchWithoutCaseAndATapIsATouchThatMovesLessThanTheDistance)
 {
     EXPECT_TRUE(CommonUtility::iStrCmp("Role_ErrorRole", "role_errorrole"));

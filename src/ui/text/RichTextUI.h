@@ -49,10 +49,22 @@ public:
 
 class LinkLable final : public engine::Text {
 public:
-    static LinkLable* create(const RichItemText& item);
+    /// What a touched label tells: the rich text that made it.
+    using Delegate = std::function<void(LinkLable* label)>;
 
-    /// Underlines the text as it is now.
+    static LinkLable* create(RichItemText& item, Delegate delegate);
+
+    /// Underlines the text as it is now, unless the height is 0. From then on a touch that begins on the label is its
+    /// own, before any screen hears it, and tells the delegate when it ends.
     void enableLinkLine(engine::Color color, int height);
+    RichItem* item() const { return item_; }
+
+private:
+    ~LinkLable() override;
+
+    engine::Handle<RichItem> item_;
+    Delegate delegate_;
+    engine::Handle<engine::Listener> listener_;
 };
 
 enum class ERowAnchorType { Left = 0, Right = 1 };
@@ -92,7 +104,7 @@ private:
     void flowText(RichItemText* item);
     void startRow();
     void placeRows();
-    void labelClicked(RichItem* item);
+    void labelClicked(LinkLable* label);
 
     std::deque<engine::Handle<RichItem>> items_;
     std::deque<ERowAnchorType> anchors_;
