@@ -136,6 +136,14 @@ TEST_F(Texts, LinesBreakAtSpacesOrBetweenWideCharacters)
     EXPECT_EQ(text->getText(), "brave heroes");
     autoCutOffWord(text, "勇者勇者勇者", width);
     EXPECT_EQ(text->getText(), "勇者勇者勇...");
+
+    // Narrower than any letter: a narrow letter at the start of a line still breaks before itself, so the text opens
+    // with an empty line; only a wide very first letter is let be.
+    EXPECT_EQ(autoChangeLine(text, "ab", 1), 3);
+    EXPECT_EQ(text->getText(), " a b");
+    EXPECT_EQ(autoDivideString(text, "ab", 1), (std::vector<std::string>{"", "a", "b"}));
+    EXPECT_EQ(autoChangeLine(text, "勇者", 1), 2);
+    EXPECT_EQ(text->getText(), "勇 者");
 }
 
 TEST_F(Texts, RichTextKeepsItsNewestRowsAndSurvivesAWidthThatFitsNothing)
