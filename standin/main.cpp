@@ -49,6 +49,9 @@ int main(int argc, char** argv)
     app.add_option("--seed", settings.seed, "Fixes the luck of loot and summons");
     app.add_flag("--controls", settings.controls, "Stops the clock and opens the control port");
     app.add_option("--port-file", portFile, "A file that gets the printed line too");
+    app.add_option("--frame-log", settings.frameLog,
+                   "A file that every frame to and from the clients is added to, a line each: the time in "
+                   "milliseconds, the account, the server, > from the client or < to it, and the bytes");
 
     std::signal(SIGPIPE, SIG_IGN);
     try {

@@ -2,7 +2,6 @@
 #include "session/frames/RankFrames.h"
 #include "standin/areas/Arena.h"
 #include "standin/areas/GuildContests.h"
-#include "standin/areas/LogIn.h"
 #include "standin/core/Area.h"
 
 namespace standin {
@@ -15,6 +14,7 @@ constexpr i32 kSoloRace = 5;
 constexpr int kRewardTaken = 5;
 constexpr int kPointsPerPower = 10;
 constexpr int kFirstSoloTier = 501;
+constexpr int kSoloRewardMailWord = 44556;
 
 SavedEach<i64> soloRewardWeek("rank.soloRewardWeek"); // the game week whose reward was taken
 
@@ -105,7 +105,7 @@ void guildRank(Account& account, const GuildRankRequest& request)
         account.send(guildContestStanding(account, request.contest, request.subType));
 }
 
-/// The week's reward of the solo race, once.
+/// The week's reward of the solo race, once. It comes by mail, as the game's word for a taken reward says.
 GetRankRewardReply rankReward(Account& account, const GetRankRewardRequest& request)
 {
     if (request.contest != kSoloRace || request.subType != eGuildContestSubType::Players)
@@ -117,9 +117,8 @@ GetRankRewardReply rankReward(Account& account, const GetRankRewardRequest& requ
         return {.result = kContestNotEnded};
     for (const auto& stack : reward->items)
         if (stack.item != 0)
-            account.player().AddItem(stack.item, stack.count);
+            account.player().addMail(stack.item, stack.count, kSoloRewardMailWord);
     soloRewardWeek[account.id()] = weekNow();
-    pushModel(account); // the reply itself carries no items
     account.send(soloStanding(account));
     return {};
 }

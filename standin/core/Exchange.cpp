@@ -86,8 +86,10 @@ std::shared_ptr<Link> linkTo(i64 accountId, Connection connection)
 
 void logFrame(const Link& link, char direction, FrameBytes frame)
 {
-    if (World::current().isStepped())
+    World& world = World::current();
+    if (world.isStepped())
         peers[link.accountId].frameLog += fmt::format("{}{:02X} ", direction, fmt::join(frame, ""));
+    world.logFrame(link, direction, frame);
 }
 
 void post(Link& link, FrameBytes frame, bool isRefusal)

@@ -71,6 +71,11 @@ World& World::current()
 World::World(const Settings& settings) : settings_(settings), store_(settings.database)
 {
     running = this;
+    if (!settings.frameLog.empty()) {
+        frameLog_.open(settings.frameLog, std::ios::app);
+        if (!frameLog_)
+            throw std::runtime_error("cannot write " + settings.frameLog);
+    }
     // A restart must not deal the same luck again.
     engine::random().seed(settings.seed + 7919 * (*startCount)++);
     startClock();
@@ -154,6 +159,17 @@ void World::withoutEffect(const std::function<void()>& action)
     save();
     action();
     store_.rollBack();
+}
+
+void World::logFrame(const Link& link, char direction, FrameBytes frame)
+{
+    if (!frameLog_.is_open())
+        return;
+    constexpr std::string_view kDoors[] = {"login", "game", "chat"};
+    // A line at a time, so that whoever reads the file meanwhile finds whole lines.
+    frameLog_ << fmt::format("{} {} {} {}{:02X}\n", engine::clock::milliseconds(), link.accountId,
+                             kDoors[static_cast<int>(link.door)], direction, fmt::join(frame, ""))
+              << std::flush;
 }
 
 void World::complain(const std::string& fault)

@@ -6,6 +6,8 @@
 #include "standin/core/Store.h"
 #include "standin/core/Web.h"
 
+#include <fstream>
+
 namespace standin {
 
 struct Settings {
@@ -15,6 +17,8 @@ struct Settings {
     AccountKind accounts = AccountKind::New;
     u32 seed = 0;
     bool controls = false;
+    /// A file that every frame to and from the clients is added to, or "" for none.
+    std::string frameLog;
 };
 
 class World {
@@ -38,6 +42,8 @@ public:
     void withoutEffect(const std::function<void()>& action);
     /// Logs a fault of the stand-in's own, and fails the next step with it.
     void complain(const std::string& fault);
+    /// Adds a frame that has come from a client ('>') or gone to it ('<') to the frame log, if there is one.
+    void logFrame(const Link& link, char direction, FrameBytes frame);
 
 private:
     void startClock();
@@ -51,6 +57,7 @@ private:
     Ports ports_;
     std::optional<Network> network_;
     std::optional<Web> web_;
+    std::ofstream frameLog_;
     i64 lastSecond_ = 0;
     bool hasChanged_ = false;
     std::string complaint_;

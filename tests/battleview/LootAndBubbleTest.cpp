@@ -303,19 +303,24 @@ TEST_F(Talks, GoOnAtOnceWithoutARecordAndElseWhenTouched)
 
 TEST_F(Talks, AShownTalkKeepsItsWordsAndASceneChangeLetsTheOpeningGoOn)
 {
-    auto* talks = uicontroler::CUIBattleTalk::getInstance();
+    UIGlobalManager::destroyInstance(); // a registry of this test's own, whose global layer it reads
     UIGlobalManager* registry = UIGlobalManager::getInstance();
+    auto* talks = uicontroler::CUIBattleTalk::getInstance();
     std::string heard;
     talks->openUI(1, [&heard] { heard += "1"; });
     engine::Node* shown = talks->view();
     ASSERT_NE(shown, nullptr);
 
+    EXPECT_EQ(registry->getGlobalNode()->getLocalZOrder(), BattleZ::Hud + 1);
     shown->setVisible(false);
+    registry->setNodeZorder(1147); // as a guide step does
     talks->openUI(2, [&heard] { heard += "2"; });
     EXPECT_EQ(talks->view(), shown) << "the talk on show is kept, with its words";
     EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(registry->getGlobalNode()->getLocalZOrder(), 1147) << "only a talk that is built raises the layer";
     talks->closeUI(true);
     EXPECT_EQ(heard, "2") << "the later continuation replaced the first";
+    EXPECT_EQ(registry->getGlobalNode()->getLocalZOrder(), 0);
 
     talks->openUI(3, [&heard] { heard += "3"; });
     ASSERT_NE(talks->view(), nullptr);

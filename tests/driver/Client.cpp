@@ -25,6 +25,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace drive {
@@ -32,7 +33,7 @@ namespace {
 
 using engine::TouchPhase;
 
-// Downloads and foreign servers take real time, however fast the game's own runs.
+// Downloads take real time, however fast the game's own runs.
 constexpr std::chrono::seconds kRealPatience{3};
 constexpr std::size_t kLinesShown = 8;
 // A screen that comes later than this after the tap was not opened by it.
@@ -106,6 +107,8 @@ Client::Client(ClientSetup setup) : setup_(std::move(setup)), phone_(std::make_u
         reconnectControls(setup_.servers.controlPort);
         engine::clock::set(std::stoll(controls_->ask("step 0")));
         framesExpected = controls_->frames().size();
+    } else if (setup_.servers.areOthers()) {
+        engine::clock::followSystem();
     }
 
     application_ = createApplication(setup_.preview ? StartScene::BattlePreview : StartScene::Game);
@@ -136,7 +139,7 @@ Client::~Client()
 Controls& Client::controls()
 {
     if (!controls_)
-        fail("this step needs the stand-in");
+        fail("{}", needsTheStandIn(setup_.servers));
     return *controls_;
 }
 
@@ -154,6 +157,8 @@ void Client::frame()
     owedMilliseconds_ -= milliseconds;
     if (controls_)
         engine::clock::set(std::stoll(controls_->ask(fmt::format("step {}", milliseconds))));
+    else if (setup_.servers.areOthers())
+        keepPaceWithTheWall(seconds);
     else
         engine::clock::advance(milliseconds);
 
@@ -178,6 +183,15 @@ void Client::frame()
     });
     if (!missing_.empty())
         fail("missing {}", fmt::join(std::exchange(missing_, {}), ", "));
+}
+
+void Client::keepPaceWithTheWall(double seconds)
+{
+    // Other servers answer in real time and count their own time-outs so, while the game's time-outs count frames: a
+    // frame that came before its time would have the game give up on replies, or send requests again, too soon. A
+    // frame that comes late gives no credit to the next, so no stretch of the game's time is shorter by the wall.
+    std::this_thread::sleep_until(lastFrameAt_ + std::chrono::duration<double>(seconds));
+    lastFrameAt_ = WallClock::now();
 }
 
 void Client::drawEveryFrame(bool on)
@@ -501,16 +515,25 @@ void Client::advance(double seconds)
 
 void Client::waitFor(const Obstacle& obstacle)
 {
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = WallClock::now();
     for (double waited = 0;; waited += engine::director().frameInterval()) {
         const std::string inTheWay = obstacle();
         if (inTheWay.empty())
             return;
-        const bool waitsForOthers = !controls_ || GameLogic::Instance().GetGameStage() == GameConst::GameStage::Update;
-        if (waited > patience && (!waitsForOthers || std::chrono::steady_clock::now() - started > kRealPatience))
+        if (hasRunOutOfPatience(waited, WallClock::now() - started))
             fail("{}", inTheWay);
         frame();
     }
+}
+
+bool Client::hasRunOutOfPatience(double gameSeconds, std::chrono::steady_clock::duration wall) const
+{
+    // Against other servers the game's time keeps to the wall's, which alone tells how long they have been waited for.
+    if (setup_.servers.areOthers())
+        return wall > std::chrono::duration<double>(patience);
+    // Without the stand-in's controls, or while the updater downloads, some of what is waited for takes real time.
+    const bool waitsOnTheWall = !controls_ || GameLogic::Instance().GetGameStage() == GameConst::GameStage::Update;
+    return gameSeconds > patience && (!waitsOnTheWall || wall > kRealPatience);
 }
 
 std::string Client::busyWith()

@@ -8,6 +8,7 @@
 #include "tests/driver/StandIn.h"
 #include "tests/driver/Step.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,7 +108,7 @@ public:
     /// The top screen, the last frames on the wire and the end of the log, to standard error.
     void printSituation();
 
-    double patience = 30; // seconds of game time
+    double patience = 30; // seconds of game time, which against other servers is the wall's
     Happenings sounds, platformCalls, log;
     std::vector<std::string> toleratedMissing;
     std::size_t framesExpected = 0; // how far into the frame log the journey has looked
@@ -121,6 +122,11 @@ private:
     std::unique_ptr<engine::Application> application_;
     std::vector<std::string> missing_;
     double owedMilliseconds_ = 0;
+    std::chrono::steady_clock::time_point lastFrameAt_ = std::chrono::steady_clock::now(); // by the wall
+
+    /// Against other servers: waits until the wall's clock has gone on by a frame's time since the last frame.
+    void keepPaceWithTheWall(double seconds);
+    bool hasRunOutOfPatience(double gameSeconds, std::chrono::steady_clock::duration wall) const;
 
     /// The frames that no opening times from now on are drawn into a narrow strip at the full canvas's pixels to the
     /// point: what the main thread does for them is the same, uploads and letters too, but the driver fills few pixels.

@@ -203,7 +203,7 @@ void Journey::relogin(Step& step)
 void Journey::tellServer(Step& step)
 {
     if (!standIn_)
-        fail("this step needs the stand-in");
+        fail("{}", needsTheStandIn(defaults_.servers));
     const std::string answer = Controls(defaults_.servers.controlPort, player().setup.account).ask(step.rest());
     if (!answer.empty())
         fmt::print("{}\n", answer);
@@ -212,7 +212,7 @@ void Journey::tellServer(Step& step)
 void Journey::killServer(Step&)
 {
     if (!standIn_)
-        fail("this step needs the stand-in");
+        fail("{}", needsTheStandIn(defaults_.servers));
     standIn_.reset();
     startStandIn();
     for (auto& [number, player] : players_)

@@ -29,8 +29,29 @@ int connectTo(int port)
 
 } // namespace
 
-StandInProcess::StandInProcess(const std::string& program, const std::string& content, const std::string& database)
+std::string needsTheStandIn(const ServerAddresses& servers)
 {
+    if (!servers.areOthers())
+        return "this step needs the stand-in";
+    return fmt::format("this step needs the stand-in, but the game plays against the servers of {}, whose controls "
+                       "and frames the driver cannot reach",
+                       servers.configUrl);
+}
+
+StandInProcess::StandInProcess(const std::string& program, const std::string& content, const std::string& database,
+                               const StandInOptions& options)
+{
+    std::vector<std::string> arguments{program,      "--content", content,  "--database", database,
+                                       "--accounts", "veteran",   "--seed", "1"};
+    if (options.controls)
+        arguments.emplace_back("--controls");
+    if (!options.frameLog.empty())
+        arguments.insert(arguments.end(), {"--frame-log", options.frameLog});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (process_ = fork()) < 0)
         fail("cannot start the stand-in");
@@ -38,8 +59,7 @@ StandInProcess::StandInProcess(const std::string& program, const std::string& co
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--content", content.c_str(), "--database", database.c_str(),
-              "--accounts", "veteran", "--seed", "1", "--controls", nullptr);
+        execv(program.c_str(), argv.data());
         _exit(EXIT_FAILURE);
     }
     close(ends[1]);

@@ -39,14 +39,17 @@ int main(int argc, char** argv)
     std::optional<int> randomSeed;
     int randomActions = 2000;
 
-    CLI::App options("Plays a journey against the game, headless and on a stepped clock.", "vornhale-drive");
+    CLI::App options("Plays a journey against the game, headless and on a stepped clock, or against other servers on "
+                     "the wall's.",
+                     "vornhale-drive");
     options.add_option("journey", file, "The journey's file, or - for standard input");
     options.add_option("--random", randomSeed, "Plays at random with this seed instead, as the veteran")
         ->excludes("journey");
     options.add_option("--actions", randomActions, "How many actions random play takes (2000)");
     options.add_option("--content", setup.content, "The resource files")->check(CLI::ExistingDirectory);
     options.add_option("--screens", setup.screenshots, "Where screenshots go");
-    options.add_option("--config-url", setup.servers.configUrl, "Other servers than the stand-in");
+    options.add_option("--config-url", setup.servers.configUrl,
+                       "Other servers than the stand-in, against which the game's clock keeps to the wall's");
     options.add_option("--update-url", setup.servers.updateUrl, "Their update server, if it is another");
     options.add_flag("-v,--verbose", setup.verbose, "Print every step and the game's log");
     options.footer(listOfVerbs());

@@ -1,4 +1,7 @@
+#include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/tables/Tables.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Viewport.h"
 #include "tests/ui/PackedUi.h"
@@ -342,6 +345,39 @@ TEST_F(Dialogs, TheRewardListSaysWhatItsWordsSayAndShowsEachGainOfVipPointsOnClo
     EXPECT_TRUE(vipGains.empty());
     tap("Button_038");
     EXPECT_EQ(vipGains, (std::vector<std::pair<int, int>>{{700, 300}, {800, 200}}));
+}
+
+TEST_F(Dialogs, AHeroCardRewardShowsTheStarsOfAnOwnedHeroAndThePlainHeadOfAnother)
+{
+    // Two hero cards of the sample heroes: the first hero is owned at three stars, the second is not owned.
+    const auto heroes = TABLES::Hero::all();
+    ASSERT_GE(heroes.size(), 2u);
+    const int owned = heroes[0].id, other = heroes[1].id;
+    std::vector<TABLES::TItemType> items(TABLES::Item::all().begin(), TABLES::Item::all().end());
+    for (const int hero : {owned, other}) {
+        TABLES::TItemType& card = items.emplace_back(*TABLES::Item::find(1450)); // a picture of its own
+        card.id = static_cast<u16>(39000 + hero);
+        card.kind = TABLES::ItemKind::HeroCard;
+        card.value = static_cast<u16>(hero);
+    }
+    tables.set<TABLES::Item>(std::move(items));
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(Hero::CreateNewHero(owned, &model)));
+    model.GetHero(owned)->SetStarLv(3);
+
+    using enum UIShowReward::Kind;
+    CUIShowReward::getInstance()->open({{HeroCard, 39000 + owned, 1}, {HeroCard, 39000 + other, 2}});
+    frames(1);
+    const auto starsBeside = [](const char* amount) {
+        const engine::Node* row = shown(amount)->getParent();
+        int stars = 0;
+        for (int star = 1; star <= 5; ++star)
+            stars += shown(fmt::format("Star{}", star), const_cast<engine::Node*>(row)) != nullptr;
+        return stars;
+    };
+    EXPECT_EQ(starsBeside("X1"), 3);
+    EXPECT_EQ(starsBeside("X2"), 0) << "a hero not owned shows the plain head";
+    tap("Button_038");
 }
 
 TEST_F(Dialogs, NewItemsFlyToTheirPlacesAndShowTheirTipUnderAFinger)

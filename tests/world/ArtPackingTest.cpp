@@ -1,4 +1,5 @@
 #include "content/packer/Steps.h"
+#include "content/packer/art/Lettering.h"
 #include "content/packer/art/Pictures.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -144,6 +145,29 @@ TEST_F(ArtPacking, AMistakeIsReportedWithItsFileAndLine)
     };
     for (const auto& [file, text, error] : cases)
         EXPECT_THAT(pack({{file, text}}), ElementsAre(HasSubstr(error))) << text;
+}
+
+TEST_F(ArtPacking, ALetteredBitmapFontSetsItsWordsInTheCaptionsFace)
+{
+    ASSERT_THAT(pack({{"a.fonts", "GUI/heavy.fnt 24 white \"m\"\nGUI/lettered.fnt 24 white lettered \"m\""}}),
+                IsEmpty());
+    // A glyph line: "glyph CODE X Y WIDTH HEIGHT XOFFSET YOFFSET ADVANCE".
+    const auto advanceOfM = [](const std::string& font) {
+        const std::string text = engine::files::readText(font).value_or("");
+        const auto at = text.find("glyph 109 ");
+        std::istringstream line(text.substr(at == std::string::npos ? text.size() : at));
+        std::string word;
+        int value = 0;
+        for (int i = 0; i < 9 && line >> word; ++i)
+            value = std::atoi(word.c_str());
+        return value;
+    };
+    const auto advanceIn = [](bool heavy) {
+        return static_cast<int>(std::ceil(pack::Letters("m", heavy).line.w * 24));
+    };
+    EXPECT_EQ(advanceOfM("GUI/heavy.fnt"), advanceIn(true));
+    EXPECT_EQ(advanceOfM("GUI/lettered.fnt"), advanceIn(false));
+    EXPECT_NE(advanceIn(true), advanceIn(false));
 }
 
 TEST_F(ArtPacking, ASkeletonMovesAsItsKeysAndPosesSay)

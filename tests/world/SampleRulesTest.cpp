@@ -191,6 +191,18 @@ TEST_F(SampleRules, EveryBattleWithWavesCountsThemAsTheDropsDo)
     }
 }
 
+TEST_F(SampleRules, EveryFightStandsOnAGround)
+{
+    // Only the setting of the arena's defence team is no fight, and the arena's fights have one wave of their own.
+    constexpr int kDefenceSetting = 32;
+    for (const auto& battle : BattleData::all()) {
+        if (battle.gameType == kDefenceSetting)
+            continue;
+        for (int wave = 0; wave < std::max<int>(battle.waveCount, 1); ++wave)
+            EXPECT_NO_THROW(row<BattleScene>(battle.waves[wave].scene)) << int{battle.id} << " wave " << wave + 1;
+    }
+}
+
 TEST_F(SampleRules, TheFirstStagesSuitTheGuide)
 {
     const auto steps = stepsOf(1, Normal);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kNumberCharacters = "0123456789 +-.,:/%$Xx";
 
-// "PATH.fnt SIZE COLOUR [INK] ["MORE CHARACTERS"]"
+// "PATH.fnt SIZE COLOUR [INK] [lettered] ["MORE CHARACTERS"]". A font that sets words as well as numbers may take
+// the captions' lettering, so that its words read like every other text.
 void packBitmapFont(Packer& packer, Pictures& pictures, const Place& place, std::vector<std::string> words)
 {
     std::string characters(kNumberCharacters);
@@ -21,6 +22,9 @@ void packBitmapFont(Packer& packer, Pictures& pictures, const Place& place, std:
         characters += words.back().substr(1, words.back().size() - 2);
         words.pop_back();
     }
+    const bool heavy = words.back() != "lettered";
+    if (!heavy)
+        words.pop_back();
     const auto colour = words.size() > 2 ? findColour(words[2]) : std::nullopt;
     const auto ink = words.size() > 3 ? findColour(words[3]) : kInk;
     if (!colour || !ink || !std::ranges::all_of(characters, [](char c) { return c >= ' ' && c <= '~'; }))
@@ -30,10 +34,11 @@ void packBitmapFont(Packer& packer, Pictures& pictures, const Place& place, std:
 
     std::vector<Picture> glyphs;
     for (const char character : characters) {
-        const Letters letter(std::string(1, character), true);
+        const Letters letter(std::string(1, character), heavy);
         const int width = static_cast<int>(std::ceil(letter.line.w * size)) + 2 * pad;
         const int height = static_cast<int>(std::ceil(letter.line.h * size));
-        const std::string key = fmt::format("glyph {} {} {} {}", character, size, colour->rgba(), ink->rgba());
+        const std::string key =
+            fmt::format("glyph {} {} {} {} {}", character, size, colour->rgba(), ink->rgba(), heavy ? "heavy" : "");
         glyphs.push_back({{}, width, height, 0, place, {}, key, [=] {
                               Canvas canvas(width, height);
                               canvas.apart([&] {

@@ -17,10 +17,11 @@ void CUIBattleTalk::openUI(int talkId, std::function<void()> goOn)
 {
     talkId_ = talkId;
     setCallBack(std::move(goOn));
-    if (showView())
-        UIGlobalManager::getInstance()->setNodeZorder(kTalkZ);
-    else
+    const bool shownAlready = view() != nullptr; // and the layer raised when it was built
+    if (!showView())
         runCallBack();
+    else if (!shownAlready)
+        UIGlobalManager::getInstance()->setNodeZorder(kTalkZ);
 }
 
 engine::Node* CUIBattleTalk::makeView()

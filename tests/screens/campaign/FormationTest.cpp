@@ -37,6 +37,11 @@ protected:
             record.step = 5; // which opens the aura
             model().AddHero(Hero::CreateExistedHero(record, &model()));
         }
+        // Five open seats for up to five heroes, whose lineup is kept under game type 1.
+        battle().seatCount = 5;
+        battle().maxHeroes = 5;
+        battle().seatsOpen = {1, 1, 1, 1, 0, 0};
+        battle().gameType = 1;
     }
 
     static PlayerInfoMgr& model() { return GameObjs::GetPlayerInfoMgr(); }
@@ -421,6 +426,19 @@ TEST_F(Formation, KeepsTheFourNewestFriendshipsInSight)
     panel->delBuff({.friendlyId = 3, .members = {}});
     wait(0.6f);
     EXPECT_NEAR(row(2)->getPositionY(), -2 * 44, 0.01);
+}
+
+TEST_F(Formation, LeavesAButtonAloneWhileItsActionIsNotGiven)
+{
+    auto* view = make<UIFormation>(UIFormation::Handlers{});
+    director().runningScene()->addChild(view);
+    for (const char* button : {"FrameBtn_054_1", "FrameBtn_054_2", "PageBtn_011_1"}) {
+        Widget* pressed = view->find(std::string("BasicNode/") + button);
+        pressed->sendTouchEvent(TouchPhase::Began);
+        pressed->sendTouchEvent(TouchPhase::Ended);
+    }
+    frames(1);
+    EXPECT_TRUE(view->getParent());
 }
 
 TEST_F(Formation, StartsTheListOfFriendshipsAfreshWhenRefilled)

@@ -2,6 +2,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "replies/Replies.h"
+#include "screens/hero/summon/CUILotteryGetHero.h"
 #include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/daily/CUIRewards.h"
 #include "screens/missions/daily/UIDaily.h"
@@ -484,4 +485,23 @@ TEST_F(Daily, APageBuiltAgainAfterTheSceneHasChangedLightsItsTabsRedPoints)
     ASSERT_TRUE(daily->openUI());
     wait(2);
     EXPECT_TRUE(missionsRedPoint());
+}
+
+TEST_F(Daily, AHeroCardOfTheCalendarShowsItsHeroOnlyOnceTheListIsClosed)
+{
+    const int hero = TABLES::HeroStar::all().front().id;
+    ASSERT_TRUE(TABLES::Hero::find(hero));
+    tables.item(1087, TABLES::ItemKind::HeroCard, hero);
+    tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(GetCurrentMonth(), 1)).reward = {1087, 1};
+    ASSERT_EQ(CUIDaily::getInstance()->GetReward(), ePLAYERLOGINREWARD_RESULT::PlainOnly);
+    GameLogic::Instance().RecvCommand("RespLoginReward");
+    RespLoginReward(LoginRewardReply{.result = 1});
+    frames(5);
+    auto* card = uicontroler::CUILotteryGetHero::getInstance();
+    ASSERT_TRUE(uicontroler::CUIShowReward::getInstance()->isVisible());
+    EXPECT_TRUE(card->ishide()) << "not before the list is closed";
+    uicontroler::CUIShowReward::getInstance()->closeUI();
+    frames(5);
+    EXPECT_FALSE(card->ishide());
+    uicontroler::CUILotteryGetHero::destroyInstance();
 }

@@ -1,9 +1,12 @@
 #include "battleview/skeleton/CustomSpAnim.h"
+#include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
+#include "engine/particles/ParticleSystem.h"
 #include "level/LevelTypes.h"
 #include "screens/missions/guide/CUINewbieGuide.h"
 #include "screens/missions/story/CUIStoryTalk.h"
 #include "screens/missions/story/UIStoryTalk.h"
+#include "session/GameLogic.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/resources/AccountFile.h"
@@ -36,6 +39,23 @@ protected:
                 return touch;
         }
         return touches + 1;
+    }
+    static void touchOnce()
+    {
+        engine::input().touch(engine::TouchPhase::Began, 0, {320, 900});
+        frames(1);
+        engine::input().touch(engine::TouchPhase::Ended, 0, {320, 900});
+        frames(1);
+    }
+    static std::uint8_t opacityOf(std::string_view card) { return named(story().view(), card)->getOpacity(); }
+    /// A copy of a step of the sample content under a new id, changed by `change`.
+    void copyStep(int from, int id, const std::function<void(TABLES::TStoryType&)>& change)
+    {
+        std::vector<TABLES::TStoryType> steps(TABLES::Story::all().begin(), TABLES::Story::all().end());
+        steps.push_back(*TABLES::Story::find(from));
+        steps.back().id = static_cast<u16>(id);
+        change(steps.back());
+        tables.set<TABLES::Story>(std::move(steps));
     }
     /// A schedule of these story ids.
     void schedule(int id, std::initializer_list<int> steps)
@@ -305,6 +325,131 @@ TEST_F(Story, TheEndOfAStoryMayTellTheNext)
         StoryType::Given, kToldSchedule);
     EXPECT_LE(touchThrough(40), 40);
     EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(Story, EachEnteringCardFadesInAtItsOwnTurnAndATouchCompletesTheEntrances)
+{
+    // Step 202 shows both speakers at once; step 970 then brings both in again, the left card first.
+    copyStep(201, 970, [](auto&) {});
+    schedule(971, {202, 970});
+    story().openUI([] {}, StoryType::Given, 971);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    ASSERT_EQ(opacityOf("UI_019_001_2"), 255);
+    touchOnce();
+
+    wait(0.5f);
+    EXPECT_GT(opacityOf("UI_019_001_1"), 0);
+    EXPECT_LT(opacityOf("UI_019_001_1"), 255);
+    EXPECT_EQ(opacityOf("UI_019_001_2"), 255) << "the right card drops only when its own entrance begins";
+    EXPECT_FALSE(shown("So you are")) << "the words wait for the entrances";
+    wait(1.0f);
+    EXPECT_EQ(opacityOf("UI_019_001_1"), 255);
+    EXPECT_GT(opacityOf("UI_019_001_2"), 0);
+    EXPECT_LT(opacityOf("UI_019_001_2"), 255);
+
+    touchOnce();
+    EXPECT_TRUE(shows()) << "a touch during an entrance does not advance";
+    EXPECT_EQ(opacityOf("UI_019_001_2"), 255);
+    EXPECT_TRUE(shown("UI_019_001_1") && shown("UI_019_001_2"));
+    EXPECT_TRUE(shown("So you are"));
+    touchOnce();
+    EXPECT_FALSE(shows());
+}
+
+TEST_F(Story, RepliesComeWithAMessageBoxWhileTheCardEntersAndTheBoxLeavesThemStanding)
+{
+    // Question 203, with its left card entering and the message of the shard.
+    copyStep(203, 972, [](auto& step) {
+        step.left.entrance = 1;
+        step.messageText = 22014;
+    });
+    schedule(973, {972});
+    story().openUI([] {}, StoryType::Given, 973);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    EXPECT_TRUE(shown("Not of goblins.")) << "the replies do not wait behind the entrance and the box";
+    EXPECT_FALSE(shown("You have found a shard")) << "the box comes after the entrance";
+    wait(1.0f);
+    ASSERT_TRUE(shown("You have found a shard"));
+    tap("OK");
+    frames(2);
+    EXPECT_FALSE(shown("You have found a shard"));
+    tap("Not of goblins.");
+    frames(2);
+    EXPECT_TRUE(shown("Keep some of that for the dragon")) << "the box's button leaves the question in hand";
+}
+
+TEST_F(Story, ASkipTellsTheStoryToItsCloseAndThenLogsTheCourse)
+{
+    // Skipping schedule 2 logs course 21 while flag 811 is unset; a missing step among those left holds nothing up.
+    ASSERT_FALSE(GameObjs::player().GetGameFlag(811));
+    schedule(2, {201, kUnknownStory, 202});
+    const auto logged = [] { return GameLogic::Instance().isAwaiting("RespLogCourse"); };
+    bool loggedAtTheClose = true;
+    int ended = 0;
+    story().openUI(
+        [&] {
+            ++ended;
+            loggedAtTheClose = logged();
+        },
+        StoryType::Given, 2);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    tap("FrameBtn_055");
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(loggedAtTheClose) << "the course is logged after the story has closed";
+    EXPECT_TRUE(logged());
+}
+
+TEST_F(Story, AGlowingSoulLightsItsGlowAndLeavesTheBurstAsItWas)
+{
+    // Step 401 plays the soul's burst and swirl for 1 s; step 402 makes it glow.
+    schedule(974, {401, 402});
+    story().openUI([] {}, StoryType::Given, 974);
+    ASSERT_TRUE(shows());
+    const auto emitting = [](const char* place) {
+        return dynamic_cast<engine::ParticleSystem*>(named(story().view(), place)->getChildren().front().get())
+            ->isEmitting();
+    };
+    wait(0.5f);
+    ASSERT_TRUE(emitting("PT_10"));
+    ASSERT_FALSE(emitting("PT_11"));
+    touchOnce();
+    frames(1);
+    EXPECT_TRUE(emitting("PT_11"));
+    EXPECT_TRUE(emitting("PT_10")) << "the glow stops nothing";
+}
+
+TEST_F(Story, AnAnswerWhoseWordsAreMissingAsksTheQuestionAgain)
+{
+    copyStep(203, 975, [](auto& step) { step.options[0].answerText = kUnknownStory; });
+    schedule(976, {975});
+    story().openUI([] {}, StoryType::Given, 976);
+    ASSERT_TRUE(shows());
+    wait(0.5f);
+    tap("Not of goblins.");
+    frames(2);
+    EXPECT_FALSE(shown("Not of goblins."));
+    touchOnce();
+    wait(0.5f);
+    ASSERT_TRUE(shows()) << "the question is still in hand";
+    tap("A little.");
+    frames(2);
+    EXPECT_TRUE(shown("The fearless ones"));
+}
+
+TEST_F(Story, TheTwoLeadersNamesAndCardsFollowThePlayersSex)
+{
+    // StoryWord 15053 names the man, 15054 the woman; a player of sex 1 leads as the man.
+    for (const auto& [male, own, other] : {std::tuple{true, "Draven", "Aurelia"}, {false, "Aurelia", "Draven"}}) {
+        const StoryCast cast(male);
+        EXPECT_EQ(cast.withNames("% and ^", cast.nameOf(kOwnLeader).value()), fmt::format("{} and {}", own, other));
+        EXPECT_EQ(cast.cardOf(kOwnLeader), male ? "card/a.pkm" : "card/b.pkm");
+        EXPECT_EQ(cast.cardOf(kOtherLeader), male ? "card/b.pkm" : "card/a.pkm");
+    }
+    EXPECT_EQ(StoryCast(true).cardOf(kNobody), "card/card000.pkm") << "an answer by nobody loads the card of number 0";
 }
 
 } // namespace

@@ -386,9 +386,10 @@ TEST_F(Shops, TheInvestmentPlanSumsItsStepsAndClaimsOnlyWhatIsDue)
     EXPECT_EQ(list->getInnerContainerSize().height, 960);
     EXPECT_EQ(page.find("ScrollView/Step_1")->getPositionY(), 800);
 
-    // Not bought: refused without a word.
+    // Not bought: the due step's button, which the page offers, is refused with a word of where to buy the plan.
     CUIInvestGem::getInstance()->getInvestitem(1);
     EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);
+    EXPECT_NE(shown("Buy the plan in the market's Specials first."), nullptr);
     player().setPayEverMark(TABLES::SalesCatalog::find(11340)->everMark, true);
     CUIInvestGem::getInstance()->getInvestitem(6); // level 70
     EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), 0u);

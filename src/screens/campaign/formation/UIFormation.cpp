@@ -100,6 +100,8 @@ void UIFormation::initCom()
     basic_.setCaptions({{"Word_3", Word::AutoDeploy}, {"Word_4", Word::BuffInfo}, {"Word_6", Word::Back}});
     exitButton_ = onButton(basic_.button("FrameBtn_054_1"), handlers_.exit);
     startButton_ = onButton(basic_.find("FrameBtn_054_2"), [this] {
+        if (!handlers_.startFight)
+            return;
         handlers_.startFight();
         AudioManager::getInstance()->playEffsound_fight_button();
     });

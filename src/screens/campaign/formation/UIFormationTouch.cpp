@@ -23,7 +23,7 @@ constexpr std::array kGuideStepsAfterAutoDeploy{13, 26, 62, 102};
 Widget* UIFormation::onButton(Part button, std::function<void()> pressed)
 {
     return onTap(button, [this, pressed = std::move(pressed)] {
-        if (takesTouches())
+        if (takesTouches() && pressed)
             pressed();
     });
 }

@@ -69,7 +69,8 @@ UIStagePageBg::UIStagePageBg(Handlers handlers)
 }
 
 /// On a screen shorter than the design the top and button bars stand over the page's edges: the tabs come down and
-/// the chapter's name, dots and book come up with them, and the map between them gives way.
+/// the chapter's name, dots and book come up with them, and the map between them gives way. The slide's mask, which
+/// nobody sees, keeps its band.
 void UIStagePageBg::standBetweenTheBars()
 {
     using uicommon::EFixUIPosition;
@@ -89,10 +90,8 @@ void UIStagePageBg::standBetweenTheBars()
         node->setContentSize({node->getContentSize().width, node->getContentSize().height - 2 * cut});
     };
     shorten(find("Frame_113")); // anchored at its middle
-    for (Node* corner : std::initializer_list<Node*>{maps_, mask_}) {
-        shorten(corner);
-        corner->setPositionY(corner->getPositionY() + cut);
-    }
+    shorten(maps_);
+    maps_->setPositionY(maps_->getPositionY() + cut);
 }
 
 Button* UIStagePageBg::tab(LevelType type) const
@@ -108,7 +107,8 @@ Widget* UIStagePageBg::land(int chapter) const
 void UIStagePageBg::onEnter()
 {
     View::onEnter();
-    scrollToStep(handlers_.chapter(), handlers_.levelType());
+    if (handlers_.chapter && handlers_.levelType)
+        scrollToStep(handlers_.chapter(), handlers_.levelType());
 }
 
 void UIStagePageBg::chooseLevelType(LevelType type)
@@ -162,8 +162,10 @@ void UIStagePageBg::cloudAtlasAction(int chapter)
         if (other == chapter || !leaving->isVisible())
             continue;
         leaving->stopAllActions();
-        farewells.insert(farewells.end(), {act::call([leaving] { leaving->runAction(act::fadeOut(0.3f)); }),
-                                           act::delay(0.5f), act::call([leaving] { leaving->setVisible(false); })});
+        constexpr float kFading = 0.3f;
+        farewells.insert(farewells.end(),
+                         {act::call([leaving] { leaving->runAction(act::fadeOut(kFading)); }),
+                          act::delay(kFading + 0.5f), act::call([leaving] { leaving->setVisible(false); })});
     }
     if (!farewells.empty())
         runAction(act::sequence(farewells)->withTag(kFadeTag));

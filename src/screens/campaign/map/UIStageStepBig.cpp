@@ -67,7 +67,8 @@ UIStageStepBig::UIStageStepBig(Panel map, int step, int bossId, std::string_view
     map.setPicture(badgeName, "UI_009_003.pkm");
     badge_ = twinsOf(badgeName);
     onTouchStepEvent(badge_.bright);
-    badge_.offer(false, false);
+    badge_.show(false, false);
+    badge_.bright->setTouchEnabled(true); // hidden, it takes no touch until a look shows it
 
     for (int index = 0; ImageView * &star : stars_) {
         star = map.find<ImageView>(fmt::format("Star_{}_{}", step, ++index));
@@ -78,7 +79,8 @@ UIStageStepBig::UIStageStepBig(Panel map, int step, int bossId, std::string_view
 
     if ((boss_ = addBossFigure(picture_.bright->getLocalZOrder()))) {
         boss_->setName(fmt::format("BossFigure_{}", step));
-        bossArea_ = addAt(map.root(), anchored(Layout::create(), {0.5f, 0}), boss_->getPosition(), kBossAreaZ);
+        bossArea_ =
+            addAt(map.root(), anchored(Layout::create(), boss_->getAnchorPoint()), boss_->getPosition(), kBossAreaZ);
         bossArea_->setName(fmt::format("Boss_{}", step));
         bossArea_->setContentSize({100, 120});
         onTouchStepEvent(bossArea_);
@@ -114,6 +116,8 @@ void UIStageStepBig::buildHint()
     const int number = static_cast<int>(hintType_) + 1;
     hintFrame_ = twinsOf(fmt::format("UI_009_060_{}", number));
     hintPicture_ = twinsOf(fmt::format("UI_009_06{}", number));
+    for (const Twins& twins : {hintFrame_, hintPicture_})
+        twins.bright->setTouchEnabled(false);
     hintText_ = map_.text(fmt::format("Word_{}", number));
     hintText_->setText(ToWordString(kHintWord));
     setSpecialHint(hintType_);
@@ -171,7 +175,12 @@ void UIStageStepBig::changeLevelTypeReset(LevelType type)
     const bool hinted = type == LevelType::Normal;
     setStepStar(0);
     showRoad(false);
+    for (const Twins& twins : {plinth(), picture_, hintPicture_, hintFrame_})
+        if (twins.bright)
+            twins.bright->stopAllActions();
     setSpecialHintVisible(false, hinted, hinted);
+    if (!CheckStoryBattleKind(type))
+        return;
     plinth().offer(false, true);
     picture_.offer(false, !elite);
     badge_.offer(false, elite);
@@ -182,11 +191,14 @@ void UIStageStepBig::changeLevelTypeReset(LevelType type)
 
 void UIStageStepBig::nowPlayStepAction()
 {
+    plinth().unveil();
+    bright_->setTouchEnabled(true);
+    if (!CheckStoryBattleKind(type_))
+        return;
     const bool elite = type_ == LevelType::Elite;
-    for (const Twins& twins : {plinth(), elite ? badge_ : picture_}) {
-        twins.unveil();
-        twins.bright->setTouchEnabled(true);
-    }
+    const Twins& shown = elite ? badge_ : picture_;
+    shown.unveil();
+    shown.bright->setTouchEnabled(true);
     if (elite)
         return wakeBoss();
     badge_.offer(false, false);
@@ -205,9 +217,11 @@ void UIStageStepBig::wakeBoss()
     setFigureGray(statue, true);
     statue->runAction(act::sequence({act::fadeOut(0.5f), act::delay(0.1f), act::removeSelf()}));
 
+    // Its area keeps the touch it had: the step and the badge already choose the stage.
     boss_->setVisible(true);
     setFigureGray(boss_, false);
-    boss_->runAction(act::sequence({act::delay(0.5f), act::call([this] { showBoss(BossLook::Awake); })}));
+    boss_->runAction(
+        act::sequence({act::delay(0.5f), act::call([this] { boss_->setAnimation(0, Role::ANIM_IDLE, true); })}));
 }
 
 void UIStageStepBig::setStepStar(int stars)
@@ -238,10 +252,12 @@ void UIStageStepBig::setPlayTimesVisibale(bool visible)
 
 void UIStageStepBig::setSpecialHint(ESpecialHintType type)
 {
-    if (type != ESpecialHintType::LeadHero || !hintText_)
+    constexpr std::array kLeadHeroBySex{"UI_009_064.pkm", "UI_009_065.pkm"};
+    const auto sex = static_cast<std::size_t>(GameObjs::player().GetSex());
+    if (type != ESpecialHintType::LeadHero || !hintText_ || sex >= kLeadHeroBySex.size())
         return;
     for (ImageView* picture : {hintPicture_.bright, hintPicture_.gray})
-        setPicture(picture, GameObjs::player().GetSex() == 0 ? "UI_009_064.pkm" : "UI_009_065.pkm");
+        setPicture(picture, kLeadHeroBySex[sex]);
 }
 
 void UIStageStepBig::setSpecialHintVisible(bool picture, bool gray, bool text)

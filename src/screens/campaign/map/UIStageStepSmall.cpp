@@ -42,11 +42,13 @@ void UIStageStepSmall::changeLevelTypeReset(LevelType type)
     if (std::exchange(type_, type) == type)
         return;
     showRoad(false);
+    // A pop that the reset cuts short would leave its dot at a fraction of its size.
     for (Widget* dot : {bright_, gray_}) {
         dot->stopAllActions();
         dot->setScale(1);
         dot->setVisible(false);
     }
+    gray_->setTouchEnabled(false);
 }
 
 void UIStageStepSmall::nowPlayStepAction()
@@ -67,6 +69,6 @@ void UIStageStepSmall::stepOutAction()
 {
     if (type_ == LevelType::Normal)
         popOut(gray_, 1.2f, 1);
-    else
+    else if (CheckStoryBattleKind(type_))
         popOut(bright_, 0.57f, kRestingScale);
 }

@@ -144,25 +144,36 @@ void UIStoryTalk::begin()
 
 void UIStoryTalk::play()
 {
-    if (index_ >= steps_.size()) {
-        finished_ = true;
-        return std::function(close_)(); // a copy, since closing drops this view
+    const Story* story = nullptr;
+    // A skip passes over every step that is left, so that the story ends as it would have been told.
+    for (;; ++index_) {
+        if (index_ >= steps_.size()) {
+            finished_ = true;
+            return std::function(close_)(); // a copy, since closing drops this view
+        }
+        clearStage();
+        story = TABLES::Story::find(steps_[index_]);
+        if (!story)
+            engine::logf("Data Error: new story ID(%d) is wrong!", steps_[index_]);
+        if (!skipping_)
+            break;
     }
-    clearStage();
-    const Story* story = TABLES::Story::find(steps_[index_]);
-    if (!story)
-        engine::logf("Data Error: new story ID(%d) is wrong!", steps_[index_]);
     if (!story || !stage(*story)) {
-        ++index_;
+        ++index_; // the next touch plays the step after this one
         return;
     }
 
     const bool asks = story->options.front().labelText != 0;
-    std::vector<Action*> opening = actionsOf(script_.leadIn);
-    if (story->messageText != 0)
-        opening.push_back(act::call([this] { setShown({box_, line_}, true); }));
-    run(opening, asks || story->messageText == 0);
-    if (!asks && story->messageText == 0)
+    const bool boxed = story->messageText != 0;
+    std::vector<Action*> queued = actionsOf(script_.leadIn);
+    if (boxed) {
+        // The box comes after the cards' entrance; the rest of the step waits for its button, but replies come at once.
+        queued.push_back(act::call([this] { setShown({box_, line_}, true); }));
+        run(std::exchange(queued, {}), false);
+    }
+    if (asks || !boxed)
+        run(std::move(queued), true);
+    if (!asks && !boxed)
         ++index_;
 }
 
@@ -186,7 +197,7 @@ void UIStoryTalk::touchMessageBoxBtn()
 
 void UIStoryTalk::touchUI()
 {
-    if (finished_ || areOptionsShown())
+    if (finished_ || skipping_ || areOptionsShown())
         return;
     stopAllActions();
     const bool entering = left_.card->getOpacity() != 255 || right_.card->getOpacity() != 255;
@@ -205,12 +216,12 @@ void UIStoryTalk::reply(int option)
     right_.rest = kCardBase;
     right_.card->setPosition(kCardBase);
 
-    const TABLES::StoryOption& answer = TABLES::Story::find(steps_[index_++])->options[option];
+    const TABLES::StoryOption& answer = TABLES::Story::find(steps_[index_])->options[option];
     const int speaker = resolve(answer.speaker);
     const std::optional<std::string> name = cast_.nameOf(speaker, answer.nameText);
     const std::optional<std::string> line = lineOf(answer.answerText);
     if (!name || !line)
-        return;
+        return; // the next touch asks again
     if (answer.loadCard == 1)
         loadCard(right_, speaker, answer.pose, CardFor::Answer);
     name_->setText(*name);
@@ -218,18 +229,20 @@ void UIStoryTalk::reply(int option)
     line_->setText(*line);
     line_->setVisible(true);
     pagedLine_->setVisible(false);
+    ++index_;
 }
 
 void UIStoryTalk::touchSkipBtn()
 {
-    if (finished_ || areOptionsShown())
+    if (finished_ || skipping_ || areOptionsShown())
         return;
+    skipping_ = true;
+    stopAllActions();
+    const int scheduleId = scheduleId_; // the close at the end of the story lets this view go
+    play();
+
     LevelManager::getInstance()->markStorySkipped();
     for (const auto& [schedule, flag, course] : kSkipCourses)
-        if (schedule == scheduleId_ && !GameObjs::player().GetGameFlag(flag))
+        if (schedule == scheduleId && !GameObjs::player().GetGameFlag(flag))
             BATCH_COMMAND(RequestLogCourse, u16{course});
-
-    stopAllActions();
-    index_ = steps_.size();
-    play();
 }

@@ -79,6 +79,7 @@ private:
     int scheduleId_;
     std::vector<int> steps_;
     std::size_t index_ = 0; // of the step that comes next, or that waits for a reply or its message box
+    bool skipping_ = false;
     bool finished_ = false;
     std::string overflow_; // of a paged text; it takes the place of the next step's text
     Script script_;

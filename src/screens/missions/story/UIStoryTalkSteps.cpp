@@ -128,10 +128,13 @@ void UIStoryTalk::stageCard(Side& side, const TABLES::StoryCard& card)
 
     if (card.entrance == kFadesIn) {
         setShown({line_, pagedLine_}, false);
-        picture->setOpacity(0);
-        picture->setVisible(true);
-        script_.leadIn.push_back([picture] { return fade(picture, 0, 255); });
+        // At its turn: a card that was shown drops out only when its own entrance begins.
+        script_.leadIn.push_back([picture] {
+            return act::sequence({act::call([picture] { picture->setOpacity(0); }),
+                                  act::call([picture] { picture->setVisible(true); }), fade(picture, 0, 255)});
+        });
     }
+    // With an entrance this shows the card as well, so that a touch that cuts the entrances short shows every card.
     cue([picture] {
         picture->setOpacity(255);
         picture->setVisible(true);
@@ -167,14 +170,11 @@ bool UIStoryTalk::stageName(int speaker, int nameText)
 
 void UIStoryTalk::stageSoul(int kind)
 {
-    const auto glow = [this] {
-        soul_.root()->setVisible(true);
-        soulParticles_[kBurst]->stopEmitting();
-        soulParticles_[kSparks]->stopEmitting();
-        soulParticles_[kGlow]->startSystem();
-    };
     if (kind == kSoulGlows)
-        cue(glow);
+        cue([this] {
+            soul_.root()->setVisible(true);
+            soulParticles_[kGlow]->startSystem();
+        });
     if (kind != kSoulPasses && kind != kSoulStays)
         return;
 
@@ -183,6 +183,11 @@ void UIStoryTalk::stageSoul(int kind)
         soul_.playAnimation("Appear");
         soulParticles_[kBurst]->startSystem();
         soulParticles_[kSparks]->startSystem();
+    };
+    const auto glow = [this] {
+        soulParticles_[kBurst]->stopEmitting();
+        soulParticles_[kSparks]->stopEmitting();
+        soulParticles_[kGlow]->startSystem();
     };
     script_.parallel.push_back([=, this] {
         std::vector steps{act::call(appear), act::delay(1), act::call(glow)};

@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Word { Ok = 116, ClaimedTitle = 41134, Claimed = 41095 };
+enum class Word { Ok = 116, ClaimedTitle = 41134, Claimed = 41095, BuyThePlanFirst = 41135 };
 
 } // namespace
 
@@ -44,6 +44,8 @@ void CUIInvestGem::getInvestitem(int step)
     case InvestGemResult::NoStep: showToast("DATA ERROR !"); break;
     case InvestGemResult::LevelTooLow: showToast("NOT ENOUGH LV !"); break;
     case InvestGemResult::Taken: showToast("RECEIVED !"); break;
+    // The page offers a due step's button before the plan is bought; the refusal must not be silent.
+    case InvestGemResult::NotBought: showToast(Word::BuyThePlanFirst); break;
     default: break;
     }
 }
