@@ -360,6 +360,19 @@ TEST_F(Texts, AScreenHearsTheTouchesOfTheStepThatTheGuideShows)
     EXPECT_THAT(heard, testing::ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
 }
 
+// A screen may listen for some of a step's touches only; the others pass it by.
+TEST_F(Texts, AGuideStepsTouchWithoutAListenerIsHeardByNoOne)
+{
+    std::vector<std::string> heard;
+    const auto note = [&](const char* phase) { return [&heard, phase] { heard.emplace_back(phase); }; };
+    uicommon::UICommon::registerNewBieEvent("NewbieListener9", note("Begin"), {}, {}, note("Cancel"));
+    for (const char* phase : {"Begin", "End", "Move", "Cancel"})
+        events().post(std::string("NewbieListener9") + phase);
+    uicommon::UICommon::unregisterNewBieEvent("NewbieListener9");
+    events().post("NewbieListener9Begin");
+    EXPECT_THAT(heard, testing::ElementsAre("Begin", "Cancel"));
+}
+
 TEST_F(Cells, AnItemListsEveryAttributeThatItOrItsMagicHas)
 {
     auto& sword = tables.add<TABLES::Item>(1999);
