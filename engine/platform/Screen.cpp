@@ -48,6 +48,7 @@ Canvas screenCanvas(int width, int height)
 
 void drawScreen(Renderer& renderer)
 {
+    director().prepareToDraw();
     const Rect shown = visibleArea().intersection({{0, 0}, viewport().designSize()});
     renderer.clear(kBlack);
     renderer.pushScissor({}, shown);

@@ -9,7 +9,8 @@ namespace engine {
 /// area once, so a window that changes shape gets black bars rather than another area.
 Canvas screenCanvas(int width, int height);
 
-/// Within a pass: black, then the scene, its fade and the notification node, cut to the design's bounds.
+/// Within a pass: what the nodes that it draws prepare first, then black, the scene, its fade and the notification
+/// node, cut to the design's bounds.
 void drawScreen(Renderer& renderer);
 
 /// The screen at the viewport's frame size; it needs no window. Empty on a system that cannot draw.

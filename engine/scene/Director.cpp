@@ -53,6 +53,32 @@ void Director::advance(float seconds)
     framePool::drain();
 }
 
+void Director::prepareWhenDrawn(Node* node)
+{
+    if (node && std::ranges::none_of(toPrepare_, [node](const Weak<Node>& waiting) { return waiting.get() == node; }))
+        toPrepare_.emplace_back(node);
+}
+
+void Director::prepareToDraw()
+{
+    // A node that prepares itself may ask again, for the next frame.
+    for (Weak<Node>& waiting : std::exchange(toPrepare_, {}))
+        if (Node* node = waiting.get(); node && draws(*node))
+            node->prepareToDraw();
+        else if (node)
+            prepareWhenDrawn(node);
+}
+
+bool Director::draws(const Node& node) const
+{
+    if (!node.isShown())
+        return false;
+    const Node* root = &node;
+    while (root->getParent())
+        root = root->getParent();
+    return root == sceneToDraw() || root == notificationNode_.get();
+}
+
 void Director::beginChange()
 {
     finishChange();

@@ -49,6 +49,12 @@ public:
     /// One frame, short of drawing: scene changes, actions and timers, then the release of unheld objects.
     void advance(float seconds);
 
+    /// Has the node's prepareToDraw() called by the first frame that draws it shown, once.
+    void prepareWhenDrawn(Node* node);
+    /// A frame's first step of drawing. A frame that draws nothing, as a headless one, takes it all the same, so that
+    /// it holds what a drawn frame would.
+    void prepareToDraw();
+
     /// What a frame shows, back to front: this scene, black of this opacity (0 to 1), the notification node.
     Scene* sceneToDraw() const { return leaving_ && fadeElapsed_ < fadeSeconds_ / 2 ? leaving_ : shown_; }
     /// The scene that a fade will show once the one it leaves has faded out, or null.
@@ -64,7 +70,11 @@ private:
     void finishChange();
     void retire(Scene* scene);
 
+    /// Whether the frame draws the node: it is shown, under the scene drawn or the notification node.
+    bool draws(const Node& node) const;
+
     std::vector<Handle<Scene>> stack_;
+    std::vector<Weak<Node>> toPrepare_;
     Handle<Scene> shown_;
     Handle<Scene> leaving_;
     Handle<Node> notificationNode_;

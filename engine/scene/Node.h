@@ -168,6 +168,9 @@ public:
     /// Draws the subtree if this node is visible.
     virtual void visit(Renderer& renderer, const Transform& parentToWorld);
     virtual void draw(Renderer&, const Transform& /*world*/) {}
+    /// What the node makes ready in a frame that draws it, before anything is drawn, once it has asked the director
+    /// (Director::prepareWhenDrawn).
+    virtual void prepareToDraw() {}
 
 protected:
     ~Node() override;

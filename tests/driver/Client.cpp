@@ -167,8 +167,10 @@ void Client::frame()
         noticeEnteringScene();
     if (canvas_ && engine::director().isAnimating())
         drawTimed();
-    else if (engine::director().isAnimating())
+    else if (engine::director().isAnimating()) {
         engine::director().advance(seconds);
+        engine::director().prepareToDraw(); // as far as a drawn frame goes before it draws
+    }
     if (!canvas_)
         inputTime_ = {};
     if (!openingsLog_.empty()) {

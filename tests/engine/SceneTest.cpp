@@ -286,6 +286,63 @@ TEST_F(Scenes, TheCallAfterASceneIsLeftComesOnceTheFadeIsOverAndTheSceneIsGone)
     director().setAfterSceneLeft({});
 }
 
+namespace {
+
+/// Notes its letter each time it is prepared for drawing.
+class Prepared final : public Node {
+public:
+    Prepared(std::string& trace, char letter) : trace_(trace), letter_(letter) {}
+    void prepareToDraw() override { trace_ += letter_; }
+
+private:
+    std::string& trace_;
+    char letter_;
+};
+
+} // namespace
+
+// A node that asks is prepared once, by the first frame that draws it: shown, in the scene drawn or under the
+// notification node. One that is hidden, behind a fade or in no scene waits; one that has gone is forgotten.
+TEST_F(Scenes, ANodeIsPreparedOnceByTheFirstFrameThatDrawsIt)
+{
+    Node* hiddenParent = add();
+    hiddenParent->setVisible(false);
+    Node* drawn = make<Prepared>(trace, 'd');
+    scene->addChild(drawn);
+    Node* hidden = make<Prepared>(trace, 'h');
+    hiddenParent->addChild(hidden);
+    const Handle<Node> loose = make<Prepared>(trace, 'l');
+    Node* overlay = make<Node>();
+    director().setNotificationNode(overlay);
+    Node* over = make<Prepared>(trace, 'o');
+    overlay->addChild(over);
+    const Weak<Node> gone = make<Prepared>(trace, 'g');
+    scene->addChild(gone);
+    for (Node* node : {drawn, hidden, loose.get(), over, gone.get()})
+        director().prepareWhenDrawn(node);
+    director().prepareWhenDrawn(drawn); // asked twice, prepared once
+    gone->removeFromParent();
+
+    frames(1);
+    EXPECT_EQ(trace, "") << "a frame's update prepares nothing";
+    director().prepareToDraw();
+    EXPECT_EQ(trace, "do");
+    director().prepareToDraw();
+    EXPECT_EQ(trace, "do");
+
+    hiddenParent->setVisible(true);
+    const Weak<Scene> next = make<Scene>();
+    next->addChild(loose);
+    director().replaceScene(next, 1);
+    frames(1);
+    director().prepareToDraw();
+    EXPECT_EQ(trace, "doh") << "the old scene is drawn until half the fade, the new one after";
+    frames(2);
+    director().prepareToDraw();
+    EXPECT_EQ(trace, "dohl");
+    director().setNotificationNode(nullptr);
+}
+
 TEST_F(Touches, GoFromFrontToBackUntilOneIsSwallowed)
 {
     Node* parent = add();

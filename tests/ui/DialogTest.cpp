@@ -96,6 +96,24 @@ TEST_F(Dialogs, ABoxAnsweredDuringABattleDoesNotComeBackWithTheTown)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
+// The view's end empties the box: what was asked for with it does not come back in a new one.
+TEST_F(Dialogs, TheBoxesAskedForGoWithTheMessageBoxsView)
+{
+    using cuimessage::CUIMessageBox;
+    int answers = 0;
+    askPlayer("Sure?", [&] { ++answers; });
+    tellPlayer("Still there?", [&] { ++answers; });
+    wait(0.5f);
+    ASSERT_TRUE(shown("Sure?"));
+    shown("Sure?")->getParent()->getParent()->removeFromParent();
+    frames(1);
+    CUIMessageBox::getInstance()->closeUI();
+    wait(0.5f);
+    EXPECT_FALSE(shown("Still there?"));
+    EXPECT_FALSE(CUIMessageBox::isExit());
+    EXPECT_EQ(answers, 0);
+}
+
 TEST_F(Dialogs, AToastStaysTwoSecondsAndFadesForTwoUnlessToldToStay)
 {
     showToast("First");

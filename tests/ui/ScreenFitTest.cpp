@@ -31,7 +31,7 @@ protected:
 };
 
 // Each fit kind moves a node by the fit offset: the visible origin's x plus half of what the width has beyond 640, and
-// the visible origin's y when the height is not the design's 1136.
+// the height that the screen loses at each end, none on the design's 1136 or a taller screen.
 TEST_F(ScreenFitTest, EachFitKindMovesANodeByItsPartOfTheFitOffset)
 {
     using enum uicommon::EFixUIPosition;
@@ -43,6 +43,8 @@ TEST_F(ScreenFitTest, EachFitKindMovesANodeByItsPartOfTheFitOffset)
         {{640, 1136}, {0, 0}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -31.68f}, {0, 80}}},
         {{640, 960}, {0, 88}, {{0, -88}, {0, 88}, {0, 0}, {0, 0}, {0, 0}, {0, 88}}},
         {{720, 960}, {0, 88}, {{0, -88}, {0, 88}, {0, 0}, {0, 0}, {0, 0}, {0, 88}}}, // visible from x -40, 720 wide
+        // Visible from y -125, where nothing is drawn below 0: the bars at the edges stay on the drawn design.
+        {{640, 1386}, {0, 0}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -76.68f}, {0, 80}}},
     };
     for (const auto& [frame, offset, moves] : screens) {
         engine::viewport().setFrameSize(frame);

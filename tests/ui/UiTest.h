@@ -90,8 +90,10 @@ protected:
 
     static void frames(int count)
     {
-        while (count-- > 0)
+        while (count-- > 0) {
             engine::director().advance(kFrame);
+            engine::director().prepareToDraw();
+        }
     }
     static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 

@@ -136,6 +136,14 @@ TEST_F(Texts, LinesBreakAtSpacesOrBetweenWideCharacters)
     EXPECT_EQ(text->getText(), "brave heroes");
     autoCutOffWord(text, "勇者勇者勇者", width);
     EXPECT_EQ(text->getText(), "勇者勇者勇...");
+
+    // Narrower than any letter: a narrow letter at the start of a line still breaks before itself, so the text opens
+    // with an empty line; only a wide very first letter is let be.
+    EXPECT_EQ(autoChangeLine(text, "ab", 1), 3);
+    EXPECT_EQ(text->getText(), " a b");
+    EXPECT_EQ(autoDivideString(text, "ab", 1), (std::vector<std::string>{"", "a", "b"}));
+    EXPECT_EQ(autoChangeLine(text, "勇者", 1), 2);
+    EXPECT_EQ(text->getText(), "勇 者");
 }
 
 TEST_F(Texts, RichTextKeepsItsNewestRowsAndSurvivesAWidthThatFitsNothing)
@@ -197,6 +205,81 @@ TEST_F(Texts, RichTextFiltersItsRowsFromTheTopAndCutsAWideTextAtItsShare)
     ASSERT_GE(pieces.size(), 2u);
     EXPECT_EQ(pieces[0], text.substr(0, share)); // the narrow letters leave room that the estimate does not use
     EXPECT_EQ(fmt::format("{}", fmt::join(pieces, "")), text);
+}
+
+// Rows are laid out by the first frame that draws the text after a change: not while it is hidden, and not by a
+// frame's update alone; the width that counts is the one it has then.
+TEST_F(Texts, RichTextLaysItsRowsOutWhenAFrameDrawsIt)
+{
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    chat->setVisible(false);
+    chat->insertNewLine();
+    chat->insertElement(RichItemCustom::create(0, kWhite, label("said while hidden")));
+    frames(3);
+    EXPECT_TRUE(chat->getInnerContainer()->getChildren().empty());
+
+    chat->setContentSize({200, 300});
+    chat->setVisible(true);
+    engine::director().advance(kFrame);
+    EXPECT_TRUE(chat->getInnerContainer()->getChildren().empty());
+    engine::director().prepareToDraw();
+    ASSERT_TRUE(shown("said while hidden"));
+    EXPECT_NEAR(shown("said while hidden")->getWorldBox().top(), 300, 0.01);
+}
+
+// A picture is shown as its file has it, whatever the element's colour; a text takes the colour.
+TEST_F(Texts, RichTextTintsItsTextsButNotItsPictures)
+{
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    constexpr Color kFaded{255, 0, 0, 100};
+    chat->insertNewLine();
+    chat->insertElement(RichItemImage::create(0, kFaded, "green_edit.pkm"));
+    chat->insertElement(RichItemText::create(0, kFaded, "red", kTextFont, 20));
+    frames(1);
+    const auto* picture = firstChild<ImageView>(chat->getInnerContainer());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getColor(), kWhite);
+    EXPECT_EQ(picture->getOpacity(), 255);
+    ASSERT_TRUE(shown("red"));
+    EXPECT_EQ(shown("red")->getColor(), kFaded);
+}
+
+// A link takes a touch that begins on it before the screen beneath does, and tells its text when the touch ends,
+// wherever that is.
+TEST_F(Texts, ARichTextLinkTakesATouchThatBeginsOnItAndAnswersWhereverItEnds)
+{
+    int pressedBeneath = 0;
+    Layout* beneath = addAt(town, Layout::create({640, 1136}), {0, 0}, 5);
+    beneath->setTouchEnabled(true);
+    beneath->addTouchEventListener([&](Widget*, TouchPhase phase) { pressedBeneath += phase == TouchPhase::Began; });
+
+    RichTextUI* chat = addAt(town, RichTextUI::create(), {0, 0});
+    chat->setContentSize({300, 400});
+    RichItemText* link = RichItemText::create(0, kWhite, "Aldric", kTextFont, 20);
+    link->link = "player 7";
+    link->linkLineHeight = 2;
+    chat->insertNewLine();
+    chat->insertElement(link);
+    std::vector<RichItem*> told;
+    chat->addEventListenerRichText([&](RichItem* item, RichTextEventType event) {
+        EXPECT_EQ(event, RichTextEventType::LinkTouched);
+        told.push_back(item);
+    });
+    frames(1);
+    ASSERT_TRUE(shown("Aldric"));
+
+    input().touch(TouchPhase::Began, 0, shown("Aldric")->getWorldBox().centre());
+    input().touch(TouchPhase::Ended, 0, {500, 900});
+    frames(1);
+    EXPECT_EQ(told, std::vector<RichItem*>{link});
+    EXPECT_EQ(chat->lastLink(), "player 7");
+    EXPECT_EQ(pressedBeneath, 0);
+
+    hold({500, 900}, 0);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(pressedBeneath, 1);
 }
 
 TEST_F(Texts, NamesMatchWithoutCaseAndATapIsATouchThatMovesLessThanTheDistance)
@@ -275,6 +358,19 @@ TEST_F(Texts, AScreenHearsTheTouchesOfTheStepThatTheGuideShows)
 
     EXPECT_THAT(teacher.targets, testing::ElementsAre(button));
     EXPECT_THAT(heard, testing::ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
+}
+
+// A screen may listen for some of a step's touches only; the others pass it by.
+TEST_F(Texts, AGuideStepsTouchWithoutAListenerIsHeardByNoOne)
+{
+    std::vector<std::string> heard;
+    const auto note = [&](const char* phase) { return [&heard, phase] { heard.emplace_back(phase); }; };
+    uicommon::UICommon::registerNewBieEvent("NewbieListener9", note("Begin"), {}, {}, note("Cancel"));
+    for (const char* phase : {"Begin", "End", "Move", "Cancel"})
+        events().post(std::string("NewbieListener9") + phase);
+    uicommon::UICommon::unregisterNewBieEvent("NewbieListener9");
+    events().post("NewbieListener9Begin");
+    EXPECT_THAT(heard, testing::ElementsAre("Begin", "Cancel"));
 }
 
 TEST_F(Cells, AnItemListsEveryAttributeThatItOrItsMagicHas)

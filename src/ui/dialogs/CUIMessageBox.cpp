@@ -36,6 +36,12 @@ UIMessageBox::UIMessageBox(const std::function<void(bool yes)>& answer)
     root()->addChild(content_, 50);
 }
 
+UIMessageBox::~UIMessageBox()
+{
+    if (cuimessage::CUIMessageBox* box = cuimessage::CUIMessageBox::existing())
+        box->clear();
+}
+
 void UIMessageBox::setContent(std::string_view content)
 {
     content_->setText(content);

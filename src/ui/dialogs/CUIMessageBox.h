@@ -19,6 +19,9 @@ public:
     void setBtnTypeAndWord(EBtnType type, std::string_view yesWord, std::string_view noWord);
 
 private:
+    /// The boxes asked for go with the view that shows them.
+    ~UIMessageBox() override;
+
     engine::Text* content_;
     Panel yes_;
     Panel no_;

@@ -1,14 +1,15 @@
 #include "ui/text/RichTextUI.h"
 
 #include "engine/base/Utf8.h"
-#include "ui/screen/Controls.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kRowSpacing = 2;
-constexpr std::string_view kLayoutTimer = "layOut";
+constexpr int kLinkPriority = -1; // before every screen
 
 template <class Item>
 Item* makeItem(int tag, Color color)
@@ -73,22 +74,42 @@ RichItemCustom* RichItemCustom::create(int tag, Color color, Node* node)
     return item;
 }
 
-LinkLable* LinkLable::create(const RichItemText& item)
+LinkLable* LinkLable::create(RichItemText& item, Delegate delegate)
 {
     LinkLable* label = painted(make<LinkLable>(), item.color);
+    label->item_ = &item;
+    label->delegate_ = std::move(delegate);
     label->setFontName(item.font);
     label->setFontSize(item.fontSize);
     label->setOutline(item.outlineColor, static_cast<float>(item.outlineSize));
     return label;
 }
 
+LinkLable::~LinkLable()
+{
+    if (listener_)
+        input().removeListener(listener_);
+}
+
 void LinkLable::enableLinkLine(Color color, int height)
 {
+    if (height <= 0)
+        return;
     Layout* line = Layout::create({getContentSize().width, height});
     line->setBackgroundColor(color);
     line->setPosition({0, -1});
     setCascadeColor(false);
     addChild(line);
+
+    if (listener_)
+        return;
+    listener_ = input().addListener(kLinkPriority);
+    listener_->swallowsTouches = true;
+    listener_->onTouchBegan = [this](const Touch& touch) { return getWorldBox().contains(touch.position); };
+    listener_->onTouchEnded = [this](const Touch&) {
+        if (const Delegate tell = delegate_)
+            tell(this);
+    };
 }
 
 void RichTextUI::insertElement(RichItem* item)
@@ -119,12 +140,18 @@ void RichTextUI::showItemByTag(int tag)
 
 void RichTextUI::markDirty()
 {
-    timers().once(kLayoutTimer, 0, [this] { layOut(); });
+    dirty_ = true;
+    director().prepareWhenDrawn(this);
+}
+
+void RichTextUI::prepareToDraw()
+{
+    if (dirty_)
+        layOut();
 }
 
 void RichTextUI::layOut()
 {
-    timers().cancel(kLayoutTimer);
     removeAllChildren(Cleanup::No);
     for (RichItem* item : items_)
         if (tagFilter_ == 0 || item->tag == 0 || item->tag == tagFilter_)
@@ -133,6 +160,7 @@ void RichTextUI::layOut()
         rows_.pop_front();
     placeRows();
     rows_.clear();
+    dirty_ = false;
     jumpToBottom();
 }
 
@@ -141,7 +169,7 @@ void RichTextUI::flow(RichItem* item)
     if (auto* text = dynamic_cast<RichItemText*>(item))
         flowText(text);
     else if (const auto* image = dynamic_cast<RichItemImage*>(item))
-        flowNode(painted(ImageView::create(image->file, PictureSource::File), image->color));
+        flowNode(ImageView::create(image->file, PictureSource::File));
     else if (const auto* custom = dynamic_cast<RichItemCustom*>(item))
         flowNode(custom->node);
     else
@@ -167,8 +195,12 @@ void RichTextUI::flowNode(Node* node)
 // A text wider than the room left is cut where its share of the characters fits, estimated from its whole width.
 void RichTextUI::flowText(RichItemText* item)
 {
+    const auto tell = [rich = Weak<RichTextUI>(this)](LinkLable* touched) {
+        if (rich)
+            rich->labelClicked(touched);
+    };
     for (std::string_view rest = item->text; !rest.empty() && !rows_.empty();) {
-        LinkLable* label = LinkLable::create(*item);
+        LinkLable* label = LinkLable::create(*item, tell);
         label->setText(rest);
         std::string_view fitting = rest;
         if (const float width = label->getContentSize().width; width > freeWidth_) {
@@ -180,12 +212,9 @@ void RichTextUI::flowText(RichItemText* item)
         rest.remove_prefix(fitting.size());
         if (!fitting.empty()) {
             label->setText(fitting);
+            label->enableLinkLine(item->linkColor, item->linkLineHeight);
             freeWidth_ -= label->getContentSize().width;
             rows_.back().push_back(label);
-        }
-        if (item->linkLineHeight > 0) {
-            label->enableLinkLine(item->linkColor, item->linkLineHeight);
-            onTap(label, [this, held = Handle<RichItem>(item)] { labelClicked(held); });
         }
         if (!rest.empty())
             startRow();
@@ -214,8 +243,9 @@ void RichTextUI::placeRows()
     }
 }
 
-void RichTextUI::labelClicked(RichItem* item)
+void RichTextUI::labelClicked(LinkLable* label)
 {
+    RichItem* item = label->item();
     lastLink_ = item->link;
     if (const LinkHandler handler = linkHandler_)
         handler(item, RichTextEventType::LinkTouched);

@@ -49,20 +49,34 @@ public:
 
 class LinkLable final : public engine::Text {
 public:
-    static LinkLable* create(const RichItemText& item);
+    /// What a touched label tells: the rich text that made it.
+    using Delegate = std::function<void(LinkLable* label)>;
 
-    /// Underlines the text as it is now.
+    static LinkLable* create(RichItemText& item, Delegate delegate);
+
+    /// Underlines the text as it is now, unless the height is 0. From then on a touch that begins on the label is its
+    /// own, before any screen hears it, and tells the delegate when it ends.
     void enableLinkLine(engine::Color color, int height);
+    RichItem* item() const { return item_; }
+
+private:
+    ~LinkLable() override;
+
+    engine::Handle<RichItem> item_;
+    Delegate delegate_;
+    engine::Handle<engine::Listener> listener_;
 };
 
 enum class ERowAnchorType { Left = 0, Right = 1 };
 enum class RichTextEventType { LinkTouched = 0 };
 
-/// Elements before the first row break are not shown. After a change it lays itself out and jumps to the newest row.
+/// Elements before the first row break are not shown. After a change it lays itself out when it is next drawn, and
+/// then jumps to the newest row.
 class RichTextUI final : public engine::ScrollView {
 public:
     using LinkHandler = std::function<void(RichItem* item, RichTextEventType event)>;
 
+    RichTextUI() { markDirty(); }
     static RichTextUI* create() { return engine::make<RichTextUI>(); }
 
     void insertElement(RichItem* item);
@@ -78,19 +92,19 @@ public:
     /// The link text of the link label touched last.
     const std::string& lastLink() const { return lastLink_; }
 
-    /// Happens by itself within a frame of a change.
-    void layOut();
-
 private:
     using Row = std::vector<engine::Node*>;
 
+    /// Rows are laid out when they are drawn after a change, and only then.
+    void prepareToDraw() override;
+    void layOut();
     void markDirty();
     void flow(RichItem* item);
     void flowNode(engine::Node* node);
     void flowText(RichItemText* item);
     void startRow();
     void placeRows();
-    void labelClicked(RichItem* item);
+    void labelClicked(LinkLable* label);
 
     std::deque<engine::Handle<RichItem>> items_;
     std::deque<ERowAnchorType> anchors_;
@@ -98,6 +112,7 @@ private:
     std::size_t maxRows_ = 200;
     int tagFilter_ = 0;
     float freeWidth_ = 0;
+    bool dirty_ = false;
     LinkHandler linkHandler_;
     std::string lastLink_;
 };

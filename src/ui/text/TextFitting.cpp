@@ -28,10 +28,20 @@ std::string_view TextRuler::beginningWithin(std::string_view text, float width, 
     return fitting;
 }
 
-std::vector<std::string> autoDivideString(const engine::Text* widget, std::string_view text, float width)
+namespace {
+
+/// One line of a text broken to a width, and whether a space is put after it to make the break.
+struct BrokenLine {
+    std::string_view text;
+    bool spaceAfter = false;
+};
+
+/// A line is full at the letter that makes it reach the width. A narrow letter within a word breaks it after the last
+/// space of the line; any other breaks before itself, with a space put there, unless a wide one is the very first.
+std::vector<BrokenLine> breakLines(const engine::Text& widget, std::string_view text, float width)
 {
-    const TextRuler ruler(*widget);
-    std::vector<std::string> lines;
+    const TextRuler ruler(widget);
+    std::vector<BrokenLine> lines;
     std::size_t lineStart = 0;
     bool afterWide = false;
 
@@ -42,22 +52,35 @@ std::vector<std::string> autoDivideString(const engine::Text* widget, std::strin
         afterWide = wide;
 
         const std::string_view line = text.substr(lineStart, text.size() - rest.size() - lineStart);
-        if (at == lineStart || ruler.widthOf(line) < width)
+        if (ruler.widthOf(line) < width || (!withinWord && at == 0))
             continue;
         const std::size_t space = withinWord ? line.rfind(' ') : std::string_view::npos;
-        lines.emplace_back(line.substr(0, space != std::string_view::npos ? space + 1 : at - lineStart));
-        lineStart += lines.back().size();
+        if (space != std::string_view::npos)
+            lines.push_back({line.substr(0, space + 1)});
+        else
+            lines.push_back({line.substr(0, at - lineStart), true});
+        lineStart += lines.back().text.size();
     }
-    lines.emplace_back(text.substr(lineStart));
+    lines.push_back({text.substr(lineStart)});
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> autoDivideString(const engine::Text* widget, std::string_view text, float width)
+{
+    std::vector<std::string> lines;
+    for (const BrokenLine& line : breakLines(*widget, text, width))
+        lines.emplace_back(line.text);
     return lines;
 }
 
 int autoChangeLine(engine::Text* widget, std::string_view text, float width)
 {
-    const std::vector<std::string> lines = autoDivideString(widget, text, width);
+    const std::vector<BrokenLine> lines = breakLines(*widget, text, width);
     std::string spaced;
-    for (const std::string& line : lines)
-        spaced += spaced.empty() || spaced.ends_with(' ') ? line : " " + line;
+    for (const BrokenLine& line : lines)
+        spaced.append(line.text).append(line.spaceAfter ? " " : "");
     widget->setText(spaced);
     return static_cast<int>(lines.size());
 }

@@ -5,6 +5,7 @@
 #include "screens/hero/growth/CUIHero_SubProperty.h"
 #include "screens/hero/growth/UIHeroLvUp.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
 #include "ui/dialogs/CUITeamLvUp.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +148,22 @@ TEST_F(GrowthScreens, TheTalentScreenIsBuiltAfreshAtEachOpeningWithEveryHeroThen
     ASSERT_TRUE(screen->openUI(kShade));
     wait(0.5f);
     EXPECT_EQ(heads(), 3);
+}
+
+// An event's jump to the talent screen shows the second hero of the list, and with fewer than two it opens nothing.
+TEST_F(GrowthScreens, AnEventsJumpToTheTalentScreenNeedsASecondHero)
+{
+    constexpr int kAldric = 1, kShade = 12;
+    constexpr int kTalentJump = 30;
+    registerHeroGrowthScreens();
+    auto* screen = uicontroler::CUIHeroTalent::getInstance();
+    own(kAldric);
+    EXPECT_EQ(uicommon::UICommon::openUIWithUIIndex(kTalentJump), 1);
+    wait(0.5f);
+    EXPECT_FALSE(screen->isOnTop());
+
+    own(kShade);
+    EXPECT_EQ(uicommon::UICommon::openUIWithUIIndex(kTalentJump), 1);
+    wait(0.5f);
+    EXPECT_TRUE(screen->isOnTop());
 }
