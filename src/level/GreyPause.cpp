@@ -4,6 +4,7 @@
 #include "battleview/skeleton/CustomSpAnim.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "level/BattleScene.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/UIGlobalBaseNode.h"
 
@@ -20,15 +21,21 @@ bool isSpared(const Node* node)
 
 } // namespace
 
+// A fight stills and greys only its skeletons, and lets the effects pause themselves; the field's buffs stay as they
+// are. The opening greys its pictures too and stops every node's actions.
+bool GreyPause::passesOver(const Node* node) const
+{
+    return isSpared(node) || (style_ == Style::Fight && dynamic_cast<const BattleScene*>(node));
+}
+
 void GreyPause::pauseWithColor(Node* node, Color colour)
 {
-    if (isSpared(node))
+    if (passesOver(node))
         return;
     if (auto* effect = dynamic_cast<Effect*>(node))
         return effect->pauseWithColor(colour);
-    if (dynamic_cast<Sprite*>(node)) {
-        if (style_ == Style::Opening)
-            grey(*node, colour);
+    if (dynamic_cast<Sprite*>(node) && style_ == Style::Opening) {
+        grey(*node, colour);
         return;
     }
 
@@ -36,13 +43,13 @@ void GreyPause::pauseWithColor(Node* node, Color colour)
         grey(*node, colour);
     for (Node* child : node->getChildren())
         pauseWithColor(child, colour);
-    if (!dynamic_cast<SceneLayer*>(node))
+    if (style_ == Style::Opening && !dynamic_cast<SceneLayer*>(node))
         node->pause();
 }
 
 void GreyPause::resumeWithColor(Node* node, Color colour)
 {
-    if (isSpared(node))
+    if (passesOver(node))
         return;
     if (auto* effect = dynamic_cast<Effect*>(node))
         return effect->resumeWithColor(colour);
@@ -50,7 +57,8 @@ void GreyPause::resumeWithColor(Node* node, Color colour)
     restore(*node);
     for (Node* child : node->getChildren())
         resumeWithColor(child, colour);
-    node->resume();
+    if (style_ == Style::Opening)
+        node->resume();
 }
 
 void GreyPause::grey(Node& node, Color colour)
@@ -69,8 +77,9 @@ void GreyPause::restore(Node& node)
     if (!entry || !entry.mapped().node)
         return;
     const Look& look = entry.mapped();
-    // A skeleton that has been given a speed meanwhile, as by a death, keeps it.
-    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(&node); skeleton && skeleton->getTimeScale() == 0)
+    // In the opening, a skeleton that has been given a speed meanwhile, as by a death, keeps it.
+    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(&node);
+        skeleton && (style_ == Style::Fight || skeleton->getTimeScale() == 0))
         skeleton->setTimeScale(look.timeScale);
     if (style_ == Style::Opening)
         node.runAction(act::tintTo(kFadeBackSeconds, look.colour));

@@ -1,4 +1,4 @@
-// Stops and greys the battlefield around a super skill. The layer itself, the HUD and the screens go on.
+// Stills and greys the battlefield around a super skill. The layer itself, the HUD and the screens go on.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -13,7 +13,7 @@ public:
     static constexpr engine::Color kGrey{100, 100, 100};
     static constexpr engine::Color kWhite{255, 255, 255};
 
-    explicit GreyPause(Style style) : style_(style) {}
+    explicit GreyPause(Style style = Style::Fight) : style_(style) {}
 
     /// These two cover the node and all below it. Pausing twice keeps what was remembered first.
     void pauseWithColor(engine::Node* node, engine::Color colour);
@@ -27,6 +27,7 @@ private:
         float timeScale = 1;
     };
 
+    bool passesOver(const engine::Node* node) const;
     void grey(engine::Node& node, engine::Color colour);
     void restore(engine::Node& node);
 
