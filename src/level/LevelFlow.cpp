@@ -190,7 +190,7 @@ void LevelManager::backFunc()
 {
     if (auto* popup = uicontroler::CUITeamLvUp::existing(); popup && popup->isVisible())
         popup->closeUI();
-    else if (resultView_ && (result_.won || type_ != BattleLevelType::PVP))
+    else if (resultView_)
         LevelEnd();
     else if (type_ == BattleLevelType::PVE && hud_)
         hud_->showSettingPage(!hud_->settingPageIsVisible());
