@@ -2,36 +2,34 @@
 
 #include "battleview/effects/Effect.h"
 #include "battleview/skeleton/CustomSpAnim.h"
-#include "engine/render/Sprite.h"
-#include "ui/core/SceneLayer.h"
+#include "level/BattleScene.h"
 #include "ui/core/UIGlobalBaseNode.h"
 
 using namespace engine;
 
 namespace {
 
+// The screens and the HUD go on, and the field's buff ground stays as it is.
 bool isSpared(const Node* node)
 {
-    return !node || node->isPauseExempt() || dynamic_cast<const UIGlobalBaseNode*>(node);
+    return !node || node->isPauseExempt() || dynamic_cast<const UIGlobalBaseNode*>(node) ||
+           dynamic_cast<const BattleScene*>(node);
 }
 
 } // namespace
 
+// Only the skeletons are stilled and greyed; the effects pause themselves, and every node's actions run on.
 void GreyPause::pauseWithColor(Node* node, Color colour)
 {
     if (isSpared(node))
         return;
     if (auto* effect = dynamic_cast<Effect*>(node))
         return effect->pauseWithColor(colour);
-    if (dynamic_cast<Sprite*>(node))
-        return;
 
     if (dynamic_cast<CustomSpAnim*>(node))
         grey(*node, colour);
     for (Node* child : node->getChildren())
         pauseWithColor(child, colour);
-    if (!dynamic_cast<SceneLayer*>(node))
-        node->pause();
 }
 
 void GreyPause::resumeWithColor(Node* node, Color colour)
@@ -44,7 +42,6 @@ void GreyPause::resumeWithColor(Node* node, Color colour)
     restore(*node);
     for (Node* child : node->getChildren())
         resumeWithColor(child, colour);
-    node->resume();
 }
 
 void GreyPause::grey(Node& node, Color colour)
@@ -63,8 +60,7 @@ void GreyPause::restore(Node& node)
     if (!entry || !entry.mapped().node)
         return;
     const Look& look = entry.mapped();
-    // A skeleton that has been given a speed meanwhile, as by a death, keeps it.
-    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(&node); skeleton && skeleton->getTimeScale() == 0)
+    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(&node))
         skeleton->setTimeScale(look.timeScale);
     node.setColor(look.colour);
 }

@@ -1,4 +1,4 @@
-// Stops and greys the battlefield around a super skill. The layer itself, the HUD and the screens go on.
+// Stills and greys the battlefield around a super skill. The layer itself, the HUD and the screens go on.
 #pragma once
 
 #include "engine/scene/Node.h"

@@ -85,13 +85,15 @@ void LevelManager::LevelWinAnimation()
     hud_->setSkillEffectVisible(false);
 }
 
+// The level-up is told only on the way through the closing story's turn, which a fight whose story was skipped, or a
+// fight of another kind than a stage's, never takes.
 void LevelManager::finishVictory()
 {
     hud_->removeFromParent();
     if (auto* scene = dynamic_cast<PVEBattleScene*>(layer_); scene && !progress_.storySkipped)
         scene->playStory(uicontroler::StoryType::AfterVictory);
     else
-        ShowResult();
+        ShowWinResult();
 }
 
 void LevelManager::ShowResult()

@@ -158,13 +158,11 @@ void LevelManager::ShakingLayer(float seconds, bool advance)
         shakeOffset_ = 0;
     }
 
-    // What belongs to the screen rather than to the ground is moved back.
+    // The boss bar and the screens are moved back; the result views are laid on the ground, and heave with it.
     const auto offset = static_cast<float>(shakeOffset_);
     layer_->setPosition({0, offset});
     if (bossBar_)
         bossBar_->setPositionY(bossBarY_ - offset);
-    if (resultView_)
-        resultView_->setPositionY(-offset);
     UIGlobalManager::getInstance()->shiftUI(-offset);
 }
 
@@ -192,7 +190,7 @@ void LevelManager::backFunc()
 {
     if (auto* popup = uicontroler::CUITeamLvUp::existing(); popup && popup->isVisible())
         popup->closeUI();
-    else if (resultView_ && (result_.won || type_ != BattleLevelType::PVP))
+    else if (resultView_)
         LevelEnd();
     else if (type_ == BattleLevelType::PVE && hud_)
         hud_->showSettingPage(!hud_->settingPageIsVisible());

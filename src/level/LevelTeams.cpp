@@ -300,8 +300,9 @@ void LevelManager::setMercenaryPosition()
         const auto place = std::ranges::find(formation->places, cell, &TABLES::BattlePlace::cell);
         if (view->getParent() || place == formation->places.end())
             continue;
+        // Unlike the team at the fight's start, a mercenary comes in where it is to stand.
         view->setIdlePos(pointOf(*place));
-        putBeside(*layer_, *view, kTeam1EntryShift);
+        putBeside(*layer_, *view, 0);
         view->doBattle();
         view->performEnterScene();
     }

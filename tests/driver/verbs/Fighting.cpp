@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleRand.h"
+#include "battleview/units/Role.h"
 #include "data/hero/Hero.h"
 #include "data/hero/LineupBuffs.h"
 #include "data/player/Player.h"
@@ -140,6 +141,25 @@ void expectFront(Client& client, Step& step)
     });
 }
 
+/// Where the mercenaries that have joined the fight stand on the battle layer.
+void expectMercenaryAt(Client& client, Step& step)
+{
+    const engine::Vec2 place{static_cast<float>(step.integer()), static_cast<float>(step.integer())};
+    client.waitFor([place]() -> std::string {
+        const UnitList& mercenaries = BattleManager::GetInstance()->GetMercenaries();
+        if (mercenaries.empty())
+            return "no mercenary fights";
+        for (const auto& unit : mercenaries) {
+            const auto* view = dynamic_cast<const Role*>(unit->view);
+            if (!view || engine::length(view->getPosition() - place) > 2)
+                return view ? fmt::format("a mercenary stands at {:.0f},{:.0f}", view->getPositionX(),
+                                          view->getPositionY())
+                            : "a mercenary has no view";
+        }
+        return "";
+    });
+}
+
 void fillSp(Client&, Step&)
 {
     for (Hero* hero : GameObjs::player().enrollHeroes())
@@ -154,6 +174,7 @@ const Verbs verbs{
     {"fight raid", "BATTLE HP [with COUNT]", "a boss with that much left", fightRaid},
     {"expect fight", "WAVE", "it has begun and is not yet decided", expectFight},
     {"expect front", "MEMBER", "the first of the three on the field, from 0", expectFront},
+    {"expect mercenary at", "X Y", "every mercenary in the fight stands there on the battle layer", expectMercenaryAt},
     {"fill sp", "", "makes every super skill ready", fillSp},
 };
 

@@ -5,6 +5,9 @@
 #include "tests/driver/Tree.h"
 #include "tests/driver/Verb.h"
 
+#include <cmath>
+#include <optional>
+
 namespace drive {
 namespace {
 
@@ -86,6 +89,24 @@ void expectApart(Client& client, Step& step)
     });
 }
 
+/// Its box leaves the place where it stood when the step began, as over a heaving ground.
+void expectMoving(Client& client, Step& step)
+{
+    const std::string path = step.word();
+    std::optional<engine::Rect> start;
+    client.waitFor([&]() -> std::string {
+        const engine::Node* node = findShown(path);
+        if (!node)
+            return path + " is not shown";
+        const engine::Rect box = drawnBox(*node);
+        if (!start)
+            start = box;
+        if (std::abs(box.bottom() - start->bottom()) > 1 || std::abs(box.left() - start->left()) > 1)
+            return "";
+        return fmt::format("{} stays at {:.0f},{:.0f}", path, box.left(), box.bottom());
+    });
+}
+
 const Verbs kVerbs{
     {"expect framed", "PATH...",
      "each is wholly in sight or wholly hidden by a frame that clips it, or by the screen's edge; one that is there "
@@ -93,6 +114,8 @@ const Verbs kVerbs{
      "not shown passes",
      expectFramed},
     {"expect apart", "PATH PATH", "both are shown, and the boxes that they draw in do not meet", expectApart},
+    {"expect moving", "PATH", "it is shown, and its box leaves the place where it stood when the step began",
+     expectMoving},
 };
 
 } // namespace
