@@ -162,7 +162,7 @@ TEST(SellItemsTotal, CountsTheRowsUpToTheFirstUnknownOne)
 
 class SellItems : public PackedUi {};
 
-TEST_F(SellItems, SellsOnlyTheRowsThatItShows)
+TEST_F(SellItems, ShowsTheRowsUpToAnUnknownOneAndOffersEveryRowForSale)
 {
     std::vector<UISellItem::ItemDataBase> sold;
     bool closed = false;
@@ -177,8 +177,9 @@ TEST_F(SellItems, SellsOnlyTheRowsThatItShows)
     EXPECT_FALSE(shown("Row1076"));
 
     tap("FrameBtn_054");
-    ASSERT_EQ(sold.size(), 1u);
-    EXPECT_EQ(sold[0].itemId, 1084);
+    ASSERT_EQ(sold.size(), 3u) << "the model's check, not the list, leaves out what cannot be sold";
+    EXPECT_EQ(sold[1].itemId, 1999);
+    EXPECT_EQ(sold[2].itemId, 1076);
     EXPECT_TRUE(closed);
 }
 

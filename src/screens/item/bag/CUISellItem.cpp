@@ -44,13 +44,11 @@ UISellItem::UISellItem(std::function<void(std::span<const ItemDataBase> shown)> 
     onTap("UI_000_049_1", [this] { onTouchCloseBtn(); });
 }
 
-// Only the rows that the list shows are sold: those after an unknown one are neither seen nor counted.
+// Every row goes to the sale, shown or not: the model's own check leaves out what the bag cannot give.
 void UISellItem::onTouchSellBtn()
 {
-    const std::vector<ItemDataBase> shown(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(shown_));
-    sell_(shown);
+    sell_(rows_);
     rows_.clear();
-    shown_ = 0;
     close_();
 }
 
@@ -74,7 +72,6 @@ void UISellItem::setSellItem(const std::vector<ItemDataBase>& rows)
     list_->removeAllChildren();
     rows_ = rows;
     const auto shown = shownRows(rows_);
-    shown_ = shown.size();
 
     const float height = std::max(kRowHeight * static_cast<float>(rows_.size()), kLeastHeight);
     list_->setInnerContainerSize({list_->getContentSize().width, height});
@@ -104,7 +101,7 @@ bool CUISellItem::open(std::vector<UISellItem::ItemDataBase> rows)
 
 engine::Node* CUISellItem::makeView()
 {
-    return engine::make<UISellItem>([](std::span<const UISellItem::ItemDataBase> shown) { sell(shown); },
+    return engine::make<UISellItem>([](std::span<const UISellItem::ItemDataBase> rows) { sell(rows); },
                                     [this] { closeUI(); });
 }
 
