@@ -176,6 +176,9 @@ TEST_F(SellItems, ShowsTheRowsUpToAnUnknownOneAndOffersEveryRowForSale)
     EXPECT_TRUE(shown("Row1084"));
     EXPECT_FALSE(shown("Row1076"));
 
+    hold({320, 1000}, 0); // on the dimming above the frame
+    EXPECT_FALSE(closed) << "only the close button closes it";
+
     tap("FrameBtn_054");
     ASSERT_EQ(sold.size(), 3u) << "the model's check, not the list, leaves out what cannot be sold";
     EXPECT_EQ(sold[1].itemId, 1999);

@@ -38,10 +38,8 @@ UISellItem::UISellItem(std::function<void(std::span<const ItemDataBase> shown)> 
     setPicture("UI_000_049_1", "UI_000_049.pkm");
     setPicture("UI_000_049_2", "UI_000_049.pkm");
     onTap(button("FrameBtn_054"), [this] { onTouchSellBtn(); });
+    // Only the close button closes the dialog: its dimming swallows every other touch outside the frame.
     onTap(button("Button_038"), [this] { onTouchCloseBtn(); });
-    // The dialog opens unasked as a shop opens, and its dimming covers the button bar: a tap there, on its Back as
-    // anywhere outside the frame, closes it as the close button does. Only the sell button sells.
-    onTap("UI_000_049_1", [this] { onTouchCloseBtn(); });
 }
 
 // Every row goes to the sale, shown or not: the model's own check leaves out what the bag cannot give.
