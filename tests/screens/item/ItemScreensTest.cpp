@@ -363,6 +363,33 @@ TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
     }
 }
 
+TEST_F(BagGrid, EachPageShowsItsKindsAndAPartStandsWithWhatItMakes)
+{
+    // Piece 131 makes the sword 31; 1084 is goods for sale, 1450 a luck bag.
+    auto& made = const_cast<TABLES::TItemType&>(*TABLES::Item::find(31));
+    const TABLES::ItemKind madeKind = made.kind;
+    auto* bag = engine::make<UIBagList>(std::vector{11, 131, 1084, 1450}, UIBagList::Handlers{
+                                                                              .countOf = [](int) { return 2; },
+                                                                              .sell = [](int) {},
+                                                                              .act = [](int) {},
+                                                                          });
+    engine::director().runningScene()->addChild(bag, 100);
+    frames(4);
+    const auto onPage = [&](const char* tab) {
+        tap(tab);
+        frames(1);
+        return shownOrder(bag, {11, 131, 1084, 1450});
+    };
+    EXPECT_EQ(onPage("PageBtn_009_2"), (std::vector{11, 131}));
+    EXPECT_EQ(onPage("PageBtn_009_5"), (std::vector{1084, 1450}));
+    made.kind = TABLES::ItemKind::Piece; // a part that makes a part
+    EXPECT_EQ(onPage("PageBtn_009_2"), (std::vector{11}));
+    EXPECT_EQ(onPage("PageBtn_009_5"), (std::vector{1084, 1450})) << "the last page has no place for it";
+    EXPECT_EQ(onPage("PageBtn_009_1"), (std::vector{11, 131, 1084, 1450}));
+    made.kind = madeKind;
+    bag->removeFromParent();
+}
+
 namespace {
 
 class ItemDetail : public PackedUi {
