@@ -488,6 +488,24 @@ TEST_F(ItemDetail, CallsAnItemMixableByAnyEntryAndMakesOnlyFromTheFirst)
     sword.recipe = recipe;
 }
 
+// The bonuses and the description stand one below the other from the foot of a list as high as they need, which the
+// list's frame raises when they need less.
+TEST_F(ItemDetail, LaysItsTextsOutFromTheFootOfAListAsHighAsTheyNeed)
+{
+    using namespace uicontroler;
+    CUIItemDetail::getInstance()->openUI(kPlainSword, EUIItemDetilType::Plain);
+    wait(0.5f);
+    const auto* scroll = popup()->find<engine::ScrollView>("ScrollView");
+    const engine::Text* bonuses = popup()->text("ScrollView/Word_1");
+    const engine::Text* words = popup()->text("ScrollView/Word_2");
+    const float needed = bonuses->getContentSize().height + words->getContentSize().height + 25;
+    ASSERT_LT(needed, scroll->getContentSize().height) << "a sword whose texts fill the list shows nothing here";
+    EXPECT_FLOAT_EQ(bonuses->getPositionY(), needed - 10);
+    EXPECT_FLOAT_EQ(words->getPositionY(), needed - 10 - bonuses->getContentSize().height);
+    CUIItemDetail::getInstance()->closeUI();
+    wait(0.5f);
+}
+
 namespace {
 
 class RuneStoneCompose : public PackedUi {

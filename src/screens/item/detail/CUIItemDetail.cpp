@@ -74,8 +74,8 @@ public:
         engine::Text* description = text("ScrollView/Word_2");
         bonuses->setText(bonusesOf(item));
         description->setText(ToWordString(item.descriptionWord));
-        const float needed = bonuses->getContentSize().height + description->getContentSize().height + 25;
-        const float height = std::max(needed, scroll->getContentSize().height);
+        // The texts stand from the foot of a list that they do not fill.
+        const float height = bonuses->getContentSize().height + description->getContentSize().height + 25;
         scroll->setInnerContainerSize({scroll->getContentSize().width, height});
         bonuses->setPositionY(height - 10);
         description->setPositionY(height - 10 - bonuses->getContentSize().height);
