@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "screens/item/Recipes.h"
+#include "screens/item/bag/CUIBagList.h"
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/detail/CUIItemDetail.h"
@@ -388,6 +389,38 @@ TEST_F(BagGrid, EachPageShowsItsKindsAndAPartStandsWithWhatItMakes)
     EXPECT_EQ(onPage("PageBtn_009_1"), (std::vector{11, 131, 1084, 1450}));
     made.kind = madeKind;
     bag->removeFromParent();
+}
+
+// The stack only reloads a built bag, which keeps its page; building it again on purpose starts it afresh.
+TEST_F(BagGrid, ABagBuiltAgainOnPurposeEmptiesItsPanelAndShowsTheFirstPage)
+{
+    using uicontroler::CUIBagList;
+    GameObjs::player().SetItemCount(11, 2);
+    GameObjs::player().SetItemCount(1084, 5);
+    CUIBagList::getInstance()->openUI();
+    wait(1.5f);
+    tap("PageBtn_009_5");
+    frames(1);
+    auto* bag = dynamic_cast<View*>(CUIBagList::getInstance()->getUINodes().front());
+    hold(named(bag->find("ScrollView_1"), "ItemCom1084")->getWorldBox().centre(), 0);
+    ASSERT_EQ(bag->text("InfomationPage/InfomationNode/Word_6")->getText(),
+              ToWordString(TABLES::Item::find(1084)->nameWord));
+    ASSERT_FALSE(named(bag, "ItemCom11")->isVisible());
+
+    CUIBagList::getInstance()->reloadUIData();
+    wait(0.7f);
+    EXPECT_FALSE(named(bag, "ItemCom11")->isVisible()) << "a reload keeps the page";
+    EXPECT_FALSE(bag->text("InfomationPage/InfomationNode/Word_6")->getText().empty()) << "and only closes the panel";
+
+    CUIBagList::getInstance()->createUI();
+    wait(0.7f);
+    EXPECT_EQ(bag->text("InfomationPage/InfomationNode/Word_6")->getText(), "");
+    EXPECT_TRUE(named(bag, "ItemCom11")->isVisible());
+    EXPECT_TRUE(named(bag, "ItemCom1084")->isVisible());
+    EXPECT_FALSE(bag->find("PageBtn_009_1")->isTouchEnabled()) << "the first tab is the chosen one";
+    EXPECT_TRUE(bag->find("PageBtn_009_5")->isTouchEnabled());
+    CUIBagList::getInstance()->closeUI();
+    wait(0.5f);
 }
 
 namespace {
