@@ -96,11 +96,12 @@ public:
     void setOnActive()
     {
         if (std::ranges::count(kDressGuideSteps, uicontroler::guide().getWaitForSetNewbieGuideType()) > 0)
-            uicommon::UICommon::pointGuideAt(action_, [this](engine::TouchPhase phase) {
-                if (phase != engine::TouchPhase::Moved)
-                    action_->setHighlighted(phase == engine::TouchPhase::Began);
-                action_->sendTouchEvent(phase);
-            });
+            uicommon::UICommon::pointGuideAt(std::array<engine::Node*, 2>{action_, find("Word_3")},
+                                             [this](engine::TouchPhase phase) {
+                                                 if (phase != engine::TouchPhase::Moved)
+                                                     action_->setHighlighted(phase == engine::TouchPhase::Began);
+                                                 action_->sendTouchEvent(phase);
+                                             });
     }
 
 private:
