@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "screens/item/Recipes.h"
+#include "screens/item/bag/CUIBagList.h"
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/detail/CUIItemDetail.h"
@@ -162,7 +163,7 @@ TEST(SellItemsTotal, CountsTheRowsUpToTheFirstUnknownOne)
 
 class SellItems : public PackedUi {};
 
-TEST_F(SellItems, SellsOnlyTheRowsThatItShows)
+TEST_F(SellItems, ShowsTheRowsUpToAnUnknownOneAndOffersEveryRowForSale)
 {
     std::vector<UISellItem::ItemDataBase> sold;
     bool closed = false;
@@ -176,9 +177,13 @@ TEST_F(SellItems, SellsOnlyTheRowsThatItShows)
     EXPECT_TRUE(shown("Row1084"));
     EXPECT_FALSE(shown("Row1076"));
 
+    hold({320, 1000}, 0); // on the dimming above the frame
+    EXPECT_FALSE(closed) << "only the close button closes it";
+
     tap("FrameBtn_054");
-    ASSERT_EQ(sold.size(), 1u);
-    EXPECT_EQ(sold[0].itemId, 1084);
+    ASSERT_EQ(sold.size(), 3u) << "the model's check, not the list, leaves out what cannot be sold";
+    EXPECT_EQ(sold[1].itemId, 1999);
+    EXPECT_EQ(sold[2].itemId, 1076);
     EXPECT_TRUE(closed);
 }
 
@@ -359,6 +364,65 @@ TEST_F(BagGrid, PartsReadyToBeMadeComeFirstAndTheOthersStandByTheirIds)
     }
 }
 
+TEST_F(BagGrid, EachPageShowsItsKindsAndAPartStandsWithWhatItMakes)
+{
+    // Piece 131 makes the sword 31; 1084 is goods for sale, 1450 a luck bag.
+    auto& made = const_cast<TABLES::TItemType&>(*TABLES::Item::find(31));
+    const TABLES::ItemKind madeKind = made.kind;
+    auto* bag = engine::make<UIBagList>(std::vector{11, 131, 1084, 1450}, UIBagList::Handlers{
+                                                                              .countOf = [](int) { return 2; },
+                                                                              .sell = [](int) {},
+                                                                              .act = [](int) {},
+                                                                          });
+    engine::director().runningScene()->addChild(bag, 100);
+    frames(4);
+    const auto onPage = [&](const char* tab) {
+        tap(tab);
+        frames(1);
+        return shownOrder(bag, {11, 131, 1084, 1450});
+    };
+    EXPECT_EQ(onPage("PageBtn_009_2"), (std::vector{11, 131}));
+    EXPECT_EQ(onPage("PageBtn_009_5"), (std::vector{1084, 1450}));
+    made.kind = TABLES::ItemKind::Piece; // a part that makes a part
+    EXPECT_EQ(onPage("PageBtn_009_2"), (std::vector{11}));
+    EXPECT_EQ(onPage("PageBtn_009_5"), (std::vector{1084, 1450})) << "the last page has no place for it";
+    EXPECT_EQ(onPage("PageBtn_009_1"), (std::vector{11, 131, 1084, 1450}));
+    made.kind = madeKind;
+    bag->removeFromParent();
+}
+
+// The stack only reloads a built bag, which keeps its page; building it again on purpose starts it afresh.
+TEST_F(BagGrid, ABagBuiltAgainOnPurposeEmptiesItsPanelAndShowsTheFirstPage)
+{
+    using uicontroler::CUIBagList;
+    GameObjs::player().SetItemCount(11, 2);
+    GameObjs::player().SetItemCount(1084, 5);
+    CUIBagList::getInstance()->openUI();
+    wait(1.5f);
+    tap("PageBtn_009_5");
+    frames(1);
+    auto* bag = dynamic_cast<View*>(CUIBagList::getInstance()->getUINodes().front());
+    hold(named(bag->find("ScrollView_1"), "ItemCom1084")->getWorldBox().centre(), 0);
+    ASSERT_EQ(bag->text("InfomationPage/InfomationNode/Word_6")->getText(),
+              ToWordString(TABLES::Item::find(1084)->nameWord));
+    ASSERT_FALSE(named(bag, "ItemCom11")->isVisible());
+
+    CUIBagList::getInstance()->reloadUIData();
+    wait(0.7f);
+    EXPECT_FALSE(named(bag, "ItemCom11")->isVisible()) << "a reload keeps the page";
+    EXPECT_FALSE(bag->text("InfomationPage/InfomationNode/Word_6")->getText().empty()) << "and only closes the panel";
+
+    CUIBagList::getInstance()->createUI();
+    wait(0.7f);
+    EXPECT_EQ(bag->text("InfomationPage/InfomationNode/Word_6")->getText(), "");
+    EXPECT_TRUE(named(bag, "ItemCom11")->isVisible());
+    EXPECT_TRUE(named(bag, "ItemCom1084")->isVisible());
+    EXPECT_FALSE(bag->find("PageBtn_009_1")->isTouchEnabled()) << "the first tab is the chosen one";
+    EXPECT_TRUE(bag->find("PageBtn_009_5")->isTouchEnabled());
+    CUIBagList::getInstance()->closeUI();
+    wait(0.5f);
+}
+
 namespace {
 
 class ItemDetail : public PackedUi {
@@ -455,6 +519,24 @@ TEST_F(ItemDetail, CallsAnItemMixableByAnyEntryAndMakesOnlyFromTheFirst)
     EXPECT_TRUE(press.searched) << "synthesis would find no first entry to show";
     EXPECT_FALSE(press.made);
     sword.recipe = recipe;
+}
+
+// The bonuses and the description stand one below the other from the foot of a list as high as they need, which the
+// list's frame raises when they need less.
+TEST_F(ItemDetail, LaysItsTextsOutFromTheFootOfAListAsHighAsTheyNeed)
+{
+    using namespace uicontroler;
+    CUIItemDetail::getInstance()->openUI(kPlainSword, EUIItemDetilType::Plain);
+    wait(0.5f);
+    const auto* scroll = popup()->find<engine::ScrollView>("ScrollView");
+    const engine::Text* bonuses = popup()->text("ScrollView/Word_1");
+    const engine::Text* words = popup()->text("ScrollView/Word_2");
+    const float needed = bonuses->getContentSize().height + words->getContentSize().height + 25;
+    ASSERT_LT(needed, scroll->getContentSize().height) << "a sword whose texts fill the list shows nothing here";
+    EXPECT_FLOAT_EQ(bonuses->getPositionY(), needed - 10);
+    EXPECT_FLOAT_EQ(words->getPositionY(), needed - 10 - bonuses->getContentSize().height);
+    CUIItemDetail::getInstance()->closeUI();
+    wait(0.5f);
 }
 
 namespace {

@@ -61,9 +61,28 @@ engine::Node* CUIBagList::makeView()
                      });
 }
 
+bool CUIBagList::createUI()
+{
+    // The stack builds the view once and then only reloads it; a direct call starts the screen afresh.
+    UIBagList* built = view();
+    if (!built)
+        return Screen::createUI();
+    built->setVisible(true);
+    UpdateInfo();
+    built->cleaninfo();
+    built->setPage();
+    markSeen();
+    return true;
+}
+
 void CUIBagList::reloadUIData()
 {
     UpdateInfo();
+    markSeen();
+}
+
+void CUIBagList::markSeen() const
+{
     if (!GameObjs::player().GetGameFlag(kBagSeenFlag))
         BATCH_COMMAND(RequestLogCourse, kBagSeenCourse);
 }

@@ -15,11 +15,14 @@ public:
     /// Shows every count that has changed since the last time.
     void UpdateInfo();
 
+    /// On a view that is already built, also empties its panel and returns it to the first page.
+    bool createUI() override;
     void reloadUIData() override;
     void setRefresh() override;
 
 private:
     engine::Node* makeView() override;
+    void markSeen() const;
     void onRightButtonEvent(int itemId);
 };
 

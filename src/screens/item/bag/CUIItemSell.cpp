@@ -138,10 +138,12 @@ void CUIItemSell::ConfirmtoSell(int count)
         if (player.SellItemCheck(itemId_, static_cast<u16>(count)) != SellResult::Ok)
             return;
         SEND_COMMAND(RequestSellItem, itemId_, count);
-    } else {
+    } else if (type_ == EItemSellUIType::Use) {
         if (player.UseItemCheck(itemId_, count) != ItemUseResult::Ok)
             return;
         SEND_COMMAND(RequestUseItem, itemId_, count, 0);
+    } else {
+        return;
     }
     closeUI();
 }

@@ -38,19 +38,15 @@ UISellItem::UISellItem(std::function<void(std::span<const ItemDataBase> shown)> 
     setPicture("UI_000_049_1", "UI_000_049.pkm");
     setPicture("UI_000_049_2", "UI_000_049.pkm");
     onTap(button("FrameBtn_054"), [this] { onTouchSellBtn(); });
+    // Only the close button closes the dialog: its dimming swallows every other touch outside the frame.
     onTap(button("Button_038"), [this] { onTouchCloseBtn(); });
-    // The dialog opens unasked as a shop opens, and its dimming covers the button bar: a tap there, on its Back as
-    // anywhere outside the frame, closes it as the close button does. Only the sell button sells.
-    onTap("UI_000_049_1", [this] { onTouchCloseBtn(); });
 }
 
-// Only the rows that the list shows are sold: those after an unknown one are neither seen nor counted.
+// Every row goes to the sale, shown or not: the model's own check leaves out what the bag cannot give.
 void UISellItem::onTouchSellBtn()
 {
-    const std::vector<ItemDataBase> shown(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(shown_));
-    sell_(shown);
+    sell_(rows_);
     rows_.clear();
-    shown_ = 0;
     close_();
 }
 
@@ -74,7 +70,6 @@ void UISellItem::setSellItem(const std::vector<ItemDataBase>& rows)
     list_->removeAllChildren();
     rows_ = rows;
     const auto shown = shownRows(rows_);
-    shown_ = shown.size();
 
     const float height = std::max(kRowHeight * static_cast<float>(rows_.size()), kLeastHeight);
     list_->setInnerContainerSize({list_->getContentSize().width, height});
@@ -104,7 +99,7 @@ bool CUISellItem::open(std::vector<UISellItem::ItemDataBase> rows)
 
 engine::Node* CUISellItem::makeView()
 {
-    return engine::make<UISellItem>([](std::span<const UISellItem::ItemDataBase> shown) { sell(shown); },
+    return engine::make<UISellItem>([](std::span<const UISellItem::ItemDataBase> rows) { sell(rows); },
                                     [this] { closeUI(); });
 }
 

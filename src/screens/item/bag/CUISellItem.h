@@ -16,7 +16,7 @@ public:
     bool isVisible() const { return view() && view()->isVisible(); }
     static bool isExit() { return existing() && existing()->isVisible(); }
 
-    /// One sale a row, leaving out what the bag cannot give, all sent together.
+    /// One sale a row, leaving out what the model refuses, all sent together.
     static void sell(std::span<const UISellItem::ItemDataBase> rows);
 
     void reloadUIData() override { view()->setSellItem(rows_); }

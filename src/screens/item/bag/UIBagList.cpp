@@ -35,13 +35,25 @@ const TABLES::TItemType* listedAs(int itemId)
     return isPart(itemId) ? searchTargetItem(itemId) : TABLES::Item::find(itemId);
 }
 
+/// The page besides the first that shows an item listed as of this kind; kPages for none, as for a part that makes
+/// another part.
 Page pageOf(ItemKind kind)
 {
+    using enum ItemKind;
     switch (kind) {
-    case ItemKind::Equipment: return kEquipment;
-    case ItemKind::Sundry: return kSundries;
-    case ItemKind::SoulStone: return kSoulStones;
-    default: return kConsumables;
+    case Equipment: return kEquipment;
+    case Sundry: return kSundries;
+    case SoulStone: return kSoulStones;
+    case HeroExp:
+    case Scroll:
+    case ForSale:
+    case Consumable:
+    case HeroCard:
+    case RuneStone:
+    case LuckyBag:
+    case Token:
+    case SummonTicket: return kConsumables;
+    default: return kPages;
     }
 }
 

@@ -21,6 +21,10 @@ public:
     void ResetBag(const std::vector<int>& changedIds);
     /// Makes, updates or hides the item's cell.
     void ResetItemCount(int itemId);
+    /// Empties the panel of the picked item.
+    void cleaninfo();
+    /// Returns to the first page.
+    void setPage() { setPage(0); }
 
 private:
     // ---- The grid (UIBagList.cpp).
@@ -40,7 +44,6 @@ private:
     void initInfoPage();
     void ItemTouchedEvent(int itemId);
     void showCount();
-    void cleaninfo();
     void setPageListCloseFrame(float openness);
     void slide(bool open);
     void onTouchInfoPageEvent(engine::TouchPhase phase);

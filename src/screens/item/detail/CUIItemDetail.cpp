@@ -74,8 +74,8 @@ public:
         engine::Text* description = text("ScrollView/Word_2");
         bonuses->setText(bonusesOf(item));
         description->setText(ToWordString(item.descriptionWord));
-        const float needed = bonuses->getContentSize().height + description->getContentSize().height + 25;
-        const float height = std::max(needed, scroll->getContentSize().height);
+        // The texts stand from the foot of a list that they do not fill.
+        const float height = bonuses->getContentSize().height + description->getContentSize().height + 25;
         scroll->setInnerContainerSize({scroll->getContentSize().width, height});
         bonuses->setPositionY(height - 10);
         description->setPositionY(height - 10 - bonuses->getContentSize().height);
@@ -96,11 +96,12 @@ public:
     void setOnActive()
     {
         if (std::ranges::count(kDressGuideSteps, uicontroler::guide().getWaitForSetNewbieGuideType()) > 0)
-            uicommon::UICommon::pointGuideAt(action_, [this](engine::TouchPhase phase) {
-                if (phase != engine::TouchPhase::Moved)
-                    action_->setHighlighted(phase == engine::TouchPhase::Began);
-                action_->sendTouchEvent(phase);
-            });
+            uicommon::UICommon::pointGuideAt(std::array<engine::Node*, 2>{action_, find("Word_3")},
+                                             [this](engine::TouchPhase phase) {
+                                                 if (phase != engine::TouchPhase::Moved)
+                                                     action_->setHighlighted(phase == engine::TouchPhase::Began);
+                                                 action_->sendTouchEvent(phase);
+                                             });
     }
 
 private:
