@@ -89,9 +89,11 @@ TEST_F(Chat, KeepsFiveRecentChannelsInTheirFile)
 {
     engine::files::write(accountFile("_Latest5UseChannel.json"),
                          R"({"Latest5UseChannel":[{"ChannelID":7},{"ChannelID":3},{},{"ChannelID":"x"},)"
-                         R"({"ChannelID":4},{"ChannelID":5},{"ChannelID":6}]})");
+                         R"({"ChannelID":4},{"ChannelID":5},{"ChannelID":6},{"ChannelID":-5},{"ChannelID":12000},)"
+                         R"({"ChannelID":4294967303}]})");
     CUIChat& chat = loggedIn();
-    EXPECT_THAT(chat.recentChannels(), ElementsAre(7, 3, 0, 0, 4, 5, 6)) << "a file is taken whole";
+    EXPECT_THAT(chat.recentChannels(), ElementsAre(7, 3, 0, 0, 4, 5, 6, -5, 12000, 0))
+        << "a file is taken whole; only a number that no channel can hold reads as missing";
     EXPECT_EQ(chat.getChannelID(), 7);
 
     chat.setChatChannel(entered(4));
