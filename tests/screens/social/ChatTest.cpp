@@ -263,6 +263,23 @@ TEST_F(Chat, KeepsTheHeadsOfShortRowsApart)
     EXPECT_GT(upper->getWorldBox().centre().y - lower->getWorldBox().centre().y, 95.2f);
 }
 
+TEST_F(Chat, GrowsTheChannelWindowByAStepForEachRecentChannelPastTheFirst)
+{
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    UIChat* view = chat.view();
+    const engine::Node* frame = named(named(view, "List_1"), "Frame_105");
+    // The layout's frame is 132 high with one button, and a button 56 high: each further one adds 56 - 8.
+    const struct {
+        std::vector<int> channels;
+        float height;
+    } cases[] = {{{}, 84}, {{3}, 132}, {{1, 2, 3, 4, 5}, 324}, {{1, 2, 3, 4, 5, 6, 7}, 324}};
+    for (const auto& test : cases) {
+        view->setCommonUseChannelList(test.channels);
+        EXPECT_FLOAT_EQ(frame->getContentSize().height, test.height) << test.channels.size() << " channels";
+    }
+}
+
 TEST_F(Chat, ShowsAGuildMatesCrusadeCallOnBothPages)
 {
     GameObjs::player().SetOrgID(77);

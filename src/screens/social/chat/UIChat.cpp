@@ -389,8 +389,8 @@ void UIChat::setCommonUseChannelList(const std::vector<int>& channels)
     }
     engine::Node* frame = searchWindow_.find("Frame_105");
     const float buttonHeight = channelButtons_[0].first->getContentSize().height;
-    frame->setContentSize({frame->getContentSize().width,
-                           searchFrameHeight_ + static_cast<float>(std::max(count - 1, 0)) * (buttonHeight - 8)});
+    frame->setContentSize(
+        {frame->getContentSize().width, searchFrameHeight_ + static_cast<float>(count - 1) * (buttonHeight - 8)});
 }
 
 void UIChat::setWhisperTargetName(std::string_view name)
