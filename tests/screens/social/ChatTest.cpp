@@ -378,6 +378,22 @@ TEST_F(Chat, ForgetsLinksTwentyRowsBackAndWrapsItsNumbers)
     EXPECT_EQ(chat.waterNo(1), 1);
 }
 
+TEST_F(Chat, SetsTheNextEggGiftQuietlyWhenAnEggOpens)
+{
+    GameObjs::player().SetGID(9001); // only a logged-in player reports changes
+    CUIChat& chat = loggedIn();
+    chat.receiveEgg(egg(4, 60));
+    static std::vector<ePlayerUpdateKind> reported;
+    reported.clear();
+    const auto bound = Player::AddPlayerUpdateHandle;
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t) { reported.push_back(kind); };
+    chat.receiveOpenEggResult({.result = 0, .eggId = 4});
+    Player::AddPlayerUpdateHandle = bound;
+    // The sample content's Event record 4012 waits 60 minutes.
+    EXPECT_EQ(GameObjs::player().activityData().eggTime, GetLocalGameTimeT() + 3600);
+    EXPECT_THAT(reported, IsEmpty());
+}
+
 TEST_F(Chat, CountsOnlyEggsThatCanStillBeOpened)
 {
     CUIChat& chat = loggedIn();
