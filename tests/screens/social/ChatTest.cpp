@@ -89,9 +89,11 @@ TEST_F(Chat, KeepsFiveRecentChannelsInTheirFile)
 {
     engine::files::write(accountFile("_Latest5UseChannel.json"),
                          R"({"Latest5UseChannel":[{"ChannelID":7},{"ChannelID":3},{},{"ChannelID":"x"},)"
-                         R"({"ChannelID":4},{"ChannelID":5},{"ChannelID":6}]})");
+                         R"({"ChannelID":4},{"ChannelID":5},{"ChannelID":6},{"ChannelID":-5},{"ChannelID":12000},)"
+                         R"({"ChannelID":4294967303}]})");
     CUIChat& chat = loggedIn();
-    EXPECT_THAT(chat.recentChannels(), ElementsAre(7, 3, 0, 0, 4, 5, 6)) << "a file is taken whole";
+    EXPECT_THAT(chat.recentChannels(), ElementsAre(7, 3, 0, 0, 4, 5, 6, -5, 12000, 0))
+        << "a file is taken whole; only a number that no channel can hold reads as missing";
     EXPECT_EQ(chat.getChannelID(), 7);
 
     chat.setChatChannel(entered(4));
@@ -261,6 +263,23 @@ TEST_F(Chat, KeepsTheHeadsOfShortRowsApart)
     EXPECT_GT(upper->getWorldBox().centre().y - lower->getWorldBox().centre().y, 95.2f);
 }
 
+TEST_F(Chat, GrowsTheChannelWindowByAStepForEachRecentChannelPastTheFirst)
+{
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    UIChat* view = chat.view();
+    const engine::Node* frame = named(named(view, "List_1"), "Frame_105");
+    // The layout's frame is 132 high with one button, and a button 56 high: each further one adds 56 - 8.
+    const struct {
+        std::vector<int> channels;
+        float height;
+    } cases[] = {{{}, 84}, {{3}, 132}, {{1, 2, 3, 4, 5}, 324}, {{1, 2, 3, 4, 5, 6, 7}, 324}};
+    for (const auto& test : cases) {
+        view->setCommonUseChannelList(test.channels);
+        EXPECT_FLOAT_EQ(frame->getContentSize().height, test.height) << test.channels.size() << " channels";
+    }
+}
+
 TEST_F(Chat, ShowsAGuildMatesCrusadeCallOnBothPages)
 {
     GameObjs::player().SetOrgID(77);
@@ -357,6 +376,22 @@ TEST_F(Chat, ForgetsLinksTwentyRowsBackAndWrapsItsNumbers)
 
     chat.increaseGuildChannelCountWaterNo(CUIChat::kWaterWrap);
     EXPECT_EQ(chat.waterNo(1), 1);
+}
+
+TEST_F(Chat, SetsTheNextEggGiftQuietlyWhenAnEggOpens)
+{
+    GameObjs::player().SetGID(9001); // only a logged-in player reports changes
+    CUIChat& chat = loggedIn();
+    chat.receiveEgg(egg(4, 60));
+    static std::vector<ePlayerUpdateKind> reported;
+    reported.clear();
+    const auto bound = Player::AddPlayerUpdateHandle;
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t) { reported.push_back(kind); };
+    chat.receiveOpenEggResult({.result = 0, .eggId = 4});
+    Player::AddPlayerUpdateHandle = bound;
+    // The sample content's Event record 4012 waits 60 minutes.
+    EXPECT_EQ(GameObjs::player().activityData().eggTime, GetLocalGameTimeT() + 3600);
+    EXPECT_THAT(reported, IsEmpty());
 }
 
 TEST_F(Chat, CountsOnlyEggsThatCanStillBeOpened)

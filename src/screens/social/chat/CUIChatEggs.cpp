@@ -113,7 +113,8 @@ void CUIChat::receiveOpenEggResult(const MSG_GET_EGG_STOG_GTOC& reply)
         showToast(ChatWord::EggOpenedNow);
         state = Opened;
         if (const auto* wait = TABLES::Event::find(kEggWaitRecord))
-            GameObjs::player().setGetEggTime(GetLocalGameTimeT() + std::int64_t{wait->value} * kSecondsPerMinute, true);
+            GameObjs::player().setGetEggTime(GetLocalGameTimeT() + std::int64_t{wait->value} * kSecondsPerMinute,
+                                             false);
     } else if (result >= 1 && result <= 5) {
         showToast(kRefusals[result - 1]);
         state = Gone;

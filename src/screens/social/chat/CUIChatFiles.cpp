@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace uicontroler {
 namespace {
 
@@ -70,8 +72,9 @@ void CUIChat::loadLatest5UseChannel()
     if (!list)
         return;
     for (const engine::Value& element : *list) {
+        // A number too large for a channel reads as a missing one, not as another channel cut from it.
         const std::int64_t channel = integerOf(element["ChannelID"]);
-        recentChannels_.push_back(channel >= 0 && channel <= kHighestChannel ? static_cast<int>(channel) : 0);
+        recentChannels_.push_back(std::in_range<int>(channel) ? static_cast<int>(channel) : 0);
     }
 }
 

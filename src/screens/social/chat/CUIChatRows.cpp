@@ -159,10 +159,9 @@ void CUIChat::createChatDay8ConsumGemEventMessage(int)
             if (!tier || spentUnsigned < lower(tier) || spentUnsigned > upper(tier))
                 continue;
             rate = rateOf(kConsumGemTiers[i].second);
-            if (const auto* above = TABLES::Event::find(kConsumGemTiers[i - 1].first)) {
+            if (const auto* above = TABLES::Event::find(kConsumGemTiers[i - 1].first))
                 remaining = static_cast<int>(lower(above)) - spent;
-                nextRate = rateOf(kConsumGemTiers[i - 1].second);
-            }
+            nextRate = rateOf(kConsumGemTiers[i - 1].second); // the rate's own record, with or without its tier's
             break;
         }
     }

@@ -31,29 +31,47 @@ constexpr int kChannelInputLength = 3;
 constexpr int kRecentChannelButtons = 5;
 constexpr int kStickers = 20, kFirstSticker = 11, kStickersInRow = 5;
 constexpr int kGuildChatAllowed = 533; // the common value that opens the guild chat and the guild button
+constexpr Vec2 kMemoPosition{25, 190};
+constexpr engine::Size kMemoSize{590, 795};
 
 constexpr Color kCardLabelOn{255, 255, 255};
 constexpr Color kCardLabelOff{150, 150, 150};
 
 } // namespace
 
-/// A screen shorter than the design loses the panel's top edge: the tab row, its marks and the channel list come down
-/// by the loss, and the panel and the talk above its foot give way.
+/// A screen shorter than the design loses the panel's top edge, while the talk keeps its place and size: the tab row,
+/// its marks and the corner gems come down only as far as brings them onto the screen, into the room between the talk
+/// and the screen's top; the back button, taller than that room, shrinks into it and stands over the line under the
+/// tabs, which comes down to their foot; the panel ends at the screen's top.
 void UIChat::standBelowTheTop()
 {
-    const float cut = engine::viewport().cutOff();
-    if (cut <= 0)
+    if (engine::viewport().cutOff() <= 0)
         return;
-    for (const char* part : {"PageBtn_003", "UI_000_080_1", "UI_000_080_2", "Frame_071", "List_1"})
-        fit(part, uicommon::EFixUIPosition::Top);
-    for (int i = 1; i <= 5; ++i)
-        for (const std::string& part :
-             {fmt::format("PageBtn_009_{}", i), fmt::format("Word_{}", i), fmt::format("UI_000_165_{}", i)})
-            fit(part, uicommon::EFixUIPosition::Top);
-    for (const char* part : {"ChatPanel", "ChatWell", "ScrollView"}) {
-        engine::Node* node = find(part);
-        node->setContentSize({node->getContentSize().width, node->getContentSize().height - cut});
+    const float ceiling = engine::viewport().visibleRect().top();
+    const auto lowerBy = [](engine::Node* node, float by) { node->setPositionY(node->getPositionY() - by); };
+    const auto bringUnder = [&](engine::Node* node, float top) {
+        lowerBy(node, std::max(0.0f, node->getBoundingBox().top() - top));
+    };
+
+    const float tabsOver = std::max(0.0f, find("PageBtn_009_1")->getBoundingBox().top() - ceiling);
+    for (int i = 1; i <= 5; ++i) {
+        lowerBy(find(fmt::format("PageBtn_009_{}", i)), tabsOver);
+        lowerBy(find(fmt::format("Word_{}", i)), tabsOver);
+        bringUnder(find(fmt::format("UI_000_165_{}", i)), ceiling);
     }
+    for (const char* gem : {"UI_000_080_1", "UI_000_080_2"})
+        bringUnder(find(gem), ceiling);
+    bringUnder(find("Frame_071"), find("PageBtn_009_1")->getBoundingBox().bottom() + 1);
+
+    engine::Node* back = find("PageBtn_003");
+    const float room = ceiling - (kMemoPosition.y + kMemoSize.height);
+    back->setScale(std::min(1.0f, room / back->getContentSize().height));
+    back->setLocalZOrder(1);
+    bringUnder(back, ceiling);
+
+    engine::Node* panel = find("ChatPanel");
+    panel->setContentSize(
+        {panel->getContentSize().width, std::min(panel->getContentSize().height, ceiling - panel->getPositionY())});
 }
 
 UIChat::UIChat(Handlers handlers) : View("GUI/UI_TalkPage/TalkPageBackUp.ExportJson"), handlers_(std::move(handlers))
@@ -236,8 +254,8 @@ void UIChat::initTalkMemo()
 {
     for (int page = 0; page < kTalkPages; ++page) {
         RichTextUI* memo = RichTextUI::create();
-        pose(memo, {0, 0}, {25, 190});
-        memo->setContentSize({590, 795 - engine::viewport().cutOff()}); // its top stays below the tab row
+        pose(memo, {0, 0}, kMemoPosition);
+        memo->setContentSize(kMemoSize);
         memo->setMaxRows(kRowsKept);
         memo->setVisible(page == kNormalPage);
         root()->addChild(memo, 4);
@@ -371,8 +389,8 @@ void UIChat::setCommonUseChannelList(const std::vector<int>& channels)
     }
     engine::Node* frame = searchWindow_.find("Frame_105");
     const float buttonHeight = channelButtons_[0].first->getContentSize().height;
-    frame->setContentSize({frame->getContentSize().width,
-                           searchFrameHeight_ + static_cast<float>(std::max(count - 1, 0)) * (buttonHeight - 8)});
+    frame->setContentSize(
+        {frame->getContentSize().width, searchFrameHeight_ + static_cast<float>(count - 1) * (buttonHeight - 8)});
 }
 
 void UIChat::setWhisperTargetName(std::string_view name)
