@@ -249,7 +249,8 @@ TEST_F(HeroScreens, AnswersToSkillLevelUpsThatComeAfterTheScreenHasClosedCountNo
     ASSERT_TRUE(row);
     const auto showsModelLevel = [&] {
         const SkillInfo& skill = *hero.GetSkillInfo(kSlot);
-        return textsOf(row).starts_with(fmt::format("{}\n", skill.GetDisplayLv() - skill.bonusLevel()));
+        const std::string level = fmt::format("{}\n{}\n", ToWordString(86), skill.GetDisplayLv() - skill.bonusLevel());
+        return textsOf(row).find(level) != std::string::npos;
     };
     ASSERT_TRUE(showsModelLevel()) << textsOf(row);
 
@@ -277,14 +278,17 @@ TEST_F(HeroScreens, ACodedTextThatEndsInTheMiddleOfACodeStopsThere)
 TEST_F(HeroScreens, ALockedSpecialSkillWhoseOpeningIsNotInTheTablesOpensAtZero)
 {
     const Hero& hero = own(kShade, 1);
-    auto* row = engine::make<UIHeroInfo_com>([] {});
+    auto* row = engine::make<UIHeroInfo_com>();
     ASSERT_TRUE(TABLES::CommonValue::find(93)) << "the sample has it";
     // New tables, say, that lack it.
     auto records = TABLES::CommonValue::pInstance->TakeRecords();
     std::erase_if(records, [](const auto& record) { return record.id == 93; });
     TABLES::CommonValue::pInstance->SetRecords(std::move(records));
 
-    row->setSkillID(kShade, {SkillKindIndex::Talent, hero.GetSkillId(SkillKindIndex::Talent), 1, 0, false});
+    constexpr int kPatience = 12001; // a talent
+    row->setHeroID(hero.GetID());
+    row->setSkillID({SkillKindIndex::Talent, kPatience, 1, 0, false});
+    row->setWakeUpEnable(false);
     EXPECT_NE(textsOf(row).find(composeUIWord(64, 0)), std::string::npos) << textsOf(row);
 }
 
@@ -426,25 +430,60 @@ TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
         return shown + (textsOf(row).find(ToWordString(10013)) != std::string::npos ? "go-to" : "");
     };
     const int super = hero.GetSkillId(SkillKindIndex::Super);
+    constexpr int kPatience = 12001; // a talent
     const struct {
         HeroSkillInfo skill;
         std::string_view buttons;
     } kCases[] = {
         {{SkillKindIndex::Super, super, 1, 0, true}, "button "},
         {{SkillKindIndex::Super, super, 1, 0, false}, ""},
+        {{SkillKindIndex::Talent, kPatience, 1, 0, true}, "button go-to"},
+        {{SkillKindIndex::Talent, kPatience, 1, 0, false}, ""},
+        // An empty slot shows none of the three, locked or not.
         {{SkillKindIndex::Active1, 0, 0, 0, true}, ""},
-        // The sample heroes start without a talent, and its row is the way to where one is given.
-        {{SkillKindIndex::Talent, 0, 0, 0, true}, "button go-to"},
+        {{SkillKindIndex::Talent, 0, 0, 0, true}, ""},
         {{SkillKindIndex::Talent, 0, 0, 0, false}, ""},
     };
     for (const auto& [skill, buttons] : kCases) {
-        auto* row = engine::make<UIHeroInfo_com>([] {});
-        row->setSkillID(kShade, skill);
+        auto* row = engine::make<UIHeroInfo_com>();
+        row->setHeroID(kShade);
+        row->setSkillID(skill);
+        row->setWakeUpEnable(skill.enabled);
         EXPECT_EQ(buttonsOf(row), buttons) << int(skill.slot) << " " << skill.skillId << " " << skill.enabled;
         row->setWakeUpEnable(!skill.enabled);
         row->setWakeUpEnable(skill.enabled);
         EXPECT_EQ(buttonsOf(row), buttons) << "locked and opened again";
     }
+}
+
+TEST_F(HeroScreens, ASkillRowCallsTheLevelUpOnlyWhileOpenAndItsGoToButtonLeadsAway)
+{
+    const Hero& hero = own(kShade, 20);
+    std::vector<std::string> heard;
+    const auto rowFor = [&](const HeroSkillInfo& skill) {
+        auto* row = engine::make<UIHeroInfo_com>();
+        row->setPosition({0, 300});
+        engine::director().runningScene()->addChild(row, 50);
+        row->setGoToCallEvent([&](SkillKindIndex slot) { heard.push_back(fmt::format("raise {}", int(slot))); });
+        row->setGoToTalentEvent([&] { heard.emplace_back("go to"); });
+        row->setHeroID(kShade);
+        row->setSkillID(skill);
+        row->setWakeUpEnable(skill.enabled);
+        return row;
+    };
+    const auto pressButtonOf = [](UIHeroInfo_com* row) {
+        for (const engine::Button* button : allOf<engine::Button>(row))
+            if (button->isVisible())
+                hold(button->getWorldBox().centre(), 0);
+        row->removeFromParent();
+    };
+    const int super = hero.GetSkillId(SkillKindIndex::Super);
+    pressButtonOf(rowFor({SkillKindIndex::Super, super, 1, 0, true}));
+    UIHeroInfo_com* locked = rowFor({SkillKindIndex::Super, super, 1, 0, false});
+    locked->setMoneyBtnVisible(true); // its button shown, and touched, anyway
+    pressButtonOf(locked);
+    pressButtonOf(rowFor({SkillKindIndex::Talent, 12001, 1, 0, true}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"raise 1", "go to"}));
 }
 
 TEST_F(HeroScreens, ACodedTextMayBreakBetweenChineseLettersWhereItsReaderAllows)
