@@ -420,6 +420,52 @@ TEST_F(HeroScreens, ASkillTipsLinesStandTwentyFivePointsApart)
     tip->destroyUI();
 }
 
+TEST_F(HeroScreens, ASkillTipSkipsAnOpeningLineFeedAndKeepsAnUncuttablePieceWholeOnALineOfItsOwn)
+{
+    constexpr int kWren = 16;
+    const Hero& hero = own(kWren, 20);
+    const int skillId = hero.GetSkillId(SkillKindIndex::Active1);
+    const int description = TABLES::SkillData::find(skillId)->descriptionWord;
+    ASSERT_TRUE(TABLES::UIWord::find(description)) << "the sample has it";
+    const auto describeAs = [description](std::string_view text) {
+        auto records = TABLES::UIWord::pInstance->TakeRecords();
+        for (auto& record : records)
+            if (record.id == description)
+                record.text = FixedText<300>(text);
+        TABLES::UIWord::pInstance->SetRecords(std::move(records));
+    };
+    const auto piecesOfTheTip = [&] {
+        CUISkillInfoCom* tip = CUISkillInfoCom::getInstance();
+        tip->openUI(skillId, 1, kWren, SkillKindIndex::Active1);
+        std::vector<std::pair<float, std::string>> pieces; // the line's height and the text, in the order laid out
+        for (const engine::Text* piece : allOf<engine::Text>(tip->getUINodes().front()))
+            if (piece->getName().empty())
+                pieces.emplace_back(piece->getPositionY(), piece->getText());
+        tip->destroyUI();
+        return pieces;
+    };
+    const std::string longWord(90, 'm'); // far wider than a line, and nowhere to cut it
+
+    describeAs("\\nOne line");
+    auto pieces = piecesOfTheTip();
+    ASSERT_EQ(pieces.size(), 1U);
+    EXPECT_EQ(pieces[0].second, "One line");
+
+    describeAs(longWord);
+    pieces = piecesOfTheTip();
+    ASSERT_EQ(pieces.size(), 1U) << "placed whole where the line is empty";
+    EXPECT_EQ(pieces[0].second, longWord);
+
+    describeAs("Ready: \\y" + longWord);
+    pieces = piecesOfTheTip();
+    ASSERT_EQ(pieces.size(), 3U);
+    EXPECT_EQ(pieces[0].second, "Ready: ");
+    EXPECT_EQ(pieces[1].second, "") << "an uncuttable piece after others leaves its first place empty";
+    EXPECT_EQ(pieces[2].second, longWord);
+    EXPECT_EQ(pieces[1].first, pieces[0].first);
+    EXPECT_FLOAT_EQ(pieces[0].first - pieces[2].first, 25);
+}
+
 TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
 {
     const Hero& hero = own(kShade, 20);
