@@ -502,6 +502,29 @@ TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
     }
 }
 
+TEST_F(HeroScreens, ASkillRowShowsItsLevelWithoutTheBonusAndTheBonusInYellowUpToTheirLimits)
+{
+    const Hero& hero = own(kShade, 20);
+    const int super = hero.GetSkillId(SkillKindIndex::Super);
+    auto* row = engine::make<UIHeroInfo_com>();
+    row->setHeroID(kShade);
+    const auto shows = [row](std::string_view text) {
+        for (const engine::Text* piece : allOf<engine::Text>(row))
+            if (piece->getText() == text && piece->isVisible() && piece->getOpacity() == 255)
+                return true;
+        return false;
+    };
+    row->setSkillID({SkillKindIndex::Super, super, 12, 2, true});
+    EXPECT_TRUE(shows("10"));
+    EXPECT_TRUE(shows("+ 2"));
+    row->setSkillID({SkillKindIndex::Super, super, 1012, 100, true}); // beyond what the row shows: both stay
+    EXPECT_TRUE(shows("10"));
+    EXPECT_TRUE(shows("+ 2"));
+    row->setSkillID({SkillKindIndex::Super, super, 7, 0, true});
+    EXPECT_TRUE(shows("7"));
+    EXPECT_FALSE(shows("+ 2")) << "no bonus, no yellow text";
+}
+
 TEST_F(HeroScreens, ASkillRowCallsTheLevelUpOnlyWhileOpenAndItsGoToButtonLeadsAway)
 {
     const Hero& hero = own(kShade, 20);
