@@ -21,7 +21,14 @@
 
 namespace {
 
-enum class Word { FirstPage = 251, DeleteAsk = 297, BuffTip = 40020, SampleName = 957 };
+enum class Word {
+    FirstPage = 251,
+    DeleteAsk = 297,
+    BuffTip = 40020,
+    SampleName = 957,
+    NoFriends = 33964,
+    NoBattles = 33965
+};
 
 enum class Step { Search = 66, HelperPage = 70, Dispatch = 71, SearchSample = 67 };
 
@@ -29,6 +36,8 @@ constexpr const char* kGiveAllButton = "FrameBtn_054_4";
 constexpr const char* kEditButton = "FrameBtn_054_1";
 constexpr const char* kInviteButton = "FrameBtn_054_3";
 constexpr const char* kSearchButton = "FrameBtn_054_2";
+constexpr const char* kNoFriendsNote = "Word_9";
+constexpr const char* kNoBattlesNote = "Word_10";
 constexpr int kShopPage = 3;
 constexpr int kTimerZ = 5;
 
@@ -139,6 +148,8 @@ UIFriend::UIFriend(Handlers handlers)
     }
     setText("Word_5", fmt::format("0/{}", friendLimit_));
     setText("Word_6", "0");
+    setWord(kNoFriendsNote, Word::NoFriends);
+    setWord(kNoBattlesNote, Word::NoBattles);
     for (const char* button : {kGiveAllButton, kEditButton, kInviteButton, kSearchButton})
         setPicture(button, "FrameBtn_054.pkm");
     onTap(kGiveAllButton, [this] { touchGiveEveryOneBtn(); });
@@ -210,6 +221,7 @@ void UIFriend::setFrame(int page)
         setEditMode(false);
     setShown({kGiveAllButton, "UI_023_004", kEditButton, "UI_023_008"}, page == 1);
     setBufferTime();
+    showEmptyNotes();
 }
 
 void UIFriend::setOnActive()
@@ -245,6 +257,13 @@ void UIFriend::update(float)
 {
     updateBattleIcon();
     updateMercenayIcon();
+    showEmptyNotes();
+}
+
+void UIFriend::showEmptyNotes()
+{
+    setShown(kNoBattlesNote, page_ == 0 && battles_.empty());
+    setShown(kNoFriendsNote, page_ == 1 && friendInfos_.empty());
 }
 
 void UIFriend::setVipLv(int vipLevel)

@@ -84,6 +84,8 @@ private:
     void touchSearchBtn();
     void touchBufferPic();
     void updateFriendCount();
+    /// The battle and the friend list say so while they are empty.
+    void showEmptyNotes();
     bool someHeartLeft() const;
 
     engine::Node* makeBattleRowNode(int index);

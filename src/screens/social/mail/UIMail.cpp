@@ -14,7 +14,15 @@ using TABLES::ItemKind;
 
 namespace {
 
-enum class Word { Total = 553, ClaimAll = 558, GoodsTab = 552, FriendShipTab = 560, MailGone = 737 };
+enum class Word {
+    Total = 553,
+    ClaimAll = 558,
+    GoodsTab = 552,
+    FriendShipTab = 560,
+    MailGone = 737,
+    NoGoods = 33962,
+    NoFriendShip = 33963
+};
 
 constexpr int kRowsPerLoad = 15;
 constexpr float kGoodsPitch = 180;
@@ -38,6 +46,7 @@ constexpr const char* kGoodsTabButton = "PageBtn_001_2";
 constexpr const char* kFriendShipTabButton = "PageBtn_001_3";
 constexpr const char* kClaimButton = "Button_052";
 constexpr const char* kClaimLabel = "Word_4";
+constexpr const char* kEmptyNote = "Word_9";
 
 const char* builderOf(eMAILSEND_TYPE kind)
 {
@@ -185,8 +194,12 @@ void UIMail::touchClaimBtn()
 
 void UIMail::updateTotalCount()
 {
-    setText("Word_1", composeUIWord(Word::Total, totalOf(listOf(tab_))));
+    const int total = totalOf(listOf(tab_));
+    setText("Word_1", composeUIWord(Word::Total, total));
     setClaimBtn(checkClaimBtnOn());
+    // A page with no mail says what would come to it.
+    setWord(kEmptyNote, tab_ == kGoodsTab ? Word::NoGoods : Word::NoFriendShip);
+    setShown(kEmptyNote, total == 0);
 }
 
 void UIMail::checkMailUI()
