@@ -292,6 +292,31 @@ TEST_F(HeroScreens, ALockedSpecialSkillWhoseOpeningIsNotInTheTablesOpensAtZero)
     EXPECT_NE(textsOf(row).find(composeUIWord(64, 0)), std::string::npos) << textsOf(row);
 }
 
+TEST_F(HeroScreens, ALockedSkillRowNamesWhatOpensItByItsOwnWordWithoutTheWordsThatContinueIt)
+{
+    const Hero& hero = own(kShade, 1);
+    constexpr int kFirstActiveCondition = 16990; // the first active skill's row is of type 1
+    constexpr int kContinuation = 16999;
+    ASSERT_TRUE(TABLES::UIWord::find(kFirstActiveCondition)) << "the sample has it";
+    auto words = TABLES::UIWord::pInstance->TakeRecords();
+    for (auto& word : words)
+        if (word.id == kFirstActiveCondition)
+            word.next = kContinuation;
+    TABLES::TUIWordType more{};
+    more.id = kContinuation;
+    more.text = " and a little more";
+    words.push_back(more);
+    TABLES::UIWord::pInstance->SetRecords(std::move(words));
+    ASSERT_NE(ToWordString(kFirstActiveCondition).find("a little more"), std::string::npos);
+
+    auto* row = engine::make<UIHeroInfo_com>();
+    row->setHeroID(hero.GetID());
+    row->setSkillID({SkillKindIndex::Active1, hero.GetSkillId(SkillKindIndex::Active1), 1, 0, false});
+    row->setWakeUpEnable(false);
+    EXPECT_NE(textsOf(row).find("Opens at a later step"), std::string::npos) << textsOf(row);
+    EXPECT_EQ(textsOf(row).find("a little more"), std::string::npos) << textsOf(row);
+}
+
 TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLeavesThePageAsItWas)
 {
     constexpr int kAldric = 1;

@@ -54,13 +54,14 @@ int rowType(SkillKindIndex slot)
     return slot == SkillKindIndex::Super ? 0 : index - 2;
 }
 
+/// What opens the row's skill. A plain row's word is read without the words that continue it.
 std::string conditionOf(SkillKindIndex slot)
 {
-    if (slot == SkillKindIndex::Super)
-        return {};
     if (isSpecialSkill(slot))
         return composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(conditionOfSpecialSkill(slot)));
-    return ToWordString(kFirstConditionWord + rowType(slot));
+    const WordId word = kFirstConditionWord + rowType(slot);
+    const auto* record = TABLES::UIWord::find(word.value());
+    return record ? std::string(record->text.view()) : ToWordString(word);
 }
 
 void setOpaque(Node* node, bool opaque)
@@ -148,7 +149,8 @@ void UIHeroInfo_com::setSkillID(const HeroSkillInfo& skill)
     const SkillInfo* held = hero ? hero->GetSkillInfo(skill.slot) : nullptr;
     totalLevel_ = held ? held->totalLevel() : 0;
     showCost(*record, held ? held->level() : 0);
-    condition_->setText(conditionOf(skill.slot));
+    if (skill.slot != SkillKindIndex::Super) // the super skill is open from the start
+        condition_->setText(conditionOf(skill.slot));
 }
 
 void UIHeroInfo_com::forgetSkill()
