@@ -11,6 +11,7 @@
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/skill/CUISkillInfoCom.h"
+#include "screens/hero/skill/SkillText.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
@@ -315,6 +316,15 @@ TEST_F(HeroScreens, ALockedSkillRowNamesWhatOpensItByItsOwnWordWithoutTheWordsTh
     row->setWakeUpEnable(false);
     EXPECT_NE(textsOf(row).find("Opens at a later step"), std::string::npos) << textsOf(row);
     EXPECT_EQ(textsOf(row).find("a little more"), std::string::npos) << textsOf(row);
+}
+
+TEST_F(HeroScreens, TheRuneSkillsBaseValueIsNothingForAHeroThatNewTablesNoLongerHold)
+{
+    own(kShade, 20);
+    auto heroes = TABLES::Hero::pInstance->TakeRecords();
+    std::erase_if(heroes, [](const auto& record) { return record.id == kShade; });
+    TABLES::Hero::pInstance->SetRecords(std::move(heroes));
+    EXPECT_EQ(slotBaseValue(kShade, SkillKindIndex::RuneGroup), 0);
 }
 
 TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLeavesThePageAsItWas)
