@@ -8,6 +8,7 @@
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
+#include "screens/hero/detail/UpgradePanels.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/skill/CUISkillInfoCom.h"
@@ -325,6 +326,38 @@ TEST_F(HeroScreens, TheRuneSkillsBaseValueIsNothingForAHeroThatNewTablesNoLonger
     std::erase_if(heroes, [](const auto& record) { return record.id == kShade; });
     TABLES::Hero::pInstance->SetRecords(std::move(heroes));
     EXPECT_EQ(slotBaseValue(kShade, SkillKindIndex::RuneGroup), 0);
+}
+
+TEST_F(HeroScreens, AStarUpPanelGainsEachStarsGrowthOverTheLevelsAboveTheFirst)
+{
+    // Brom grows per level by 3.0, 1.4 and 1.4 at star 1, by 4.5, 2.1 and 2.1 at star 2, and by 6.0, 2.8 and 2.8 at 3.
+    constexpr int kBrom = 3;
+    const struct {
+        int star;
+        int level;
+        std::array<std::string_view, 6> growths; // strength before and after, intelligence, agility
+        std::array<std::string_view, 3> gains;
+    } kCases[] = {
+        {1, 1, {"0.0", "3.0", "0.0", "1.4", "0.0", "1.4"}, {"0.0", "0.0", "0.0"}}, // a first level gains nothing
+        {1, 11, {"0.0", "3.0", "0.0", "1.4", "0.0", "1.4"}, {"30.0", "14.0", "14.0"}},
+        {3, 31, {"4.5", "6.0", "2.1", "2.8", "2.1", "2.8"}, {"45.0", "21.0", "21.0"}}, // 60 x 30 / 10 - 45 x 30 / 10
+    };
+    Hero& hero = own(kBrom, 1);
+    for (const auto& [star, level, growths, gains] : kCases) {
+        hero.SetStarLv(static_cast<u8>(star));
+        hero.SetLv(static_cast<u8>(level));
+        auto* panel = engine::make<UIHeroInfo_Evolution>(hero, [] {});
+        const auto textOf = [panel](int word) {
+            return std::string(
+                static_cast<const engine::Text*>(PackedUi::named(panel, fmt::format("Word_{}", word)))->getText());
+        };
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(textOf(3 * row + 2), growths[2 * row]) << star << " " << level << " " << row;
+            EXPECT_EQ(textOf(3 * row + 3), growths[2 * row + 1]) << star << " " << level << " " << row;
+            EXPECT_EQ(textOf(10 + row), ToWordString(40014 + row) + "+" + std::string(gains[row]))
+                << star << " " << level;
+        }
+    }
 }
 
 TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLeavesThePageAsItWas)
