@@ -18,6 +18,8 @@ constexpr int kFirstHero = 12; // the guide teaches with this one
 constexpr int kFullStars = 3;
 constexpr int kLeastVeteranLevel = 60;
 constexpr int kRosterOfComputer = 10;
+/// The places, in the hero table's order, of the veteran's heroes who hold a talent.
+constexpr int kBenchWithTalents[] = {23, 27, 29};
 
 /// The flags that say "seen already": the guide's steps, and the courses that the client logs once.
 constexpr std::pair<int, int> kSeenFlags[] = {{641, 720}, {801, 850}};
@@ -114,10 +116,18 @@ void makeVeteran(Account& account)
     for (int type = code(LevelType::Normal); type <= code(LevelType::TimeHoleMoreLast); ++type)
         clearStages(player, LevelType{type}, INT_MAX, kMaxChapterStep);
 
-    // Every fifth hero is left to summon, and the others have room to grow.
+    // Every fifth hero is left to summon, and the others have room to grow. A few heroes whom the veteran keeps on the
+    // bench hold a talent drawn long ago.
+    const auto talents = TABLES::TalentSkill::all();
     for (int place = 0; const int heroId : listedHeroes()) {
-        if (++place % 5 != 0 || heroId == kFirstHero)
+        if (++place % 5 == 0 && heroId != kFirstHero)
+            continue;
+        Hero* hero =
             addGrownHero(account.model(), heroId, player.GetLv() - 1 - place / 2, 5 - place % 3, 8 - place % 4);
+        if (hero && std::ranges::find(kBenchWithTalents, place) != std::end(kBenchWithTalents) && !talents.empty()) {
+            const auto& talent = talents[static_cast<std::size_t>(place) % talents.size()];
+            hero->ReplaceHeroSkill(SkillKindIndex::Talent, talent.id, static_cast<u16>(hero->GetLv() / 2 + 1));
+        }
     }
 }
 

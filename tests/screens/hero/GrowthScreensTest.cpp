@@ -7,6 +7,7 @@
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/dialogs/CUITeamLvUp.h"
+#include "ui/nodes/CommonUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,50 @@ TEST_F(GrowthScreens, ASubPropertyAtItsHighestLevelRefusesBothPayments)
 
     for (const auto pay : {&uicontroler::CUIHero_SubProperty::oneClickHeroSubProp,
                            &uicontroler::CUIHero_SubProperty::replaceHeroSubProp}) {
-        (screen->*pay)(kSecondSlotType);
+        (screen->*pay)({kSecondSlotType});
         frames(2);
         EXPECT_TRUE(shown("This sub-property is at its highest level."));
         wait(5);
         ASSERT_FALSE(shown("This sub-property is at its highest level."));
     }
+}
+
+TEST_F(GrowthScreens, ThePayButtonsHandOnTheTypeChosenOnThePageShownAndOne)
+{
+    constexpr int kAldric = 1;
+    constexpr int kVipWithCrystalResists = 15;
+    own(kAldric);
+    std::vector<std::string> heard;
+    const auto heardAs = [&heard](std::string_view button) {
+        return [&heard, button](UIHero_SubProperty::subProp chosen) {
+            heard.push_back(fmt::format("{} {} {}", button, int(chosen.type), chosen.value));
+        };
+    };
+    auto* view = engine::make<UIHero_SubProperty>(UIHero_SubProperty::Handlers{
+        .crystals = [] { return 0; },
+        .vipLevel = [] { return kVipWithCrystalResists; },
+        .slot1 = [](int) { return UIHero_SubProperty::SlotHeld{}; },
+        .slot2 = [](int) { return UIHero_SubProperty::SlotHeld{}; },
+        .itemCount = [](int) { return 0; },
+        .material = [](int) {},
+        .replace = heardAs("materials"),
+        .oneClick = heardAs("crystals"),
+        .rule = [] {},
+    });
+    engine::director().runningScene()->addChild(view, 10);
+    view->resetHeroID(kAldric);
+    frames(1);
+    const auto press = [view](std::string_view path) {
+        hold(CommonUtility::GetChildByPath(view->root(), path)->getWorldBox().centre(), 0);
+    };
+
+    press("FrameBtn_052_2");
+    press("FrameBtn_052_1");
+    press("PageBtn_009_2"); // the second slot's tab
+    press("Page_2/PageBtn_009_2");
+    press("FrameBtn_052_2");
+    press("FrameBtn_052_1");
+    EXPECT_EQ(heard, (std::vector<std::string>{"materials 1 1", "crystals 1 1", "materials 8 1", "crystals 8 1"}));
 }
 
 TEST_F(GrowthScreens, TheTeamLevelUpShowsBothCapsAndTheHighestFeatureThatTheRiseUnlocks)

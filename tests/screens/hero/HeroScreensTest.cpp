@@ -8,9 +8,11 @@
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/detail/HeroProperties.h"
 #include "screens/hero/detail/UIHeroInfo_com.h"
+#include "screens/hero/detail/UpgradePanels.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/hero/list/HeroListCells.h"
 #include "screens/hero/skill/CUISkillInfoCom.h"
+#include "screens/hero/skill/SkillText.h"
 #include "screens/item/detail/CUIItemDetail.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
@@ -249,7 +251,8 @@ TEST_F(HeroScreens, AnswersToSkillLevelUpsThatComeAfterTheScreenHasClosedCountNo
     ASSERT_TRUE(row);
     const auto showsModelLevel = [&] {
         const SkillInfo& skill = *hero.GetSkillInfo(kSlot);
-        return textsOf(row).starts_with(fmt::format("{}\n", skill.GetDisplayLv() - skill.bonusLevel()));
+        const std::string level = fmt::format("{}\n{}\n", ToWordString(86), skill.GetDisplayLv() - skill.bonusLevel());
+        return textsOf(row).find(level) != std::string::npos;
     };
     ASSERT_TRUE(showsModelLevel()) << textsOf(row);
 
@@ -277,15 +280,84 @@ TEST_F(HeroScreens, ACodedTextThatEndsInTheMiddleOfACodeStopsThere)
 TEST_F(HeroScreens, ALockedSpecialSkillWhoseOpeningIsNotInTheTablesOpensAtZero)
 {
     const Hero& hero = own(kShade, 1);
-    auto* row = engine::make<UIHeroInfo_com>([] {});
+    auto* row = engine::make<UIHeroInfo_com>();
     ASSERT_TRUE(TABLES::CommonValue::find(93)) << "the sample has it";
     // New tables, say, that lack it.
     auto records = TABLES::CommonValue::pInstance->TakeRecords();
     std::erase_if(records, [](const auto& record) { return record.id == 93; });
     TABLES::CommonValue::pInstance->SetRecords(std::move(records));
 
-    row->setSkillID(kShade, {SkillKindIndex::Talent, hero.GetSkillId(SkillKindIndex::Talent), 1, 0, false});
+    constexpr int kPatience = 12001; // a talent
+    row->setHeroID(hero.GetID());
+    row->setSkillID({SkillKindIndex::Talent, kPatience, 1, 0, false});
+    row->setWakeUpEnable(false);
     EXPECT_NE(textsOf(row).find(composeUIWord(64, 0)), std::string::npos) << textsOf(row);
+}
+
+TEST_F(HeroScreens, ALockedSkillRowNamesWhatOpensItByItsOwnWordWithoutTheWordsThatContinueIt)
+{
+    const Hero& hero = own(kShade, 1);
+    constexpr int kFirstActiveCondition = 16990; // the first active skill's row is of type 1
+    constexpr int kContinuation = 16999;
+    ASSERT_TRUE(TABLES::UIWord::find(kFirstActiveCondition)) << "the sample has it";
+    auto words = TABLES::UIWord::pInstance->TakeRecords();
+    for (auto& word : words)
+        if (word.id == kFirstActiveCondition)
+            word.next = kContinuation;
+    TABLES::TUIWordType more{};
+    more.id = kContinuation;
+    more.text = " and a little more";
+    words.push_back(more);
+    TABLES::UIWord::pInstance->SetRecords(std::move(words));
+    ASSERT_NE(ToWordString(kFirstActiveCondition).find("a little more"), std::string::npos);
+
+    auto* row = engine::make<UIHeroInfo_com>();
+    row->setHeroID(hero.GetID());
+    row->setSkillID({SkillKindIndex::Active1, hero.GetSkillId(SkillKindIndex::Active1), 1, 0, false});
+    row->setWakeUpEnable(false);
+    EXPECT_NE(textsOf(row).find("Opens at a later step"), std::string::npos) << textsOf(row);
+    EXPECT_EQ(textsOf(row).find("a little more"), std::string::npos) << textsOf(row);
+}
+
+TEST_F(HeroScreens, TheRuneSkillsBaseValueIsNothingForAHeroThatNewTablesNoLongerHold)
+{
+    own(kShade, 20);
+    auto heroes = TABLES::Hero::pInstance->TakeRecords();
+    std::erase_if(heroes, [](const auto& record) { return record.id == kShade; });
+    TABLES::Hero::pInstance->SetRecords(std::move(heroes));
+    EXPECT_EQ(slotBaseValue(kShade, SkillKindIndex::RuneGroup), 0);
+}
+
+TEST_F(HeroScreens, AStarUpPanelGainsEachStarsGrowthOverTheLevelsAboveTheFirst)
+{
+    // Brom grows per level by 3.0, 1.4 and 1.4 at star 1, by 4.5, 2.1 and 2.1 at star 2, and by 6.0, 2.8 and 2.8 at 3.
+    constexpr int kBrom = 3;
+    const struct {
+        int star;
+        int level;
+        std::array<std::string_view, 6> growths; // strength before and after, intelligence, agility
+        std::array<std::string_view, 3> gains;
+    } kCases[] = {
+        {1, 1, {"0.0", "3.0", "0.0", "1.4", "0.0", "1.4"}, {"0.0", "0.0", "0.0"}}, // a first level gains nothing
+        {1, 11, {"0.0", "3.0", "0.0", "1.4", "0.0", "1.4"}, {"30.0", "14.0", "14.0"}},
+        {3, 31, {"4.5", "6.0", "2.1", "2.8", "2.1", "2.8"}, {"45.0", "21.0", "21.0"}}, // 60 x 30 / 10 - 45 x 30 / 10
+    };
+    Hero& hero = own(kBrom, 1);
+    for (const auto& [star, level, growths, gains] : kCases) {
+        hero.SetStarLv(static_cast<u8>(star));
+        hero.SetLv(static_cast<u8>(level));
+        auto* panel = engine::make<UIHeroInfo_Evolution>(hero, [] {});
+        const auto textOf = [panel](int word) {
+            return std::string(
+                static_cast<const engine::Text*>(PackedUi::named(panel, fmt::format("Word_{}", word)))->getText());
+        };
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(textOf(3 * row + 2), growths[2 * row]) << star << " " << level << " " << row;
+            EXPECT_EQ(textOf(3 * row + 3), growths[2 * row + 1]) << star << " " << level << " " << row;
+            EXPECT_EQ(textOf(10 + row), ToWordString(40014 + row) + "+" + std::string(gains[row]))
+                << star << " " << level;
+        }
+    }
 }
 
 TEST_F(HeroScreens, WhileTheGuideTeachesToDressTheStarterHeroAPieceForAnotherLeavesThePageAsItWas)
@@ -416,6 +488,52 @@ TEST_F(HeroScreens, ASkillTipsLinesStandTwentyFivePointsApart)
     tip->destroyUI();
 }
 
+TEST_F(HeroScreens, ASkillTipSkipsAnOpeningLineFeedAndKeepsAnUncuttablePieceWholeOnALineOfItsOwn)
+{
+    constexpr int kWren = 16;
+    const Hero& hero = own(kWren, 20);
+    const int skillId = hero.GetSkillId(SkillKindIndex::Active1);
+    const int description = TABLES::SkillData::find(skillId)->descriptionWord;
+    ASSERT_TRUE(TABLES::UIWord::find(description)) << "the sample has it";
+    const auto describeAs = [description](std::string_view text) {
+        auto records = TABLES::UIWord::pInstance->TakeRecords();
+        for (auto& record : records)
+            if (record.id == description)
+                record.text = FixedText<300>(text);
+        TABLES::UIWord::pInstance->SetRecords(std::move(records));
+    };
+    const auto piecesOfTheTip = [&] {
+        CUISkillInfoCom* tip = CUISkillInfoCom::getInstance();
+        tip->openUI(skillId, 1, kWren, SkillKindIndex::Active1);
+        std::vector<std::pair<float, std::string>> pieces; // the line's height and the text, in the order laid out
+        for (const engine::Text* piece : allOf<engine::Text>(tip->getUINodes().front()))
+            if (piece->getName().empty())
+                pieces.emplace_back(piece->getPositionY(), piece->getText());
+        tip->destroyUI();
+        return pieces;
+    };
+    const std::string longWord(90, 'm'); // far wider than a line, and nowhere to cut it
+
+    describeAs("\\nOne line");
+    auto pieces = piecesOfTheTip();
+    ASSERT_EQ(pieces.size(), 1U);
+    EXPECT_EQ(pieces[0].second, "One line");
+
+    describeAs(longWord);
+    pieces = piecesOfTheTip();
+    ASSERT_EQ(pieces.size(), 1U) << "placed whole where the line is empty";
+    EXPECT_EQ(pieces[0].second, longWord);
+
+    describeAs("Ready: \\y" + longWord);
+    pieces = piecesOfTheTip();
+    ASSERT_EQ(pieces.size(), 3U);
+    EXPECT_EQ(pieces[0].second, "Ready: ");
+    EXPECT_EQ(pieces[1].second, "") << "an uncuttable piece after others leaves its first place empty";
+    EXPECT_EQ(pieces[2].second, longWord);
+    EXPECT_EQ(pieces[1].first, pieces[0].first);
+    EXPECT_FLOAT_EQ(pieces[0].first - pieces[2].first, 25);
+}
+
 TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
 {
     const Hero& hero = own(kShade, 20);
@@ -426,25 +544,83 @@ TEST_F(HeroScreens, ASkillRowShowsTheButtonOfItsModeOnlyWhileItIsOpen)
         return shown + (textsOf(row).find(ToWordString(10013)) != std::string::npos ? "go-to" : "");
     };
     const int super = hero.GetSkillId(SkillKindIndex::Super);
+    constexpr int kPatience = 12001; // a talent
     const struct {
         HeroSkillInfo skill;
         std::string_view buttons;
     } kCases[] = {
         {{SkillKindIndex::Super, super, 1, 0, true}, "button "},
         {{SkillKindIndex::Super, super, 1, 0, false}, ""},
+        {{SkillKindIndex::Talent, kPatience, 1, 0, true}, "button go-to"},
+        {{SkillKindIndex::Talent, kPatience, 1, 0, false}, ""},
+        // An empty slot shows none of the three, locked or not.
         {{SkillKindIndex::Active1, 0, 0, 0, true}, ""},
-        // The sample heroes start without a talent, and its row is the way to where one is given.
-        {{SkillKindIndex::Talent, 0, 0, 0, true}, "button go-to"},
+        {{SkillKindIndex::Talent, 0, 0, 0, true}, ""},
         {{SkillKindIndex::Talent, 0, 0, 0, false}, ""},
     };
     for (const auto& [skill, buttons] : kCases) {
-        auto* row = engine::make<UIHeroInfo_com>([] {});
-        row->setSkillID(kShade, skill);
+        auto* row = engine::make<UIHeroInfo_com>();
+        row->setHeroID(kShade);
+        row->setSkillID(skill);
+        row->setWakeUpEnable(skill.enabled);
         EXPECT_EQ(buttonsOf(row), buttons) << int(skill.slot) << " " << skill.skillId << " " << skill.enabled;
         row->setWakeUpEnable(!skill.enabled);
         row->setWakeUpEnable(skill.enabled);
         EXPECT_EQ(buttonsOf(row), buttons) << "locked and opened again";
     }
+}
+
+TEST_F(HeroScreens, ASkillRowShowsItsLevelWithoutTheBonusAndTheBonusInYellowUpToTheirLimits)
+{
+    const Hero& hero = own(kShade, 20);
+    const int super = hero.GetSkillId(SkillKindIndex::Super);
+    auto* row = engine::make<UIHeroInfo_com>();
+    row->setHeroID(kShade);
+    const auto shows = [row](std::string_view text) {
+        for (const engine::Text* piece : allOf<engine::Text>(row))
+            if (piece->getText() == text && piece->isVisible() && piece->getOpacity() == 255)
+                return true;
+        return false;
+    };
+    row->setSkillID({SkillKindIndex::Super, super, 12, 2, true});
+    EXPECT_TRUE(shows("10"));
+    EXPECT_TRUE(shows("+ 2"));
+    row->setSkillID({SkillKindIndex::Super, super, 1012, 100, true}); // beyond what the row shows: both stay
+    EXPECT_TRUE(shows("10"));
+    EXPECT_TRUE(shows("+ 2"));
+    row->setSkillID({SkillKindIndex::Super, super, 7, 0, true});
+    EXPECT_TRUE(shows("7"));
+    EXPECT_FALSE(shows("+ 2")) << "no bonus, no yellow text";
+}
+
+TEST_F(HeroScreens, ASkillRowCallsTheLevelUpOnlyWhileOpenAndItsGoToButtonLeadsAway)
+{
+    const Hero& hero = own(kShade, 20);
+    std::vector<std::string> heard;
+    const auto rowFor = [&](const HeroSkillInfo& skill) {
+        auto* row = engine::make<UIHeroInfo_com>();
+        row->setPosition({0, 300});
+        engine::director().runningScene()->addChild(row, 50);
+        row->setGoToCallEvent([&](SkillKindIndex slot) { heard.push_back(fmt::format("raise {}", int(slot))); });
+        row->setGoToTalentEvent([&] { heard.emplace_back("go to"); });
+        row->setHeroID(kShade);
+        row->setSkillID(skill);
+        row->setWakeUpEnable(skill.enabled);
+        return row;
+    };
+    const auto pressButtonOf = [](UIHeroInfo_com* row) {
+        for (const engine::Button* button : allOf<engine::Button>(row))
+            if (button->isVisible())
+                hold(button->getWorldBox().centre(), 0);
+        row->removeFromParent();
+    };
+    const int super = hero.GetSkillId(SkillKindIndex::Super);
+    pressButtonOf(rowFor({SkillKindIndex::Super, super, 1, 0, true}));
+    UIHeroInfo_com* locked = rowFor({SkillKindIndex::Super, super, 1, 0, false});
+    locked->setMoneyBtnVisible(true); // its button shown, and touched, anyway
+    pressButtonOf(locked);
+    pressButtonOf(rowFor({SkillKindIndex::Talent, 12001, 1, 0, true}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"raise 1", "go to"}));
 }
 
 TEST_F(HeroScreens, ACodedTextMayBreakBetweenChineseLettersWhereItsReaderAllows)

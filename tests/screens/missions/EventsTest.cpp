@@ -66,7 +66,7 @@ TEST_F(Events, ThePageListsTheRunningEventsByPriorityAndTheOthersAsBanners)
     ASSERT_TRUE(page->openUI());
     UIEvent* view = page->view();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->entries(), (std::vector<int>{kCodes, 10, 7, 1, 8, 12, 19}));
+    EXPECT_EQ(view->entries(), (std::vector<int>{kCodes, 10, 7, 1, 8, 12, 19, 26}));
     EXPECT_EQ(view->banners(), (std::vector<int>{5, 3}));
     EXPECT_TRUE(view->isBuilding());
     page->closeUI();

@@ -109,6 +109,7 @@ bool CUIHeroInfo_StepList::isCanMix(int itemId)
 void CUIHeroInfo_StepList::touchEquipment(int itemId)
 {
     CUIItemDetail* detail = CUIItemDetail::getInstance();
+    detail->setUpdateEquipStatusEvent({}); // a piece of a later step is on no slot of the hero
     if (type_ == EDetailType::Step) {
         detail->openUI(itemId, isCanMix(itemId) ? EUIItemDetilType::Mixable : EUIItemDetilType::Plain);
         return;

@@ -236,12 +236,18 @@ void UIHeroInfo::setSkillInfo(const std::vector<HeroSkillInfo>& skills)
                 continue;
             UIHeroInfo_com*& row = skillRows_[skill.slot];
             if (!row) {
-                row =
-                    addAt(page.root(),
-                          engine::make<UIHeroInfo_com>([this, slot = skill.slot] { handlers_.skill(slot); }), {30, 0});
+                row = addAt(page.root(), engine::make<UIHeroInfo_com>(), {30, 0});
                 row->setName(skillRowName(skill.slot));
+                // The talent's and the rune stones' buttons lead to their screens; the others raise the skill.
+                if (isSpecialSkill(skill.slot))
+                    row->setGoToTalentEvent([this, slot = skill.slot] { handlers_.skill(slot); });
+                else
+                    row->setGoToCallEvent([this](SkillKindIndex slot) { handlers_.skill(slot); });
+                row->setGetHeroID([this] { return heroId_; });
             }
-            row->setSkillID(heroId_, skill);
+            row->setHeroID(heroId_);
+            row->setSkillID(skill);
+            row->setWakeUpEnable(skill.enabled);
             row->setVisible(skill.skillId != 0 || isSpecialSkill(skill.slot));
             if (row->isVisible())
                 columns[run.page].emplace_back(row, UIHeroInfo_com::kHeight);

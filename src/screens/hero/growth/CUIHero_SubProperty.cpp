@@ -69,8 +69,8 @@ engine::Node* CUIHero_SubProperty::makeView()
         .slot2 = getHeroSubProp2Event,
         .itemCount = getItemCountEvent,
         .material = [this](int itemId) { touchPressItem(itemId); },
-        .replace = [this](UIHero_SubProperty::ESubPropertyType type) { replaceHeroSubProp(type); },
-        .oneClick = [this](UIHero_SubProperty::ESubPropertyType type) { oneClickHeroSubProp(type); },
+        .replace = [this](UIHero_SubProperty::subProp chosen) { replaceHeroSubProp(chosen); },
+        .oneClick = [this](UIHero_SubProperty::subProp chosen) { oneClickHeroSubProp(chosen); },
         .rule = [this] { pressRule(); },
     });
 }
@@ -119,18 +119,19 @@ void CUIHero_SubProperty::pressRule()
     box->setBtnTypeAndWord(UIMessageBox::EBtnType::OneButton, ToWordString(kOk), "");
 }
 
-void CUIHero_SubProperty::replaceHeroSubProp(UIHero_SubProperty::ESubPropertyType type)
+void CUIHero_SubProperty::replaceHeroSubProp(UIHero_SubProperty::subProp chosen)
 {
-    ask(type, ResistPayment::Materials);
+    ask(chosen, ResistPayment::Materials);
 }
 
-void CUIHero_SubProperty::oneClickHeroSubProp(UIHero_SubProperty::ESubPropertyType type)
+void CUIHero_SubProperty::oneClickHeroSubProp(UIHero_SubProperty::subProp chosen)
 {
-    ask(type, ResistPayment::Crystals);
+    ask(chosen, ResistPayment::Crystals);
 }
 
-void CUIHero_SubProperty::ask(UIHero_SubProperty::ESubPropertyType type, std::uint8_t payment)
+void CUIHero_SubProperty::ask(UIHero_SubProperty::subProp chosen, std::uint8_t payment)
 {
+    const UIHero_SubProperty::ESubPropertyType type = chosen.type;
     Player& player = GameObjs::player();
     const int slot = slotOf(type);
     const int held = heldIn(heroId_, slot).first;
@@ -161,24 +162,24 @@ void CUIHero_SubProperty::ask(UIHero_SubProperty::ESubPropertyType type, std::ui
         return showToast(slot == ResistSlot::First ? kFirstSlotClosed : kSecondSlotClosed);
     if (check != eMinorResistResult::Ok)
         return showSubPropertyError(check);
-    cuimessage::CUIMessageBox::getInstance()->show(message, [this, type, slot, raise, payment](bool yes) {
+    cuimessage::CUIMessageBox::getInstance()->show(message, [this, chosen, slot, raise, payment](bool yes) {
         if (payment == ResistPayment::Crystals)
-            askOneClickSubProp(yes, type, slot, raise);
+            askOneClickSubProp(yes, chosen, slot, raise);
         else
-            askReplaceSubProp(yes, type, slot, raise);
+            askReplaceSubProp(yes, chosen, slot, raise);
     });
 }
 
-void CUIHero_SubProperty::askReplaceSubProp(bool yes, int type, int slot, bool raise)
+void CUIHero_SubProperty::askReplaceSubProp(bool yes, UIHero_SubProperty::subProp chosen, int slot, bool raise)
 {
     if (yes)
-        send(type, slot, raise, ResistPayment::Materials);
+        send(chosen.type, slot, raise, ResistPayment::Materials);
 }
 
-void CUIHero_SubProperty::askOneClickSubProp(bool yes, int type, int slot, bool raise)
+void CUIHero_SubProperty::askOneClickSubProp(bool yes, UIHero_SubProperty::subProp chosen, int slot, bool raise)
 {
     if (yes)
-        send(type, slot, raise, ResistPayment::Crystals);
+        send(chosen.type, slot, raise, ResistPayment::Crystals);
 }
 
 void CUIHero_SubProperty::send(int type, int slot, bool raise, std::uint8_t payment)

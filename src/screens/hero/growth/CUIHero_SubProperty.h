@@ -16,10 +16,10 @@ public:
     void updateData();
 
     /// Pays with the materials, or with crystals.
-    void replaceHeroSubProp(UIHero_SubProperty::ESubPropertyType type);
-    void oneClickHeroSubProp(UIHero_SubProperty::ESubPropertyType type);
-    void askReplaceSubProp(bool yes, int type, int slot, bool raise);
-    void askOneClickSubProp(bool yes, int type, int slot, bool raise);
+    void replaceHeroSubProp(UIHero_SubProperty::subProp chosen);
+    void oneClickHeroSubProp(UIHero_SubProperty::subProp chosen);
+    void askReplaceSubProp(bool yes, UIHero_SubProperty::subProp chosen, int slot, bool raise);
+    void askOneClickSubProp(bool yes, UIHero_SubProperty::subProp chosen, int slot, bool raise);
     void touchPressItem(int itemId);
     void pressRule();
     void pressExit() { closeUI(); }
@@ -36,7 +36,7 @@ public:
 
 private:
     engine::Node* makeView() override;
-    void ask(UIHero_SubProperty::ESubPropertyType type, std::uint8_t payment);
+    void ask(UIHero_SubProperty::subProp chosen, std::uint8_t payment);
     void send(int type, int slot, bool raise, std::uint8_t payment);
 
     int heroId_ = 0;

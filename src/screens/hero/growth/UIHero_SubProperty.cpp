@@ -111,9 +111,10 @@ UIHero_SubProperty::UIHero_SubProperty(Handlers handlers)
         });
     }
     onTap(button("Button_039"), handlers_.rule);
-    onTap(button("FrameBtn_052_2"), [this] { handlers_.replace(selectedType()); });
-    onTap(button("FrameBtn_052_1"), [this] { handlers_.oneClick(selectedType()); });
+    onTap(button("FrameBtn_052_2"), [this] { handlers_.replace({selectedType(), 1}); });
+    onTap(button("FrameBtn_052_1"), [this] { handlers_.oneClick({selectedType(), 1}); });
     setShown("Word_7", false);
+    text("Word_13")->ignoreContentAdaptWithSize(true);
     text("Word_13")->setTextAreaSize({512, 0});
 
     particles_ = MyParticleSystem::create(kParticles);

@@ -12,6 +12,11 @@ public:
     enum ESubPropertyType : int { Fire = 1, Water = 2, Wood = 3, Light = 6, Dark = 8 };
     static bool takesTheFirstSlot(int type) { return type >= Fire && type <= Wood; }
     using SlotHeld = std::pair<int, int>; // type and level; 0 for an empty slot
+    /// The type that a pay button hands on. Its second value is always 1 on this screen; the requests take the type.
+    struct subProp {
+        ESubPropertyType type;
+        int value = 1;
+    };
 
     struct Handlers {
         std::function<int()> crystals;
@@ -20,8 +25,8 @@ public:
         std::function<SlotHeld(int heroId)> slot2;
         std::function<int(int itemId)> itemCount;
         std::function<void(int itemId)> material;
-        std::function<void(ESubPropertyType type)> replace;
-        std::function<void(ESubPropertyType type)> oneClick;
+        std::function<void(subProp chosen)> replace;
+        std::function<void(subProp chosen)> oneClick;
         std::function<void()> rule;
     };
 

@@ -75,7 +75,8 @@ int slotBaseValue(int heroId, SkillKindIndex slot)
         return 0;
     if (slot != SkillKindIndex::RuneGroup)
         return hero->GetSkillInfo(slot)->power();
-    const auto* skill = TABLES::SkillData::find(hero->record()->skills.back());
+    const auto* own = hero->record();
+    const auto* skill = own ? TABLES::SkillData::find(own->skills.back()) : nullptr;
     return skill ? skill->basePower.get() : 0;
 }
 
