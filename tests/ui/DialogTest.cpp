@@ -18,6 +18,7 @@
 #include "ui/dialogs/CUITip.h"
 #include "ui/dialogs/CUITouchBlock.h"
 #include "ui/screen/Toast.h"
+#include "ui/widgets/UICustomFrame.h"
 
 using namespace uicontroler;
 using Dialogs = PackedUi;
@@ -308,6 +309,32 @@ TEST_F(Dialogs, TheRewardListGrowsWithItsRowsOfEightyPointsUntilItScrolls)
         EXPECT_EQ(list->getContentSize(), engine::Size(345, test.list)) << rows << " rewards";
         EXPECT_EQ(list->getInnerContainerSize(), engine::Size(345, test.inner)) << rows << " rewards";
         tap("Button_038");
+    }
+}
+
+// The frame's layout: a 450x450 frame at (95, 343) with its 355x304 inner area at (142, 393), the title at (320, 745),
+// the close button at (320, 290) under the frame's foot and the dimmed screen at the corner. Each size is measured from
+// the first one, however many came before.
+TEST_F(Dialogs, TheCustomFrameGrowsAboutItsMiddleWithItsTitleAtTheTopAndItsButtonWhereTheLayoutPutsIt)
+{
+    const engine::Handle<UICustomFrame> frame = UICustomFrame::create();
+    const auto part = [&](std::string_view name) { return shown(name, frame.get()); };
+    const struct {
+        float height, drop;
+    } cases[] = {{450, 0}, {350, 50}, {450, 0}, {250, 100}, {550, -50}};
+    for (const auto& test : cases) {
+        frame->setFrameSize({450, test.height});
+        const std::string at = fmt::format("{} high", test.height);
+        EXPECT_EQ(part("Frame_100")->getParent()->getPosition(), engine::Vec2(0, test.drop)) << at;
+        EXPECT_EQ(part("UI_000_049")->getPosition(), engine::Vec2(0, -test.drop)) << at;
+        EXPECT_EQ(part("Word_1")->getPosition(), engine::Vec2(320, 745 - 2 * test.drop)) << at;
+        EXPECT_EQ(part("Button_038")->getPosition(), engine::Vec2(320, 290)) << at;
+        EXPECT_EQ(part("Frame_100")->getContentSize(), engine::Size(450, test.height)) << at;
+        EXPECT_EQ(frame->innerSize(), engine::Size(355, test.height - 146)) << at;
+        // The frame's top and the title keep their distance; its middle stays at the screen's.
+        const engine::Rect box = part("Frame_100")->getWorldBox();
+        EXPECT_EQ(box.top() - part("Word_1")->getWorldPosition().y, 48) << at;
+        EXPECT_EQ(box.centre().y, 568) << at;
     }
 }
 
