@@ -167,6 +167,33 @@ TEST_F(Dialogs, AToastStandsWhereItsFormPutsItAndOnlySomeFormsSoundIt)
     }
 }
 
+// The toast's frame stands at the middle of its 360x60 layout and grows up and down from there; the node, which places
+// the toast, takes the frame's size.
+TEST_F(Dialogs, AToastsFrameGrowsAboutItsMiddleAndAnUnknownLayoutKeepsTheAlignment)
+{
+    using Layout = CUIShowMessage::ELayoutType;
+    CUIShowMessage& toast = *CUIShowMessage::getInstance();
+    for (const char* text : {"One line", "You do not have enough gold, and this takes two lines to say."}) {
+        toast.open(text, false, Layout::Right, {100, 300});
+        engine::Node* view = toast.getUINodes().front();
+        const engine::Widget* frame = shown("Frame_105", view);
+        const auto* word = dynamic_cast<const engine::Text*>(shown("Word", view));
+        ASSERT_TRUE(frame && word);
+        const float height = std::max(word->getContentSize().height + 40, 60.0f);
+        EXPECT_EQ(view->getContentSize(), engine::Size(360, height)) << text;
+        EXPECT_EQ(frame->getContentSize(), engine::Size(360, height)) << text;
+        EXPECT_EQ(frame->getWorldBox().centre(), engine::Vec2(100 + 180, 300 + 30)) << text;
+        EXPECT_EQ(word->getWorldPosition(), frame->getWorldBox().centre()) << text;
+        EXPECT_EQ(word->getHorizontalAlignment(), engine::TextAlign::Right) << text;
+    }
+    EXPECT_GT(shown("Frame_105")->getContentSize().height, 60);
+
+    toast.open("Still on the right", false, static_cast<Layout>(3), {100, 300});
+    EXPECT_EQ(dynamic_cast<const engine::Text*>(shown("Still on the right"))->getHorizontalAlignment(),
+              engine::TextAlign::Right);
+    toast.close();
+}
+
 TEST_F(Dialogs, TheWaitOverlayShowsOnlyForASlowReplyAndBlocksTouches)
 {
     constexpr auto kAll = CUILoadingPage::LoadingType::Everything;
