@@ -3,6 +3,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Viewport.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/dialogs/CUIItemInfomation.h"
@@ -461,6 +462,25 @@ TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
     CUITip::getInstance()->closeUI();
     wait(1.1f);
     EXPECT_TRUE(CUITip::getInstance()->ishide());
+}
+
+// The sample's hints are the words 48301 to 48306, 48401 and 48402. The first is chosen by the generator's next value
+// brought to 0 to 999999, and each later showing brings the next.
+TEST_F(Dialogs, ATipStartsAtAHintOfChanceAndBringsTheNextAtEachShowing)
+{
+    constexpr int kHints[] = {48301, 48302, 48303, 48304, 48305, 48306, 48401, 48402};
+    constexpr std::uint32_t kSeed = 20251;
+    engine::random().seed(kSeed);
+    engine::Random same(kSeed);
+    const auto first = static_cast<std::size_t>(same.next() / 2147483648.0 * 1000000) % std::size(kHints);
+    CUITip& tip = *CUITip::getInstance();
+    for (std::size_t showing = 0; showing < 3; ++showing) {
+        tip.openUI();
+        wait(1.1f);
+        EXPECT_TRUE(shown(ToWordString(kHints[(first + showing) % std::size(kHints)]))) << showing;
+        tip.closeUI();
+        wait(1.1f);
+    }
 }
 
 TEST_F(Dialogs, TheTouchBlockerDarkensTheScreenAfterTwoSecondsAndSwallowsTouches)
