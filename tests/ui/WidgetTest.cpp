@@ -369,6 +369,10 @@ TEST_F(Cells, GroupedPicturesFollowTheirComponentFromAnotherParent)
     inner->initEx(outer, 0);
     Node* picture = inner->addMyChildren(make<Node>(), {5, 5}, 3);
     Node* mark = inner->addMyChildren(make<Node>(), {0, 0}, 4);
+    // A picture's own flag is true when it is added, whatever the picture showed: only setChildVisible hides it.
+    Node* built = make<Node>();
+    built->setVisible(false);
+    inner->addMyChildren(built, {0, 0}, 5);
     EXPECT_EQ(picture->getParent(), layer);
     EXPECT_EQ(picture->getLocalZOrder(), 33);
 
@@ -379,6 +383,7 @@ TEST_F(Cells, GroupedPicturesFollowTheirComponentFromAnotherParent)
     outer->setVisibleEX(false);
     outer->setVisibleEX(true);
     EXPECT_TRUE(picture->isVisible());
+    EXPECT_TRUE(built->isVisible());
     EXPECT_FALSE(mark->isVisible());
     outer->purge();
     EXPECT_TRUE(layer->getChildren().empty());
