@@ -430,6 +430,18 @@ TEST_F(Cells, AnAlphaButtonTakesNoTouchOnItsTransparentCorner)
     button->loadNormalTexture("Button_054.pkm", PictureSource::Sheet);
     EXPECT_TRUE(button->getIsTouch({100, 100}));
     EXPECT_FALSE(button->getIsTouch({80, 80}));
+
+    // A finger that moves is told of only over the picture's opaque part.
+    std::vector<TouchPhase> told;
+    button->addTouchEventListener([&](Widget*, TouchPhase phase) { told.push_back(phase); });
+    const Vec2 middle = button->getWorldBox().centre();
+    const Vec2 corner = button->getWorldBox().origin + Vec2(1, 1);
+    ASSERT_FALSE(button->getIsTouch(corner));
+    input().touch(TouchPhase::Began, 0, middle);
+    input().touch(TouchPhase::Moved, 0, middle + Vec2(2, 2));
+    input().touch(TouchPhase::Moved, 0, corner);
+    input().touch(TouchPhase::Ended, 0, corner);
+    EXPECT_EQ(told, (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Cancelled}));
 }
 
 TEST_F(Cells, DropDownListsReportTheChosenRowAndClose)
