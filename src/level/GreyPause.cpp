@@ -2,7 +2,6 @@
 
 #include "battleview/effects/Effect.h"
 #include "battleview/skeleton/CustomSpAnim.h"
-#include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/UIGlobalBaseNode.h"
@@ -10,8 +9,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr float kFadeBackSeconds = 0.5f;
 
 bool isSpared(const Node* node)
 {
@@ -26,11 +23,8 @@ void GreyPause::pauseWithColor(Node* node, Color colour)
         return;
     if (auto* effect = dynamic_cast<Effect*>(node))
         return effect->pauseWithColor(colour);
-    if (dynamic_cast<Sprite*>(node)) {
-        if (style_ == Style::Opening)
-            grey(*node, colour);
+    if (dynamic_cast<Sprite*>(node))
         return;
-    }
 
     if (dynamic_cast<CustomSpAnim*>(node))
         grey(*node, colour);
@@ -72,8 +66,5 @@ void GreyPause::restore(Node& node)
     // A skeleton that has been given a speed meanwhile, as by a death, keeps it.
     if (auto* skeleton = dynamic_cast<CustomSpAnim*>(&node); skeleton && skeleton->getTimeScale() == 0)
         skeleton->setTimeScale(look.timeScale);
-    if (style_ == Style::Opening)
-        node.runAction(act::tintTo(kFadeBackSeconds, look.colour));
-    else
-        node.setColor(look.colour);
+    node.setColor(look.colour);
 }

@@ -7,13 +7,8 @@
 
 class GreyPause {
 public:
-    /// The opening battle greys plain sprites too, and fades the colours back.
-    enum class Style { Fight, Opening };
-
     static constexpr engine::Color kGrey{100, 100, 100};
     static constexpr engine::Color kWhite{255, 255, 255};
-
-    explicit GreyPause(Style style) : style_(style) {}
 
     /// These two cover the node and all below it. Pausing twice keeps what was remembered first.
     void pauseWithColor(engine::Node* node, engine::Color colour);
@@ -30,6 +25,5 @@ private:
     void grey(engine::Node& node, engine::Color colour);
     void restore(engine::Node& node);
 
-    Style style_;
     std::unordered_map<const engine::Node*, Look> remembered_;
 };

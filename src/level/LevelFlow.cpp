@@ -349,7 +349,8 @@ void LevelManager::StartBossSuperDemo()
 
 void LevelManager::NpcSuperHint(BattleUnitProtocol* unit)
 {
-    // A wheel that has no such member could never release the hold.
+    // The lesson's hold ends when the wheel brings its fourth member forward. A wheel of three has none, and the hold
+    // would last for ever; an empty seat is a place of the wheel too, and the wheel turns to it.
     constexpr std::size_t kSeatsNeeded = 5;
     if (const auto* npc = unitAs<NpcAI>(unit); npc && npc->IsBoss() && team1_.members.size() >= kSeatsNeeded)
         setDemoEvent(ENewbieBattleEvent::BossSuper);

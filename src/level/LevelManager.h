@@ -305,7 +305,7 @@ private:
     engine::Weak<engine::Node> resultView_;
     engine::Weak<engine::Node> bossBar_; // whichever of the two was made last
     float bossBarY_ = 0;
-    GreyPause greyPause_{GreyPause::Style::Fight};
+    GreyPause greyPause_;
     ESHAKINGLAYERMODE shakingMode_ = ESHAKINGLAYERMODE::Still;
     float shakeDegrees_ = 0;
     int shakeOffset_ = 0;

@@ -4,7 +4,6 @@
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
 #include "screens/guild/hall/CUIGuild_Main.h"
-#include "screens/guild/hall/CUIGuild_MainUI_2.h"
 #include "screens/guild/hall/CUIGuild_Member.h"
 #include "screens/guild/hall/CUIGuild_SelectMember.h"
 #include "screens/guild/hall/CUIGuild_Suggest.h"
@@ -88,9 +87,6 @@ void RespBaseGuildData(const BaseGuildDataReply& reply)
     player.setGuildPlayerData(reply.membership);
     CUIGuild_Main::getInstance()->updateUI();
     CUIGuildSet_MainUI::getInstance()->setCadreData(reply.officers.data(), static_cast<int>(reply.officers.size()));
-    // A leader who lets the player in later answers while the page that says the player has no guild may be on top.
-    if (CUIGuild_MainUI_2* page = CUIGuild_MainUI_2::existing(); page && page->isOnTop())
-        page->reloadUIData();
 }
 
 void RespGuildMemberList(const GuildMemberListReply& reply)

@@ -39,11 +39,34 @@ constexpr std::size_t kGuildTalkKept = 20;
 Saved<i64> lastChatter("chat.lastChatter");
 Saved<i64> chatterCount("chat.chatterCount");
 
+// A few regulars take turns, and each turn says the next of these lines; the two counts have no common factor, so a
+// regular says another line every time round, and a pair comes again only after hours of play.
+constexpr std::size_t kChatterRegulars = 5;
 constexpr const char* kChatterLines[] = {
     "Anyone up for the hero trial?",
     "The black market has soul stones today.",
     "Good luck with your summons!",
-    "Who else is stuck on chapter three?",
+    "Who else is stuck in the Old Wood?",
+    "The Slime King is all bounce and no bite. Bring a healer.",
+    "Just pulled a hero from the Gold Book!",
+    "Our guild needs two more for the raid tonight.",
+    "Frostmere's boss hits like a glacier.",
+    "Tip: star up one hero before you spread your soul stones.",
+    "Crusade floor five, anyone? Lend me a mercenary.",
+    "Morning, Vornhale!",
+    "The time hole is open today. Free gold.",
+    "Blackstone Keep has a knight who never falls.",
+    "Spin the lucky wheel before the day turns.",
+    "Which rune stone goes best on a mage?",
+    "Top fifty in the arena at last!",
+    "Does anyone know where the Goblin Hills shards drop?",
+    "Remember to take your daily rewards.",
+    "Who wants a gift egg? Watch the channel.",
+    "My team is all tanks and it still works.",
+    "Step up your leader first. The wheel does the rest.",
+    "The Burning Peak is no place for a level ten team.",
+    "Recruiting for our guild: active players, no drama.",
+    "Good night, all. See you on the road.",
 };
 
 /// The guild that the guild pages gave the player, or the one that a control put the player in.
@@ -213,15 +236,21 @@ void chatter()
     if (now - *lastChatter < kChatterEvery)
         return;
     *lastChatter = now;
-    const std::vector<Account*> speakers = computerPlayers();
-    if (speakers.empty())
+    // The first few computer players who show faces of their own, so that no two regulars look alike.
+    std::vector<Account*> regulars;
+    std::set<int> faces;
+    for (Account* speaker : computerPlayers()) {
+        if (regulars.size() < kChatterRegulars && faces.insert(speaker->player().GetHeadIcon()).second)
+            regulars.push_back(speaker);
+    }
+    if (regulars.empty())
         return;
     std::set<u32> heard;
     for (Account* listener : allAccounts())
         if (!listener->isComputer() && listener->isOnline(Connection::Chat))
             heard.insert(channels[listener->id()]);
-    const i64 turn = (*chatterCount)++;
-    ChatMessagePush message = messageFrom(*speakers[turn % 3], EChatType::Channel);
+    const auto turn = static_cast<std::size_t>((*chatterCount)++);
+    ChatMessagePush message = messageFrom(*regulars[turn % regulars.size()], EChatType::Channel);
     message.content.ContentText = kChatterLines[turn % std::size(kChatterLines)];
     for (const u32 channel : heard)
         sayInChannel(channel, message);

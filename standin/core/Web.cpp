@@ -41,6 +41,7 @@ struct Site {
         {"isMaintain", "0"}, {"VersionPrompt", "1.0.0"}, {"VersionCompel", "1.0.0"}, {"ShowNotice", "0"}};
     std::map<i64, std::string> packages; // zip files by version
     std::string failingPrefix;
+    std::string failingPage; // the text that a failing fetch is answered with
 } site;
 
 std::string packageName(i64 version)
@@ -72,6 +73,8 @@ void serve(const Ports& ports, const std::string& path, httplib::Response& respo
     const std::scoped_lock lock(site.mutex);
     if (!site.failingPrefix.empty() && path.starts_with(site.failingPrefix)) {
         response.status = kUnavailable;
+        if (!site.failingPage.empty())
+            response.set_content(site.failingPage, "text/plain");
         return;
     }
     if (path == "/appconf/4083715926/server_config")
@@ -134,19 +137,22 @@ void breakWeb(Command& command)
 {
     const std::scoped_lock lock(site.mutex);
     site.failingPrefix = command.atEnd() ? "/" : command.word();
+    site.failingPage = command.atEnd() ? "" : command.rest();
 }
 
 void mendWeb(Command&)
 {
     const std::scoped_lock lock(site.mutex);
     site.failingPrefix.clear();
+    site.failingPage.clear();
 }
 
-const Area area = Area()
-                      .control("config", "KEY TEXT: sets a value of the configuration's Update object", configure)
-                      .control("update", "VERSION FILE[=OTHER]...: offers content files as a package", publishUpdate)
-                      .control("web down", "[PATH]: fails every fetch whose path begins so", breakWeb)
-                      .control("web up", ": ends that", mendWeb);
+const Area area =
+    Area()
+        .control("config", "KEY TEXT: sets a value of the configuration's Update object", configure)
+        .control("update", "VERSION FILE[=OTHER]...: offers content files as a package", publishUpdate)
+        .control("web down", "[PATH [PAGE]]: fails every fetch whose path begins so, with that page", breakWeb)
+        .control("web up", ": ends that", mendWeb);
 
 } // namespace
 

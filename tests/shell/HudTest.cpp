@@ -1,7 +1,11 @@
 // The home HUD, the currency bar and the two button bars, on the packed sample content.
+#include "data/player/Player.h"
+#include "session/GameObjs.h"
+#include "shell/hud/CUIMainUI.h"
 #include "shell/hud/MainButtons.h"
 #include "shell/hud/UIInfoBar.h"
 #include "shell/hud/UIMainUI.h"
+#include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
 
 using engine::TouchPhase;
@@ -297,3 +301,22 @@ TEST_F(Hud, TheSubScreenBarMarksTheOpenPageAlone)
 }
 
 } // namespace
+
+TEST_F(Hud, ThePvpTokenMaximumIsTheVipRecordOfThePlayersLevel)
+{
+    TestTables tables;
+    TABLES::TVIPType vip{};
+    vip.id = 3; // the table's first record
+    vip.maxPvpTokens = 40;
+    tables.set<TABLES::VIP>({vip});
+    Player& player = GameObjs::player();
+    PlayerProtocolTypes record = player.toProtocolRecord();
+    record.vipLevel = 3;
+    player.SyncPlayerData(record);
+
+    uicontroler::CUIMainUI::getInstance()->openUI();
+    frames(1);
+    const auto* tokens = dynamic_cast<engine::Text*>(shown("Word_6"));
+    ASSERT_TRUE(tokens);
+    EXPECT_THAT(tokens->getText(), testing::EndsWith("/ 40"));
+}

@@ -9,6 +9,7 @@
 #include <zip.h>
 
 using testing::ElementsAre;
+using testing::IsSubsetOf;
 namespace files = engine::files;
 
 namespace {
@@ -48,7 +49,7 @@ protected:
         const auto page = pages.find(request.path);
         if (page == pages.end()) {
             response.status = 404;
-            return response.set_content("nothing 0", "text/plain");
+            return response.set_content(missingPage, "text/plain");
         }
         if (request.path.ends_with(".zip"))
             fetched.push_back(request.path);
@@ -109,10 +110,14 @@ protected:
         if (percent == 100)
             calls.emplace_back("100%");
     }
-    void onSuccess() override { calls.push_back("done, finding " + resource("a.txt")); }
+    void onSuccess() override
+    {
+        calls.push_back(fmt::format("done, finding {}, version {}", resource("a.txt"), stored("current-version-code")));
+    }
     void onError(AssetsManager::ErrorCode code) override { calls.push_back(fmt::format("error {}", int(code))); }
 
     std::mutex pagesMutex;
+    std::string missingPage = "nothing 0";
     std::map<std::string, std::string> pages;
     std::vector<std::string> fetched;
     httplib::Server server;
@@ -199,6 +204,7 @@ TEST_F(Update, AFailureChangesNothingAndCanBeTriedAgain)
         {"an absolute entry", "1 2 p1.zip", zipOf({{"p1/a.txt", "new"}, {"/x", "evil"}})},
     };
 
+    missingPage = "<html><title>404 Not Found</title></html>";
     home.write("x", "precious");
     serve("/p1.zip", zipOf({{"p1/a.txt", "old"}}));
     list("1 1 p1.zip");
@@ -214,12 +220,29 @@ TEST_F(Update, AFailureChangesNothingAndCanBeTriedAgain)
         EXPECT_EQ(textOfFile("download/p1/a.txt"), "old");
         EXPECT_EQ(textOfFile("x"), "precious");
         EXPECT_EQ(stored("current-version-code"), "1");
-        EXPECT_THAT(files::list(home.path() + "download"), ElementsAre("p1"));
+        EXPECT_THAT(files::list(home.path() + "download"), IsSubsetOf({"p1", "p1-download.zip"}));
         ASSERT_NO_FATAL_FAILURE(retry());
     }
     serve("/p1.zip", good);
     ASSERT_TRUE(updates());
     EXPECT_EQ(resource("a.txt"), "new");
+    EXPECT_THAT(files::list(home.path() + "download"), ElementsAre("p1")) << "the end of a run deletes its downloads";
+}
+
+TEST_F(Update, TakesAnAnsweredPageThatListsNothingForAVersionFileWithNothingNew)
+{
+    serve("/p1.zip", zipOf({{"p1/a.txt", "first"}}));
+    list("1 1 p1.zip");
+    launch();
+    ASSERT_TRUE(updates());
+    ASSERT_EQ(resource("a.txt"), "first");
+
+    list("");
+    launch();
+    EXPECT_TRUE(updates()) << "an error status whose page reads as a version file of no package";
+    EXPECT_EQ(session().alert(), E_AlertType::None);
+    EXPECT_EQ(stored("current-version-code"), "1");
+    EXPECT_EQ(resource("a.txt"), "none") << "a version file that lists no package puts none in front";
 }
 
 TEST_F(Update, GoesOnWhenTheFailedPackageHasBeenWithdrawn)
@@ -240,9 +263,24 @@ TEST_F(Update, ReportsEachPackageAndHasTheNewFilesReadyForTheLastReport)
     const auto updater = bareUpdater();
     updater->update();
     updater->update();
-    runUntil([&] { return calls.back() == "done, finding first"; });
+    runUntil([&] { return calls.back().starts_with("done, finding first"); });
     std::erase(calls, "100%");
-    EXPECT_THAT(calls, ElementsAre("2 packages", "done, finding none", "done, finding first"));
+    EXPECT_THAT(calls,
+                ElementsAre("2 packages", "done, finding none, version none", "done, finding first, version none"));
+    EXPECT_EQ(stored("current-version-code"), "2") << "stored right after the last report";
+    EXPECT_EQ(stored("en_us"), "2");
+    EXPECT_THAT(files::list(home.path()), testing::Not(testing::Contains(testing::EndsWith(".zip"))));
+}
+
+TEST_F(Update, MakesOneFolderAtATime)
+{
+    const std::string root = home.path() + "made";
+    EXPECT_FALSE(AssetsManager::createDirectory(root + "/inner")) << "its parent is missing";
+    EXPECT_TRUE(AssetsManager::createDirectory(root));
+    EXPECT_TRUE(AssetsManager::createDirectory(root)) << "already there";
+    EXPECT_TRUE(AssetsManager::createDirectory(root + "/inner"));
+    home.write("made/file", "");
+    EXPECT_FALSE(AssetsManager::createDirectory(root + "/file")) << "a file is in the way";
 }
 
 TEST_F(Update, ReportsAFileThatCannotBeMadeAndNeverReadsALocalAddress)

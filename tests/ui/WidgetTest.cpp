@@ -803,6 +803,14 @@ TEST_F(Cells, TheLevelUpEffectRestartsItsClipAndItsSparks)
     EXPECT_TRUE(sparks->isEmitting());
     effect->setCurrentTime(Clip::Appear, 0.4f);
     EXPECT_FLOAT_EQ(appear->getCurrentTime(), 0.4f);
+
+    effect->stop();
+    effect->play(Clip{3});
+    EXPECT_FALSE(appear->isPlaying()) << "a kind that is none of the three stops them and plays nothing";
+    EXPECT_FALSE(loop->isPlaying());
+    EXPECT_TRUE(sparks->isEmitting());
+    effect->setCurrentTime(Clip{-1}, 0.2f);
+    EXPECT_FLOAT_EQ(appear->getCurrentTime(), 0.4f);
 }
 
 TEST_F(Cells, AGridCellKeepsItsItemForAnUnknownOneButTakesTheFrameItIsGiven)

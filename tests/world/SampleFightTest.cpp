@@ -12,6 +12,7 @@
 #include "tests/world/SampleTables.h"
 
 #include <deque>
+#include <ranges>
 
 namespace {
 
@@ -281,12 +282,16 @@ TEST_F(SampleFight, OddMonstersDoWhatTheyAreKnownForAndCanBeBeaten)
     }
 }
 
-TEST_F(SampleFight, TheTurnLessonOfTheThirdStageLeavesANewTeamOnTheFieldToWinIt)
+TEST_F(SampleFight, TheTurnLessonOfTheThirdStageBringsANewTeamsThirdHeroOnToTheFieldToWinIt)
 {
     const auto& stage = row<TABLES::BattleData>(stepsOf(1, Normal)[2].battle);
-    // The lesson waits for the wheel to bring its fourth member to the front, so the stage must seat one.
+    // The lesson waits for the wheel to bring its fourth member to the front, so the stage must seat one, and the
+    // guide's Auto, which fills the open seats in order, must put a new team's third hero there.
     constexpr int kLessonsMember = 3, kNewTeam = 3;
+    const auto open = [&](int seat) { return seat == 0 || stage.seatsOpen[seat - 1] != 0; };
     ASSERT_GE(stage.seatCount, kLessonsMember + 2);
+    ASSERT_TRUE(open(kLessonsMember + 1));
+    ASSERT_EQ(std::ranges::count_if(std::views::iota(0, kLessonsMember + 1), open), kNewTeam - 1);
     // The first hero and the two that the guide's draws give, in any order of seats, as grown as by the first
     // chapter's third step; without auto battle, tapping every super skill that is ready.
     for (const std::vector<int>& team : {std::vector{1, 36, 12}, {36, 1, 12}, {12, 1, 36}}) {
@@ -295,10 +300,13 @@ TEST_F(SampleFight, TheTurnLessonOfTheThirdStageLeavesANewTeamOnTheFieldToWinIt)
             Fight fight(seed);
             fight.autoBattle = false;
             fight.tapsReadySupers = true;
-            for (const int id : team)
-                fight.addHero(id, {.level = 2});
-            for (int seat = kNewTeam; seat < stage.seatCount; ++seat)
-                fight.addEmptySeat();
+            auto next = team.begin();
+            for (int seat = 0; seat < stage.seatCount; ++seat) {
+                if (open(seat) && next != team.end())
+                    fight.addHero(*next++, {.level = 2});
+                else
+                    fight.addEmptySeat();
+            }
             fight.turnToAfterBossSuper = kLessonsMember;
             wins += fight.wins(stage);
             EXPECT_EQ(fight.onFieldAfterTurn, kNewTeam) << team[0] << " seed " << seed;

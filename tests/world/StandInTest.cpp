@@ -9,6 +9,8 @@
 #include "session/frames/PlayerFrames.h"
 #include "session/frames/RankFrames.h"
 
+#include <set>
+
 using namespace testing;
 
 namespace {
@@ -296,6 +298,30 @@ TEST_F(StandIn, AdmitsOnlyTheAccountThatATicketWasGivenTo)
     const GameServerLoginReply admitted = present(chat, kAccount);
     EXPECT_TRUE(admitted.result == LoginResult::Accepted && admitted.server == ServerKind::Chat);
     EXPECT_THAT(ask(chat, ChatServerActiveRequest{}).commands(), ElementsAre(1004));
+}
+
+TEST_F(StandIn, LetsTheChannelsRegularsTalkOfManyThings)
+{
+    logIn();
+    const LoginServerValidateReply road = validate(kAccount);
+    Wire chat(road.chatPort);
+    ask(chat, GameServerLoginRequest{.accountId = kAccount, .checkOutText = road.checkOutText});
+
+    constexpr std::size_t kTurns = 24;
+    std::vector<std::pair<std::string, std::string>> said;
+    for (int wait = 0; wait < 40 && said.size() < kTurns; ++wait) {
+        for (const auto& message : step(chat, 45'000).all<ChatMessagePush>())
+            said.emplace_back(message.TalkerName.view(), message.content.ContentText.view());
+    }
+    ASSERT_GE(said.size(), kTurns) << "a regular speaks every 45 seconds";
+    said.resize(kTurns);
+    std::set<std::string> lines, speakers;
+    for (const auto& [speaker, line] : said) {
+        speakers.insert(speaker);
+        lines.insert(line);
+    }
+    EXPECT_EQ(lines.size(), kTurns) << "an afternoon's chatter says no line twice";
+    EXPECT_EQ(speakers.size(), 5u) << "a few regulars take turns";
 }
 
 TEST_F(StandIn, KnowsTheGuildThatAPlayerFoundedInTheChat)

@@ -16,6 +16,7 @@
 #include "session/GameObjs.h"
 #include "session/requests/MissionRequests.h"
 #include "ui/core/SceneLayer.h"
+#include "ui/core/UIGlobalBaseNode.h"
 #include "ui/resources/LayoutCache.h"
 #include "ui/screen/Controls.h"
 
@@ -66,9 +67,17 @@ Role* addUnit(Node& layer, int heroId, ECamp camp, int hp)
     return unit;
 }
 
+bool isGuideView(const Node& node)
+{
+    const auto* holder = dynamic_cast<const UIGlobalBaseNode*>(node.getParent());
+    return holder && holder->view(eUIName::NewbieGuide) == &node;
+}
+
 } // namespace
 
-DemoManager::DemoManager() = default;
+DemoManager::DemoManager()
+    : pause_([](const Node& node) { return dynamic_cast<const UIGamePlay*>(&node) || isGuideView(node); })
+{}
 
 DemoManager::~DemoManager()
 {
@@ -269,15 +278,16 @@ void DemoManager::OPDataChange(const OPDataChangeFormat& change)
 
 void DemoManager::PauseAll()
 {
-    greyPause_.pauseWithColor(layer_, GreyPause::kGrey);
+    pause_.forget();
+    pauseWithColor(layer_, kGrey);
 }
 
 void DemoManager::ResumeAll()
 {
-    greyPause_.resumeWithColor(layer_, GreyPause::kGrey);
+    resumeWithColor(layer_, kGrey);
 }
 
 void DemoManager::ResumeOne(Role* unit)
 {
-    greyPause_.resumeWithColor(unit, GreyPause::kWhite);
+    resumeWithColor(unit, kWhite);
 }

@@ -1,7 +1,8 @@
 // A new player's first battle. Nothing in it is simulated: a script orders every blow, with fixed numbers.
 #pragma once
 
-#include "level/GreyPause.h"
+#include "engine/scene/Node.h"
+#include "level/TintedPause.h"
 #include "level/Vitals.h"
 #include "ui/core/Singleton.h"
 
@@ -43,6 +44,15 @@ public:
     void showSkipButton(engine::Node* scene);
     LineupSwitch* wheel() const;
 
+    // The grey pause: the field stands still in grey while a super skill plays. The battle layer, whose sequences
+    // carry the script, the HUD and the newbie guide go on.
+    static constexpr engine::Color kGrey{100, 100, 100};
+    void PauseAll();
+    void ResumeAll();
+    void ResumeOne(Role* unit);
+    void pauseWithColor(engine::Node* node, engine::Color colour) { pause_.pauseWithColor(node, colour, layer_); }
+    void resumeWithColor(engine::Node* node, engine::Color colour) { pause_.resumeWithColor(node, colour, layer_); }
+
 private:
     using Step = void (DemoManager::*)();
     using Roles = std::vector<Role*>;
@@ -57,9 +67,6 @@ private:
     void addFightUI();
     void updateFightUI();
     void OPDataChange(const OPDataChangeFormat& change);
-    void PauseAll();
-    void ResumeAll();
-    void ResumeOne(Role* unit);
 
     /// For a talk or a cue, which may outlast the script.
     static std::function<void()> resumeAt(Step step);
@@ -130,6 +137,6 @@ private:
     engine::Weak<LineupSwitch> wheel_;
     engine::Weak<UIGamePlay> hud_;
     engine::Weak<engine::Button> skipButton_;
-    GreyPause greyPause_{GreyPause::Style::Opening};
+    TintedPause pause_;
     bool ended_ = false;
 };

@@ -28,7 +28,7 @@ constexpr int kInvestmentPlan = 11340;
 
 int getMaxPVPToken()
 {
-    const auto* vip = TABLES::VIP::at(GameObjs::player().GetVipLv());
+    const auto* vip = TABLES::VIP::find(GameObjs::player().GetVipLv());
     return vip ? vip->maxPvpTokens : 0;
 }
 

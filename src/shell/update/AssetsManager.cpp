@@ -6,6 +6,7 @@
 #include "shell/ResourceFolders.h"
 #include "ui/resources/I18NUtils.h"
 
+#include <filesystem>
 #include <fstream>
 
 using engine::Language;
@@ -41,7 +42,9 @@ AssetsManager::AssetsManager(std::string packageUrl, std::string versionFileUrl,
 
 bool AssetsManager::createDirectory(const std::string& path)
 {
-    return files::makeFolder(path);
+    std::error_code error;
+    std::filesystem::create_directory(path, error);
+    return !error && files::isFolder(path);
 }
 
 std::string AssetsManager::getVersion() const
@@ -66,11 +69,12 @@ void AssetsManager::update()
 
 bool AssetsManager::checkUpdate()
 {
-    if (busy_ || versionFileUrl_.empty())
+    if (busy_ || versionFileUrl_.empty() || !transfer_.open())
         return false;
     const auto packages = fetchVersionFile();
     if (!packages) {
         giveUp(ErrorCode::Network);
+        transfer_.close();
         return false;
     }
 
@@ -101,7 +105,11 @@ std::optional<std::vector<UpdateItem>> AssetsManager::fetchVersionFile()
         text += piece;
         return true;
     };
-    if (!transfer_.fetch({.address = versionFileUrl_, .receive = keep, .connectSeconds = connectionTimeout_}))
+    // An error status with a body is judged like a version file: only a transfer that fails is a network failure.
+    if (!transfer_.fetch({.address = versionFileUrl_,
+                          .receive = keep,
+                          .connectSeconds = connectionTimeout_,
+                          .failOnErrorStatus = false}))
         return std::nullopt;
     return parseVersionFile(text);
 }
@@ -154,7 +162,6 @@ void AssetsManager::downloadPackage()
     const std::string file = folderOf(package) + kTemporarySuffix;
     worker_ = std::jthread([this, address = packageUrl_, file](std::stop_token stop) {
         if (const auto error = downLoad(address, file, std::move(stop))) {
-            std::remove(file.c_str());
             post([this, error] { giveUp(*error); });
         } else {
             post([this] { uncompressPackage(); });
@@ -166,15 +173,17 @@ std::optional<AssetsManager::ErrorCode> AssetsManager::downLoad(const std::strin
                                                                 std::stop_token stop)
 {
     std::ofstream out(file, std::ios::binary);
+    if (!out)
+        return ErrorCode::CreateFile;
     const auto save = [&](std::string_view piece) { return static_cast<bool>(out << piece); };
     const auto proceed = [&](std::int64_t bytes, std::int64_t total) {
         assetsManagerProgressFunc(bytes, total);
         return !stop.stop_requested();
     };
-    const bool fetched = out && transfer_.fetch({.address = address, .receive = save, .proceed = proceed});
+    // A piece that cannot be written fails the transfer like a lost connection.
+    bool fetched = transfer_.fetch({.address = address, .receive = save, .proceed = proceed});
     out.close();
-    if (!out)
-        return ErrorCode::CreateFile;
+    fetched = fetched && out;
     return fetched ? std::nullopt : std::optional(ErrorCode::Network);
 }
 
@@ -189,24 +198,33 @@ void AssetsManager::assetsManagerProgressFunc(std::int64_t bytes, std::int64_t t
 
 void AssetsManager::uncompressPackage()
 {
-    const std::string file = folderOf(queue_.front()) + kTemporarySuffix;
+    const std::string folder = folderOf(queue_.front());
     storeAndFlush(keyOfDownloadedVersion(), std::to_string(queue_.front().version));
-    const bool unpacked = uncompress(file, storageRoot_);
-    files::remove(file);
-    if (!unpacked)
+    if (!uncompress(folder + kTemporarySuffix, storageRoot_))
         return giveUp(ErrorCode::Uncompress);
 
-    storeAndFlush(keyOfDownloadedVersion(), "");
+    unpackedFolders_.push_back(folder);
     queue_.pop_front();
-    report([](auto& delegate) { delegate.onSuccess(); });
+    post([this] {
+        storeAndFlush(keyOfDownloadedVersion(), "");
+        if (delegate_)
+            delegate_->onSuccess();
+    });
     downloadAndUncompress();
 }
 
+// The search paths are set here, on the main thread, before the last report reaches the delegate: it reloads the
+// tables and pictures from them.
 void AssetsManager::finishRun()
 {
-    store::set(keyOfVersion(), std::to_string(highestVersion_));
-    storeAndFlush(I18NUtils::getI18nPath(language_), std::to_string(highestVersion_));
+    post([this, version = std::to_string(highestVersion_)] {
+        for (const std::string& folder : std::exchange(unpackedFolders_, {}))
+            files::remove(folder + kTemporarySuffix);
+        store::set(keyOfVersion(), version);
+        storeAndFlush(I18NUtils::getI18nPath(language_), version);
+    });
     delSerachPath();
+    transfer_.close();
     busy_ = false;
 }
 

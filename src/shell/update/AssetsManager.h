@@ -20,6 +20,7 @@ public:
 
     static const char* keyOfVersion() { return "current-version-code"; }
     static const char* keyOfDownloadedVersion() { return "downloaded-version-code"; }
+    /// Makes the one folder, whose parent must be there; true also when it is there already.
     static bool createDirectory(const std::string& path);
     /// Writes the zip's entries below `root`, in place of the files that are there. Every name and checksum is tested
     /// first, so a damaged or hostile package changes nothing.
@@ -82,6 +83,8 @@ private:
     static inline std::atomic<int> percent_ = 0;
     std::deque<UpdateItem> queue_;
     std::vector<std::string> searchFolders_;
+    /// Their temporary files are deleted at the end of the run.
+    std::vector<std::string> unpackedFolders_;
 
     Transfer transfer_;
     const std::shared_ptr<void> life_ = std::make_shared<bool>();
@@ -95,7 +98,8 @@ public:
 
     virtual void onError(AssetsManager::ErrorCode) {}
     virtual void onProgress(int /*percent*/) {}
-    /// Once for each package. By the last call the new files are the ones that are found.
+    /// Once for each package. By the last call the new files are the ones that are found; the new version is stored
+    /// after it.
     virtual void onSuccess() {}
     virtual void setPackageCnt(int /*count*/) {}
 };

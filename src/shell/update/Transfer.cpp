@@ -18,7 +18,14 @@ int reportProgress(void* request, curl_off_t total, curl_off_t bytes, curl_off_t
 
 } // namespace
 
-Transfer::Transfer() : handle_(curl_easy_init(), curl_easy_cleanup) {}
+Transfer::Transfer() : handle_(nullptr, curl_easy_cleanup) {}
+
+bool Transfer::open()
+{
+    if (!handle_)
+        handle_.reset(curl_easy_init());
+    return handle_ != nullptr;
+}
 
 bool Transfer::fetch(Request request)
 {
@@ -28,7 +35,7 @@ bool Transfer::fetch(Request request)
     curl_easy_setopt(curl, CURLOPT_URL, request.address.c_str());
     // The packages' address comes from the network, and must not lead to a file of the device.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, request.failOnErrorStatus ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -44,6 +44,13 @@ constexpr float kBandWidthStep = 83.333336f; // a slider of 0 to 1000 gives -6 t
 constexpr float kBandWidthLimit = 6;
 constexpr float kSpeedStep = 10; // a slider of 0 to 200 gives 0 to 20
 
+/// What a pause in a colour leaves running.
+bool isLeftRunning(const Node& node)
+{
+    return dynamic_cast<const UIBattleTalk*>(&node) || dynamic_cast<const UINewbieGuide*>(&node) ||
+           dynamic_cast<const UIGamePlay*>(&node);
+}
+
 } // namespace
 
 Scene* BattlePosPreview::createScene()
@@ -63,7 +70,7 @@ BattlePosPreview* BattlePosPreview::create()
     return preview->init() ? preview : nullptr;
 }
 
-BattlePosPreview::BattlePosPreview() : BasicFightScene(BattleLevelType::PVP) {}
+BattlePosPreview::BattlePosPreview() : BasicFightScene(BattleLevelType::PVP), greyPause(isLeftRunning) {}
 
 BattlePosPreview::~BattlePosPreview()
 {
@@ -270,77 +277,9 @@ void BattlePosPreview::visit(Renderer& renderer, const Transform& parentToWorld)
 
 // ---- Pause and resume in a colour. Nothing in the preview calls these; they are for a designer's own hook.
 
-namespace {
-
-constexpr float kTintBackSeconds = 0.5f;
-
-template <class Map>
-const auto* savedFor(const Map& saved, const CustomSpAnim* skeleton)
-{
-    const auto entry = saved.find(skeleton);
-    return entry != saved.end() && entry->second.node ? &entry->second.value : nullptr;
-}
-
-bool isLeftRunning(const Node* node)
-{
-    return dynamic_cast<const UIBattleTalk*>(node) || dynamic_cast<const UINewbieGuide*>(node) ||
-           dynamic_cast<const UIGamePlay*>(node);
-}
-
-} // namespace
-
-void BattlePosPreview::pauseWithColor(Node* node, Color colour)
-{
-    if (!node || isLeftRunning(node))
-        return;
-    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
-        if (!savedFor(savedTimeScales, skeleton))
-            savedTimeScales[skeleton] = {skeleton, skeleton->getTimeScale()};
-        if (!savedFor(savedColors, skeleton))
-            savedColors[skeleton] = {skeleton, skeleton->getColor()};
-        skeleton->setTimeScale(0);
-        skeleton->setColor(colour);
-        skeleton->pause();
-        return;
-    }
-    if (auto* effect = dynamic_cast<Effect*>(node))
-        return effect->pauseWithColor(colour);
-    if (dynamic_cast<Sprite*>(node))
-        return node->setColor(colour);
-    for (Node* child : node->getChildren())
-        pauseWithColor(child, colour);
-    if (node != this)
-        node->pause();
-}
-
-void BattlePosPreview::resumeWithColor(Node* node, Color colour)
-{
-    if (!node || dynamic_cast<const UIGamePlay*>(node))
-        return;
-    if (auto* skeleton = dynamic_cast<CustomSpAnim*>(node)) {
-        const float* timeScale = savedFor(savedTimeScales, skeleton);
-        const Color* look = savedFor(savedColors, skeleton);
-        skeleton->setTimeScale(timeScale ? *timeScale : 1);
-        skeleton->runAction(act::tintTo(kTintBackSeconds, look ? *look : kWhite));
-        skeleton->resume();
-        return;
-    }
-    if (auto* effect = dynamic_cast<Effect*>(node))
-        return effect->resumeWithColor(colour);
-    if (dynamic_cast<Sprite*>(node)) {
-        node->runAction(act::tintTo(kTintBackSeconds, kWhite));
-        return;
-    }
-    for (Node* child : node->getChildren())
-        resumeWithColor(child, colour);
-    if (node != this)
-        node->resume();
-}
-
 void BattlePosPreview::PauseAll()
 {
-    savedTimeScales.clear();
-    savedColors.clear();
+    greyPause.forget();
     pauseWithColor(this, kGrey);
 }
 

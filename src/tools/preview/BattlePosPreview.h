@@ -5,6 +5,7 @@
 #include "battle/BattleTypes.h"
 #include "data/hero/Actor.h"
 #include "engine/widgets/Menu.h"
+#include "level/TintedPause.h"
 #include "level/scenes/BasicFightScene.h"
 
 #include <array>
@@ -60,9 +61,9 @@ public:
     void stepForward(engine::Widget* sender, engine::TouchPhase phase);
 
     /// Stops and tints a subtree, but for the battle's talk, the guide and the HUD; this layer itself keeps running.
-    void pauseWithColor(engine::Node* node, engine::Color colour);
+    void pauseWithColor(engine::Node* node, engine::Color colour) { greyPause.pauseWithColor(node, colour, this); }
     /// Fades a subtree back to the colours that its pauses found, white where there were none.
-    void resumeWithColor(engine::Node* node, engine::Color colour);
+    void resumeWithColor(engine::Node* node, engine::Color colour) { greyPause.resumeWithColor(node, colour, this); }
     void PauseAll();
     void ResumeAll();
     void ResumeOne(AIProtocol* unit);
@@ -155,15 +156,7 @@ private:
                   const std::function<void(engine::Widget*, engine::TouchPhase)>& handler);
     void closeList(engine::ListView* list, bool empty);
 
-    /// What a skeleton was like before its first pause since the last PauseAll; a weak handle tells a node that has
-    /// gone from a new one at its address.
-    template <class Value>
-    struct Saved {
-        engine::Weak<engine::Node> node;
-        Value value;
-    };
-    std::unordered_map<const CustomSpAnim*, Saved<float>> savedTimeScales;
-    std::unordered_map<const CustomSpAnim*, Saved<engine::Color>> savedColors;
+    TintedPause greyPause;
 
     bool isPageExpanded = false;
     int currentPage = 0;

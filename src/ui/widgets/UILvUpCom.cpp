@@ -2,6 +2,8 @@
 
 #include "ui/widgets/Pieces.h"
 
+#include <array>
+
 UILvUpCom::UILvUpCom() : View("GUI/UI_LvUp/GameLvUp.ExportJson"), particles_(MyParticleSystem::create(3))
 {
     setPicture("Pic3", "UI_004_004.pkm");
@@ -15,8 +17,9 @@ UILvUpCom::UILvUpCom() : View("GUI/UI_LvUp/GameLvUp.ExportJson"), particles_(MyP
 
 engine::LayoutAnimation* UILvUpCom::findClip(ELvUpActionType clip) const
 {
-    constexpr const char* kNames[] = {"Loop", "Appear", "EXPMAX"};
-    return hasLayout() ? layoutRoot()->findAnimation(kNames[static_cast<int>(clip)]) : nullptr;
+    constexpr std::array kNames = {"Loop", "Appear", "EXPMAX"};
+    const auto index = static_cast<std::size_t>(clip);
+    return hasLayout() && index < kNames.size() ? layoutRoot()->findAnimation(kNames[index]) : nullptr;
 }
 
 void UILvUpCom::play(ELvUpActionType clip)

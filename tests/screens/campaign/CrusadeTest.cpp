@@ -312,3 +312,21 @@ TEST_F(Crusade, PassedFloorsComeOneByOneFromTheFootAndTheFloorsAboveStayInMist)
         EXPECT_TRUE(map->floorWidget(floor)->find("ScrollView")->isVisible()) << floor;
     }
 }
+
+TEST_F(Crusade, TellsHowToBeginWhileAFloorIsOpen)
+{
+    ASSERT_TRUE(crusade().openUI());
+    GameLogic::Instance().RecvCommand("RespFarWarData");
+    UICrusade* map = crusade().view();
+    ASSERT_TRUE(map);
+    const auto hint = [map] { return map->find("Word_Fight")->isVisible(); };
+    EXPECT_FALSE(hint()) << "nothing is drawn before the floors are known";
+    crusade().updateCrusade();
+    EXPECT_TRUE(hint()) << "on the third floor";
+
+    FarWarStateBlock state = GameObjs::player().farWarState();
+    state.battleLevel = 11;
+    GameObjs::player().setFarWarState(state);
+    crusade().updateCrusade();
+    EXPECT_FALSE(hint()) << "the tower is climbed";
+}

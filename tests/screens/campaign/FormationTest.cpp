@@ -37,6 +37,11 @@ protected:
             record.step = 5; // which opens the aura
             model().AddHero(Hero::CreateExistedHero(record, &model()));
         }
+        // Five open seats for up to five heroes, whose lineup is kept under game type 1.
+        battle().seatCount = 5;
+        battle().maxHeroes = 5;
+        battle().seatsOpen = {1, 1, 1, 1, 0, 0};
+        battle().gameType = 1;
     }
 
     static PlayerInfoMgr& model() { return GameObjs::GetPlayerInfoMgr(); }

@@ -1,5 +1,6 @@
 #include "data/player/Player.h"
 #include "data/text/Words.h"
+#include "engine/widgets/ScrollView.h"
 #include "replies/Replies.h"
 #include "screens/guild/manage/CUIGuildLevelUp.h"
 #include "screens/guild/manage/CUIGuildSet_MainUI.h"
@@ -322,6 +323,37 @@ TEST_F(GuildManage, SettingsShowEachClassItsRows)
         frames(30);
         CUIGuildSet_MainUI::destroyInstance();
     }
+}
+
+TEST_F(GuildManage, SettingsFilledAgainStayWhereTheyWereScrolledToWhenRowsAppear)
+{
+    GameObjs::player().setGuildPlayerData(member(1, "Myself"));
+    CUIGuildSet_MainUI& page = *CUIGuildSet_MainUI::getInstance();
+    page.openUI();
+    frames(2);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(shown("ScrollView"));
+    ASSERT_TRUE(scroll);
+    // Measured from the top of the list, which is what the player reads down from.
+    const auto fromTheTop = [scroll] {
+        return scroll->getContentSize().height - scroll->getInnerContainerSize().height -
+               scroll->getInnerContainerPosition().y;
+    };
+    EXPECT_FLOAT_EQ(fromTheTop(), 0);
+    scroll->jumpToBottom();
+    const float scrolled = fromTheTop();
+    ASSERT_LT(scrolled, 0);
+    EXPECT_FALSE(shown("FrameBtn_054_14"));
+
+    // Made the leader, the member sees the leader's rows appear below, and the part of the list in view stays.
+    GuildPlayerData own = member(1, "Myself");
+    own.memberClass = eGUILD_CLASS_TYPE::Leader;
+    GameObjs::player().setGuildPlayerData(own);
+    page.reloadUIData();
+    EXPECT_TRUE(shown("FrameBtn_054_14"));
+    EXPECT_FLOAT_EQ(fromTheTop(), scrolled);
+    page.closeUI();
+    frames(30);
+    CUIGuildSet_MainUI::destroyInstance();
 }
 
 TEST_F(GuildManage, OfficersWearTheirHeadFrameAndNoStars)

@@ -241,7 +241,7 @@ TEST_F(Guide, TheTurnLessonsSecondStepIgnoresTouchesElsewhere)
     EXPECT_EQ(touches, 0);
 }
 
-TEST_F(Guide, ANullTargetEndsItsStepAfterASecondAndAHalfButNoLaterOne)
+TEST_F(Guide, ANullTargetEndsWhateverStepShowsASecondAndAHalfLater)
 {
     show(kFocused);
     guide().closeUI(true);
@@ -252,41 +252,51 @@ TEST_F(Guide, ANullTargetEndsItsStepAfterASecondAndAHalfButNoLaterOne)
     wait(0.2f);
     EXPECT_EQ(guide().getNowNewbieGuideType(), 0) << "nobody is locked behind the mask";
 
-    // A step that ends before its safeguard takes the safeguard with it.
+    // A step that ends before its safeguard leaves it armed: it closes the next step, and drops that step's listeners.
     start(kFocused);
     guide().setGuideObjects(std::array<engine::Node*, 1>{nullptr});
     wait(1);
     guide().closeUI(false);
     show(kUnfocused);
-    wait(1);
+    listen(kUnfocused);
+    wait(0.4f);
     EXPECT_EQ(guide().getNowNewbieGuideType(), kUnfocused);
+    wait(0.2f);
+    EXPECT_EQ(guide().getNowNewbieGuideType(), 0);
+    engine::events().post(uicommon::UICommon::NewBieTypeToListenerName(kUnfocused) + "End");
+    frames(1);
+    EXPECT_EQ(events["End"], 0) << "the safeguard closes with unregistering";
 }
 
-TEST_F(Guide, PointsOnlyOnceTheSceneHasFadedInForNoTouchIsHeardBefore)
+TEST_F(Guide, PointsAtItsTargetsAtOnceEvenWhileTheSceneFadesIn)
 {
     engine::director().pushScene(engine::make<engine::Scene>(), 1);
     frames(1);
+    ASSERT_TRUE(engine::director().isChangingScene());
     start(kFocused);
     guide().setGuideObjects(std::array<engine::Node*, 1>{target});
-    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), 0) << "the screen need not hand its targets again";
-    wait(0.8f);
-    ASSERT_TRUE(engine::director().isChangingScene());
-    EXPECT_FALSE(guide().view()->firstTarget());
-    wait(0.3f);
-    ASSERT_FALSE(engine::director().isChangingScene());
+    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), 0);
     EXPECT_EQ(guide().view()->firstTarget(), target.get());
-
-    // A step that ends during the fade leaves nothing to show after it.
-    guide().closeUI(false);
+    wait(0.5f);
+    ASSERT_TRUE(engine::director().isChangingScene());
+    EXPECT_EQ(guide().view()->firstTarget(), target.get()) << "the finger stays on its target through the fade";
     engine::director().popScene(1);
     frames(1);
-    start(kFocused);
-    guide().setGuideObjects(std::array<engine::Node*, 1>{target});
-    guide().closeUI(false);
-    start(kUnfocused);
-    wait(1.1f);
-    EXPECT_EQ(guide().getWaitForSetNewbieGuideType(), kUnfocused);
-    EXPECT_FALSE(guide().view()->firstTarget()) << "nor for the next step";
+}
+
+TEST_F(Guide, TheFingerShowsItsWindowOfAHundredByAHundredAndFortyAsItTaps)
+{
+    constexpr int kFingerZ = 1021; // the finger stands over every other part but the touch node
+    show(kFocused);
+    const auto& parts = guide().view()->getChildren();
+    const auto finger =
+        std::ranges::find_if(parts, [](const auto& part) { return part->getLocalZOrder() == kFingerZ; });
+    ASSERT_NE(finger, parts.end());
+    ASSERT_TRUE((*finger)->isVisible()) << "the step taps its target";
+    for (const float seconds : {0.f, 0.6f, 0.2f}) { // up, pressed, up again
+        wait(seconds);
+        EXPECT_EQ((*finger)->getContentSize(), engine::Size(100, 140)) << "after " << seconds << " s more";
+    }
 }
 
 TEST_F(Guide, HoldsItsTargetsWhenTheirScreenDropsThem)

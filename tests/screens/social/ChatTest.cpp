@@ -10,6 +10,7 @@
 #include "screens/social/ticker/UITalkMessage.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/screen/ScreenFit.h"
+#include "ui/widgets/UIHeadCom.h"
 
 using uicontroler::CUIChat;
 using Record = CUIChat::Record;
@@ -235,6 +236,29 @@ TEST_F(Chat, ShowsStoredGuildTalkOnTheGuildPageThatAskedForIt)
     chat.openUI();
     frames(3);
     EXPECT_TRUE(shown("Welcome back"));
+}
+
+TEST_F(Chat, KeepsTheHeadsOfShortRowsApart)
+{
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    for (const char* text : {"Anyone for the arena?", "Count me in."})
+        chat.receiveMessage(message(EChatType::Channel, kOther, text), false);
+    frames(3);
+    const auto headBeside = [](std::string_view text) -> engine::Node* {
+        engine::Widget* message = shown(text);
+        if (!message)
+            return nullptr;
+        for (engine::Node* part : message->getParent()->getChildren())
+            if (dynamic_cast<UIHeadCom*>(part))
+                return part;
+        return nullptr;
+    };
+    const engine::Node* upper = headBeside("Anyone for the arena?");
+    const engine::Node* lower = headBeside("Count me in.");
+    ASSERT_TRUE(upper && lower);
+    // A head frame's corner studs stand 10.5 inside its 140 on each side, so at 0.8 it is drawn 95.2 high.
+    EXPECT_GT(upper->getWorldBox().centre().y - lower->getWorldBox().centre().y, 95.2f);
 }
 
 TEST_F(Chat, ShowsAGuildMatesCrusadeCallOnBothPages)

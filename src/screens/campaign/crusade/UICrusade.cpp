@@ -97,8 +97,11 @@ void UICrusade::updateCrusade()
     }
     moveToOpenFloor(now);
     updateRestartBtn();
-    if (UICrusade_com* open = floorWidget(now))
+    UICrusade_com* open = floorWidget(now);
+    if (open)
         drawFloor(*open, CRUSADE_COM_TYPE::Open);
+    // The hint below the tower speaks of the open floor, so it goes once the tenth is won.
+    setShown("Word_Fight", open != nullptr);
 
     passedDrawn_ = 0;
     if (!timers().isScheduled(kPassedTimer))

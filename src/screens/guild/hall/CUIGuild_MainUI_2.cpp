@@ -4,13 +4,11 @@
 #include "data/rules/CommonValue.h"
 #include "engine/widgets/EditBox.h"
 #include "screens/guild/hall/CUIGuildBuild.h"
-#include "screens/guild/hall/CUIGuild_Main.h"
 #include "screens/guild/hall/GuildTexts.h"
 #include "screens/guild/hall/GuildWidgets.h"
 #include "session/Commands.h"
 #include "session/GameObjs.h"
 #include "session/requests/GuildRequests.h"
-#include "ui/screen/Tasks.h"
 #include "ui/screen/Toast.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
@@ -151,16 +149,6 @@ void CUIGuild_MainUI_2::touchBuildBtnEvent()
         CUIGuildBuild::getInstance()->openUI(EGuildBuildType::Found);
     else
         showToast(composeUIWord(Word::OpensAtLevel, GetCommonValueValueByTableID(FeatureValue::GuildFounding)));
-}
-
-void CUIGuild_MainUI_2::reloadUIData()
-{
-    // After the stack has settled: it takes no new screen while it shows the ones it has.
-    if (view() && GameObjs::player().guildFullData().guildId != 0)
-        queueTask(view(), [this] {
-            if (isOnTop() && GameObjs::player().guildFullData().guildId != 0)
-                CUIGuild_Main::getInstance()->openUI();
-        });
 }
 
 void CUIGuild_MainUI_2::touchSuggestBtnEvent()

@@ -17,8 +17,6 @@ public:
     void touchBuildBtnEvent();
     void touchSuggestBtnEvent();
     void touchSearchBtnEvent();
-    /// A join that the guild took leaves this page behind the popups: on its return the hall takes its place.
-    void reloadUIData() override;
 
 private:
     engine::Node* makeView() override;

@@ -52,14 +52,11 @@ inline std::string hours(int from, int to)
     return hour(from) + "~" + hour(to);
 }
 
-/// "Label: value". The label's own closing colon and blanks, if its word has them, are not doubled.
+/// The label's word, ": " and the value, as the settings page writes its lines.
 template <class W>
 std::string labelled(W label, std::string_view value)
 {
-    std::string text = ToWordString(label);
-    while (!text.empty() && (text.back() == ' ' || text.back() == ':'))
-        text.pop_back();
-    return text.append(": ").append(value);
+    return ToWordString(label).append(": ").append(value);
 }
 
 /// The labels of the lines that say what a guild asks of those who join.

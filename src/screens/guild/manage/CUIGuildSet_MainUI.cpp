@@ -325,12 +325,9 @@ public:
         const float own = scroll_->getContentSize().height;
         if (inner.height - b < own)
             b = inner.height - own;
-        if (b == 0)
-            return;
         scroll_->setInnerContainerSize({scroll_->getContentSize().width, inner.height - b});
         for (engine::Node* child : scroll_->getChildren())
             child->setPosition(child->getPosition() - engine::Vec2{0, b});
-        scroll_->jumpToTop();
     }
 
 private:

@@ -79,8 +79,8 @@ void UIRank::standBetweenTheBars()
     const float cut = viewport().cutOff();
     if (cut <= 0)
         return;
-    for (const char* part : {"ScrollView_1", "Frame_104", "Frame_037_2_3", "UI_000_155_1", "Word_1", "List_1", "Word_4",
-                             "FrameBtn_054", "Word_6", "PT_13", "Button_055", "Word_7"})
+    for (const char* part : {"ScrollView_1", "UI_058_010", "Frame_104", "Frame_037_2_3", "UI_000_155_1", "Word_1",
+                             "List_1", "Word_4", "FrameBtn_054", "Word_6", "PT_13", "Button_055", "Word_7"})
         fit(part, uicommon::EFixUIPosition::Top);
     rows_->setContentSize({rows_->getContentSize().width, rows_->getContentSize().height - cut});
 }

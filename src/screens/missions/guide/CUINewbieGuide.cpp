@@ -3,7 +3,6 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/input/Events.h"
-#include "engine/scene/Director.h"
 #include "level/LevelManager.h"
 #include "level/LevelScreens.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr const char* kSafeguard = "safeguardNewbieGuilde";
 constexpr float kSafeguardSeconds = 1.5f;
-constexpr const char* kAfterFade = "pointAfterFade";
 constexpr int kGuideLayerZ = 1147;
 
 constexpr u16 kTurnLessonCourse = 67, kTurnLessonLoggedFlag = 836, kTurnLessonDoneFlag = 673;
@@ -169,23 +167,8 @@ void CUINewbieGuide::setGuideObjects(std::span<engine::Node* const> targets)
     for (const engine::Node* target : targets)
         if (!target && !timers().isScheduled(kSafeguard))
             timers().once(kSafeguard, kSafeguardSeconds, [this](float elapsed) { safeguardNewbieGuilde(elapsed); });
+    view()->setObjectsDisplay(*current_, targets);
     waiting_ = false;
-    if (!engine::director().isChangingScene()) {
-        view()->setObjectsDisplay(*current_, targets);
-        return;
-    }
-    // While one scene fades into the next no touch is heard, and a finger shown now would ask for a tap that is
-    // lost: the step points at its targets once the fade is over.
-    std::vector<engine::Handle<engine::Node>> held(targets.begin(), targets.end());
-    timers().every(kAfterFade, 0, [this, held = std::move(held)] {
-        if (engine::director().isChangingScene())
-            return;
-        timers().cancel(kAfterFade);
-        if (current_ && view()) {
-            const std::vector<engine::Node*> nodes(held.begin(), held.end());
-            view()->setObjectsDisplay(*current_, nodes);
-        }
-    });
 }
 
 void CUINewbieGuide::safeguardNewbieGuilde(float)
@@ -195,9 +178,6 @@ void CUINewbieGuide::safeguardNewbieGuilde(float)
 
 void CUINewbieGuide::closeUI(bool unregister)
 {
-    // A safeguard armed for this step must not close a later one.
-    timers().cancel(kSafeguard);
-    timers().cancel(kAfterFade);
     if (view()) {
         view()->setVisible(false);
         view()->setOnClose();

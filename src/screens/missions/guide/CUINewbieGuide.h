@@ -40,8 +40,8 @@ public:
     int getNowNewbieGuideType() const { return current_ ? +current_->id : 0; }
     /// The current step while it still waits for its targets; 0 otherwise.
     int getWaitForSetNewbieGuideType() const { return current_ && waiting_ ? +current_->id : 0; }
-    /// A null target arms a safeguard that ends the step 1.5 s later, so that nobody is locked behind the mask.
-    /// During a change of scene the finger waits for its end, for no touch is heard before.
+    /// A null target arms a safeguard that ends whatever step shows 1.5 s later, so that nobody is locked behind the
+    /// mask; a step that ends sooner leaves it armed.
     void setGuideObjects(std::span<engine::Node* const> targets);
     /// Ends the current step; `unregister` also drops the listeners of its id.
     void closeUI(bool unregister);

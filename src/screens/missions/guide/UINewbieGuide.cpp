@@ -26,6 +26,7 @@ constexpr int kTapSparks = 22, kSwipeSparks = 21;
 constexpr const char* kFingerUp = "UI_044_001_1.pkm";
 constexpr const char* kFingerDown = "UI_044_001_2.pkm";
 constexpr const char* kFingerSheet = "GUI/UI_Teach/044_Teach0.plist";
+const engine::Rect kFingerRect{{0, 1}, {100, 140}};
 constexpr float kSwipeLength = 150;
 constexpr float kSqrt2 = 1.41421354f;
 
@@ -169,6 +170,7 @@ void UINewbieGuide::buildFinger()
     // The finger's two pictures share their sheet with the formation's lessons.
     engine::SpriteFrameCache::instance().addSheet(kFingerSheet);
     finger_ = addAt(this, anchored(makeImage(kFingerUp), {0, 1}), {0, 0}, kFinger);
+    finger_->setTextureRect(kFingerRect);
     const float top = finger_->getContentSize().height - 15;
     const auto sparks = [this, top](int number, float x) {
         MyParticleSystem* system = MyParticleSystem::create(number);
@@ -289,7 +291,10 @@ void UINewbieGuide::setFingerDisplay(u8 kind, int rotation, Vec2 offset)
 void UINewbieGuide::playTapHint()
 {
     const auto show = [this](const char* picture) {
-        return act::call([this, picture] { setPicture(finger_, picture); });
+        return act::call([this, picture] {
+            setPicture(finger_, picture);
+            finger_->setTextureRect(kFingerRect);
+        });
     };
     finger_->runAction(act::forever(act::sequence({act::delay(0.5f), show(kFingerDown), act::delay(0.17f),
                                                    show(kFingerUp), act::delay(0.5f)}))
@@ -438,7 +443,6 @@ void UINewbieGuide::setUnlockShopDisplayData(EUnlockShopType kind)
     notice_.root()->setPosition(engine::viewport().visibleOrigin() +
                                 Vec2(30, engine::viewport().visibleSize().height * 0.25f));
     notice_.root()->setVisible(true);
-    notice_.root()->setOpacity(255);
     const auto* notice = std::ranges::find(kShopNotices, kind, &NoticeOfShop::kind);
     if (notice == std::end(kShopNotices))
         return;

@@ -25,7 +25,8 @@ constexpr float kHeadScale = 0.8f;
 constexpr float kGap = 10;
 // Under the header, and between a bubble and its time.
 constexpr float kSmallGap = 6;
-// A row may be this much shorter than its head, which stands over the row below.
+// A row is at least its head widget's own height (unscaled) less this, so the heads of short rows, drawn at
+// kHeadScale, stand apart.
 constexpr float kHeadOverhang = 25;
 
 constexpr Color kRowColours[] = {{255, 255, 255}, {140, 234, 255}, {255, 223, 120}, {217, 133, 133}};
@@ -162,7 +163,6 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
     engine::Text* time = makeText(timeText, kTimeSize, colour);
 
     const engine::Size bubbleSize = bubble->getContentSize();
-    const float headHeight = kHeadSize * kHeadScale;
     const float headWidth = kHeadSize * kHeadScale;
     // The time stands beside the bubble's lower end, or under it when a wide bubble leaves no room.
     const float bubbleEdge =
@@ -171,7 +171,7 @@ int UIChat::addMessage(int page, EUIChatColorType colourKind, const Sender& send
     const bool timeBeside =
         sender.isMe ? bubbleEdge - kSmallGap - timeWidth >= 0 : bubbleEdge + kSmallGap + timeWidth <= kRowWidth;
     const float timeBelow = timeBeside ? 0 : time->getContentSize().height;
-    const float height = std::max(bubbleSize.height + headerHeight + kGap + timeBelow, headHeight - kHeadOverhang);
+    const float height = std::max(bubbleSize.height + headerHeight + kGap + timeBelow, kHeadSize - kHeadOverhang);
     row->setContentSize({kRowWidth, height});
     const float bubbleTop = height - headerHeight - kSmallGap;
     const float bubbleBottom = bubbleTop - bubbleSize.height;
@@ -212,7 +212,7 @@ int UIChat::addStickerMessage(int page, EUIChatColorType colourKind, const Sende
     engine::Text* time = makeText(timeText, kTimeSize, colour);
     const engine::Size pictureSize = sticker->getContentSize();
     const float headWidth = kHeadSize * kHeadScale;
-    const float height = std::max(headerHeight + pictureSize.height + kGap, headWidth - kHeadOverhang);
+    const float height = std::max(headerHeight + pictureSize.height + kGap, kHeadSize - kHeadOverhang);
     row->setContentSize({kRowWidth, height});
     if (sender.isMe) {
         pose(head, {1, 1}, {kRowWidth, height});
