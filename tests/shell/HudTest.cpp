@@ -302,21 +302,32 @@ TEST_F(Hud, TheSubScreenBarMarksTheOpenPageAlone)
 
 } // namespace
 
-TEST_F(Hud, ThePvpTokenMaximumIsTheVipRecordOfThePlayersLevel)
+// The cap is read from the row at the VIP level's place in the file, not from the row whose id is that level; a level
+// past the last row has no cap.
+TEST_F(Hud, ThePvpTokenMaximumIsTheVipRowAtThePlayersLevelsPlace)
 {
     TestTables tables;
-    TABLES::TVIPType vip{};
-    vip.id = 3; // the table's first record
-    vip.maxPvpTokens = 40;
-    tables.set<TABLES::VIP>({vip});
+    TABLES::TVIPType first{};
+    first.id = 3;
+    first.maxPvpTokens = 40;
+    TABLES::TVIPType second{};
+    second.id = 1;
+    second.maxPvpTokens = 25;
+    tables.set<TABLES::VIP>({first, second});
     Player& player = GameObjs::player();
-    PlayerProtocolTypes record = player.toProtocolRecord();
-    record.vipLevel = 3;
-    player.SyncPlayerData(record);
-
-    uicontroler::CUIMainUI::getInstance()->openUI();
-    frames(1);
-    const auto* tokens = dynamic_cast<engine::Text*>(shown("Word_6"));
-    ASSERT_TRUE(tokens);
-    EXPECT_THAT(tokens->getText(), testing::EndsWith("/ 40"));
+    const struct {
+        std::uint8_t vipLevel;
+        const char* cap;
+    } cases[] = {{0, "/ 40"}, {1, "/ 25"}, {3, "/ 0"}};
+    for (const auto& test : cases) {
+        PlayerProtocolTypes record = player.toProtocolRecord();
+        record.vipLevel = test.vipLevel;
+        player.SyncPlayerData(record);
+        uicontroler::CUIMainUI::getInstance()->destroyUI();
+        uicontroler::CUIMainUI::getInstance()->openUI();
+        frames(1);
+        const auto* tokens = dynamic_cast<engine::Text*>(shown("Word_6"));
+        ASSERT_TRUE(tokens);
+        EXPECT_THAT(tokens->getText(), testing::EndsWith(test.cap)) << "VIP " << int{test.vipLevel};
+    }
 }
