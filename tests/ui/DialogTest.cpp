@@ -306,6 +306,37 @@ TEST_F(Dialogs, ClosingTheRewardsShowsAHeldBackLevelUpAndCallsBackOnce)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
+// A popup already on top refuses to open again: the rewards on screen stay, and a held-back level-up waits for its
+// turn.
+TEST_F(Dialogs, APopupOnTopKeepsWhatItShowsAndAHeldBackLevelUpWaits)
+{
+    using enum UIShowReward::Kind;
+    CUIShowReward::getInstance()->open({{GameMoney, 500}});
+    CUIShowReward::getInstance()->open({{GameMoney, 700}});
+    frames(1);
+    EXPECT_TRUE(shown("X500"));
+    EXPECT_FALSE(shown("X700"));
+    tap("Button_038");
+
+    CUITeamLvUp& levelUp = *CUITeamLvUp::getInstance();
+    levelUp.openUI({3, 4, 10, 20});
+    levelUp.preloadLvUpData({9, 10, 30, 40});
+    levelUp.openUIWithAlreadyData();
+    frames(1);
+    EXPECT_EQ(dynamic_cast<const engine::Text*>(shown("Word_3"))->getText(), "4") << "refused while on top";
+    tap("Button_038");
+    wait(1);
+    EXPECT_FALSE(levelUp.isVisible());
+    levelUp.openUIWithAlreadyData();
+    wait(1);
+    ASSERT_TRUE(levelUp.isVisible());
+    EXPECT_EQ(dynamic_cast<const engine::Text*>(shown("Word_3"))->getText(), "10");
+    tap("Button_038");
+    wait(1);
+    levelUp.openUIWithAlreadyData();
+    EXPECT_FALSE(levelUp.isVisible()) << "shown once, then cleared";
+}
+
 TEST_F(Dialogs, TheRewardListGrowsWithItsRowsOfEightyPointsUntilItScrolls)
 {
     using enum UIShowReward::Kind;
