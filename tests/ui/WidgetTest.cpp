@@ -827,3 +827,16 @@ TEST_F(Cells, AGridCellKeepsItsItemForAnUnknownOneButTakesTheFrameItIsGiven)
     EXPECT_EQ(grid->find<ImageView>("Frame")->shownPicture(), "UI_008_004.pkm");
     EXPECT_EQ(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
 }
+
+// The hit image is read top row first: the upward triangle takes a finger beside its base but not at the same height
+// from its top, where only the apex stands.
+TEST_F(Cells, AnAlphaButtonReadsItsPictureTheRightWayUp)
+{
+    manager::MyPicManager::checkAddImagePicture("UI_000_098.pkm");
+    UIAlphaButton* button = addAt(town, UIAlphaButton::create(), {100, 100});
+    button->loadNormalTexture("UI_000_098.pkm", PictureSource::Sheet);
+    const Vec2 corner = button->getWorldBox().origin;
+    const float height = button->getContentSize().height;
+    EXPECT_TRUE(button->getIsTouch(corner + Vec2(10, 5)));
+    EXPECT_FALSE(button->getIsTouch(corner + Vec2(10, height - 5)));
+}
