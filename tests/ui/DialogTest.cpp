@@ -264,6 +264,15 @@ TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
     tap("FrameBtn_052");
     EXPECT_EQ(confirmed, (std::vector{5, 3}));
 
+    // An upper bound below the start: plus and minus leave the start, and the maximum brings the count down to it.
+    open(0);
+    tap("FrameBtn_066_2");
+    tap("FrameBtn_066_1");
+    EXPECT_EQ(shown("Word_2")->shownText(), "1");
+    tap("Max");
+    tap("FrameBtn_052");
+    EXPECT_EQ(confirmed, (std::vector{5, 3, 0}));
+
     // A page of neither price shows no price line: only its count changes.
     CUISelectCountPage::getInstance()->openUI(4, 2, {}, static_cast<ESelectCountPageType>(2));
     wait(1);
@@ -283,6 +292,31 @@ TEST_F(Dialogs, TheButtonListReportsAChoiceAndStaysOpen)
     EXPECT_EQ(chosen, 9);
     tap("Button_038");
     EXPECT_TRUE(stack().isOnMainMenu());
+}
+
+// The first button stands 50 below the top of a list at least 287 high, the others 100 apart below it.
+TEST_F(Dialogs, TheButtonListStandsItsButtonsFromTheTopOfAListAtLeastAsHighAsItsFrame)
+{
+    const struct {
+        int buttons;
+        float height;
+        float first, last;
+    } cases[] = {{2, 287, 237, 137}, {5, 500, 450, 50}};
+    for (const auto& test : cases) {
+        std::vector<UISelectButtonList::ButtonInfo> buttons;
+        for (int id = 1; id <= test.buttons; ++id)
+            buttons.push_back({id, fmt::format("Choice {}", id)});
+        CUISelectButtonList::getInstance()->openUI(
+            buttons, [](int) {}, "Choose");
+        frames(1);
+        const engine::Node* inner = shown("Choice 1")->getParent();
+        EXPECT_EQ(inner->getContentSize().height, test.height) << test.buttons;
+        const auto placeOf = [&](int id) { return inner->getChildByTag(id)->getPosition(); };
+        EXPECT_EQ(placeOf(1), engine::Vec2(172.5f, test.first)) << test.buttons;
+        EXPECT_EQ(placeOf(test.buttons), engine::Vec2(172.5f, test.last)) << test.buttons;
+        CUISelectButtonList::getInstance()->closeUI();
+        frames(1);
+    }
 }
 
 TEST_F(Dialogs, ClosingTheRewardsShowsAHeldBackLevelUpAndCallsBackOnce)
