@@ -331,3 +331,40 @@ TEST_F(Hud, ThePvpTokenMaximumIsTheVipRowAtThePlayersLevelsPlace)
         EXPECT_THAT(tokens->getText(), testing::EndsWith(test.cap)) << "VIP " << int{test.vipLevel};
     }
 }
+
+// Common value 352 is the wheel's version: the entry is open while the player's version is below it, or equal to it
+// with the turn still to take; the red point shows only in the second case.
+TEST_F(Hud, TheLotteryWheelsEntryOpensByTheStoreTurnVersion)
+{
+    constexpr int kWheelVersion = 352;
+    TestTables tables;
+    tables.commonValue(kWheelVersion, 3);
+    Player& player = GameObjs::player();
+    uicontroler::CUIMainUI& hud = *uicontroler::CUIMainUI::getInstance();
+    hud.openUI();
+    frames(1);
+    const struct {
+        std::uint8_t version;
+        bool canTurn, open, point;
+    } cases[] = {{2, false, true, false},
+                 {2, true, true, false},
+                 {3, true, true, true},
+                 {3, false, false, false},
+                 {4, true, false, false}};
+    for (const auto& test : cases) {
+        ActivityDataBlock block = player.activityData();
+        block.firstStoreTurnVersion = test.version;
+        player.setActivityData(block);
+        player.setCanFirstStoreTurn(test.canTurn);
+        hud.setRefresh();
+        const engine::Node* entry = named(hud.getUINodes().front(), "UI_034_027");
+        ASSERT_TRUE(entry);
+        const std::string at = fmt::format("version {}, turn {}", int{test.version}, test.canTurn);
+        EXPECT_EQ(entry->isVisible(), test.open) << at;
+        const bool point = std::ranges::any_of(entry->getChildren(), [](const engine::Node* child) {
+            const auto* picture = dynamic_cast<const engine::Widget*>(child);
+            return picture && picture->isVisible() && picture->shownPicture() == "UI_000_045.pkm";
+        });
+        EXPECT_EQ(point, test.point) << at;
+    }
+}
