@@ -548,6 +548,25 @@ TEST_F(Dialogs, ATipStartsAtAHintOfChanceAndBringsTheNextAtEachShowing)
     }
 }
 
+// The text starts at the top of the 319-point list; a longer text makes the list as tall as itself, and it scrolls.
+TEST_F(Dialogs, TheTextPanelStartsItsTextAtTheTopAndScrollsOnlyALongOne)
+{
+    std::string longText = "First line.";
+    for (int line = 2; line <= 30; ++line)
+        longText += fmt::format("\nLine {}.", line);
+    for (const std::string& content : {std::string("A short rule."), longText}) {
+        cuimessage::CUITextInfomation::getInstance()->open(content, "Rules", false);
+        frames(1);
+        const engine::Widget* text = shown(content.substr(0, 10));
+        ASSERT_TRUE(text);
+        const float height = std::max(text->getContentSize().height, 319.0f);
+        EXPECT_EQ(text->getParent()->getContentSize().height, height) << content.size();
+        EXPECT_EQ(text->getPosition(), engine::Vec2(0, height)) << content.size();
+    }
+    EXPECT_GT(shown("First line.")->getContentSize().height, 319);
+    cuimessage::CUITextInfomation::getInstance()->clear();
+}
+
 TEST_F(Dialogs, TheTouchBlockerDarkensTheScreenAfterTwoSecondsAndSwallowsTouches)
 {
     const auto brightness = [] {
