@@ -171,7 +171,8 @@ void Widget::continueTouch(TouchPhase phase, const Touch& touch)
     if (phase == TouchPhase::Ended && !isOn)
         phase = TouchPhase::Cancelled;
     onTouch(phase, touch);
-    sendTouchEvent(phase);
+    if (phase != TouchPhase::Moved || reportsMove(touch))
+        sendTouchEvent(phase);
 }
 
 void Widget::tellFollowers(TouchPhase phase, const Touch& touch)

@@ -79,6 +79,8 @@ protected:
 
     /// The widget's own reaction to a touch on it, ahead of the handler.
     virtual void onTouch(TouchPhase /*phase*/, const Touch& /*touch*/) {}
+    /// Whether a move of a touch it holds reaches the handler.
+    virtual bool reportsMove(const Touch& /*touch*/) const { return true; }
     /// Hears every touch on this widget or on a descendant, innermost first. The first to answer Taken has the drag,
     /// and the others are told that the touch is Cancelled.
     virtual Drag followTouch(TouchPhase /*phase*/, const Touch& /*touch*/, Widget& /*touched*/) { return Drag::None; }

@@ -302,21 +302,69 @@ TEST_F(Hud, TheSubScreenBarMarksTheOpenPageAlone)
 
 } // namespace
 
-TEST_F(Hud, ThePvpTokenMaximumIsTheVipRecordOfThePlayersLevel)
+// The cap is read from the row at the VIP level's place in the file, not from the row whose id is that level; a level
+// past the last row has no cap.
+TEST_F(Hud, ThePvpTokenMaximumIsTheVipRowAtThePlayersLevelsPlace)
 {
     TestTables tables;
-    TABLES::TVIPType vip{};
-    vip.id = 3; // the table's first record
-    vip.maxPvpTokens = 40;
-    tables.set<TABLES::VIP>({vip});
+    TABLES::TVIPType first{};
+    first.id = 3;
+    first.maxPvpTokens = 40;
+    TABLES::TVIPType second{};
+    second.id = 1;
+    second.maxPvpTokens = 25;
+    tables.set<TABLES::VIP>({first, second});
     Player& player = GameObjs::player();
-    PlayerProtocolTypes record = player.toProtocolRecord();
-    record.vipLevel = 3;
-    player.SyncPlayerData(record);
+    const struct {
+        std::uint8_t vipLevel;
+        const char* cap;
+    } cases[] = {{0, "/ 40"}, {1, "/ 25"}, {3, "/ 0"}};
+    for (const auto& test : cases) {
+        PlayerProtocolTypes record = player.toProtocolRecord();
+        record.vipLevel = test.vipLevel;
+        player.SyncPlayerData(record);
+        uicontroler::CUIMainUI::getInstance()->destroyUI();
+        uicontroler::CUIMainUI::getInstance()->openUI();
+        frames(1);
+        const auto* tokens = dynamic_cast<engine::Text*>(shown("Word_6"));
+        ASSERT_TRUE(tokens);
+        EXPECT_THAT(tokens->getText(), testing::EndsWith(test.cap)) << "VIP " << int{test.vipLevel};
+    }
+}
 
-    uicontroler::CUIMainUI::getInstance()->openUI();
+// Common value 352 is the wheel's version: the entry is open while the player's version is below it, or equal to it
+// with the turn still to take; the red point shows only in the second case.
+TEST_F(Hud, TheLotteryWheelsEntryOpensByTheStoreTurnVersion)
+{
+    constexpr int kWheelVersion = 352;
+    TestTables tables;
+    tables.commonValue(kWheelVersion, 3);
+    Player& player = GameObjs::player();
+    uicontroler::CUIMainUI& hud = *uicontroler::CUIMainUI::getInstance();
+    hud.openUI();
     frames(1);
-    const auto* tokens = dynamic_cast<engine::Text*>(shown("Word_6"));
-    ASSERT_TRUE(tokens);
-    EXPECT_THAT(tokens->getText(), testing::EndsWith("/ 40"));
+    const struct {
+        std::uint8_t version;
+        bool canTurn, open, point;
+    } cases[] = {{2, false, true, false},
+                 {2, true, true, false},
+                 {3, true, true, true},
+                 {3, false, false, false},
+                 {4, true, false, false}};
+    for (const auto& test : cases) {
+        ActivityDataBlock block = player.activityData();
+        block.firstStoreTurnVersion = test.version;
+        player.setActivityData(block);
+        player.setCanFirstStoreTurn(test.canTurn);
+        hud.setRefresh();
+        const engine::Node* entry = named(hud.getUINodes().front(), "UI_034_027");
+        ASSERT_TRUE(entry);
+        const std::string at = fmt::format("version {}, turn {}", int{test.version}, test.canTurn);
+        EXPECT_EQ(entry->isVisible(), test.open) << at;
+        const bool point = std::ranges::any_of(entry->getChildren(), [](const engine::Node* child) {
+            const auto* picture = dynamic_cast<const engine::Widget*>(child);
+            return picture && picture->isVisible() && picture->shownPicture() == "UI_000_045.pkm";
+        });
+        EXPECT_EQ(point, test.point) << at;
+    }
 }

@@ -3,6 +3,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Viewport.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/dialogs/CUIItemInfomation.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/CUITip.h"
 #include "ui/dialogs/CUITouchBlock.h"
 #include "ui/screen/Toast.h"
+#include "ui/widgets/UICustomFrame.h"
 
 using namespace uicontroler;
 using Dialogs = PackedUi;
@@ -184,6 +186,33 @@ TEST_F(Dialogs, AToastStandsWhereItsFormPutsItAndOnlySomeFormsSoundIt)
     }
 }
 
+// The toast's frame stands at the middle of its 360x60 layout and grows up and down from there; the node, which places
+// the toast, takes the frame's size.
+TEST_F(Dialogs, AToastsFrameGrowsAboutItsMiddleAndAnUnknownLayoutKeepsTheAlignment)
+{
+    using Layout = CUIShowMessage::ELayoutType;
+    CUIShowMessage& toast = *CUIShowMessage::getInstance();
+    for (const char* text : {"One line", "You do not have enough gold, and this takes two lines to say."}) {
+        toast.open(text, false, Layout::Right, {100, 300});
+        engine::Node* view = toast.getUINodes().front();
+        const engine::Widget* frame = shown("Frame_105", view);
+        const auto* word = dynamic_cast<const engine::Text*>(shown("Word", view));
+        ASSERT_TRUE(frame && word);
+        const float height = std::max(word->getContentSize().height + 40, 60.0f);
+        EXPECT_EQ(view->getContentSize(), engine::Size(360, height)) << text;
+        EXPECT_EQ(frame->getContentSize(), engine::Size(360, height)) << text;
+        EXPECT_EQ(frame->getWorldBox().centre(), engine::Vec2(100 + 180, 300 + 30)) << text;
+        EXPECT_EQ(word->getWorldPosition(), frame->getWorldBox().centre()) << text;
+        EXPECT_EQ(word->getHorizontalAlignment(), engine::TextAlign::Right) << text;
+    }
+    EXPECT_GT(shown("Frame_105")->getContentSize().height, 60);
+
+    toast.open("Still on the right", false, static_cast<Layout>(3), {100, 300});
+    EXPECT_EQ(dynamic_cast<const engine::Text*>(shown("Still on the right"))->getHorizontalAlignment(),
+              engine::TextAlign::Right);
+    toast.close();
+}
+
 TEST_F(Dialogs, TheWaitOverlayShowsOnlyForASlowReplyAndBlocksTouches)
 {
     constexpr auto kAll = CUILoadingPage::LoadingType::Everything;
@@ -253,6 +282,15 @@ TEST_F(Dialogs, TheCountPickerRepeatsWhileHeldAndStaysWithinItsBounds)
     tap("FrameBtn_052");
     EXPECT_EQ(confirmed, (std::vector{5, 3}));
 
+    // An upper bound below the start: plus and minus leave the start, and the maximum brings the count down to it.
+    open(0);
+    tap("FrameBtn_066_2");
+    tap("FrameBtn_066_1");
+    EXPECT_EQ(shown("Word_2")->shownText(), "1");
+    tap("Max");
+    tap("FrameBtn_052");
+    EXPECT_EQ(confirmed, (std::vector{5, 3, 0}));
+
     // A page of neither price shows no price line: only its count changes.
     CUISelectCountPage::getInstance()->openUI(4, 2, {}, static_cast<ESelectCountPageType>(2));
     wait(1);
@@ -274,6 +312,31 @@ TEST_F(Dialogs, TheButtonListReportsAChoiceAndStaysOpen)
     EXPECT_TRUE(stack().isOnMainMenu());
 }
 
+// The first button stands 50 below the top of a list at least 287 high, the others 100 apart below it.
+TEST_F(Dialogs, TheButtonListStandsItsButtonsFromTheTopOfAListAtLeastAsHighAsItsFrame)
+{
+    const struct {
+        int buttons;
+        float height;
+        float first, last;
+    } cases[] = {{2, 287, 237, 137}, {5, 500, 450, 50}};
+    for (const auto& test : cases) {
+        std::vector<UISelectButtonList::ButtonInfo> buttons;
+        for (int id = 1; id <= test.buttons; ++id)
+            buttons.push_back({id, fmt::format("Choice {}", id)});
+        CUISelectButtonList::getInstance()->openUI(
+            buttons, [](int) {}, "Choose");
+        frames(1);
+        const engine::Node* inner = shown("Choice 1")->getParent();
+        EXPECT_EQ(inner->getContentSize().height, test.height) << test.buttons;
+        const auto placeOf = [&](int id) { return inner->getChildByTag(id)->getPosition(); };
+        EXPECT_EQ(placeOf(1), engine::Vec2(172.5f, test.first)) << test.buttons;
+        EXPECT_EQ(placeOf(test.buttons), engine::Vec2(172.5f, test.last)) << test.buttons;
+        CUISelectButtonList::getInstance()->closeUI();
+        frames(1);
+    }
+}
+
 TEST_F(Dialogs, ClosingTheRewardsShowsAHeldBackLevelUpAndCallsBackOnce)
 {
     using enum UIShowReward::Kind;
@@ -293,6 +356,37 @@ TEST_F(Dialogs, ClosingTheRewardsShowsAHeldBackLevelUpAndCallsBackOnce)
     tap("Button_038");
     EXPECT_EQ(closings, 1);
     EXPECT_TRUE(stack().isOnMainMenu());
+}
+
+// A popup already on top refuses to open again: the rewards on screen stay, and a held-back level-up waits for its
+// turn.
+TEST_F(Dialogs, APopupOnTopKeepsWhatItShowsAndAHeldBackLevelUpWaits)
+{
+    using enum UIShowReward::Kind;
+    CUIShowReward::getInstance()->open({{GameMoney, 500}});
+    CUIShowReward::getInstance()->open({{GameMoney, 700}});
+    frames(1);
+    EXPECT_TRUE(shown("X500"));
+    EXPECT_FALSE(shown("X700"));
+    tap("Button_038");
+
+    CUITeamLvUp& levelUp = *CUITeamLvUp::getInstance();
+    levelUp.openUI({3, 4, 10, 20});
+    levelUp.preloadLvUpData({9, 10, 30, 40});
+    levelUp.openUIWithAlreadyData();
+    frames(1);
+    EXPECT_EQ(dynamic_cast<const engine::Text*>(shown("Word_3"))->getText(), "4") << "refused while on top";
+    tap("Button_038");
+    wait(1);
+    EXPECT_FALSE(levelUp.isVisible());
+    levelUp.openUIWithAlreadyData();
+    wait(1);
+    ASSERT_TRUE(levelUp.isVisible());
+    EXPECT_EQ(dynamic_cast<const engine::Text*>(shown("Word_3"))->getText(), "10");
+    tap("Button_038");
+    wait(1);
+    levelUp.openUIWithAlreadyData();
+    EXPECT_FALSE(levelUp.isVisible()) << "shown once, then cleared";
 }
 
 TEST_F(Dialogs, TheRewardListGrowsWithItsRowsOfEightyPointsUntilItScrolls)
@@ -326,6 +420,32 @@ TEST_F(Dialogs, TheRewardListGrowsWithItsRowsOfEightyPointsUntilItScrolls)
         EXPECT_EQ(list->getContentSize(), engine::Size(345, test.list)) << rows << " rewards";
         EXPECT_EQ(list->getInnerContainerSize(), engine::Size(345, test.inner)) << rows << " rewards";
         tap("Button_038");
+    }
+}
+
+// The frame's layout: a 450x450 frame at (95, 343) with its 355x304 inner area at (142, 393), the title at (320, 745),
+// the close button at (320, 290) under the frame's foot and the dimmed screen at the corner. Each size is measured from
+// the first one, however many came before.
+TEST_F(Dialogs, TheCustomFrameGrowsAboutItsMiddleWithItsTitleAtTheTopAndItsButtonWhereTheLayoutPutsIt)
+{
+    const engine::Handle<UICustomFrame> frame = UICustomFrame::create();
+    const auto part = [&](std::string_view name) { return shown(name, frame.get()); };
+    const struct {
+        float height, drop;
+    } cases[] = {{450, 0}, {350, 50}, {450, 0}, {250, 100}, {550, -50}};
+    for (const auto& test : cases) {
+        frame->setFrameSize({450, test.height});
+        const std::string at = fmt::format("{} high", test.height);
+        EXPECT_EQ(part("Frame_100")->getParent()->getPosition(), engine::Vec2(0, test.drop)) << at;
+        EXPECT_EQ(part("UI_000_049")->getPosition(), engine::Vec2(0, -test.drop)) << at;
+        EXPECT_EQ(part("Word_1")->getPosition(), engine::Vec2(320, 745 - 2 * test.drop)) << at;
+        EXPECT_EQ(part("Button_038")->getPosition(), engine::Vec2(320, 290)) << at;
+        EXPECT_EQ(part("Frame_100")->getContentSize(), engine::Size(450, test.height)) << at;
+        EXPECT_EQ(frame->innerSize(), engine::Size(355, test.height - 146)) << at;
+        // The frame's top and the title keep their distance; its middle stays at the screen's.
+        const engine::Rect box = part("Frame_100")->getWorldBox();
+        EXPECT_EQ(box.top() - part("Word_1")->getWorldPosition().y, 48) << at;
+        EXPECT_EQ(box.centre().y, 568) << at;
     }
 }
 
@@ -425,6 +545,44 @@ TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
     CUITip::getInstance()->closeUI();
     wait(1.1f);
     EXPECT_TRUE(CUITip::getInstance()->ishide());
+}
+
+// The sample's hints are the words 48301 to 48306, 48401 and 48402. The first is chosen by the generator's next value
+// brought to 0 to 999999, and each later showing brings the next.
+TEST_F(Dialogs, ATipStartsAtAHintOfChanceAndBringsTheNextAtEachShowing)
+{
+    constexpr int kHints[] = {48301, 48302, 48303, 48304, 48305, 48306, 48401, 48402};
+    constexpr std::uint32_t kSeed = 20251;
+    engine::random().seed(kSeed);
+    engine::Random same(kSeed);
+    const auto first = static_cast<std::size_t>(same.next() / 2147483648.0 * 1000000) % std::size(kHints);
+    CUITip& tip = *CUITip::getInstance();
+    for (std::size_t showing = 0; showing < 3; ++showing) {
+        tip.openUI();
+        wait(1.1f);
+        EXPECT_TRUE(shown(ToWordString(kHints[(first + showing) % std::size(kHints)]))) << showing;
+        tip.closeUI();
+        wait(1.1f);
+    }
+}
+
+// The text starts at the top of the 319-point list; a longer text makes the list as tall as itself, and it scrolls.
+TEST_F(Dialogs, TheTextPanelStartsItsTextAtTheTopAndScrollsOnlyALongOne)
+{
+    std::string longText = "First line.";
+    for (int line = 2; line <= 30; ++line)
+        longText += fmt::format("\nLine {}.", line);
+    for (const std::string& content : {std::string("A short rule."), longText}) {
+        cuimessage::CUITextInfomation::getInstance()->open(content, "Rules", false);
+        frames(1);
+        const engine::Widget* text = shown(content.substr(0, 10));
+        ASSERT_TRUE(text);
+        const float height = std::max(text->getContentSize().height, 319.0f);
+        EXPECT_EQ(text->getParent()->getContentSize().height, height) << content.size();
+        EXPECT_EQ(text->getPosition(), engine::Vec2(0, height)) << content.size();
+    }
+    EXPECT_GT(shown("First line.")->getContentSize().height, 319);
+    cuimessage::CUITextInfomation::getInstance()->clear();
 }
 
 TEST_F(Dialogs, TheTouchBlockerDarkensTheScreenAfterTwoSecondsAndSwallowsTouches)

@@ -465,6 +465,10 @@ TEST_F(Cells, GroupedPicturesFollowTheirComponentFromAnotherParent)
     inner->initEx(outer, 0);
     Node* picture = inner->addMyChildren(make<Node>(), {5, 5}, 3);
     Node* mark = inner->addMyChildren(make<Node>(), {0, 0}, 4);
+    // A picture's own flag is true when it is added, whatever the picture showed: only setChildVisible hides it.
+    Node* built = make<Node>();
+    built->setVisible(false);
+    inner->addMyChildren(built, {0, 0}, 5);
     EXPECT_EQ(picture->getParent(), layer);
     EXPECT_EQ(picture->getLocalZOrder(), 33);
 
@@ -475,6 +479,7 @@ TEST_F(Cells, GroupedPicturesFollowTheirComponentFromAnotherParent)
     outer->setVisibleEX(false);
     outer->setVisibleEX(true);
     EXPECT_TRUE(picture->isVisible());
+    EXPECT_TRUE(built->isVisible());
     EXPECT_FALSE(mark->isVisible());
     outer->purge();
     EXPECT_TRUE(layer->getChildren().empty());
@@ -521,6 +526,18 @@ TEST_F(Cells, AnAlphaButtonTakesNoTouchOnItsTransparentCorner)
     button->loadNormalTexture("Button_054.pkm", PictureSource::Sheet);
     EXPECT_TRUE(button->getIsTouch({100, 100}));
     EXPECT_FALSE(button->getIsTouch({80, 80}));
+
+    // A finger that moves is told of only over the picture's opaque part.
+    std::vector<TouchPhase> told;
+    button->addTouchEventListener([&](Widget*, TouchPhase phase) { told.push_back(phase); });
+    const Vec2 middle = button->getWorldBox().centre();
+    const Vec2 corner = button->getWorldBox().origin + Vec2(1, 1);
+    ASSERT_FALSE(button->getIsTouch(corner));
+    input().touch(TouchPhase::Began, 0, middle);
+    input().touch(TouchPhase::Moved, 0, middle + Vec2(2, 2));
+    input().touch(TouchPhase::Moved, 0, corner);
+    input().touch(TouchPhase::Ended, 0, corner);
+    EXPECT_EQ(told, (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Cancelled}));
 }
 
 TEST_F(Cells, DropDownListsReportTheChosenRowAndClose)
@@ -905,4 +922,17 @@ TEST_F(Cells, AGridCellKeepsItsItemForAnUnknownOneButTakesTheFrameItIsGiven)
     EXPECT_EQ(grid->getItemID(), 31);
     EXPECT_EQ(grid->find<ImageView>("Frame")->shownPicture(), "UI_008_004.pkm");
     EXPECT_EQ(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
+}
+
+// The hit image is read top row first: the upward triangle takes a finger beside its base but not at the same height
+// from its top, where only the apex stands.
+TEST_F(Cells, AnAlphaButtonReadsItsPictureTheRightWayUp)
+{
+    manager::MyPicManager::checkAddImagePicture("UI_000_098.pkm");
+    UIAlphaButton* button = addAt(town, UIAlphaButton::create(), {100, 100});
+    button->loadNormalTexture("UI_000_098.pkm", PictureSource::Sheet);
+    const Vec2 corner = button->getWorldBox().origin;
+    const float height = button->getContentSize().height;
+    EXPECT_TRUE(button->getIsTouch(corner + Vec2(10, 5)));
+    EXPECT_FALSE(button->getIsTouch(corner + Vec2(10, height - 5)));
 }

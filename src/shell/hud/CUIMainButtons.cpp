@@ -1,5 +1,6 @@
 #include "shell/hud/CUIMainButtons.h"
 
+#include "engine/actions/Actions.h"
 #include "screens/hero/list/CUIHeroList.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/missions/daily/CUIDaily.h"
@@ -12,6 +13,8 @@
 
 namespace uicontroler {
 namespace {
+
+namespace act = engine::act;
 
 constexpr RedPointMask kBarEvents =
     RedPoint::Player | RedPoint::Hero | RedPoint::Bag | RedPoint::CounterFlag | RedPoint::Friend | RedPoint::Market;
@@ -120,8 +123,16 @@ void CUIMainButton2::hideUI(bool hide)
         return;
     if (!hide && hud::stack().getNowOpenUI() == hud::stack().getTopFullScreenCUI())
         checkNewBieGuide();
-    view()->setVisible(!hide);
-    view()->MainButtonMoveAction(!hide);
+    // The bar slides away before it goes, and a showing that comes meanwhile keeps it.
+    constexpr int kGoingTag = 100;
+    view()->stopActionsByTag(kGoingTag);
+    if (hide) {
+        view()->MainButtonMoveAction(false);
+        view()->runAction(act::sequence({act::delay(hud::kSlideSeconds), act::hide()})->withTag(kGoingTag));
+    } else {
+        view()->setVisible(true);
+        view()->MainButtonMoveAction(true);
+    }
 }
 
 void CUIMainButton2::handleDisplay()

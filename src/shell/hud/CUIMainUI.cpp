@@ -26,10 +26,12 @@ constexpr int kStoreTurnVersionValue = 352;
 constexpr int kPvpTokenTimer = 1;
 constexpr int kInvestmentPlan = 11340;
 
+/// The HUD counts the cap from the VIP row that stands at the VIP level's place in the file, whatever its id.
 int getMaxPVPToken()
 {
-    const auto* vip = TABLES::VIP::find(GameObjs::player().GetVipLv());
-    return vip ? vip->maxPvpTokens : 0;
+    const auto rows = TABLES::VIP::all();
+    const std::size_t vipLevel = GameObjs::player().GetVipLv();
+    return vipLevel < rows.size() ? rows[vipLevel].maxPvpTokens : 0;
 }
 
 std::int64_t getPowerCountDownTime()

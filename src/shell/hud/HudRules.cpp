@@ -27,7 +27,7 @@ void slide(engine::Node* node, engine::Vec2 to, std::function<void()> arrived)
     namespace act = engine::act;
     constexpr int kSlideTag = 200;
     node->stopActionsByTag(kSlideTag);
-    node->runAction(act::sequence({act::moveTo(0.5f, to), act::call(std::move(arrived))})->withTag(kSlideTag));
+    node->runAction(act::sequence({act::moveTo(kSlideSeconds, to), act::call(std::move(arrived))})->withTag(kSlideTag));
 }
 
 } // namespace hud

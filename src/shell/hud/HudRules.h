@@ -7,6 +7,7 @@ namespace hud {
 
 inline constexpr const char* kRedPoint = "UI_000_045.pkm";
 inline constexpr float kSlideDistance = 300;
+inline constexpr float kSlideSeconds = 0.5f;
 
 inline uicontroler::UIControler& stack()
 {

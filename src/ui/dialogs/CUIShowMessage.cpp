@@ -26,12 +26,18 @@ UIShowMessage::UIShowMessage()
 void UIShowMessage::setText(std::string_view message, bool autoHide)
 {
     text_->setText(message);
+    // The frame grows about its middle, where the layout puts it; the node takes its size for placing the toast.
     const engine::Size size(frame_->getContentSize().width, std::max(text_->getContentSize().height + 40, 60.0f));
     frame_->setContentSize(size);
-    frame_->setPosition(size.centre());
-    text_->setPosition(size.centre());
+    text_->setPosition(frame_->getPosition());
     setContentSize(size);
     initDisappearTime(autoHide);
+}
+
+void UIShowMessage::setLayoutType(ELayoutType layout)
+{
+    if (layout >= ELayoutType::Left && layout <= ELayoutType::Right)
+        text_->setHorizontalAlignment(static_cast<engine::TextAlign>(layout));
 }
 
 void UIShowMessage::initDisappearTime(bool autoHide)

@@ -11,7 +11,8 @@ public:
     UIShowMessage();
 
     void setText(std::string_view message, bool autoHide);
-    void setLayoutType(ELayoutType layout) { text_->setHorizontalAlignment(static_cast<engine::TextAlign>(layout)); }
+    /// Any other value leaves the alignment as it is.
+    void setLayoutType(ELayoutType layout);
 
 private:
     void initDisappearTime(bool autoHide);

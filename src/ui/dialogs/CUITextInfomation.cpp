@@ -14,6 +14,8 @@ UITextInfomation::UITextInfomation()
     : View("GUI/UI_Shared/FrameInfo_4.ExportJson"), plain_(engine::Text::create("", kTextFont, kFontSize))
 {
     swallowTouches("Frame_008");
+    text("Word_1")->setFontName(kTextFont);
+    setTitle("");
     for (const char* closer : {"UI_000_049", "Button_038"})
         onTap(closer, [this] { setVisible(false); });
 

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "ui/widgets/Pieces.h"
 #include "ui/widgets/Spinner.h"
 #include "ui/widgets/UIHeroCard.h"
 
@@ -16,6 +17,13 @@ constexpr int kLastHintWord = 48500;
 constexpr int kLastCard = 900;
 constexpr float kFade = 0.5f;
 
+/// 0 to 999999, from the shared generator's next value.
+std::size_t drawUpToAMillion()
+{
+    constexpr double kRange = 2147483648.0; // the generator's values are below 2^31
+    return static_cast<std::size_t>(engine::random().next() / kRange * 1000000);
+}
+
 } // namespace
 
 UITip::UITip() : View("GUI/UI_Tip/Tip.ExportJson"), card_(UIHeroCard::loadFrame())
@@ -27,8 +35,18 @@ UITip::UITip() : View("GUI/UI_Tip/Tip.ExportJson"), card_(UIHeroCard::loadFrame(
     picture_->setAnchorPoint({0, 0});
     card_.find("ScrollView/Card")->addChild(picture_);
 
-    loadPictures({"UI_000_049", "UI_000_049_2", "UI_000_090", "UI_000_070_1", "UI_000_070_2", "UI_039_001"});
+    loadPictures({"UI_000_049", "UI_000_090", "UI_000_070_1", "UI_000_070_2", "UI_039_001"});
+    setPicture("UI_000_049_2", kPlainPicture);
+    setShown("UI_000_049_2", true);
     find("UI_000_049_2")->setOpacity(255);
+    for (const char* piece : {"UI_000_049_1", "UI_000_049_2", "UI_000_049_3", "UI_000_049_4", "UI_000_049_5"}) {
+        card_.setPicture(piece, kPlainPicture);
+        card_.find(piece)->setOpacity(255);
+        card_.find(piece)->setTouchEnabled(false);
+    }
+    card_.loadPictures({"UI_012_001_1", "UI_012_001_2", "UI_012_002_1", "UI_012_002_2", "UI_012_003_1", "UI_012_003_2",
+                        "UI_012_004_1", "UI_012_004_2", "UI_012_004_3", "UI_012_004_4", "UI_012_004_5",
+                        "UI_012_004_6"});
     setShown({"Card", "UI_039_001"}, false);
     engine::Node* spinner = makeSpinner();
     spinner->setPosition(find("UI_039_001")->getPosition());
@@ -79,8 +97,10 @@ void CUITip::closeUI()
 engine::Node* CUITip::makeView()
 {
     checkData();
-    nextHint_ = engine::random().below(static_cast<int>(hints_.size()));
-    nextPicture_ = engine::random().below(static_cast<int>(pictures_.size()));
+    if (!hints_.empty())
+        nextHint_ = drawUpToAMillion() % hints_.size();
+    if (!pictures_.empty())
+        nextPicture_ = drawUpToAMillion() % pictures_.size();
 
     auto* tip = engine::make<UITip>();
     uicommon::fitToScreen(tip, uicommon::EFixUIPosition::Bottom);

@@ -26,6 +26,8 @@ private:
     };
 
     void onTouch(engine::TouchPhase phase, const engine::Touch& touch) override;
+    /// Only over the picture's opaque part.
+    bool reportsMove(const engine::Touch& touch) const override { return getIsTouch(touch.position); }
     const engine::Image& initTouchCheckImage() const;
 
     engine::ImageView* image_ = engine::ImageView::create();

@@ -1,35 +1,35 @@
 #include "ui/widgets/UICustomFrame.h"
 
+#include "ui/text/Fonts.h"
+
 UICustomFrame::UICustomFrame()
     : View("GUI/UI_Shared/FrameInfo_6.ExportJson"), outer_(image("Frame_100")), inner_(image("Frame_101")),
-      height_(outer_->getContentSize().height)
+      mask_(find("UI_000_049")), title_(text("Word_1")), size_(outer_->getContentSize()),
+      rootStart_(root()->getPosition()), outerStart_(size_),
+      border_(outer_->getContentSize().asVec2() - inner_->getContentSize().asVec2()), titleStart_(title_->getPosition())
 {
-    loadPictures({"UI_000_049", "Button_038"});
     swallowTouches(outer_);
+    loadPictures({"UI_000_049", "Button_038"});
     swallowTouches("UI_000_049");
+    title_->setFontName(kTextFont);
     setTitle("");
 }
 
 void UICustomFrame::setFrameSize(engine::Size size)
 {
-    const auto raise = [this](const char* name, float distance) {
-        engine::Node* node = find(name);
-        node->setPositionY(node->getPositionY() + distance);
-    };
-    // Both frames stand on their bottom-left corners, so only what sits at the top has to follow the height.
-    const float drop = (std::exchange(height_, size.height) - size.height) / 2;
-    root()->setPositionY(root()->getPositionY() + drop);
-    raise("UI_000_049", -drop);
-    raise("Word_1", -2 * drop);
-    raise("Button_038", -2 * drop);
-
-    const engine::Vec2 inner = size.asVec2() - (outer_->getContentSize().asVec2() - innerSize().asVec2());
+    const float drop = (outerStart_.height - size.height) / 2;
+    root()->setPosition(rootStart_ + engine::Vec2(0, drop));
+    mask_->setPosition({0, -drop});
+    size_ = size;
     outer_->setContentSize(size);
+    const engine::Vec2 inner = size.asVec2() - border_;
     inner_->setContentSize({inner.x, inner.y});
+    title_->setPosition(titleStart_ - engine::Vec2(0, 2 * drop));
 }
 
 void UICustomFrame::setCloseBtnTouchEventListener(const std::function<void()>& close)
 {
-    onTap("Button_038", close);
+    if (findIfPresent("Button_038"))
+        onTap("Button_038", close);
     onTap("UI_000_049", close);
 }

@@ -8,8 +8,9 @@ public:
     UICustomFrame();
     static UICustomFrame* create() { return engine::make<UICustomFrame>(); }
 
-    void setTitle(std::string_view title) { setText("Word_1", title); }
-    /// Grows or shrinks about its middle.
+    void setTitle(std::string_view title) { title_->setText(title); }
+    /// Grows or shrinks about its middle. The title keeps to the top edge and the dimmed screen stays put; the rest
+    /// of the layout, its close button too, keeps its place from the middle.
     void setFrameSize(engine::Size size);
     engine::Size innerSize() const { return inner_->getContentSize(); }
     /// For the close button and the dimmed screen.
@@ -21,5 +22,11 @@ public:
 private:
     engine::Widget* outer_;
     engine::Widget* inner_;
-    float height_;
+    engine::Node* mask_;
+    engine::Text* title_;
+    engine::Size size_;
+    engine::Vec2 rootStart_;
+    engine::Size outerStart_;
+    engine::Vec2 border_;
+    engine::Vec2 titleStart_;
 };

@@ -191,7 +191,8 @@ void UIHeadComEX::setScaleEX(float scale)
     MyPicManager::loadToImageView(head_, EPicType::HeroHead, 1);
     grid_ = addMyChildren(makeImage({}, scale), at(70, 70), 2);
     MyPicManager::loadToImageView(grid_, EPicType::HeadFrame, 2);
-    property_ = addMyChildren(hidden(makeImage("UI_002_100_1.pkm", scale)), at(70, 17), 4);
+    property_ = addMyChildren(makeImage("UI_002_100_1.pkm", scale), at(70, 17), 4);
+    setChildVisible(property_, false);
     level_ = addMyChildren(anchored(makeOutlinedText(26, {184, 184, 184}), {0, 0.5f}), at(23, 110), 5);
     for (engine::ImageView*& star : stars_)
         star = addMyChildren(makeImage(kStar, scale), {0, 0}, 6);

@@ -47,7 +47,8 @@ void UIItemComEX::setScaleEX(float scale)
     picture_->ignoreContentAdaptWithSize(false);
     frame_ = addMyChildren(anchored(makeImage({}, scale), {0, 0}), {0, 0}, 4);
     mark_ = addMyChildren(makeImage("UI_015_001.pkm", scale), at(33, 105), 5);
-    word_ = addMyChildren(hidden(makeOutlinedText(24, kItemCountColor)), at(70, 38), 7);
+    word_ = addMyChildren(makeOutlinedText(24, kItemCountColor), at(70, 38), 7);
+    setChildVisible(word_, false);
     word_->setText(count_.text());
 }
 
@@ -135,8 +136,10 @@ UIEquipCom* UIEquipCom::create(Node* parent, float scale, int zOffset)
 {
     auto* slot = make<UIEquipCom>();
     slot->initEx(parent, zOffset);
-    slot->status_ = slot->addMyChildren(hidden(anchored(makeImage("UI_016_002.pkm", scale), {0, 0})), {0, 0}, 14);
-    slot->plus_ = slot->addMyChildren(hidden(makeImage("UI_016_007.pkm", scale)), Vec2(70, 70) * scale, 15);
+    slot->status_ = slot->addMyChildren(anchored(makeImage("UI_016_002.pkm", scale), {0, 0}), {0, 0}, 14);
+    slot->plus_ = slot->addMyChildren(makeImage("UI_016_007.pkm", scale), Vec2(70, 70) * scale, 15);
+    slot->setChildVisible(slot->status_, false);
+    slot->setChildVisible(slot->plus_, false);
     for (std::size_t i = 0; i < slot->stars_.size(); ++i)
         slot->stars_[i] =
             slot->addMyChildren(makeImage(kEnchantStar, 1.1f * scale), Vec2(109, 35 + 17 * i) * scale, 17);

@@ -55,8 +55,10 @@ void UISpecialCom::group(Node* node, Vec2 offset, int z)
 {
     if (base_.baseNode)
         base_.baseNode->addChild(node, z + base_.zBase);
-    setMyChildrenPos(pictures_.emplace_back(UISpecialComData2{node, offset, node->isVisible()}), offset);
-    setChildVisible(node, node->isVisible());
+    setMyChildrenPos(pictures_.emplace_back(UISpecialComData2{node, offset, true}), offset);
+    // A picture that comes to a hidden component waits for it to show.
+    if (!isVisible())
+        node->setVisible(false);
 }
 
 Widget* UISpecialCom::addTouchCom(Vec2 position, Size size, int z)

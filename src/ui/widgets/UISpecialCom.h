@@ -26,7 +26,8 @@ public:
     /// Removes it together with its pictures.
     void purge();
 
-    /// The picture's own flag starts as its visibility.
+    /// The picture's own flag starts true: one that should stay hidden when the component shows is told so by
+    /// `setChildVisible`.
     template <std::derived_from<engine::Node> Picture>
     Picture* addMyChildren(Picture* picture, engine::Vec2 offset, int z)
     {

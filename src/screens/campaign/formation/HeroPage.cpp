@@ -19,7 +19,8 @@ constexpr int kMarkZ = 50;
 
 void HeroCell::addTick(float scale, Vec2 offset)
 {
-    tick = head->addMyChildren(hidden(makeImage("UI_000_058.pkm", scale)), offset, kMarkZ);
+    tick = head->addMyChildren(makeImage("UI_000_058.pkm", scale), offset, kMarkZ);
+    head->setChildVisible(tick, false);
 }
 
 void HeroCell::addName(Vec2 offset)
