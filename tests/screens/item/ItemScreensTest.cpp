@@ -7,6 +7,7 @@
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/detail/CUIItemDetail.h"
+#include "screens/item/magic/CUIEquipMagic1.h"
 #include "screens/item/magic/CUIEquipMagic2.h"
 #include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "screens/item/magic/EquipAbilities.h"
@@ -749,4 +750,33 @@ TEST_F(EquipMagic, TheFeedingScreenOfAHeroWithoutAnEquipmentRecordIsNotBuilt)
     frames(2);
     EXPECT_NE(CUIEquipMagic2::getInstance()->view(), nullptr);
     CUIEquipMagic2::getInstance()->closeUI();
+}
+
+TEST_F(EquipMagic, ThePageForgetsItsHeroOnlyWhenItOpensOrIsBuiltAfresh)
+{
+    using uicontroler::CUIEquipMagic1;
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(1));
+    const std::string heroName = ToWordString(TABLES::Hero::find(1)->nameWord);
+    const std::string noHeroHint = ToWordString(213);
+    CUIEquipMagic1* page = CUIEquipMagic1::getInstance();
+    const auto shownHero = [page] { return std::string(page->view()->text("Word_1")->getText()); };
+
+    ASSERT_TRUE(page->openUI());
+    wait(1);
+    page->UpdateInfo(1);
+    ASSERT_EQ(shownHero(), heroName);
+    EXPECT_FALSE(page->openUI()) << "the page is on top already";
+    EXPECT_EQ(page->chosenHero(), 1) << "a refused opening keeps the hero";
+    EXPECT_EQ(shownHero(), heroName);
+
+    page->reloadUIData();
+    EXPECT_EQ(shownHero(), heroName) << "a reload shows the chosen hero again";
+    page->UpdateInfo(1);
+    page->createUI();
+    EXPECT_EQ(page->chosenHero(), 0);
+    EXPECT_EQ(shownHero(), "");
+    EXPECT_EQ(page->view()->text("Word_10")->getText(), noHeroHint);
+    page->closeUI();
+    wait(0.5f);
 }
