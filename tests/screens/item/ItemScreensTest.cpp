@@ -7,6 +7,7 @@
 #include "screens/item/bag/UIBagList.h"
 #include "screens/item/bag/UISellItem.h"
 #include "screens/item/detail/CUIItemDetail.h"
+#include "screens/item/magic/CUIEquipMagic1.h"
 #include "screens/item/magic/CUIEquipMagic2.h"
 #include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "screens/item/magic/EquipAbilities.h"
@@ -749,4 +750,91 @@ TEST_F(EquipMagic, TheFeedingScreenOfAHeroWithoutAnEquipmentRecordIsNotBuilt)
     frames(2);
     EXPECT_NE(CUIEquipMagic2::getInstance()->view(), nullptr);
     CUIEquipMagic2::getInstance()->closeUI();
+}
+
+TEST_F(EquipMagic, ThePageForgetsItsHeroOnlyWhenItOpensOrIsBuiltAfresh)
+{
+    using uicontroler::CUIEquipMagic1;
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(1));
+    const std::string heroName = ToWordString(TABLES::Hero::find(1)->nameWord);
+    const std::string noHeroHint = ToWordString(213);
+    CUIEquipMagic1* page = CUIEquipMagic1::getInstance();
+    const auto shownHero = [page] { return std::string(page->view()->text("Word_1")->getText()); };
+
+    ASSERT_TRUE(page->openUI());
+    wait(1);
+    page->UpdateInfo(1);
+    ASSERT_EQ(shownHero(), heroName);
+    EXPECT_FALSE(page->openUI()) << "the page is on top already";
+    EXPECT_EQ(page->chosenHero(), 1) << "a refused opening keeps the hero";
+    EXPECT_EQ(shownHero(), heroName);
+
+    page->reloadUIData();
+    EXPECT_EQ(shownHero(), heroName) << "a reload shows the chosen hero again";
+    page->UpdateInfo(1);
+    page->createUI();
+    EXPECT_EQ(page->chosenHero(), 0);
+    EXPECT_EQ(shownHero(), "");
+    EXPECT_EQ(page->view()->text("Word_10")->getText(), noHeroHint);
+    page->closeUI();
+    wait(0.5f);
+}
+
+// A piece's hint, level name and Enchant button follow its quality and its equip magic state (1 + the level).
+TEST_F(EquipMagic, APieceShowsItsHintLevelNameAndButtonByItsQualityAndLevel)
+{
+    PlayerInfoMgr& heroes = GameObjs::GetPlayerInfoMgr();
+    heroes.AddHero(heroes.CreateHeroByHeroID(1));
+    // The first step whose first piece takes equip magic.
+    Hero& hero = *heroes.GetHero(1);
+    for (int step = hero.GetStepLv(); step < 20 && !TABLES::EquipMagic::find(hero.equipItemId(0)); ++step)
+        hero.SetStepLv(static_cast<std::uint8_t>(step + 1));
+    const int piece = hero.equipItemId(0);
+    ASSERT_NE(TABLES::EquipMagic::find(piece), nullptr);
+    auto& item = const_cast<TABLES::TItemType&>(*TABLES::Item::find(piece));
+    const auto quality = item.quality;
+
+    int state = 0;
+    auto* page = engine::make<UIEquipMagic1>(UIEquipMagic1::Handlers{
+        .stateOf = [&state](int, int) { return state; },
+        .stepOf = [](int heroId) { return GameObjs::GetPlayerInfoMgr().GetHero(heroId)->GetStepLv(); },
+        .starOf = [](int) { return 1; },
+        .feed = [](int, int) {},
+        .pickHero = [] {},
+        .exit = [] {},
+    });
+    engine::director().runningScene()->addChild(page);
+
+    const struct {
+        int quality, state;
+        const char *hint, *levelName; // none when hidden
+        bool feeds;
+    } cases[] = {
+        {3, 1, "Enchanting a piece adds to each of its attributes.", nullptr, true},
+        {3, 2, "Enchanting a piece adds to each of its attributes.", "Enchantment I", true},
+        {3, 3, "Enchanting a piece adds to each of its attributes.", "Enchantment II", true},
+        {3, 4, "This piece is fully enchanted.", "Enchantment III", false},
+        {2, 2, "This piece is fully enchanted.", "Enchantment I", false},
+        {4, 6, "This piece is fully enchanted.", "Enchantment V", false},
+        {1, 1, "This piece takes no enchantment.", nullptr, true},
+        {5, 3, "This piece takes no enchantment.", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        item.quality = static_cast<std::uint8_t>(c.quality);
+        state = c.state;
+        page->CleanInfo();
+        page->UpdateInfo(1);
+        page->SetItemInfo(0);
+        wait(0.5f);
+        EXPECT_EQ(page->text("Word_10")->getText(), c.hint) << c.quality << ' ' << c.state;
+        const engine::Text* levelName = page->text("Word_9");
+        EXPECT_EQ(levelName->isVisible(), c.levelName != nullptr) << c.quality << ' ' << c.state;
+        if (c.levelName) {
+            EXPECT_EQ(levelName->getText(), c.levelName) << c.quality << ' ' << c.state;
+        }
+        EXPECT_EQ(page->find("FrameBtn_054_2")->isTouchEnabled(), c.feeds) << c.quality << ' ' << c.state;
+    }
+    item.quality = quality;
+    page->removeFromParent();
 }

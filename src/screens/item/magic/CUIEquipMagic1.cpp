@@ -36,11 +36,25 @@ int getHeroEquipsState(int heroId, int slot)
 
 bool CUIEquipMagic1::openUI()
 {
-    heroId_ = 0;
+    // A refused opening (the page is already on top, or a guide step runs) keeps the hero that the page shows.
     const bool opened = Screen::openUI();
-    if (opened && view())
+    if (opened && view()) {
         view()->CleanInfo();
+        heroId_ = 0;
+    }
     return opened;
+}
+
+bool CUIEquipMagic1::createUI()
+{
+    // The stack builds the view once and then only reloads it; a direct call starts the page afresh.
+    UIEquipMagic1* built = view();
+    if (!built)
+        return Screen::createUI();
+    heroId_ = 0;
+    built->CleanInfo();
+    built->setVisible(true);
+    return true;
 }
 
 engine::Node* CUIEquipMagic1::makeView()

@@ -16,6 +16,8 @@ public:
     void UpdateInfo(int heroId);
     int chosenHero() const { return heroId_; }
 
+    /// On a view that is already built, also forgets the hero and empties the page.
+    bool createUI() override;
     void reloadUIData() override;
     void setRefresh() override;
 
