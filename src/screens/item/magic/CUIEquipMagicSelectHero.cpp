@@ -104,8 +104,8 @@ void UIEquipMagicSelectHero::addHeroComTimer()
         }
         return;
     }
-    // The timer runs once more than there are heads; the flag is asked for once.
-    if (!std::exchange(flagAsked_, true) && !GameObjs::player().GetGameFlag(kPickerSeenFlag))
+    // Each tick after the last head asks for the flag while the server has not yet set it.
+    if (!GameObjs::player().GetGameFlag(kPickerSeenFlag))
         BATCH_COMMAND(RequestSetSpecFlag, kPickerSeenFlag, true);
 }
 

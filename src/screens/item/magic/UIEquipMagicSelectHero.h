@@ -42,5 +42,4 @@ private:
     std::size_t placed_ = 0;
     engine::Node* firstHead_ = nullptr;
     ECallbackUIType callbackType_ = ECallbackUIType::None;
-    bool flagAsked_ = false;
 };
