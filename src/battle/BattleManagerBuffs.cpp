@@ -182,10 +182,10 @@ void BattleManager::AgeTotem(TblDefBuff& totem) const
 
 void BattleManager::TendTotem(TblDefBuff& totem)
 {
-    for (const Unit* unit : BuffManager::UnitsUnderTotem(totem)) {
+    for (const Unit* unit : BuffManager::UnitsUnderTotem(totem))
         if (buffs().IsTotemBuffMissing(totem, *unit))
             buffs().AddMissingTblDefTotem(totem, *unit);
-        if (totem.needsOwner && BuffManager::IsTotemBuffOwnerless(totem))
-            totem.ended = true;
-    }
+    // Asked once the cells are tended, so that it holds also when nobody stands where the totem can reach.
+    if (totem.needsOwner && BuffManager::IsTotemBuffOwnerless(totem))
+        totem.ended = true;
 }

@@ -155,6 +155,29 @@ TEST_F(Seats, SkipWhatTheLayoutLacks)
     EXPECT_EQ(cells(Team1), "-");
 }
 
+TEST_F(Seats, ScoreTheFourPlacesOfARotationOfASmallTeam)
+{
+    addTeams(4, 1);
+    start();
+    kill(a(2));
+    for (int rotation = 0; rotation < 3; ++rotation)
+        EXPECT_EQ(battle.GetOnStageNum(Team1, rotation), 3) << "every rotation seats members 1 to 3";
+    EXPECT_EQ(battle.GetMaxUnitIndex(Team1, 1), 1);
+
+    clear();
+    addTeams(3, 1);
+    start();
+    kill(a(1));
+    EXPECT_EQ(battle.GetOnStageNum(Team1, 0), 2) << "members 1, 2, 1";
+    EXPECT_EQ(battle.GetOnStageNum(Team1, 1), 3) << "members 2, 1, 2";
+    EXPECT_EQ(battle.GetMaxUnitIndex(Team1, 0), 1);
+
+    clear();
+    addTeams(2, 1);
+    start();
+    EXPECT_EQ(battle.GetOnStageNum(Team1, 0), 3) << "member 1 twice; the last place lies past the team's end";
+}
+
 TEST_F(Seats, AreRotatedForTheFallenExceptInManualPlay)
 {
     for (const BattleCamp camp : {Team1, Team2})

@@ -553,6 +553,24 @@ TEST_F(Buffs, OnATotemCopeWithOddCells)
     EXPECT_THAT(said("ground loses"), SizeIs(1));
 }
 
+TEST_F(Buffs, OnATotemThatNeedsAnOwnerEndWhenItsOwnerLeavesEvenWithNobodyToTend)
+{
+    auto& mark = buff(1, Control, 0);
+    mark.sceneBuff = 1;
+    mark.flags = mark.NeedsAnOwner;
+    buff(2, Untargetable, 0);
+    give(1, a(0), b(0)); // A0 holds the totem, on B0's cell
+    run(5);
+    give(2, b(0), b(0));
+    give(2, b(1), b(1));
+    run(5);
+    ASSERT_THAT(a(0).enemies(), IsEmpty()) << "nobody stands where the totem could reach";
+
+    a(0).cell = ECampGrid::Centre;
+    run(5);
+    EXPECT_THAT(said("ground loses"), SizeIs(1));
+}
+
 TEST_F(Buffs, FromEnteringCarryTheirChargesToTheNextWave)
 {
     clear();
