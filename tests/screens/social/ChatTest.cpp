@@ -641,6 +641,31 @@ TEST_F(Ticker, EntersAndLeavesInTheStyleOfTheMessagesKind)
     }
 }
 
+TEST_F(Ticker, PulsesTheEggOnceWhileItShowsAndStopsItWhereItIsWhenHidden)
+{
+    engine::Node* egg = ticker->find<engine::Node>("UI_000_158");
+    EXPECT_FALSE(egg->isVisible());
+    EXPECT_FLOAT_EQ(egg->getScale(), 0.3f);
+
+    ticker->setEggImageVisible(true);
+    wait(0.5f);
+    ticker->setEggImageVisible(true); // a refresh while the egg still waits
+    wait(0.5f);
+    EXPECT_NEAR(egg->getScale(), 0.4f, 0.01f) << "one pulse, a second up to 0.4";
+    wait(0.5f);
+    const float stopped = egg->getScale();
+    EXPECT_NEAR(stopped, 0.35f, 0.01f) << "half way back down";
+
+    ticker->setEggImageVisible(false);
+    EXPECT_FALSE(egg->isVisible());
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(egg->getScale(), stopped) << "its actions stop, and it keeps its size";
+
+    ticker->setEggImageVisible(true);
+    wait(1);
+    EXPECT_NEAR(egg->getScale(), 0.4f, 0.01f) << "a new pulse, from where the last one stopped";
+}
+
 } // namespace
 
 TEST_F(PackedUi, TickerFollowsTheScreenOnTop)
