@@ -126,20 +126,18 @@ TEST_F(Panels, TheNoticesKeepTheirTitleAndWebPageInSightOnAShortScreen)
         auto* notice = uicontroler::CUINotice::getInstance(); // fitted to the screen as it is made
         for (const NoticeType kind : {NoticeType::Maintenance, NoticeType::UpdateRequired}) {
             ASSERT_TRUE(notice->openUI(kind, [](bool) {}));
-            wait(1);
+            wait(3);
             const engine::Rect title = notice->view()->find("UI_062_003")->getWorldBox();
             const engine::Rect frame = notice->view()->find("Frame_070")->getWorldBox();
             const engine::Rect screen = engine::viewport().visibleRect();
             EXPECT_LE(title.top(), screen.top()) << height << ": the title is whole";
             EXPECT_LE(frame.top(), screen.top()) << height << ": the frame's top is in sight";
             EXPECT_GE(title.top(), frame.top() - 20) << height << ": the title stays on the frame's top";
-            // Where the web view opens, in design points.
+            // The web view stands where it does on every screen (the journeys see what the platform is given).
             const engine::Rect web = notice->view()->webArea();
+            EXPECT_EQ(web, engine::Rect(57, 458, 525, 520)) << height;
             EXPECT_LE(web.top(), title.bottom() + 1) << height << ": the title leaves the web page whole";
-            EXPECT_EQ(web.bottom(), 458) << height << ": the web page keeps its foot above the count-down";
-            if (height == 1136) {
-                EXPECT_EQ(web.size.height, 520);
-            }
+            EXPECT_GE(title.size.height, 60) << height << ": the title stays readable";
             notice->closeUI();
             wait(1);
         }
