@@ -114,7 +114,7 @@ TEST_F(Panels, HidingTheAnnouncementsClosesTheirWebView)
     notice->view()->setVisible(true);
     tap("Button_038");
     wait(0.5f);
-    EXPECT_GT(host.closes, closes + 1);
+    EXPECT_EQ(host.closes, closes + 2) << "closing the page hides the frame, which closes its web view once";
     EXPECT_FALSE(notice->view() && notice->view()->isVisible());
 }
 
