@@ -2,6 +2,9 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Program.h"
 #include "screens/social/chat/CUIChat.h"
 #include "screens/social/mail/CUIMail.h"
@@ -664,6 +667,30 @@ TEST_F(Ticker, PulsesTheEggOnceWhileItShowsAndStopsItWhereItIsWhenHidden)
     ticker->setEggImageVisible(true);
     wait(1);
     EXPECT_NEAR(egg->getScale(), 0.4f, 0.01f) << "a new pulse, from where the last one stopped";
+}
+
+TEST_F(Ticker, HidesWhatItsBarPassesOverWhileATextShows)
+{
+    // The bar runs over the home screen's counters where a screen on top puts it there: the text reads on the bar
+    // alone, whatever stands below.
+    engine::ColorLayer* ground = engine::ColorLayer::create(engine::kWhite, {640, 1136});
+    engine::director().runningScene()->addChild(ground, -1);
+    ticker->showText("[Aldric] Anyone for the arena?", EChatType::Channel);
+    wait(1);
+    const engine::Rect bar = ticker->find("Frame/UI_005_001")->getWorldBox();
+    const engine::Vec2 beyondTheText(600, bar.centre().y); // the text ends far left of it
+    ASSERT_TRUE(bar.contains(beyondTheText));
+    const auto pixel = [&] {
+        frames(1);
+        const engine::Vec2 origin = engine::viewport().visibleOrigin();
+        const float scale = engine::viewport().scale();
+        const engine::Image screen = engine::takeScreenshot();
+        return screen.at(int((beyondTheText.x - origin.x) * scale),
+                         screen.height - 1 - int((beyondTheText.y - origin.y) * scale));
+    };
+    const engine::Image::Pixel overWhite = pixel();
+    ground->setColor(engine::kBlack);
+    EXPECT_EQ(pixel(), overWhite);
 }
 
 } // namespace
