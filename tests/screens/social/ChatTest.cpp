@@ -6,12 +6,14 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Program.h"
+#include "engine/widgets/Button.h"
 #include "screens/social/chat/CUIChat.h"
 #include "screens/social/mail/CUIMail.h"
 #include "screens/social/player/CUIPlayerInfomation.h"
 #include "screens/social/ticker/CUITalkMessage.h"
 #include "screens/social/ticker/UITalkMessage.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/core/UIControler.h"
 #include "ui/screen/ScreenFit.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -742,6 +744,23 @@ TEST_F(PackedUi, TickerFollowsTheScreenOnTop)
     frames(2);
     talk.handleDisplay();
     EXPECT_EQ(view.getShowUIPos(), town) << "back in the town";
+}
+
+TEST_F(PackedUi, TickerHidesOverTheFlyOverWithTheTalkButtonsLookForAnyScreenButTheTown)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    enterTown();
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    ASSERT_TRUE(talk.openUI());
+    const auto* button = talk.view()->find<engine::Button>("UI_005_002");
+    talk.handleDisplay();
+    EXPECT_FALSE(talk.ishide());
+    EXPECT_EQ(button->shownPicture(), "UI_005_002.pkm") << "the town, with nothing stacked";
+
+    uicontroler::UIControler::getInstance()->setStatus(EUIControlerStatus::TownFlyOver, 0);
+    talk.handleDisplay();
+    EXPECT_TRUE(talk.ishide());
+    EXPECT_EQ(button->shownPicture(), "UI_005_003.pkm");
 }
 
 TEST_F(PackedUi, TickerOpensTheChatOnlyWhenItIsClosed)
