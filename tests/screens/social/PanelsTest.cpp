@@ -1,5 +1,8 @@
 // The popups that the town and the events open around the mail box: the community panel and the web page.
 #include "data/player/Player.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
 #include "screens/social/community/CUICommunity.h"
 #include "screens/social/notice/CUINotice.h"
 #include "screens/social/notice/CUINoticeInfo.h"
@@ -141,6 +144,27 @@ TEST_F(Panels, TheNoticesKeepTheirTitleAndWebPageInSightOnAShortScreen)
             notice->closeUI();
             wait(1);
         }
+        uicontroler::CUINotice::destroyInstance();
+    }
+}
+
+TEST_F(Panels, TheNoticeDimsEveryCornerOfTheScreenBehindIt)
+{
+    engine::ColorLayer* ground = engine::ColorLayer::create(engine::kWhite, {2000, 2000});
+    ground->setPosition({-500, -500});
+    engine::director().runningScene()->addChild(ground, -1);
+    for (const float height : {960.0f, 1136.0f, 1386.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        auto* notice = uicontroler::CUINotice::getInstance();
+        ASSERT_TRUE(notice->openUI(NoticeType::UpdateOffered, [](bool) {}));
+        wait(3);
+        const engine::Image screen = engine::takeScreenshot();
+        for (const auto& [column, row] :
+             {std::pair{2, 2}, {screen.width - 3, 2}, {2, screen.height - 3}, {screen.width - 3, screen.height - 3}})
+            EXPECT_LT(screen.at(column, row).r, 128) << height << " at " << column << ", " << row;
+        notice->closeUI();
+        wait(1);
         uicontroler::CUINotice::destroyInstance();
     }
 }
