@@ -44,7 +44,10 @@ public:
 
     std::string addressOf(Page page) override { return fmt::format("{}/page/{}", setup_.servers.configUrl, int(page)); }
     void openURL(const std::string& address) override { calls_.add("openURL " + address); }
-    void openWebView(const std::string& address, Area) override { calls_.add("openWebView " + address); }
+    void openWebView(const std::string& address, Area area) override
+    {
+        calls_.add(fmt::format("openWebView {} in {},{} {}x{}", address, area.x, area.y, area.width, area.height));
+    }
     void webViewGoBack(bool close) override { calls_.add(fmt::format("webViewGoBack {}", close)); }
     void sendEmail(const std::string& subject) override { calls_.add("sendEmail " + subject); }
     void openOfferWall(OfferWall wall) override { calls_.add(fmt::format("openOfferWall {}", int(wall))); }

@@ -2,13 +2,18 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Program.h"
+#include "engine/widgets/Button.h"
 #include "screens/social/chat/CUIChat.h"
 #include "screens/social/mail/CUIMail.h"
 #include "screens/social/player/CUIPlayerInfomation.h"
 #include "screens/social/ticker/CUITalkMessage.h"
 #include "screens/social/ticker/UITalkMessage.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/core/UIControler.h"
 #include "ui/screen/ScreenFit.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -676,6 +681,55 @@ TEST_F(Ticker, EntersAndLeavesInTheStyleOfTheMessagesKind)
     }
 }
 
+TEST_F(Ticker, PulsesTheEggOnceWhileItShowsAndStopsItWhereItIsWhenHidden)
+{
+    engine::Node* egg = ticker->find<engine::Node>("UI_000_158");
+    EXPECT_FALSE(egg->isVisible());
+    EXPECT_FLOAT_EQ(egg->getScale(), 0.3f);
+
+    ticker->setEggImageVisible(true);
+    wait(0.5f);
+    ticker->setEggImageVisible(true); // a refresh while the egg still waits
+    wait(0.5f);
+    EXPECT_NEAR(egg->getScale(), 0.4f, 0.01f) << "one pulse, a second up to 0.4";
+    wait(0.5f);
+    const float stopped = egg->getScale();
+    EXPECT_NEAR(stopped, 0.35f, 0.01f) << "half way back down";
+
+    ticker->setEggImageVisible(false);
+    EXPECT_FALSE(egg->isVisible());
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(egg->getScale(), stopped) << "its actions stop, and it keeps its size";
+
+    ticker->setEggImageVisible(true);
+    wait(1);
+    EXPECT_NEAR(egg->getScale(), 0.4f, 0.01f) << "a new pulse, from where the last one stopped";
+}
+
+TEST_F(Ticker, HidesWhatItsBarPassesOverWhileATextShows)
+{
+    // The bar runs over the home screen's counters where a screen on top puts it there: the text reads on the bar
+    // alone, whatever stands below.
+    engine::ColorLayer* ground = engine::ColorLayer::create(engine::kWhite, {640, 1136});
+    engine::director().runningScene()->addChild(ground, -1);
+    ticker->showText("[Aldric] Anyone for the arena?", EChatType::Channel);
+    wait(1);
+    const engine::Rect bar = ticker->find("Frame/UI_005_001")->getWorldBox();
+    const engine::Vec2 beyondTheText(600, bar.centre().y); // the text ends far left of it
+    ASSERT_TRUE(bar.contains(beyondTheText));
+    const auto pixel = [&] {
+        frames(1);
+        const engine::Vec2 origin = engine::viewport().visibleOrigin();
+        const float scale = engine::viewport().scale();
+        const engine::Image screen = engine::takeScreenshot();
+        return screen.at(int((beyondTheText.x - origin.x) * scale),
+                         screen.height - 1 - int((beyondTheText.y - origin.y) * scale));
+    };
+    const engine::Image::Pixel overWhite = pixel();
+    ground->setColor(engine::kBlack);
+    EXPECT_EQ(pixel(), overWhite);
+}
+
 } // namespace
 
 TEST_F(PackedUi, TickerFollowsTheScreenOnTop)
@@ -725,6 +779,23 @@ TEST_F(PackedUi, TickerFollowsTheScreenOnTop)
     frames(2);
     talk.handleDisplay();
     EXPECT_EQ(view.getShowUIPos(), town) << "back in the town";
+}
+
+TEST_F(PackedUi, TickerHidesOverTheFlyOverWithTheTalkButtonsLookForAnyScreenButTheTown)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    enterTown();
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    ASSERT_TRUE(talk.openUI());
+    const auto* button = talk.view()->find<engine::Button>("UI_005_002");
+    talk.handleDisplay();
+    EXPECT_FALSE(talk.ishide());
+    EXPECT_EQ(button->shownPicture(), "UI_005_002.pkm") << "the town, with nothing stacked";
+
+    uicontroler::UIControler::getInstance()->setStatus(EUIControlerStatus::TownFlyOver, 0);
+    talk.handleDisplay();
+    EXPECT_TRUE(talk.ishide());
+    EXPECT_EQ(button->shownPicture(), "UI_005_003.pkm");
 }
 
 TEST_F(PackedUi, TickerOpensTheChatOnlyWhenItIsClosed)

@@ -1,5 +1,8 @@
 // The popups that the town and the events open around the mail box: the community panel and the web page.
 #include "data/player/Player.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
 #include "screens/social/community/CUICommunity.h"
 #include "screens/social/notice/CUINotice.h"
 #include "screens/social/notice/CUINoticeInfo.h"
@@ -114,7 +117,7 @@ TEST_F(Panels, HidingTheAnnouncementsClosesTheirWebView)
     notice->view()->setVisible(true);
     tap("Button_038");
     wait(0.5f);
-    EXPECT_GT(host.closes, closes + 1);
+    EXPECT_EQ(host.closes, closes + 2) << "closing the page hides the frame, which closes its web view once";
     EXPECT_FALSE(notice->view() && notice->view()->isVisible());
 }
 
@@ -126,23 +129,42 @@ TEST_F(Panels, TheNoticesKeepTheirTitleAndWebPageInSightOnAShortScreen)
         auto* notice = uicontroler::CUINotice::getInstance(); // fitted to the screen as it is made
         for (const NoticeType kind : {NoticeType::Maintenance, NoticeType::UpdateRequired}) {
             ASSERT_TRUE(notice->openUI(kind, [](bool) {}));
-            wait(1);
+            wait(3);
             const engine::Rect title = notice->view()->find("UI_062_003")->getWorldBox();
             const engine::Rect frame = notice->view()->find("Frame_070")->getWorldBox();
             const engine::Rect screen = engine::viewport().visibleRect();
             EXPECT_LE(title.top(), screen.top()) << height << ": the title is whole";
             EXPECT_LE(frame.top(), screen.top()) << height << ": the frame's top is in sight";
             EXPECT_GE(title.top(), frame.top() - 20) << height << ": the title stays on the frame's top";
-            // Where the web view opens, in design points.
+            // The web view stands where it does on every screen (the journeys see what the platform is given).
             const engine::Rect web = notice->view()->webArea();
+            EXPECT_EQ(web, engine::Rect(57, 458, 525, 520)) << height;
             EXPECT_LE(web.top(), title.bottom() + 1) << height << ": the title leaves the web page whole";
-            EXPECT_EQ(web.bottom(), 458) << height << ": the web page keeps its foot above the count-down";
-            if (height == 1136) {
-                EXPECT_EQ(web.size.height, 520);
-            }
+            EXPECT_GE(title.size.height, 60) << height << ": the title stays readable";
             notice->closeUI();
             wait(1);
         }
+        uicontroler::CUINotice::destroyInstance();
+    }
+}
+
+TEST_F(Panels, TheNoticeDimsEveryCornerOfTheScreenBehindIt)
+{
+    engine::ColorLayer* ground = engine::ColorLayer::create(engine::kWhite, {2000, 2000});
+    ground->setPosition({-500, -500});
+    engine::director().runningScene()->addChild(ground, -1);
+    for (const float height : {960.0f, 1136.0f, 1386.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        auto* notice = uicontroler::CUINotice::getInstance();
+        ASSERT_TRUE(notice->openUI(NoticeType::UpdateOffered, [](bool) {}));
+        wait(3);
+        const engine::Image screen = engine::takeScreenshot();
+        for (const auto& [column, row] :
+             {std::pair{2, 2}, {screen.width - 3, 2}, {2, screen.height - 3}, {screen.width - 3, screen.height - 3}})
+            EXPECT_LT(screen.at(column, row).r, 128) << height << " at " << column << ", " << row;
+        notice->closeUI();
+        wait(1);
         uicontroler::CUINotice::destroyInstance();
     }
 }

@@ -43,12 +43,6 @@ void CUINoticeInfo::setWebView()
     PlatformImpl::getInstance().openWebView(AuthManager::getInstance().getServerConfig().noticeContentUrl, kWebArea);
 }
 
-void CUINoticeInfo::closeUI()
-{
-    hideUI();
-    ReturnBaseCUI::closeUI();
-}
-
 void CUINoticeInfo::hideUI()
 {
     PlatformImpl::getInstance().webViewGoBack(true);

@@ -26,8 +26,6 @@ public:
 
     bool createUI() override;
     void reloadUIData() override { setWebView(); }
-    /// The web view goes with the frame, however the frame goes.
-    void closeUI() override;
 
 private:
     engine::Node* makeView() override;

@@ -46,12 +46,15 @@ constexpr const char* kFoot[] = {"FrameBtn_054_1", "FrameBtn_054_2", "FrameBtn_0
 
 // The update scene's loading bar and status line stand at the foot of what the screen shows. On a screen shorter than
 // the design the buttons rise with that foot, as far as the count-down above them leaves room, and the frame's foot
-// as far as keeps it a little below the buttons. At the top the frame's top and the title on it come down as far,
-// into what the web page gives up, so that the title stays in sight below the screen's top edge.
+// as far as keeps it a little below the buttons. At the top the frame's top comes down as far, and the title, which
+// would stand off the screen's top edge, shrinks into the room between that edge and the web page, which keeps its
+// place and size on every screen.
 constexpr float kButtonsRoom = 57;
 constexpr float kFrameRoom = 80;
+constexpr float kTitleMargin = 2;
 constexpr const char* kTitle = "UI_062_003";
-constexpr const char* kWebPage[] = {"UI_000_049", "ScrollView", "Frame_114"};
+// In design points, on every screen.
+constexpr engine::Rect kWebArea(57, 458, 525, 520);
 
 } // namespace
 
@@ -94,20 +97,26 @@ void UINotice::fitBetweenTheEdges()
     frame->setScaleY(frame->getScaleY() * (height - frameRise - frameDrop) / height);
     const float anchor = frame->getAnchorPoint().y;
     frame->setPositionY(frame->getPositionY() + frameRise * (1 - anchor) - frameDrop * anchor);
-    moveUp(kTitle, -frameDrop);
-    // The web page keeps its foot above the count-down and gives its top to the title.
-    for (const char* name : kWebPage) {
-        engine::Node* part = find(name);
-        const engine::Size size = part->getContentSize();
-        part->setContentSize({size.width, size.height - frameDrop});
-        part->setPositionY(part->getPositionY() - frameDrop * part->getAnchorPoint().y);
-    }
+    fitTitleAbove(kWebArea.top(), engine::viewport().visibleRect().top());
+}
+
+void UINotice::fitTitleAbove(float floor, float ceiling)
+{
+    engine::Node* title = find(kTitle);
+    const float height = title->getContentSize().height * title->getScaleY();
+    const float anchor = title->getAnchorPoint().y;
+    const float top = ceiling - kTitleMargin;
+    if (title->getPositionY() + height * (1 - anchor) <= top)
+        return;
+    const float room = top - floor - kTitleMargin;
+    const float scale = std::min(1.0f, room / height);
+    title->setScale(title->getScale() * scale);
+    title->setPositionY(top - height * scale * (1 - anchor));
 }
 
 engine::Rect UINotice::webArea() const
 {
-    const engine::Node* page = find("UI_000_049");
-    return {page->getPositionX(), page->getPositionY(), page->getContentSize().width, page->getContentSize().height};
+    return kWebArea;
 }
 
 void UINotice::setData(NoticeType kind)

@@ -26,4 +26,6 @@ public:
 
 private:
     void fitBetweenTheEdges();
+    /// Shrinks the title, only as much as it must, to stand between the two heights.
+    void fitTitleAbove(float floor, float ceiling);
 };

@@ -62,16 +62,18 @@ void CUITalkMessage::handleDisplay()
     if (!view())
         return;
     const UIControler& stack = *UIControler::getInstance();
-    if (stack.getStatus() == EUIControlerStatus::TownFlyOver)
-        return hideUI(true);
-    eTalkMessagePos position = stack.tickerPosition();
-    if (const ReturnBaseCUI* full = stack.getTopFullScreenCUI()) {
-        if (stack.getStatus() == EUIControlerStatus::HomeTown)
-            position = full->settings().tickerPosition;
-    } else if (const ReturnBaseCUI* top = stack.getNowOpenUI()) {
-        position = top->settings().tickerPosition;
+    if (stack.getStatus() == EUIControlerStatus::TownFlyOver) {
+        hideUI(true);
+    } else {
+        eTalkMessagePos position = stack.tickerPosition();
+        if (const ReturnBaseCUI* full = stack.getTopFullScreenCUI()) {
+            if (stack.getStatus() == EUIControlerStatus::HomeTown)
+                position = full->settings().tickerPosition;
+        } else if (const ReturnBaseCUI* top = stack.getNowOpenUI()) {
+            position = top->settings().tickerPosition;
+        }
+        setTalkMessagePos(position);
     }
-    setTalkMessagePos(position);
     if (stack.isOnMainMenu())
         view()->setForMainMenu();
     else

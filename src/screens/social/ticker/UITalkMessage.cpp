@@ -28,6 +28,7 @@ UITalkMessage::UITalkMessage(std::function<void()> touched) : View("GUI/UI_TalkM
     if (uicommon::fitOffset().y >= kShortScreenCut)
         talk_->setPositionY(talk_->getPositionY() - kShortScreenDrop);
     egg_ = makeImage("UI_000_158.pkm", 0.3f);
+    egg_->setName("UI_000_158");
     egg_->setVisible(false);
     root()->addChild(egg_, talk_->getLocalZOrder() + 1);
     egg_->setPosition(talk_->getPosition() + engine::Vec2(19, -15));
@@ -75,9 +76,9 @@ void UITalkMessage::setForOtherUI()
 void UITalkMessage::setEggImageVisible(bool visible)
 {
     egg_->setVisible(visible);
+    // A hidden egg stops where its pulse was, and the next pulse starts from there.
     if (!visible) {
         egg_->stopAllActions();
-        egg_->setScale(0.3f);
         return;
     }
     if (egg_->getActionByTag(kPulseTag))
