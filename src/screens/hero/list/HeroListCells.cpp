@@ -178,7 +178,6 @@ UIHeroListComEX2::UIHeroListComEX2(std::function<void(EType type, int heroId)> t
     glow_->setScaleY(2.77f);
     Button* summon = addAt(ready_, Button::create(), {kRightColumn, 70});
     setPicture(summon, "FrameBtn_055.pkm");
-    summon->setScale(0.85f);
     onTouchPhase(summon, [this](TouchPhase phase) { touch(phase); });
 
     addAt(collecting_, makeImage("UI_000_008.pkm", 0.6f), {143, 85});
