@@ -73,7 +73,7 @@ bool hasStonesFor(int heroId)
 HeroListCell::HeroListCell(std::function<void(int heroId)> tapped)
     : head_(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, 6)), grade_(addText({250, 153}, {1, 0.5f})),
       tapped_(std::move(tapped)),
-      background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, {291, 211}), {-6, -7}, 1)),
+      background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, kBackground), {-6, -7}, 1)),
       clan_(addAt(this, makeImage({}, 0.7f), {44, 152}, 3)), name_(addText({60, 153}, {0, 0.5f}, kBlack))
 {
     setAnchorPoint({0, 0});
@@ -123,6 +123,7 @@ UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
     : HeroListCell(std::move(tapped)), level_(addText({kRightColumn, 110}, {0.5f, 0.5f}, {255, 255, 0})),
       redPoint_(addAt(this, makeImage("UI_000_045.pkm"), {265, 182}, 4))
 {
+    setContentSize(kBackground);
     for (int i = 0; Slot & slot : slots_) {
         const Vec2 place(127 + 43 * (i % 3), i < 3 ? 56 : 19);
         slot = {addAt(this, anchored(makeImage(), {0, 0}), place, 5),

@@ -9,7 +9,10 @@ class UIItemComEX;
 /// Its tag is the hero's id.
 class HeroListCell : public engine::Widget {
 public:
+    /// The room a cell takes in the list; rows stand this far apart.
     static constexpr engine::Size kSize{280, 200};
+    /// The background's size: it hangs 6 and 7 points left of and below the cell.
+    static constexpr engine::Size kBackground{291, 211};
 
     /// Also takes the touched look off.
     virtual void showHero(int heroId);
@@ -40,6 +43,7 @@ enum class EHC_EquipStatus {
     Equipped = 5
 };
 
+/// An owned hero's cell, which gives its background's size as its own.
 class UIHeroListComEX final : public HeroListCell {
 public:
     explicit UIHeroListComEX(std::function<void(int heroId)> tapped);
