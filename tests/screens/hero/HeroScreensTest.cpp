@@ -645,3 +645,12 @@ TEST_F(ThreeHeroList, AnOwnedCellGivesItsBackgroundsSizeAndTheOthersTheirOwn)
     EXPECT_EQ(stranger->getContentSize(), (engine::Size{280, 200}));
     EXPECT_EQ(owned->getPositionY() - stranger->getPositionY(), 260) << "a row of 200 and the divider's room";
 }
+
+TEST_F(ThreeHeroList, ASummonedHeroComesAfterTheOwnedHeroesUntilTheListIsRefreshed)
+{
+    own(ids[2], 50); // the strongest of the three
+    CUIHeroList::getInstance()->heroSummon(ids[2]);
+    EXPECT_EQ(listedHeroes(), (std::vector{ids[0], ids[1], ids[2]}));
+    CUIHeroList::getInstance()->updateHeroData(0);
+    EXPECT_EQ(listedHeroes(), (std::vector{ids[2], ids[0], ids[1]}));
+}

@@ -147,9 +147,10 @@ void CUIHeroList::reloadUIData()
     setOnActive();
 }
 
-void CUIHeroList::heroSummon(int heroId)
+void CUIHeroList::heroSummon(int /*heroId*/)
 {
-    updateHeroData(heroId);
+    if (view())
+        view()->summonHero(initIsSummonID());
 }
 
 void CUIHeroList::updateHeroData(int /*heroId*/)

@@ -80,6 +80,18 @@ void UIHeroList::updateAllData(HeroGroups groups)
     resetHeroComPosition();
 }
 
+void UIHeroList::summonHero(HeroGroups groups)
+{
+    std::vector<int>& owned = groups.ids[kOwned];
+    std::vector<int> shown = groups_.ids[kOwned];
+    std::erase_if(shown, [&owned](int heroId) { return std::ranges::find(owned, heroId) == owned.end(); });
+    for (const int heroId : owned)
+        if (std::ranges::find(shown, heroId) == shown.end())
+            shown.push_back(heroId);
+    owned = std::move(shown);
+    updateAllData(std::move(groups));
+}
+
 void UIHeroList::resetHeroComPosition()
 {
     const std::size_t summonable = groups_.ids[kSummonable].size();

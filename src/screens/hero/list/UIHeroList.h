@@ -22,6 +22,9 @@ public:
 
     /// Refills the cells that there are, and makes or removes only the difference.
     void updateAllData(HeroGroups groups);
+    /// As `updateAllData`, but the heroes newly owned come after the other owned cells, whose order stays: the sorted
+    /// order reaches them at the next refresh.
+    void summonHero(HeroGroups groups);
     void scrollToSpecialHero(int heroId);
     /// Null when that group has no cell for the hero.
     HeroListCell* cellOf(int heroId, HeroGroups::Group group) const;
