@@ -1,4 +1,5 @@
 #include "data/hero/Hero.h"
+#include "data/hero/HeroGrowth.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/PlayerTypes.h"
@@ -653,4 +654,36 @@ TEST_F(ThreeHeroList, ASummonedHeroComesAfterTheOwnedHeroesUntilTheListIsRefresh
     EXPECT_EQ(listedHeroes(), (std::vector{ids[0], ids[1], ids[2]}));
     CUIHeroList::getInstance()->updateHeroData(0);
     EXPECT_EQ(listedHeroes(), (std::vector{ids[2], ids[0], ids[1]}));
+}
+
+TEST_F(HeroScreens, AHeroThatCanBeSummonedNowComesAfterThoseThatCouldBefore)
+{
+    ASSERT_TRUE(TABLES::Hero::find(kShade) && TABLES::HeroStar::find(kShade)); // loaded
+    auto heroes = TABLES::Hero::pInstance->TakeRecords();
+    std::erase_if(heroes, [](const auto& hero) { return hero.hidden == 1 || hero.listed != 1; });
+    ASSERT_GE(heroes.size(), 3U);
+    heroes.resize(3);
+    const std::array<int, 3> ids{heroes[0].id, heroes[1].id, heroes[2].id};
+    auto stars = TABLES::HeroStar::pInstance->TakeRecords();
+    for (auto& star : stars) {
+        star.bySoulStones = 1;
+        star.initialStar = 1;
+        star.costs[0].items[0].count = 10;
+    }
+    TABLES::HeroStar::pInstance->SetRecords(std::move(stars));
+    for (int i = 0; i < 3; ++i)
+        heroes[i].soulStoneItem = static_cast<u16>(heroes[0].soulStoneItem + i);
+    TABLES::Hero::pInstance->SetRecords(std::move(heroes));
+
+    Player& player = GameObjs::player();
+    player.SetItemCount(GetHeroSummonSoulStoneItemID(ids[1]), 10);
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    ASSERT_EQ(listedHeroes(), (std::vector{ids[1], ids[0], ids[2]}));
+
+    player.SetItemCount(GetHeroSummonSoulStoneItemID(ids[0]), 10); // the first of the table, now ready too
+    CUIHeroList::getInstance()->updateHeroData(0);
+    EXPECT_EQ(listedHeroes(), (std::vector{ids[1], ids[0], ids[2]}));
+    EXPECT_EQ(allOf<UIHeroListComEX2>(CUIHeroList::getInstance()->getUINodes().front()).size(), 3U);
 }
