@@ -21,8 +21,15 @@ public:
     void setChangeBackground(bool touched);
 
 protected:
-    explicit HeroListCell(std::function<void(int heroId)> tapped);
-    engine::Text* addText(engine::Vec2 position, engine::Vec2 anchor, engine::Color color = engine::kWhite);
+    /// The z-orders of the parts that both kinds of cell have, which differ between them.
+    struct Depths {
+        int head;
+        int name;
+        int grade;
+    };
+
+    HeroListCell(std::function<void(int heroId)> tapped, Depths depths);
+    engine::Text* addText(engine::Vec2 position, engine::Vec2 anchor, int z, engine::Color color = engine::kWhite);
 
     UIHeadComEX* head_;
     engine::Text* grade_;
@@ -77,12 +84,18 @@ public:
 
 private:
     /// One of three groups shows: the summon button, the stones collected, or where the hero comes from.
-    engine::Node* addGroup();
+    using Group = std::vector<engine::Node*>;
+    template <class Kind>
+    Kind* addTo(Group& group, Kind* part, engine::Vec2 position, int z)
+    {
+        group.push_back(addAt(this, part, position, z));
+        return part;
+    }
 
+    Group ready_;
+    Group collecting_;
+    Group elsewhere_;
     engine::ImageView* glow_;
-    engine::Node* ready_ = addGroup();
-    engine::Node* collecting_ = addGroup();
-    engine::Node* elsewhere_ = addGroup();
     engine::Text* summonLabel_;
     engine::LoadingBar* progress_;
     engine::Text* stones_;
