@@ -1,4 +1,5 @@
 #include "data/hero/Hero.h"
+#include "data/hero/HeroGrowth.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/PlayerTypes.h"
@@ -53,6 +54,21 @@ std::string textsOf(engine::Node* root)
         if (!text->getText().empty())
             lines += std::string(text->getText()) + "\n";
     return lines;
+}
+
+/// The heroes of the hero list's cells by their place in the list, from the top, left before right.
+std::vector<int> listedHeroes()
+{
+    std::vector<std::pair<engine::Vec2, int>> cells;
+    for (HeroListCell* cell : allOf<HeroListCell>(CUIHeroList::getInstance()->getUINodes().front()))
+        cells.emplace_back(cell->getPosition(), cell->getTag());
+    std::ranges::sort(cells, [](const auto& a, const auto& b) {
+        return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+    });
+    std::vector<int> ids;
+    for (const auto& cell : cells)
+        ids.push_back(cell.second);
+    return ids;
 }
 
 } // namespace
@@ -705,19 +721,7 @@ TEST_F(HeroScreens, TheListGivesAStoneOneCellAndPutsTheHeroesNotYetSummonedByHow
     player.SetItemCount(heroes[kHalfOfForty].soulStoneItem, 20);
     player.SetItemCount(heroes[kFirstOfAPair].soulStoneItem, 15);
 
-    // The cells by their place in the list, from the top, left before right.
-    const auto shown = [] {
-        std::vector<std::pair<engine::Vec2, int>> cells;
-        for (HeroListCell* cell : allOf<HeroListCell>(CUIHeroList::getInstance()->getUINodes().front()))
-            cells.emplace_back(cell->getPosition(), cell->getTag());
-        std::ranges::sort(cells, [](const auto& a, const auto& b) {
-            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
-        });
-        std::vector<int> ids;
-        for (const auto& cell : cells)
-            ids.push_back(cell.second);
-        return ids;
-    };
+    const auto shown = listedHeroes;
     const auto inOrder = [&idOf](std::initializer_list<int> indices) {
         std::vector<int> ids;
         for (const int index : indices)
@@ -783,4 +787,79 @@ TEST_F(HeroScreens, ANewStarsGainsRiseOneAfterAnotherAndEachGoesOneAndAHalfSecon
     ASSERT_NE(gain(1), nullptr);
     wait(0.15f);
     EXPECT_EQ(gain(1), nullptr);
+}
+
+/// The first three heroes of the list alone, the first two owned, at levels 30 and 20; the list opened.
+class ThreeHeroList : public HeroScreens {
+protected:
+    void SetUp() override
+    {
+        HeroScreens::SetUp();
+        auto heroes = TABLES::Hero::pInstance->TakeRecords();
+        std::erase_if(heroes, [](const auto& hero) { return hero.hidden == 1 || hero.listed != 1; });
+        ASSERT_GE(heroes.size(), 3U);
+        heroes.resize(3);
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            ids[i] = heroes[i].id;
+        TABLES::Hero::pInstance->SetRecords(std::move(heroes));
+        own(ids[0], 30);
+        own(ids[1], 20);
+        CUIHeroList::getInstance()->openUI();
+        wait(1);
+        ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+        ASSERT_EQ(listedHeroes().size(), 3U);
+    }
+    static engine::Node* list() { return CUIHeroList::getInstance()->getUINodes().front(); }
+
+    std::array<int, 3> ids{};
+};
+
+TEST_F(ThreeHeroList, AnOwnedCellGivesItsBackgroundsSizeAndTheOthersTheirOwn)
+{
+    const auto* owned = allOf<UIHeroListComEX>(list()).front();
+    const auto* stranger = allOf<UIHeroListComEX2>(list()).front();
+    EXPECT_EQ(owned->getContentSize(), (engine::Size{291, 211}));
+    EXPECT_EQ(stranger->getContentSize(), (engine::Size{280, 200}));
+    EXPECT_EQ(owned->getPositionY() - stranger->getPositionY(), 260) << "a row of 200 and the divider's room";
+}
+
+TEST_F(ThreeHeroList, ASummonedHeroComesAfterTheOwnedHeroesUntilTheListIsRefreshed)
+{
+    own(ids[2], 50); // the strongest of the three
+    CUIHeroList::getInstance()->heroSummon(ids[2]);
+    EXPECT_EQ(listedHeroes(), (std::vector{ids[0], ids[1], ids[2]}));
+    CUIHeroList::getInstance()->updateHeroData(0);
+    EXPECT_EQ(listedHeroes(), (std::vector{ids[2], ids[0], ids[1]}));
+}
+
+TEST_F(HeroScreens, AHeroThatCanBeSummonedNowComesAfterThoseThatCouldBefore)
+{
+    ASSERT_TRUE(TABLES::Hero::find(kShade) && TABLES::HeroStar::find(kShade)); // loaded
+    auto heroes = TABLES::Hero::pInstance->TakeRecords();
+    std::erase_if(heroes, [](const auto& hero) { return hero.hidden == 1 || hero.listed != 1; });
+    ASSERT_GE(heroes.size(), 3U);
+    heroes.resize(3);
+    const std::array<int, 3> ids{heroes[0].id, heroes[1].id, heroes[2].id};
+    auto stars = TABLES::HeroStar::pInstance->TakeRecords();
+    for (auto& star : stars) {
+        star.bySoulStones = 1;
+        star.initialStar = 1;
+        star.costs[0].items[0].count = 10;
+    }
+    TABLES::HeroStar::pInstance->SetRecords(std::move(stars));
+    for (int i = 0; i < 3; ++i)
+        heroes[i].soulStoneItem = static_cast<u16>(heroes[0].soulStoneItem + i);
+    TABLES::Hero::pInstance->SetRecords(std::move(heroes));
+
+    Player& player = GameObjs::player();
+    player.SetItemCount(GetHeroSummonSoulStoneItemID(ids[1]), 10);
+    CUIHeroList::getInstance()->openUI();
+    wait(1);
+    ASSERT_TRUE(CUIHeroList::getInstance()->isOnTop());
+    ASSERT_EQ(listedHeroes(), (std::vector{ids[1], ids[0], ids[2]}));
+
+    player.SetItemCount(GetHeroSummonSoulStoneItemID(ids[0]), 10); // the first of the table, now ready too
+    CUIHeroList::getInstance()->updateHeroData(0);
+    EXPECT_EQ(listedHeroes(), (std::vector{ids[1], ids[0], ids[2]}));
+    EXPECT_EQ(allOf<UIHeroListComEX2>(CUIHeroList::getInstance()->getUINodes().front()).size(), 3U);
 }

@@ -28,7 +28,7 @@ UIHeroExpLvUp::UIHeroExpLvUp(Handlers handlers)
 {
     setCaptions(kCaptions);
     setText("Word_3", ToWordString(kFeedPrefix) + ToWordString(kFeedSuffix));
-    loadPictures({"UI_000_049", "Frame_100", "Bar_018_00", "Frame_101_1", "Frame_101_2"});
+    loadPictures({"UI_000_049", "Frame_100", "Button_038", "Bar_018_00", "Frame_101_1", "Frame_101_2"});
     setPicture(bar_, "Bar_018_01.pkm");
     onTap("UI_000_049", handlers_.close);
     swallowTouches("Frame_100");
@@ -53,6 +53,7 @@ UIHeroExpLvUp::UIHeroExpLvUp(Handlers handlers)
         find(part)->setPosition(barAt);
 
     auto* list = find<engine::ScrollView>("ScrollView");
+    list->setTouchEnabled(true);
     list->setClippingEnabled(true);
     list->setInnerContainerSize({list->getContentSize().width, kListHeight});
     for (int row = 0; row < kItemCount; ++row)

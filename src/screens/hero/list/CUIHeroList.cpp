@@ -28,6 +28,9 @@ using enum HeroGroups::Group;
 namespace uicontroler {
 namespace {
 
+/// The currency bar's energy counter, which on this page leads nowhere.
+constexpr int kInfoBarKind = 8;
+
 enum GuideStep {
     kFirstHero = 17,
     kDress = 29,
@@ -119,6 +122,7 @@ void touchSummonBtn(UIHeroListComEX2::EType type, int heroId)
 
 engine::Node* CUIHeroList::makeView()
 {
+    settings().infoBarKind = kInfoBarKind;
     setShowInfoBar(true);
     timers().every("checkShowMarketUI", 0.1f, [this] { checkShowMarketUI(); });
     return engine::make<UIHeroList>(initIsSummonID(), UIHeroList::Handlers{
@@ -147,9 +151,10 @@ void CUIHeroList::reloadUIData()
     setOnActive();
 }
 
-void CUIHeroList::heroSummon(int heroId)
+void CUIHeroList::heroSummon(int /*heroId*/)
 {
-    updateHeroData(heroId);
+    if (view())
+        view()->summonHero(initIsSummonID());
 }
 
 void CUIHeroList::updateHeroData(int /*heroId*/)

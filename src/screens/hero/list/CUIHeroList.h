@@ -17,7 +17,7 @@ public:
     bool isNeedUpdate();
     bool needUpdate() override { return isNeedUpdate(); }
 
-    /// A soul-stone summon has been answered: the hero joins the owned ones.
+    /// A soul-stone summon has been answered: the hero joins the owned ones, after them until the next refresh.
     void heroSummon(int heroId);
     /// After a hero has been gained elsewhere or has changed; the list is refilled whole.
     void updateHeroData(int heroId);

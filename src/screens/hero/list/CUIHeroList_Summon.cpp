@@ -43,7 +43,7 @@ class UIHeroList_PropSummon final : public View {
 public:
     explicit UIHeroList_PropSummon(std::function<void()> closed) : View("GUI/UI_HeroList/PropertySummon.ExportJson")
     {
-        loadPictures({"Frame_100", "Frame_101_1", "Frame_101_2"});
+        loadPictures({"UI_000_049", "Button_038", "Frame_100", "Frame_101_1", "Frame_101_2"});
         setCaptions({{"Word_1", Word::ChoiceTitle}, {"Word_2", Word::ChoiceHint}});
         onTap(image("UI_000_049"), closed);
         onTap(button("Button_038"), std::move(closed));
@@ -67,7 +67,7 @@ private:
     {
         const Panel row = Panel::load("GUI/UI_HeroList/PropertySummon_com.ExportJson");
         manager::MyPicManager::loadFrameWithStatus(row.find<engine::ImageView>("Frame_050"), 50, 1);
-        row.loadPictures({"Frame_037_1"});
+        row.loadPictures({"Frame_037_1", "FrameBtn_054"});
         row.setCaptions({{"Word_1", hero.nameWord}, {"Word_2", Word::Element}, {"Word_5", Word::Summon}});
         row.onTap(row.button("FrameBtn_054"), [id = int{hero.id}] { requestHeroSummon(id); });
         UIHeadComEX::create(row.find("HeadGrid"), EUIHeadComScaleKind::Normal, 1)

@@ -53,6 +53,12 @@ Text* makeText(Vec2 anchor, const char* font = kTextFont)
     return anchored(Text::create("", font, 20), anchor);
 }
 
+void show(const std::vector<Node*>& group, bool shown)
+{
+    for (Node* part : group)
+        part->setVisible(shown);
+}
+
 } // namespace
 
 std::vector<int> heroesOfSameStone(int heroId)
@@ -70,11 +76,11 @@ bool hasStonesFor(int heroId)
     return IsThroughSoulStone(heroId) && GameObjs::getHeroSoulStone(heroId) >= GetHeroSummonNeedSoulStoneCount(heroId);
 }
 
-HeroListCell::HeroListCell(std::function<void(int heroId)> tapped)
-    : head_(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, 6)), grade_(addText({250, 153}, {1, 0.5f})),
-      tapped_(std::move(tapped)),
-      background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, {291, 211}), {-6, -7}, 1)),
-      clan_(addAt(this, makeImage({}, 0.7f), {44, 152}, 3)), name_(addText({60, 153}, {0, 0.5f}, kBlack))
+HeroListCell::HeroListCell(std::function<void(int heroId)> tapped, Depths depths)
+    : head_(UIHeadComEX::create(this, EUIHeadComScaleKind::Unbuilt, depths.head)),
+      grade_(addText({250, 153}, {1, 0.5f}, depths.grade)), tapped_(std::move(tapped)),
+      background_(addAt(this, makeNineSlice("Frame_050_1.pkm", 60, kBackground), {-6, -7}, 1)),
+      clan_(addAt(this, makeImage({}, 0.7f), {44, 152}, 3)), name_(addText({60, 153}, {0, 0.5f}, depths.name, kBlack))
 {
     setAnchorPoint({0, 0});
     setContentSize(kSize);
@@ -88,9 +94,9 @@ HeroListCell::HeroListCell(std::function<void(int heroId)> tapped)
     plate->setScaleY(0.9f);
 }
 
-Text* HeroListCell::addText(Vec2 position, Vec2 anchor, Color color)
+Text* HeroListCell::addText(Vec2 position, Vec2 anchor, int z, Color color)
 {
-    Text* text = addAt(this, makeText(anchor), position, 20);
+    Text* text = addAt(this, makeText(anchor), position, z);
     text->setColor(color);
     return text;
 }
@@ -120,9 +126,11 @@ void HeroListCell::setChangeBackground(bool touched)
 }
 
 UIHeroListComEX::UIHeroListComEX(std::function<void(int heroId)> tapped)
-    : HeroListCell(std::move(tapped)), level_(addText({kRightColumn, 110}, {0.5f, 0.5f}, {255, 255, 0})),
+    : HeroListCell(std::move(tapped), {.head = 6, .name = 12, .grade = 13}),
+      level_(addText({kRightColumn, 110}, {0.5f, 0.5f}, 14, {255, 255, 0})),
       redPoint_(addAt(this, makeImage("UI_000_045.pkm"), {265, 182}, 4))
 {
+    setContentSize(kBackground);
     for (int i = 0; Slot & slot : slots_) {
         const Vec2 place(127 + 43 * (i % 3), i < 3 ? 56 : 19);
         slot = {addAt(this, anchored(makeImage(), {0, 0}), place, 5),
@@ -166,23 +174,24 @@ void UIHeroListComEX::setEquipStatus(int slot, EHC_EquipStatus status, int itemI
 }
 
 UIHeroListComEX2::UIHeroListComEX2(std::function<void(EType type, int heroId)> tapped)
-    : HeroListCell([this, tapped = std::move(tapped)](int heroId) { tapped(type_, heroId); }),
+    : HeroListCell([this, tapped = std::move(tapped)](int heroId) { tapped(type_, heroId); },
+                   {.head = 5, .name = 11, .grade = 12}),
       glow_(addAt(this, hidden(makeNineSlice("Frame_025.pkm", 19, {135, 80})), {141, 100}, 4)),
-      summonLabel_(addAt(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {kRightColumn, 71}, 1)),
-      progress_(addAt(collecting_, make<LoadingBar>(), {190, 54}, 1)),
-      stones_(addAt(collecting_, makeText({1.5f, 0.5f}), {249, 86})),
-      sourceIcon_(addAt(elsewhere_, makeImage({}, 0.6f), {141, 86})),
-      sourceLines_{addAt(elsewhere_, makeText({0, 0.5f}), {157, 85}), addAt(elsewhere_, makeText({0, 0.5f}), {123, 51})}
+      summonLabel_(addTo(ready_, makeText({0.5f, 0.5f}, kDisplayFont), {kRightColumn, 71}, 13)),
+      progress_(addTo(collecting_, make<LoadingBar>(), {190, 54}, 9)),
+      stones_(addTo(collecting_, makeText({1.5f, 0.5f}), {249, 86}, 14)),
+      sourceIcon_(addTo(elsewhere_, makeImage({}, 0.6f), {141, 86}, 10)),
+      sourceLines_{addTo(elsewhere_, makeText({0, 0.5f}), {157, 85}, 15),
+                   addTo(elsewhere_, makeText({0, 0.5f}), {123, 51}, 16)}
 {
     glow_->setScaleX(2.14f);
     glow_->setScaleY(2.77f);
-    Button* summon = addAt(ready_, Button::create(), {kRightColumn, 70});
+    Button* summon = addTo(ready_, Button::create(), {kRightColumn, 70}, 6);
     setPicture(summon, "FrameBtn_055.pkm");
-    summon->setScale(0.85f);
     onTouchPhase(summon, [this](TouchPhase phase) { touch(phase); });
 
-    addAt(collecting_, makeImage("UI_000_008.pkm", 0.6f), {143, 85});
-    ImageView* track = addAt(collecting_, makeImage("Bar_018_00.pkm"), {190, 54});
+    addTo(collecting_, makeImage("UI_000_008.pkm", 0.6f), {143, 85}, 7);
+    ImageView* track = addTo(collecting_, makeImage("Bar_018_00.pkm"), {190, 54}, 8);
     setPicture(progress_, "Bar_018_01.pkm");
     track->setColor({15, 99, 12});
     progress_->setColor({0, 255, 25});
@@ -190,11 +199,6 @@ UIHeroListComEX2::UIHeroListComEX2(std::function<void(EType type, int heroId)> t
         bar->setScaleX(0.55f);
         bar->setScaleY(2);
     }
-}
-
-Node* UIHeroListComEX2::addGroup()
-{
-    return addAt(this, make<Node>(), {0, 0}, 15);
 }
 
 void UIHeroListComEX2::showHero(int heroId)
@@ -210,9 +214,9 @@ void UIHeroListComEX2::showHero(int heroId)
         type_ = EType::Collecting;
     else
         type_ = choices < 2 ? EType::Summon : EType::Choose;
-    ready_->setVisible(type_ == EType::Summon || type_ == EType::Choose);
-    collecting_->setVisible(type_ == EType::Collecting);
-    elsewhere_->setVisible(type_ == EType::Elsewhere);
+    show(ready_, type_ == EType::Summon || type_ == EType::Choose);
+    show(collecting_, type_ == EType::Collecting);
+    show(elsewhere_, type_ == EType::Elsewhere);
     summonLabel_->setText(type_ == EType::Summon ? ToWordString(Word::Summon)
                                                  : composeUIWord(Word::ChooseAmong, choices));
 

@@ -9,7 +9,10 @@ class UIItemComEX;
 /// Its tag is the hero's id.
 class HeroListCell : public engine::Widget {
 public:
+    /// The room a cell takes in the list; rows stand this far apart.
     static constexpr engine::Size kSize{280, 200};
+    /// The background's size: it hangs 6 and 7 points left of and below the cell.
+    static constexpr engine::Size kBackground{291, 211};
 
     /// Also takes the touched look off.
     virtual void showHero(int heroId);
@@ -18,8 +21,15 @@ public:
     void setChangeBackground(bool touched);
 
 protected:
-    explicit HeroListCell(std::function<void(int heroId)> tapped);
-    engine::Text* addText(engine::Vec2 position, engine::Vec2 anchor, engine::Color color = engine::kWhite);
+    /// The z-orders of the parts that both kinds of cell have, which differ between them.
+    struct Depths {
+        int head;
+        int name;
+        int grade;
+    };
+
+    HeroListCell(std::function<void(int heroId)> tapped, Depths depths);
+    engine::Text* addText(engine::Vec2 position, engine::Vec2 anchor, int z, engine::Color color = engine::kWhite);
 
     UIHeadComEX* head_;
     engine::Text* grade_;
@@ -40,6 +50,7 @@ enum class EHC_EquipStatus {
     Equipped = 5
 };
 
+/// An owned hero's cell, which gives its background's size as its own.
 class UIHeroListComEX final : public HeroListCell {
 public:
     explicit UIHeroListComEX(std::function<void(int heroId)> tapped);
@@ -73,12 +84,18 @@ public:
 
 private:
     /// One of three groups shows: the summon button, the stones collected, or where the hero comes from.
-    engine::Node* addGroup();
+    using Group = std::vector<engine::Node*>;
+    template <class Kind>
+    Kind* addTo(Group& group, Kind* part, engine::Vec2 position, int z)
+    {
+        group.push_back(addAt(this, part, position, z));
+        return part;
+    }
 
+    Group ready_;
+    Group collecting_;
+    Group elsewhere_;
     engine::ImageView* glow_;
-    engine::Node* ready_ = addGroup();
-    engine::Node* collecting_ = addGroup();
-    engine::Node* elsewhere_ = addGroup();
     engine::Text* summonLabel_;
     engine::LoadingBar* progress_;
     engine::Text* stones_;

@@ -14,6 +14,19 @@ int rowsFor(std::size_t cells)
     return static_cast<int>(cells + 1) / 2;
 }
 
+/// The heroes of `fresh` that were `shown` stay in their order, and those added come after them.
+void keepOrder(const std::vector<int>& shown, std::vector<int>& fresh)
+{
+    std::vector<int> ordered;
+    for (const int heroId : shown)
+        if (std::ranges::find(fresh, heroId) != fresh.end())
+            ordered.push_back(heroId);
+    for (const int heroId : fresh)
+        if (std::ranges::find(ordered, heroId) == ordered.end())
+            ordered.push_back(heroId);
+    fresh = std::move(ordered);
+}
+
 } // namespace
 
 UIHeroList::UIHeroList(HeroGroups groups, Handlers handlers)
@@ -67,6 +80,7 @@ bool UIHeroList::addNextCell()
 
 void UIHeroList::updateAllData(HeroGroups groups)
 {
+    keepOrder(groups_.ids[kSummonable], groups.ids[kSummonable]);
     groups_ = std::move(groups);
     for (std::size_t group = 0; group < cells_.size(); ++group) {
         std::vector<HeroListCell*>& cells = cells_[group];
@@ -78,6 +92,13 @@ void UIHeroList::updateAllData(HeroGroups groups)
     while (filled_ && addNextCell()) {
     }
     resetHeroComPosition();
+}
+
+void UIHeroList::summonHero(HeroGroups groups)
+{
+    for (std::size_t group = 0; group < groups.ids.size(); ++group)
+        keepOrder(groups_.ids[group], groups.ids[group]);
+    updateAllData(std::move(groups));
 }
 
 void UIHeroList::resetHeroComPosition()

@@ -20,8 +20,12 @@ public:
     /// The cells appear one a frame.
     UIHeroList(HeroGroups groups, Handlers handlers);
 
-    /// Refills the cells that there are, and makes or removes only the difference.
+    /// Refills the cells that there are, and makes or removes only the difference. The owned and the unsummonable
+    /// heroes come in their sorted order; those that can be summoned keep theirs, a new one after them.
     void updateAllData(HeroGroups groups);
+    /// As `updateAllData`, but every group keeps its order and a hero new to it comes after the others: the sorted
+    /// order reaches the cells at the next refresh.
+    void summonHero(HeroGroups groups);
     void scrollToSpecialHero(int heroId);
     /// Null when that group has no cell for the hero.
     HeroListCell* cellOf(int heroId, HeroGroups::Group group) const;
