@@ -642,6 +642,12 @@ TEST_F(Cells, HeadsLoadAnElementOrAFrameOnlyWhenItChanges)
     EXPECT_FALSE(icon->isVisible());
     light->setProperty(-1);
     EXPECT_FALSE(icon->isVisible());
+    // The head is drawn into a 100-point square whatever its picture's size, nine-sliced.
+    ImageView* face = picture("hicon");
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->isScale9Enabled());
+    EXPECT_EQ(face->getCapInsets(), Rect({0, 100}, {1, 60}));
+    EXPECT_EQ(face->getContentSize(), Size(100, 100));
     light->setGrid(3);
     EXPECT_EQ(frame->shownPicture(), "UI_007_003.pkm");
     manager::MyPicManager::loadToImageView(frame, manager::EPicType::HeadFrame, 1);

@@ -187,6 +187,7 @@ void UIHeadComEX::setScaleEX(float scale)
 
     addMyChildren(makeImage(kPlainPicture, 3.21f * scale), at(70, 71), 0)->setColor(engine::kBlack);
     head_ = addMyChildren(makeImage({}, scale), at(70, 71), 1);
+    head_->setCapInsets({{0, 100}, {1, 60}});
     head_->setContentSize({100, 100});
     MyPicManager::loadToImageView(head_, EPicType::HeroHead, 1);
     grid_ = addMyChildren(makeImage({}, scale), at(70, 70), 2);
