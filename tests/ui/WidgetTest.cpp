@@ -911,4 +911,13 @@ TEST_F(Cells, AGridCellKeepsItsItemForAnUnknownOneButTakesTheFrameItIsGiven)
     EXPECT_EQ(grid->getItemID(), 31);
     EXPECT_EQ(grid->find<ImageView>("Frame")->shownPicture(), "UI_008_004.pkm");
     EXPECT_EQ(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
+
+    // Only setItemByItemID takes the item for the cell; a picture and a frame of another leave it.
+    grid->setItemAndGrid(706, 2);
+    EXPECT_NE(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
+    EXPECT_EQ(grid->getItemID(), 31);
+
+    grid->setNumAndAmount(2, 5);
+    EXPECT_EQ(grid->text("Word")->outlineColor(), kBlack);
+    EXPECT_EQ(grid->text("Word")->outlineWidth(), 2);
 }
