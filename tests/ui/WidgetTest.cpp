@@ -861,6 +861,30 @@ TEST_F(Cells, ADropDownClosesAndShowsTheChoiceBeforeItReports)
     EXPECT_THAT(opened, testing::ElementsAre(true, true, false));
 }
 
+TEST_F(Cells, ADropDownOpensOnlyWhereItCanBeSeenAndIgnoresAnIndexWithoutARow)
+{
+    // A page hidden under another screen keeps its lists; a touch where one lies must not open its rows unseen.
+    Node* page = addAt(town, make<Node>(), {0, 0});
+    auto* plain =
+        addAt(page, CustomDropDownListBox::DropDownList::createWithParam(label("Pick"), {220, 50}), {30, 900});
+    for (int row = 0; row < 3; ++row)
+        plain->addItem(label(fmt::format("Level {}", row)));
+    const Vec2 labelAt = plain->getWorldBox().centre();
+    page->setVisible(false);
+    hold(labelAt, 0);
+    EXPECT_FALSE(plain->isMainMenuVisible());
+    page->setVisible(true);
+    hold(labelAt, 0);
+    EXPECT_TRUE(plain->isMainMenuVisible());
+
+    plain->setSelectedIndex(2);
+    for (const int index : {-1, 3}) {
+        plain->setSelectedIndex(index);
+        EXPECT_EQ(plain->getSelectedIndex(), 2) << index;
+        EXPECT_EQ(plain->getSelectedString(), "Level 2") << index;
+    }
+}
+
 TEST_F(Cells, TheLevelUpEffectRestartsItsClipAndItsSparks)
 {
     using Clip = UILvUpCom::ELvUpActionType;
