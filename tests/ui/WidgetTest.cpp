@@ -691,10 +691,15 @@ TEST_F(Cells, AHeroCardTakesATapAnywhereButNotADrag)
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(behind, 0);
 
-    // Without a callback the card lets touches through.
+    // Without a callback its touch layer takes nothing, but the card still takes what falls on the card itself, as the
+    // hero page's small card does, which the page gives its own callback.
     card->removeFromParent();
-    town->addChild(UIHeroCard::create(12), 1000);
-    hold({320, 500}, 0);
+    UIHeroCard* small = UIHeroCard::create(12);
+    small->setScale(0.5f);
+    town->addChild(small, 1000);
+    hold({100, 100}, 0);
+    EXPECT_EQ(behind, 0);
+    hold({500, 900}, 0);
     EXPECT_EQ(behind, 1);
 }
 
