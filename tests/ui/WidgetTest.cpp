@@ -835,6 +835,8 @@ TEST_F(Cells, DropDownRowsHangAndScrollByTheirCount)
         EXPECT_EQ(panel->getContentSize(), Size(280, panelHeight)) << rows;
         EXPECT_EQ(scroll->getContentSize(), Size(280, shownHeight)) << rows;
         EXPECT_EQ(scroll->getInnerContainerSize(), Size(280, 80.f * rows)) << rows;
+        EXPECT_GT(panel->getLocalZOrder(), firstChild<Text>(framed)->getLocalZOrder())
+            << "the rows hang over the label";
         framed->removeFromParent();
     }
 }
