@@ -659,6 +659,12 @@ TEST_F(Cells, HeadsLoadAnElementOrAFrameOnlyWhenItChanges)
     EXPECT_FALSE(icon->isVisible());
     light->setProperty(-1);
     EXPECT_FALSE(icon->isVisible());
+    // The head is drawn into a 100-point square whatever its picture's size, nine-sliced.
+    ImageView* face = picture("hicon");
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->isScale9Enabled());
+    EXPECT_EQ(face->getCapInsets(), Rect({0, 100}, {1, 60}));
+    EXPECT_EQ(face->getContentSize(), Size(100, 100));
     light->setGrid(3);
     EXPECT_EQ(frame->shownPicture(), "UI_007_003.pkm");
     manager::MyPicManager::loadToImageView(frame, manager::EPicType::HeadFrame, 1);
@@ -702,10 +708,15 @@ TEST_F(Cells, AHeroCardTakesATapAnywhereButNotADrag)
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(behind, 0);
 
-    // Without a callback the card lets touches through.
+    // Without a callback its touch layer takes nothing, but the card still takes what falls on the card itself, as the
+    // hero page's small card does, which the page gives its own callback.
     card->removeFromParent();
-    town->addChild(UIHeroCard::create(12), 1000);
-    hold({320, 500}, 0);
+    UIHeroCard* small = UIHeroCard::create(12);
+    small->setScale(0.5f);
+    town->addChild(small, 1000);
+    hold({100, 100}, 0);
+    EXPECT_EQ(behind, 0);
+    hold({500, 900}, 0);
     EXPECT_EQ(behind, 1);
 }
 
@@ -841,6 +852,8 @@ TEST_F(Cells, DropDownRowsHangAndScrollByTheirCount)
         EXPECT_EQ(panel->getContentSize(), Size(280, panelHeight)) << rows;
         EXPECT_EQ(scroll->getContentSize(), Size(280, shownHeight)) << rows;
         EXPECT_EQ(scroll->getInnerContainerSize(), Size(280, 80.f * rows)) << rows;
+        EXPECT_GT(panel->getLocalZOrder(), firstChild<Text>(framed)->getLocalZOrder())
+            << "the rows hang over the label";
         framed->removeFromParent();
     }
 }
@@ -870,6 +883,30 @@ TEST_F(Cells, ADropDownClosesAndShowsTheChoiceBeforeItReports)
     hold(labelAt, 0);
     EXPECT_FALSE(shown("Board 1"));
     EXPECT_THAT(opened, testing::ElementsAre(true, true, false));
+}
+
+TEST_F(Cells, ADropDownOpensOnlyWhereItCanBeSeenAndIgnoresAnIndexWithoutARow)
+{
+    // A page hidden under another screen keeps its lists; a touch where one lies must not open its rows unseen.
+    Node* page = addAt(town, make<Node>(), {0, 0});
+    auto* plain =
+        addAt(page, CustomDropDownListBox::DropDownList::createWithParam(label("Pick"), {220, 50}), {30, 900});
+    for (int row = 0; row < 3; ++row)
+        plain->addItem(label(fmt::format("Level {}", row)));
+    const Vec2 labelAt = plain->getWorldBox().centre();
+    page->setVisible(false);
+    hold(labelAt, 0);
+    EXPECT_FALSE(plain->isMainMenuVisible());
+    page->setVisible(true);
+    hold(labelAt, 0);
+    EXPECT_TRUE(plain->isMainMenuVisible());
+
+    plain->setSelectedIndex(2);
+    for (const int index : {-1, 3}) {
+        plain->setSelectedIndex(index);
+        EXPECT_EQ(plain->getSelectedIndex(), 2) << index;
+        EXPECT_EQ(plain->getSelectedString(), "Level 2") << index;
+    }
 }
 
 TEST_F(Cells, TheLevelUpEffectRestartsItsClipAndItsSparks)
@@ -922,6 +959,15 @@ TEST_F(Cells, AGridCellKeepsItsItemForAnUnknownOneButTakesTheFrameItIsGiven)
     EXPECT_EQ(grid->getItemID(), 31);
     EXPECT_EQ(grid->find<ImageView>("Frame")->shownPicture(), "UI_008_004.pkm");
     EXPECT_EQ(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
+
+    // Only setItemByItemID takes the item for the cell; a picture and a frame of another leave it.
+    grid->setItemAndGrid(706, 2);
+    EXPECT_NE(grid->find<ImageView>("Pic")->shownPicture(), shows.front());
+    EXPECT_EQ(grid->getItemID(), 31);
+
+    grid->setNumAndAmount(2, 5);
+    EXPECT_EQ(grid->text("Word")->outlineColor(), kBlack);
+    EXPECT_EQ(grid->text("Word")->outlineWidth(), 2);
 }
 
 // The hit image is read top row first: the upward triangle takes a finger beside its base but not at the same height

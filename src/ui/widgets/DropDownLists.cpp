@@ -100,6 +100,7 @@ UIDownList::UIDownList(Text* label, Size rowSize)
       scroll_(addAt(panel_, ScrollView::create(), {0, kPanelMargin}))
 {
     anchored(panel_, {0, 1})->setPosition({-15, -20});
+    panel_->setLocalZOrder(1); // over the label, which this list adds first
     onTap(this, [this] { toggle(); });
 }
 

@@ -37,8 +37,10 @@ bool ItemLook::loadDetail(engine::ImageView* image, EItemComDetailType detail, i
 
 bool ItemLook::loadMark(engine::ImageView* image, EItemComPazzleKind mark)
 {
-    return mark != EItemComPazzleKind::None &&
-           setPicture(image, mark == EItemComPazzleKind::SoulStone ? "UI_015_001.pkm" : "UI_015_002.pkm");
+    if (mark == EItemComPazzleKind::None)
+        return false;
+    setPicture(image, mark == EItemComPazzleKind::SoulStone ? "UI_015_001.pkm" : "UI_015_002.pkm");
+    return true;
 }
 
 void showItemTipOnPress(engine::Widget* pressed, const engine::Node* cell, const int* itemId)

@@ -19,7 +19,8 @@ struct ItemLook {
     /// An unknown item is picture 0 of the kind given.
     static ItemLook of(int itemId, EItemComDetailType unknown);
 
-    // These leave the image as it is, and answer false, when there is nothing to load.
+    // These leave the image as it is, and answer false, when there is nothing to load. A mark whose picture is missing
+    // is still to be shown: the picture manager reports the picture.
     static bool loadGrid(engine::ImageView* image, EItemComGridType grid, int quality);
     static bool loadDetail(engine::ImageView* image, EItemComDetailType detail, int picture);
     static bool loadMark(engine::ImageView* image, EItemComPazzleKind mark);

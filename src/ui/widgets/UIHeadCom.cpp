@@ -18,10 +18,14 @@ constexpr float kStarX[kMostStars][kMostStars] = {
     {69}, {62.5f, 77}, {54, 69, 85}, {46.5f, 62.5f, 77, 92.5f}, {39, 54, 69, 85, 100}};
 constexpr int kAwakeningOrder[kMostStars][kMostStars] = {{0}, {0, 1}, {1, 0, 2}, {2, 0, 1, 3}, {3, 1, 0, 2, 4}};
 
-/// Both return whether there is something to show.
+/// Both return whether there is something to show. A missing picture is the picture manager's to report: the icon
+/// shows all the same.
 bool loadProperty(engine::Node* icon, int property)
 {
-    return property >= 0 && property <= 8 && setPicture(icon, fmt::format("UI_002_100_{}.pkm", property));
+    if (property < 0 || property > 8)
+        return false;
+    setPicture(icon, fmt::format("UI_002_100_{}.pkm", property));
+    return true;
 }
 
 bool writeLevel(engine::Text* text, int level)
@@ -187,6 +191,7 @@ void UIHeadComEX::setScaleEX(float scale)
 
     addMyChildren(makeImage(kPlainPicture, 3.21f * scale), at(70, 71), 0)->setColor(engine::kBlack);
     head_ = addMyChildren(makeImage({}, scale), at(70, 71), 1);
+    head_->setCapInsets({{0, 100}, {1, 60}});
     head_->setContentSize({100, 100});
     MyPicManager::loadToImageView(head_, EPicType::HeroHead, 1);
     grid_ = addMyChildren(makeImage({}, scale), at(70, 70), 2);

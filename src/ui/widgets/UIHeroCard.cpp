@@ -18,9 +18,11 @@ constexpr float kLongestTap = 50;
 UIHeroCard::UIHeroCard(int heroId, std::function<void()> tapped) : View(kLayout)
 {
     root()->setLocalZOrder(-1);
+    blockTouches(); // the card takes what falls on it; its touch layer, over the whole screen, reports the taps
     find("ScrollView/Card")->addChild(anchored(picture_, {0, 0}));
     for (const char* piece : kBackground)
         setPicture(piece, kPlainPicture);
+    touchLayer_->setName("TouchLayer");
     touchLayer_->setContentSize({640, 1136});
     addChild(anchored(touchLayer_, {0, 0}), 100);
 

@@ -25,7 +25,7 @@ public:
     void setCardNameOpen(bool shown) { setShown("Word", shown); }
     /// Of the frame behind the card, cut to 0-255.
     void setBackGroundOpacity(int opacity);
-    /// With an empty callback, touches pass through.
+    /// With an empty callback, touches outside the card pass through.
     void setTouchEvent(std::function<void()> tapped);
 
 private:

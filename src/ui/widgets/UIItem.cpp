@@ -19,16 +19,16 @@ UIItem::UIItem() : View("GUI/UI_Shared/ItemGrid.ExportJson")
 
 void UIItem::setItemByItemID(int itemId)
 {
-    if (const auto* item = TABLES::Item::find(itemId))
+    if (const auto* item = TABLES::Item::find(itemId)) {
         setItemAndGrid(itemId, item->quality);
+        itemId_ = itemId;
+    }
 }
 
 void UIItem::setItemAndGrid(int itemId, int quality)
 {
-    if (const auto* item = TABLES::Item::find(itemId)) {
+    if (const auto* item = TABLES::Item::find(itemId))
         setPicture("Pic", manager::EPicType::ItemIcon, item->picture);
-        itemId_ = itemId;
-    }
     setGrid(quality);
 }
 
@@ -55,4 +55,5 @@ void UIItem::setNumAndAmount(int owned, int amount)
 {
     count_ = {owned, amount};
     setText("Word", owned < 0 ? fmt::format("{}/{}", owned, amount) : count_.text());
+    text("Word")->setOutline(engine::kBlack, 2);
 }

@@ -11,7 +11,7 @@ public:
 
     /// An unknown item changes nothing.
     void setItemByItemID(int itemId);
-    /// The frame is the quality's even for an unknown item.
+    /// The frame is the quality's even for an unknown item. The cell's item stays as it was.
     void setItemAndGrid(int itemId, int quality);
     void setGrid(int quality) { setPicture("Frame", manager::EPicType::ItemFrame, quality); }
     int getItemID() const { return itemId_; }

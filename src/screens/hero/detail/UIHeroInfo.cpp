@@ -181,11 +181,10 @@ void UIHeroInfo::reset(const Hero& hero)
     if (card_) {
         card_->resetHeroID(heroId_);
     } else {
-        card_ = addAt(find("ScrollView_5/Card"), UIHeroCard::create(heroId_), {0, -100});
+        card_ = addAt(find("ScrollView_5/Card"), UIHeroCard::create(heroId_, handlers_.card), {0, -100});
         card_->setName("card");
         card_->setCardNameOpen(false);
         card_->setBackGroundOpacity(0);
-        onTap("ScrollView_5/Card", handlers_.card);
     }
     setRoleSpAnim();
 }
