@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Widgets.h"
 #include "tests/battleview/FieldTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using Tag = Role::RoleActionTag;
@@ -172,6 +173,31 @@ TEST_F(Bars, PercentagesAreWholeEvenForARaidBoss)
     hero->showShieldBar(true);
     wait(kFrame);
     EXPECT_FLOAT_EQ(bar->getShieldBarPercent(), 100);
+}
+
+TEST_F(Bars, OneThatTheLayoutLacksStandsAtNothing)
+{
+    // A layout with the shield bar alone.
+    TempFolder folder;
+    folder.write("GUI/HpBar/BloodBar_2.ExportJson", R"({"root": {"kind": "layout", "size": [118, 60], "children": [
+        {"kind": "loadingBar", "name": "ProgressBar_4"}]}})");
+    std::vector<std::string> paths{folder.path()};
+    paths.insert(paths.end(), kResourceFolders.begin(), kResourceFolders.end());
+    engine::files::setSearchPaths(paths);
+    LayoutCache::destroyInstance();
+
+    HpBar* lacking = HpBar::createWithParam(kOwn, EActor::Hero, 500);
+    ASSERT_NE(lacking, nullptr);
+    lacking->setMaxShield(10);
+    lacking->setNowShield(4);
+    lacking->setShieldBarVisible(true);
+    lacking->update(0);
+    EXPECT_FLOAT_EQ(lacking->getHpBarPercent(), 0);
+    EXPECT_FLOAT_EQ(lacking->getASBarPercent(), 0);
+    EXPECT_FLOAT_EQ(lacking->getSPBarPercent(), 0);
+    EXPECT_FLOAT_EQ(lacking->getShieldBarPercent(), 40);
+    EXPECT_THAT(missing, testing::Contains(testing::StartsWith("ProgressBar_1 ")));
+    missing.clear();
 }
 
 TEST_F(Bars, CloseUpAroundThoseThatAreHidden)

@@ -42,10 +42,11 @@ public:
     /// Closes up the bars that are shown.
     void modifyPos();
 
-    float getHpBarPercent() const;
-    float getShieldBarPercent() const;
-    float getSPBarPercent() const;
-    float getASBarPercent() const;
+    /// 0 for a bar that the layout lacks.
+    float getHpBarPercent() const { return hp_.shownPercent(); }
+    float getShieldBarPercent() const { return shield_.shownPercent(); }
+    float getSPBarPercent() const { return sp_.shownPercent(); }
+    float getASBarPercent() const { return action_.shownPercent(); }
 
     void update(float seconds) override;
 
@@ -53,12 +54,14 @@ private:
     struct Gauge {
         engine::LoadingBar* bar = nullptr;
         engine::Node* background = nullptr;
+        bool inLayout = false; // else `bar` stands in for it
         int now = 0;
         int max = 1;
 
         void setMax(int value);
         void setNow(int value) { now = std::min(value, max); }
         float percent() const;
+        float shownPercent() const;
         void refresh() const;
     };
     struct BuffIcon {
