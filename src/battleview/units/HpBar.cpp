@@ -145,6 +145,7 @@ void HpBar::modifyHP(int change)
     change = change < 0 ? std::max(change, -hp_.now) : std::min(change, hp_.max - hp_.now);
     if (change == 0)
         return;
+    lastHpChange_ = change;
     hp_.now += change;
     (change < 0 ? hp_.bar : trail_)->setPercent(hp_.percent());
     flashIfHidden();
@@ -280,7 +281,16 @@ void HpBar::update(float)
         if (gauge->bar->isVisible())
             gauge->refresh();
 
+    showBuffsOfUnit();
+}
+
+void HpBar::showBuffsOfUnit()
+{
+    if (unit_ && !unitLife_.expired())
+        return setMode(unit_->GetShownBuffs(static_cast<int>(buffIcons_.size())));
+    // Asked from the next frame on; a fighter that the fight has let go of is forgotten.
     const auto* role = dynamic_cast<Role*>(getParent());
-    const BattleUnitProtocol* unit = role ? role->getUnit() : nullptr;
-    setMode(unit ? unit->GetShownBuffs(static_cast<int>(buffIcons_.size())) : std::vector<TblDefBuff*>());
+    unit_ = role ? role->getUnit() : nullptr;
+    unitLife_ = unit_ ? unit_->lifetime() : std::weak_ptr<const void>();
+    setMode({});
 }

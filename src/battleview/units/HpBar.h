@@ -5,7 +5,9 @@
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <memory>
 
+class BattleUnitProtocol;
 class TblDefBuff;
 namespace engine {
 class ImageView;
@@ -73,6 +75,7 @@ private:
     void show(const Gauge& gauge, bool visible);
     void refreshBothHpBars();
     void flashIfHidden();
+    void showBuffsOfUnit();
 
     engine::Node* root_ = nullptr;
     Gauge hp_, action_, shield_, sp_;
@@ -80,5 +83,9 @@ private:
     engine::ImageView* kindIcon_ = nullptr;
     engine::Node* mark_ = nullptr;
     std::array<BuffIcon, 5> buffIcons_;
+    // The fighter whose buffs the icons show, taken from the unit that the bar stands over.
+    const BattleUnitProtocol* unit_ = nullptr;
+    std::weak_ptr<const void> unitLife_;
+    int lastHpChange_ = 0;
     bool autoHide_ = false;
 };
