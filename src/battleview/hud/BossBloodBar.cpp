@@ -54,7 +54,6 @@ BossBloodBar::BossBloodBar(BossBloodBarType type, std::array<int, 3> npcIds)
     tipWords->setVerticalAlignment(engine::VerticalAlign::Centre);
     tipWords->setTextAreaSize({280, 0});
     setSkillIcon();
-    setBuff({});
 }
 
 void BossBloodBar::setSkillIcon()
