@@ -49,10 +49,13 @@ TEST_F(BossBars, ShowTheBossSkillsButNotItsNormalAttack)
     EXPECT_FALSE(bar->find("ItemGrid_5")->isVisible() || word("Word_5")->isVisible());
     EXPECT_TRUE(bar->find("ItemGrid_6")->isVisible());
 
+    word("Word_4")->setOutline(kBlack, 0);
     bar->setSkill(Owner::Boss, 2, 3, 4);
     bar->setSkill(Owner::FirstCompanion, 7, 8, 9); // the single boss has no companions
     EXPECT_EQ(word("Word_4")->getText(), "2");
     EXPECT_EQ(word("Word_6")->getText(), "4");
+    EXPECT_EQ(word("Word_4")->outlineWidth(), 2);
+    EXPECT_EQ(word("Word_4")->outlineColor(), kBlack);
 }
 
 TEST_F(BossBars, AMissingSkillEndsTheIconsAndAnOwnerWithoutARowChangesNothing)
@@ -87,6 +90,7 @@ TEST_F(BossBars, ShowBuffsWithTheirSecondsOrCharges)
     std::vector<TblDefBuff*> shown;
     for (TblDefBuff& each : buffs)
         shown.push_back(&each);
+    word("Word_1_1")->setOutline(kBlack, 0);
     bar->setBuff(shown);
 
     const struct {
@@ -103,6 +107,7 @@ TEST_F(BossBars, ShowBuffsWithTheirSecondsOrCharges)
         EXPECT_EQ(number->isVisible() ? number->getText() : "", slots[i].number);
         if (number->isVisible()) {
             EXPECT_EQ(number->getColor(), slots[i].color);
+            EXPECT_EQ(number->outlineWidth(), 2);
         }
     }
     EXPECT_EQ(bar->find("UI_056_001_1")->shownPicture(), "UI_056_013.pkm");

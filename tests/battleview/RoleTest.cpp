@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Widgets.h"
 #include "tests/battleview/FieldTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using Tag = Role::RoleActionTag;
@@ -136,6 +137,41 @@ TEST_F(Unit, ForgetsAFighterThatIsGone)
     EXPECT_EQ(hero->getUnit(), nullptr);
 }
 
+/// A fighter that does nothing but show its buffs.
+class ShowingFighter final : public BattleUnitProtocol {
+public:
+    ShowingFighter() : BattleUnitProtocol(UnitKind::Dummy) {}
+
+    std::vector<TblDefBuff*> shown;
+
+    std::vector<TblDefBuff*> GetShownBuffs(int) const override { return shown; }
+    void Update(int) override {}
+    int TimeToNextChange() override { return 0; }
+    void HPEffectedWithValue(BattleHint, int, EHitSourceType, bool) override {}
+    void SPEffectedWithValue(int, bool) override {}
+    void AttackMissed(BattleHint, bool) override {}
+    void AttackDodged(BattleHint, bool) override {}
+    bool IsDead() const override { return false; }
+    bool IsHealthy() const override { return true; }
+    bool IsWithdraw() const override { return false; }
+    bool IsSuperEnabled() const override { return false; }
+    bool IsDisabled() const override { return false; }
+    bool IsInvulnerable() const override { return false; }
+    bool IsSilenced() const override { return false; }
+    bool IsUsingSuper() const override { return false; }
+    bool IsFullSP() const override { return false; }
+    bool IsRecoverable() const override { return false; }
+    bool IsMoving(int) override { return false; }
+    bool IsHavingBuff(std::initializer_list<BuffKind>) const override { return false; }
+    SystemBuff* GetSystemBuff(SystemBuffId) const override { return nullptr; }
+    int GetTotalBuffCount() const override { return static_cast<int>(shown.size()); }
+    int GetActionSkillID(SkillInfo&) override { return 0; }
+    int GetPredictActionMode(int) override { return 0; }
+    void visit(TblDefBuff&) override {}
+    void visit(SystemBuff&) override {}
+    void visit(BuffManager&) override {}
+};
+
 class Bars : public FieldTest {
 protected:
     template <class Kind = Widget>
@@ -174,6 +210,31 @@ TEST_F(Bars, PercentagesAreWholeEvenForARaidBoss)
     EXPECT_FLOAT_EQ(bar->getShieldBarPercent(), 100);
 }
 
+TEST_F(Bars, OneThatTheLayoutLacksStandsAtNothing)
+{
+    // A layout with the shield bar alone.
+    TempFolder folder;
+    folder.write("GUI/HpBar/BloodBar_2.ExportJson", R"({"root": {"kind": "layout", "size": [118, 60], "children": [
+        {"kind": "loadingBar", "name": "ProgressBar_4"}]}})");
+    std::vector<std::string> paths{folder.path()};
+    paths.insert(paths.end(), kResourceFolders.begin(), kResourceFolders.end());
+    engine::files::setSearchPaths(paths);
+    LayoutCache::destroyInstance();
+
+    HpBar* lacking = HpBar::createWithParam(kOwn, EActor::Hero, 500);
+    ASSERT_NE(lacking, nullptr);
+    lacking->setMaxShield(10);
+    lacking->setNowShield(4);
+    lacking->setShieldBarVisible(true);
+    lacking->update(0);
+    EXPECT_FLOAT_EQ(lacking->getHpBarPercent(), 0);
+    EXPECT_FLOAT_EQ(lacking->getASBarPercent(), 0);
+    EXPECT_FLOAT_EQ(lacking->getSPBarPercent(), 0);
+    EXPECT_FLOAT_EQ(lacking->getShieldBarPercent(), 40);
+    EXPECT_THAT(missing, testing::Contains(testing::StartsWith("ProgressBar_1 ")));
+    missing.clear();
+}
+
 TEST_F(Bars, CloseUpAroundThoseThatAreHidden)
 {
     for (const auto& [action, shield, y] :
@@ -209,6 +270,25 @@ TEST_F(Bars, MarkTheLeaderAndTheBoss)
     tables.add<TABLES::NPCLayout>(layout).boss = kOwn;
     bar = place(kOwn, EActor::Npc, ECamp::Enemy, {0, 0})->getHpBar();
     EXPECT_EQ(widget("BossPic")->getOpacity(), 255);
+}
+
+TEST_F(Bars, AskTheirFighterForItsBuffsFromTheFrameAfterTheyMeetIt)
+{
+    tables.add<TABLES::BuffData>(kOwn).icon = 13;
+    TblDefBuff stun;
+    stun.id = kOwn;
+    const auto iconShown = [this] { return widget("Mode_1")->isVisible(); };
+    {
+        ShowingFighter fighter;
+        fighter.shown = {&stun};
+        hero->setUnit(&fighter);
+        bar->update(0);
+        EXPECT_FALSE(iconShown());
+        bar->update(0);
+        EXPECT_TRUE(iconShown());
+    }
+    bar->update(0);
+    EXPECT_FALSE(iconShown()) << "the fighter is gone";
 }
 
 TEST_F(Bars, ShowTheIconsOfBuffsThatHaveOne)

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kFirstSlots[] = {4, 1, 7}; // of the boss and its two companions
 constexpr int kBuffSlots = 10;
+constexpr float kOutlineWidth = 2;
 
 struct BuffNumber {
     int value;
@@ -53,7 +54,6 @@ BossBloodBar::BossBloodBar(BossBloodBarType type, std::array<int, 3> npcIds)
     tipWords->setVerticalAlignment(engine::VerticalAlign::Centre);
     tipWords->setTextAreaSize({280, 0});
     setSkillIcon();
-    setBuff({});
 }
 
 void BossBloodBar::setSkillIcon()
@@ -96,8 +96,11 @@ void BossBloodBar::setSkill(BloodBarSkillType owner, int super, int first, int s
     if (row < 0 || row >= rows)
         return;
     int slot = kFirstSlots[row];
-    for (const int rounds : {super, first, second})
-        setNumber(fmt::format("Word_{}", slot++), rounds);
+    for (const int rounds : {super, first, second}) {
+        engine::Text* counter = text(fmt::format("Word_{}", slot++));
+        counter->setText(std::to_string(rounds));
+        counter->setOutline(engine::kBlack, kOutlineWidth);
+    }
 }
 
 void BossBloodBar::setBuff(const std::vector<TblDefBuff*>& buffs)
@@ -114,6 +117,7 @@ void BossBloodBar::setBuff(const std::vector<TblDefBuff*>& buffs)
         label->setVisible(number.value >= 1);
         label->setText(std::to_string(number.value));
         label->setColor(number.color);
+        label->setOutline(engine::kBlack, kOutlineWidth);
     }
 }
 

@@ -73,6 +73,11 @@ float HpBar::Gauge::percent() const
     return static_cast<float>(std::int64_t{now} * 100 / max);
 }
 
+float HpBar::Gauge::shownPercent() const
+{
+    return inLayout ? bar->getPercent() : 0;
+}
+
 void HpBar::Gauge::refresh() const
 {
     bar->setPercent(percent());
@@ -117,12 +122,16 @@ void HpBar::findWidgets()
         bar->setPercent(100);
         return bar;
     };
+    const auto gauge = [&](const char* bar, const char* background) {
+        const bool inLayout = panel.findIfPresent<LoadingBar>(bar) != nullptr;
+        return Gauge{.bar = fullBar(bar), .background = panel.find(background), .inLayout = inLayout};
+    };
     root_ = panel.root();
-    hp_ = {fullBar("ProgressBar_1"), panel.find("Bg_1")};
+    hp_ = gauge("ProgressBar_1", "Bg_1");
     trail_ = fullBar("ProgressBar_2");
-    action_ = {fullBar("ProgressBar_3"), panel.find("Bg_2")};
-    shield_ = {fullBar("ProgressBar_4"), panel.find("Bg_3")};
-    sp_ = {fullBar("ProgressBar_5"), panel.find("Bg_4")};
+    action_ = gauge("ProgressBar_3", "Bg_2");
+    shield_ = gauge("ProgressBar_4", "Bg_3");
+    sp_ = gauge("ProgressBar_5", "Bg_4");
     kindIcon_ = panel.find<ImageView>("Pic");
     mark_ = panel.find("BossPic");
     for (std::size_t i = 0; i < buffIcons_.size(); ++i)
@@ -136,6 +145,7 @@ void HpBar::modifyHP(int change)
     change = change < 0 ? std::max(change, -hp_.now) : std::min(change, hp_.max - hp_.now);
     if (change == 0)
         return;
+    lastHpChange_ = change;
     hp_.now += change;
     (change < 0 ? hp_.bar : trail_)->setPercent(hp_.percent());
     flashIfHidden();
@@ -189,26 +199,6 @@ void HpBar::setMaxSP(int max)
 {
     sp_.setMax(max);
     sp_.refresh();
-}
-
-float HpBar::getHpBarPercent() const
-{
-    return hp_.bar->getPercent();
-}
-
-float HpBar::getShieldBarPercent() const
-{
-    return shield_.bar->getPercent();
-}
-
-float HpBar::getSPBarPercent() const
-{
-    return sp_.bar->getPercent();
-}
-
-float HpBar::getASBarPercent() const
-{
-    return action_.bar->getPercent();
 }
 
 // ---- What is shown.
@@ -291,7 +281,16 @@ void HpBar::update(float)
         if (gauge->bar->isVisible())
             gauge->refresh();
 
+    showBuffsOfUnit();
+}
+
+void HpBar::showBuffsOfUnit()
+{
+    if (unit_ && !unitLife_.expired())
+        return setMode(unit_->GetShownBuffs(static_cast<int>(buffIcons_.size())));
+    // Asked from the next frame on; a fighter that the fight has let go of is forgotten.
     const auto* role = dynamic_cast<Role*>(getParent());
-    const BattleUnitProtocol* unit = role ? role->getUnit() : nullptr;
-    setMode(unit ? unit->GetShownBuffs(static_cast<int>(buffIcons_.size())) : std::vector<TblDefBuff*>());
+    unit_ = role ? role->getUnit() : nullptr;
+    unitLife_ = unit_ ? unit_->lifetime() : std::weak_ptr<const void>();
+    setMode({});
 }

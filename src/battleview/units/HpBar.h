@@ -5,7 +5,9 @@
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <memory>
 
+class BattleUnitProtocol;
 class TblDefBuff;
 namespace engine {
 class ImageView;
@@ -42,10 +44,11 @@ public:
     /// Closes up the bars that are shown.
     void modifyPos();
 
-    float getHpBarPercent() const;
-    float getShieldBarPercent() const;
-    float getSPBarPercent() const;
-    float getASBarPercent() const;
+    /// 0 for a bar that the layout lacks.
+    float getHpBarPercent() const { return hp_.shownPercent(); }
+    float getShieldBarPercent() const { return shield_.shownPercent(); }
+    float getSPBarPercent() const { return sp_.shownPercent(); }
+    float getASBarPercent() const { return action_.shownPercent(); }
 
     void update(float seconds) override;
 
@@ -53,12 +56,14 @@ private:
     struct Gauge {
         engine::LoadingBar* bar = nullptr;
         engine::Node* background = nullptr;
+        bool inLayout = false; // else `bar` stands in for it
         int now = 0;
         int max = 1;
 
         void setMax(int value);
         void setNow(int value) { now = std::min(value, max); }
         float percent() const;
+        float shownPercent() const;
         void refresh() const;
     };
     struct BuffIcon {
@@ -70,6 +75,7 @@ private:
     void show(const Gauge& gauge, bool visible);
     void refreshBothHpBars();
     void flashIfHidden();
+    void showBuffsOfUnit();
 
     engine::Node* root_ = nullptr;
     Gauge hp_, action_, shield_, sp_;
@@ -77,5 +83,9 @@ private:
     engine::ImageView* kindIcon_ = nullptr;
     engine::Node* mark_ = nullptr;
     std::array<BuffIcon, 5> buffIcons_;
+    // The fighter whose buffs the icons show, taken from the unit that the bar stands over.
+    const BattleUnitProtocol* unit_ = nullptr;
+    std::weak_ptr<const void> unitLife_;
+    int lastHpChange_ = 0;
     bool autoHide_ = false;
 };
