@@ -403,6 +403,32 @@ TEST_F(Friends, KeepsThePlayersOwnBattleBlockAlsoWithoutABattle)
     EXPECT_EQ(view.battlesShown()[0].ownerId, 1001) << "the player's own battle";
 }
 
+TEST_F(Friends, RefillsTheInvitationRowsInPlaceAndLeavesAHiddenListEmpty)
+{
+    using uicontroler::CUIFriendAdd;
+    openInvitations({card(7, 100), card(8, 100)});
+    UIFriendAdd& view = *CUIFriendAdd::getInstance()->view();
+    ASSERT_TRUE(named(&view, "Row2"));
+
+    // A fresh list: the rows stand while they are refilled from the top, and the surplus goes.
+    InviterDataReply fresh;
+    fresh.head.flag = 1;
+    fresh.players = {card(9, 100)};
+    RespInviterData(fresh);
+    EXPECT_TRUE(named(&view, "Row1")) << "the old row stays until it is refilled";
+    EXPECT_FALSE(named(&view, "Row2"));
+    frames(3);
+    ASSERT_EQ(view.invitationsShown().size(), 1u);
+    EXPECT_EQ(view.invitationsShown()[0].playerId, 9);
+
+    // While the popup is hidden a last page empties its list and fills nothing.
+    view.setVisible(false);
+    RespInviterData(fresh);
+    frames(3);
+    EXPECT_TRUE(view.invitationsShown().empty());
+    EXPECT_TRUE(named(&view, "Row1")) << "the rows wait for the next fill";
+}
+
 TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
 {
     using uicontroler::CUIFriendAdd;
