@@ -409,12 +409,17 @@ TEST_F(Friends, RefillsTheInvitationRowsInPlaceAndLeavesAHiddenListEmpty)
     openInvitations({card(7, 100), card(8, 100)});
     UIFriendAdd& view = *CUIFriendAdd::getInstance()->view();
     ASSERT_TRUE(named(&view, "Row2"));
+    // Each list answers a request of its own, which empties what the controller collected.
+    const auto answer = [](std::initializer_list<FriendInfoType> inviters) {
+        CUIFriendAdd::getInstance()->requestData();
+        InviterDataReply reply;
+        reply.head.flag = 1;
+        std::ranges::copy(inviters, reply.players.begin());
+        RespInviterData(reply);
+    };
 
     // A fresh list: the rows stand while they are refilled from the top, and the surplus goes.
-    InviterDataReply fresh;
-    fresh.head.flag = 1;
-    fresh.players = {card(9, 100)};
-    RespInviterData(fresh);
+    answer({card(9, 100)});
     EXPECT_TRUE(named(&view, "Row1")) << "the old row stays until it is refilled";
     EXPECT_FALSE(named(&view, "Row2"));
     frames(3);
@@ -423,10 +428,17 @@ TEST_F(Friends, RefillsTheInvitationRowsInPlaceAndLeavesAHiddenListEmpty)
 
     // While the popup is hidden a last page empties its list and fills nothing.
     view.setVisible(false);
-    RespInviterData(fresh);
+    answer({card(9, 100)});
     frames(3);
     EXPECT_TRUE(view.invitationsShown().empty());
     EXPECT_TRUE(named(&view, "Row1")) << "the rows wait for the next fill";
+
+    // A fresh list that holds nobody takes the old rows away.
+    view.setVisible(true);
+    answer({});
+    frames(2);
+    EXPECT_FALSE(named(&view, "Row1"));
+    EXPECT_FALSE(friends().hint(CUIFriend::Invite));
 }
 
 TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
