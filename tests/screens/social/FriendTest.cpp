@@ -14,6 +14,7 @@
 #include "screens/social/friend/UIFriend.h"
 #include "screens/social/friend/UIFriendAdd.h"
 #include "screens/social/friend/UIFriendSearch.h"
+#include "screens/social/ticker/CUITalkMessage.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
@@ -147,6 +148,36 @@ TEST_F(Friends, ListsOnlyFriendsOfThePlayerAndClosesUpOverARemovedRow)
     ASSERT_EQ(view.friendsShown().size(), 2u);
     EXPECT_EQ(view.friendsShown()[1].playerId, 3);
     EXPECT_TRUE(shown("Player %s%n")) << "a name is shown as it stands";
+}
+
+TEST_F(Friends, TheBuffsCountdownStandsBelowTheTickersBarOnEveryScreen)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    GameObjs::player().setAddBattleBufferTime(GetLocalGameTimeT() + 7230);
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    for (const float height : {960.0f, 1136.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        CUIFriend::destroyInstance(); // the view is fitted to the screen as it is made
+        UIFriend& view = openFriends();
+        view.setFrame(CUIFriend::BattlePage);
+        ASSERT_TRUE(talk.openUI());
+        talk.setTalkMessagePos(8);
+        wait(1);
+        const engine::Widget* label = shown("Time left:", &view);
+        const engine::Widget* countdown = shown("2:00:", &view);
+        ASSERT_TRUE(label && countdown) << height;
+        if (height == 1136) {
+            EXPECT_EQ(label->getPosition(), (engine::Vec2{175, 930}));
+            EXPECT_EQ(countdown->getPosition(), (engine::Vec2{260, 928}));
+        }
+        // The bar runs across the screen under the currency bar while a message shows.
+        const engine::Rect bar = talk.view()->find("Frame")->getWorldBox();
+        for (const engine::Widget* text : {label, countdown})
+            EXPECT_LE(text->getWorldBox().top(), bar.bottom()) << height << ": " << text->shownText();
+        EXPECT_FALSE(countdown->getWorldBox().intersects(view.find("FrameBtn_054_3")->getWorldBox())) << height;
+        talk.closeUI(true);
+    }
 }
 
 TEST_F(Friends, RemovesAnEntryWhoseRowIsNotBuiltYet)

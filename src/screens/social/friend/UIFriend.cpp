@@ -109,7 +109,7 @@ i64 now()
 
 /// On a screen shorter than the design the tabs, the invitation and search buttons and the buff's countdown come down
 /// with the top bar, the counters and the heart and edit buttons come up with the button bar, and the lists give way
-/// between them.
+/// between them. Left at its place the countdown would stand under the chat ticker's bar, which comes down too.
 void UIFriend::standBetweenTheBars()
 {
     const float cut = engine::viewport().cutOff();
