@@ -67,6 +67,13 @@ bool RowList::remove(int index)
     return true;
 }
 
+void RowList::restart()
+{
+    if (list_)
+        cancelTasks(list_);
+    filled_ = 0;
+}
+
 void RowList::clear()
 {
     cancelTasks(list_);

@@ -26,6 +26,8 @@ public:
     void grow(int added) { fill(count_ + added, filled_); }
     /// Removes entry `index` and its row, if it has one; the rows below move up. False when there is no such entry.
     bool remove(int index);
+    /// Stops filling and counts no row filled: the rows stay, to be refilled in place by the next `fill`.
+    void restart();
     /// Drops every row.
     void clear();
 

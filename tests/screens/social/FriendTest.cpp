@@ -14,6 +14,7 @@
 #include "screens/social/friend/UIFriend.h"
 #include "screens/social/friend/UIFriendAdd.h"
 #include "screens/social/friend/UIFriendSearch.h"
+#include "screens/social/ticker/CUITalkMessage.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
@@ -147,6 +148,36 @@ TEST_F(Friends, ListsOnlyFriendsOfThePlayerAndClosesUpOverARemovedRow)
     ASSERT_EQ(view.friendsShown().size(), 2u);
     EXPECT_EQ(view.friendsShown()[1].playerId, 3);
     EXPECT_TRUE(shown("Player %s%n")) << "a name is shown as it stands";
+}
+
+TEST_F(Friends, TheBuffsCountdownStandsBelowTheTickersBarOnEveryScreen)
+{
+    GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);
+    GameObjs::player().setAddBattleBufferTime(GetLocalGameTimeT() + 7230);
+    uicontroler::CUITalkMessage& talk = *uicontroler::CUITalkMessage::getInstance();
+    for (const float height : {960.0f, 1136.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        CUIFriend::destroyInstance(); // the view is fitted to the screen as it is made
+        UIFriend& view = openFriends();
+        view.setFrame(CUIFriend::BattlePage);
+        ASSERT_TRUE(talk.openUI());
+        talk.setTalkMessagePos(8);
+        wait(1);
+        const engine::Widget* label = shown("Time left:", &view);
+        const engine::Widget* countdown = shown("2:00:", &view);
+        ASSERT_TRUE(label && countdown) << height;
+        if (height == 1136) {
+            EXPECT_EQ(label->getPosition(), (engine::Vec2{175, 930}));
+            EXPECT_EQ(countdown->getPosition(), (engine::Vec2{260, 928}));
+        }
+        // The bar runs across the screen under the currency bar while a message shows.
+        const engine::Rect bar = talk.view()->find("Frame")->getWorldBox();
+        for (const engine::Widget* text : {label, countdown})
+            EXPECT_LE(text->getWorldBox().top(), bar.bottom()) << height << ": " << text->shownText();
+        EXPECT_FALSE(countdown->getWorldBox().intersects(view.find("FrameBtn_054_3")->getWorldBox())) << height;
+        talk.closeUI(true);
+    }
 }
 
 TEST_F(Friends, RemovesAnEntryWhoseRowIsNotBuiltYet)
@@ -401,6 +432,44 @@ TEST_F(Friends, KeepsThePlayersOwnBattleBlockAlsoWithoutABattle)
     RespGetFriendBattleMyData(reply);
     ASSERT_EQ(view.battlesShown().size(), 1u);
     EXPECT_EQ(view.battlesShown()[0].ownerId, 1001) << "the player's own battle";
+}
+
+TEST_F(Friends, RefillsTheInvitationRowsInPlaceAndLeavesAHiddenListEmpty)
+{
+    using uicontroler::CUIFriendAdd;
+    openInvitations({card(7, 100), card(8, 100)});
+    UIFriendAdd& view = *CUIFriendAdd::getInstance()->view();
+    ASSERT_TRUE(named(&view, "Row2"));
+    // Each list answers a request of its own, which empties what the controller collected.
+    const auto answer = [](std::initializer_list<FriendInfoType> inviters) {
+        CUIFriendAdd::getInstance()->requestData();
+        InviterDataReply reply;
+        reply.head.flag = 1;
+        std::ranges::copy(inviters, reply.players.begin());
+        RespInviterData(reply);
+    };
+
+    // A fresh list: the rows stand while they are refilled from the top, and the surplus goes.
+    answer({card(9, 100)});
+    EXPECT_TRUE(named(&view, "Row1")) << "the old row stays until it is refilled";
+    EXPECT_FALSE(named(&view, "Row2"));
+    frames(3);
+    ASSERT_EQ(view.invitationsShown().size(), 1u);
+    EXPECT_EQ(view.invitationsShown()[0].playerId, 9);
+
+    // While the popup is hidden a last page empties its list and fills nothing.
+    view.setVisible(false);
+    answer({card(9, 100)});
+    frames(3);
+    EXPECT_TRUE(view.invitationsShown().empty());
+    EXPECT_TRUE(named(&view, "Row1")) << "the rows wait for the next fill";
+
+    // A fresh list that holds nobody takes the old rows away.
+    view.setVisible(true);
+    answer({});
+    frames(2);
+    EXPECT_FALSE(named(&view, "Row1"));
+    EXPECT_FALSE(friends().hint(CUIFriend::Invite));
 }
 
 TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)

@@ -52,6 +52,8 @@ void CUIFriendAdd::loadInviterInfo(bool last, std::span<const FriendInfoType> pa
         view()->cleanupVec();
     if (!collected.empty())
         setInviterInfo(collected);
+    else if (view())
+        view()->addInviter({}); // the rows kept for a refill would otherwise stand for invitations no longer there
 }
 
 void CUIFriendAdd::setInviterInfo(std::span<const FriendInfoType> records)

@@ -61,9 +61,6 @@ public:
           remove(addButton("Delete", "FrameBtn_074.pkm", {35, 79}, 3, 0.75f)),
           buff(hidden(addPicture("Buff", "UI_000_161.pkm", {495, 100}, 5)))
     {
-        // The delete button keeps the size that its picture's place was measured for.
-        remove->setScale9Enabled(true);
-        remove->setContentSize({105, 80});
         addAt(remove, makeImage("UI_023_008.pkm"), {52.5f, 40});
         buff->setTouchEnabled(true);
         remove->setVisible(false);
@@ -112,7 +109,7 @@ i64 now()
 
 /// On a screen shorter than the design the tabs, the invitation and search buttons and the buff's countdown come down
 /// with the top bar, the counters and the heart and edit buttons come up with the button bar, and the lists give way
-/// between them.
+/// between them. Left at its place the countdown would stand under the chat ticker's bar, which comes down too.
 void UIFriend::standBetweenTheBars()
 {
     const float cut = engine::viewport().cutOff();

@@ -77,7 +77,7 @@ UIFriendAdd::UIFriendAdd(Handlers handlers) : View("GUI/UI_Friend/FriendAdd.Expo
 void UIFriendAdd::cleanupVec()
 {
     shown_.clear();
-    rows_.fill(0);
+    rows_.restart();
     handlers_.hint(false);
 }
 
