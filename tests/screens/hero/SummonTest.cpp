@@ -3,6 +3,7 @@
 
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
 #include "data/text/Words.h"
 #include "replies/Replies.h"
@@ -174,6 +175,34 @@ TEST_F(Summon, TheSecondCardOfANewHeroInOneDrawShowsAsItsSoulStones)
     EXPECT_EQ(cardItem(2), 1076);
     EXPECT_EQ(cardItem(3), kAldricStone);
     EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop()) << "a skip shows no hero card";
+}
+
+TEST_F(Summon, AnOwnedHerosCardShowsTheSoulStonesOfItsFirstStarAndNoneWithoutOne)
+{
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(model.CreateHeroByHeroID(kAldric)));
+    // Value 50 holds stones too, so that a hero without a first star cannot read it by mistake.
+    auto records = TABLES::CommonValue::get().TakeRecords();
+    TABLES::TCommonValueType fifty{};
+    fifty.id = 50;
+    fifty.value = 7;
+    records.push_back(fifty);
+    TABLES::CommonValue::get().SetRecords(std::move(records));
+    auto& stars = const_cast<TABLES::THeroStarType&>(*TABLES::HeroStar::find(kAldric));
+    const int star = stars.initialStar;
+    ASSERT_GE(star, 1);
+    const struct {
+        int star;
+        int stones;
+    } cases[] = {{star, GetCommonValueValueByTableID(50 + star)}, {0, 0}};
+    for (const auto& [firstStar, stones] : cases) {
+        stars.initialStar = static_cast<u8>(firstStar);
+        const summon::DrawnCard card = summon::presentDraw({kAldricCard, 1});
+        EXPECT_TRUE(card.owned);
+        EXPECT_EQ(card.star, firstStar);
+        EXPECT_EQ(card.shown.itemId, kAldricStone) << "first star " << firstStar;
+        EXPECT_EQ(card.shown.count, stones) << "first star " << firstStar;
+    }
 }
 
 TEST(TenGoldDraws, KeepTheLastEntryAndMoveTwoOthersIntoTheEighthAndNinth)
