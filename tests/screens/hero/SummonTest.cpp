@@ -205,6 +205,31 @@ TEST_F(Summon, AnOwnedHerosCardShowsTheSoulStonesOfItsFirstStarAndNoneWithoutOne
     }
 }
 
+TEST_F(Summon, TheGoldBoxCountsTheSummonsToASureHeroFromTheCountTheServerTold)
+{
+    finishGuide();
+    player().setHeroBoxLotteryIsFirstDiaLottery(true);
+    const int every = GetCommonValueValueByTableID(summon::kDrawsPerGuaranteeValue);
+    ASSERT_GT(every, 3);
+    // Until the server has told the count, it is -1, and the hint reads one more than a whole round.
+    const struct {
+        int count;
+        int left;
+    } cases[] = {{GameObjs::kUnknownLotteryCount, every + 1}, {3, every - 3}};
+    for (const auto& [count, left] : cases) {
+        GameObjs::setCrystalLotteryCount(count);
+        ASSERT_TRUE(CUIHeroSummonBox::getInstance()->openUI(CUIHeroSummonBox::ESummonType::Special));
+        wait(0.5f);
+        const auto* hint =
+            dynamic_cast<const engine::Widget*>(named(CUIHeroSummonBox::getInstance()->getUINodes().front(), "Word_8"));
+        ASSERT_TRUE(hint && hint->isVisible());
+        EXPECT_EQ(hint->shownText(), fmt::format("A sure hero in {} gold summons", left)) << "count " << count;
+        CUIHeroSummonBox::getInstance()->closeUI();
+        wait(0.5f);
+    }
+    GameObjs::setCrystalLotteryCount(GameObjs::kUnknownLotteryCount);
+}
+
 TEST(TenGoldDraws, KeepTheLastEntryAndMoveTwoOthersIntoTheEighthAndNinth)
 {
     const struct {
