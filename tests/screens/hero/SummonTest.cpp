@@ -9,6 +9,7 @@
 #include "replies/Replies.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
+#include "screens/hero/summon/CUIHeroSpotlight.h"
 #include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
@@ -228,6 +229,23 @@ TEST_F(Summon, TheGoldBoxCountsTheSummonsToASureHeroFromTheCountTheServerTold)
         wait(0.5f);
     }
     GameObjs::setCrystalLotteryCount(GameObjs::kUnknownLotteryCount);
+}
+
+TEST_F(Summon, AFeaturedHerosStoryRunsFiveHundredAndSeventyFivePointsWideInsideItsPanel)
+{
+    ASSERT_TRUE(CUIHeroSpotlight::getInstance()->openUI(kAldric));
+    wait(2);
+    engine::Node* view = CUIHeroSpotlight::getInstance()->getUINodes().front();
+    const auto* body = dynamic_cast<const engine::Text*>(named(named(view, "ScrollView_2"), "Word_2"));
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->shownText().empty());
+    EXPECT_EQ(body->getTextAreaSize().width, 575);
+    const engine::Rect panel = named(view, "ScrollView_2")->getWorldBox();
+    const engine::Rect text = body->getWorldBox();
+    EXPECT_TRUE(text.left() >= panel.left() && text.right() <= panel.right())
+        << "the story's lines, " << text.left() << " to " << text.right() << ", stand inside its panel, "
+        << panel.left() << " to " << panel.right();
+    CUIHeroSpotlight::getInstance()->closeUI();
 }
 
 TEST(TenGoldDraws, KeepTheLastEntryAndMoveTwoOthersIntoTheEighthAndNinth)
