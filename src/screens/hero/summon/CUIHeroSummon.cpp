@@ -183,7 +183,7 @@ public:
             list_.setText("Word_2", priceOf(kBronzeOnePriceValue));
         showCountDown("Word_3", remaining);
         list_.setWord("Word_10", ready ? Word::Free : Word::Summon);
-        list_.setShown({"Word_22", "ItemGrid_1", "Frame_103_8"}, true);
+        list_.setShown({"Word_22", "ItemGrid_1"}, true);
     }
 
     void setRunOutNormalMagicBookSummonTime()
@@ -207,7 +207,7 @@ public:
             list_.setText("Word_5", priceOf(kGoldenOnePriceValue));
         showCountDown("Word_6", remaining);
         list_.setWord("Word_11", ready ? Word::Free : Word::Summon);
-        list_.setShown({"Word_23", "ItemGrid_2", "Frame_103_9"}, true);
+        list_.setShown({"Word_23", "ItemGrid_2"}, true);
     }
 
     void setNewbieGuideDisplay(EHeroBoxType kind)
@@ -219,10 +219,7 @@ public:
         list_.setWord(normal ? "Word_2" : "Word_5", Word::FreeAgain);
         list_.setShown(normal ? "Word_3" : "Word_6", false);
         list_.setWord(normal ? "Word_10" : "Word_11", Word::Guided);
-        // The bonus cell's well goes with it, or an empty box stands beside the button.
-        list_.setShown({normal ? "Word_22" : "Word_23", normal ? "ItemGrid_1" : "ItemGrid_2",
-                        normal ? "Frame_103_8" : "Frame_103_9"},
-                       false);
+        list_.setShown({normal ? "Word_22" : "Word_23", normal ? "ItemGrid_1" : "ItemGrid_2"}, false);
     }
 
     void setSpecailLotteryHintVisible(bool firstDraw, bool event)
