@@ -21,6 +21,7 @@
 #include "ui/core/ScreenRegistry.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/AudioManager.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
@@ -97,6 +98,9 @@ public:
         list_.loadPictures({"UI_036_001_1", "UI_036_001_2", "UI_036_004", "UI_036_006", "UI_036_005", "UI_036_007",
                             "UI_036_008", "UI_036_002", "UI_030_015", "Frame_113", "Frame_113_2"});
         find<engine::ScrollView>("ScrollView")->setClippingEnabled(true);
+        // The list's foot stands under the button bar of a short screen, where the gem chest's button at its end
+        // could not be reached whole: there it ends above the bar.
+        uicommon::shortenAboveTheButtonBar(find("ScrollView"));
         const std::pair<const char*, const std::function<void()>*> kButtons[] = {
             {"FrameBtn_054_1", &handlers.normal},   {"FrameBtn_054_7", &handlers.previewSpecial},
             {"FrameBtn_054_2", &handlers.special},  {"FrameBtn_054_6", &handlers.previewVip},
