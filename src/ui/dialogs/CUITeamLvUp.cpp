@@ -74,8 +74,7 @@ void UITeamLvUp::playAction(const TeamLevelUp& rise)
         setNumber(path, number);
 
     const int unlocked = unlockedWord(rise);
-    // The box that holds the feature goes with it, or an empty box would stand at the popup's foot.
-    setShown({"Word_13", "Word_14", "Frame_101_5"}, unlocked != 0);
+    setShown({"Word_13", "Word_14"}, unlocked != 0);
     if (unlocked != 0)
         setWord("Word_14", unlocked);
 }

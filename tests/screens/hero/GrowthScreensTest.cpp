@@ -121,7 +121,7 @@ TEST_F(GrowthScreens, TheTeamLevelUpShowsBothCapsAndTheHighestFeatureThatTheRise
     EXPECT_EQ(shown("Word_14")->shownText(), ToWordString(kHigher));
 }
 
-TEST_F(GrowthScreens, TheTeamLevelUpShowsItsFeatureBoxOnlyWhenTheRiseUnlocksAFeature)
+TEST_F(GrowthScreens, TheTeamLevelUpShowsItsFeaturePlateOnlyWhenTheRiseUnlocksAFeature)
 {
     constexpr std::uint16_t kFeature = 395;
     TABLES::Exp::find(1);
@@ -131,14 +131,15 @@ TEST_F(GrowthScreens, TheTeamLevelUpShowsItsFeatureBoxOnlyWhenTheRiseUnlocksAFea
 
     popup->openUI({.oldLevel = 5, .newLevel = 6, .powerBefore = 7, .powerAfter = 9});
     wait(0.5f);
-    for (const char* part : {"Word_13", "Word_14", "Frame_101_5"})
+    for (const char* part : {"Word_13", "Word_14", "Plate"})
         EXPECT_FALSE(shown(part)) << part;
+    EXPECT_TRUE(shown("Frame_101_5")) << "the fifth frame stays";
     tap("Button_038");
     wait(0.5f);
 
     popup->openUI({.oldLevel = 4, .newLevel = 5, .powerBefore = 7, .powerAfter = 9});
     wait(0.5f);
-    for (const char* part : {"Word_13", "Word_14", "Frame_101_5"})
+    for (const char* part : {"Word_13", "Word_14", "Plate", "Frame_101_5"})
         EXPECT_TRUE(shown(part)) << part;
 }
 

@@ -3,11 +3,13 @@
 
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
 #include "data/text/Words.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
+#include "screens/hero/summon/CUIHeroSpotlight.h"
 #include "screens/hero/summon/CUIHeroSummon.h"
 #include "screens/hero/summon/CUIHeroSummonBox.h"
 #include "screens/hero/summon/CUILotteryGetHero.h"
@@ -174,6 +176,76 @@ TEST_F(Summon, TheSecondCardOfANewHeroInOneDrawShowsAsItsSoulStones)
     EXPECT_EQ(cardItem(2), 1076);
     EXPECT_EQ(cardItem(3), kAldricStone);
     EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop()) << "a skip shows no hero card";
+}
+
+TEST_F(Summon, AnOwnedHerosCardShowsTheSoulStonesOfItsFirstStarAndNoneWithoutOne)
+{
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(model.CreateHeroByHeroID(kAldric)));
+    // Value 50 holds stones too, so that a hero without a first star cannot read it by mistake.
+    auto records = TABLES::CommonValue::get().TakeRecords();
+    TABLES::TCommonValueType fifty{};
+    fifty.id = 50;
+    fifty.value = 7;
+    records.push_back(fifty);
+    TABLES::CommonValue::get().SetRecords(std::move(records));
+    auto& stars = const_cast<TABLES::THeroStarType&>(*TABLES::HeroStar::find(kAldric));
+    const int star = stars.initialStar;
+    ASSERT_GE(star, 1);
+    const struct {
+        int star;
+        int stones;
+    } cases[] = {{star, GetCommonValueValueByTableID(50 + star)}, {0, 0}};
+    for (const auto& [firstStar, stones] : cases) {
+        stars.initialStar = static_cast<u8>(firstStar);
+        const summon::DrawnCard card = summon::presentDraw({kAldricCard, 1});
+        EXPECT_TRUE(card.owned);
+        EXPECT_EQ(card.star, firstStar);
+        EXPECT_EQ(card.shown.itemId, kAldricStone) << "first star " << firstStar;
+        EXPECT_EQ(card.shown.count, stones) << "first star " << firstStar;
+    }
+}
+
+TEST_F(Summon, TheGoldBoxCountsTheSummonsToASureHeroFromTheCountTheServerTold)
+{
+    finishGuide();
+    player().setHeroBoxLotteryIsFirstDiaLottery(true);
+    const int every = GetCommonValueValueByTableID(summon::kDrawsPerGuaranteeValue);
+    ASSERT_GT(every, 3);
+    // Until the server has told the count, it is -1, and the hint reads one more than a whole round.
+    const struct {
+        int count;
+        int left;
+    } cases[] = {{GameObjs::kUnknownLotteryCount, every + 1}, {3, every - 3}};
+    for (const auto& [count, left] : cases) {
+        GameObjs::setCrystalLotteryCount(count);
+        ASSERT_TRUE(CUIHeroSummonBox::getInstance()->openUI(CUIHeroSummonBox::ESummonType::Special));
+        wait(0.5f);
+        const auto* hint =
+            dynamic_cast<const engine::Widget*>(named(CUIHeroSummonBox::getInstance()->getUINodes().front(), "Word_8"));
+        ASSERT_TRUE(hint && hint->isVisible());
+        EXPECT_EQ(hint->shownText(), fmt::format("A sure hero in {} gold summons", left)) << "count " << count;
+        CUIHeroSummonBox::getInstance()->closeUI();
+        wait(0.5f);
+    }
+    GameObjs::setCrystalLotteryCount(GameObjs::kUnknownLotteryCount);
+}
+
+TEST_F(Summon, AFeaturedHerosStoryRunsFiveHundredAndSeventyFivePointsWideInsideItsPanel)
+{
+    ASSERT_TRUE(CUIHeroSpotlight::getInstance()->openUI(kAldric));
+    wait(2);
+    engine::Node* view = CUIHeroSpotlight::getInstance()->getUINodes().front();
+    const auto* body = dynamic_cast<const engine::Text*>(named(named(view, "ScrollView_2"), "Word_2"));
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->shownText().empty());
+    EXPECT_EQ(body->getTextAreaSize().width, 575);
+    const engine::Rect panel = named(view, "ScrollView_2")->getWorldBox();
+    const engine::Rect text = body->getWorldBox();
+    EXPECT_TRUE(text.left() >= panel.left() && text.right() <= panel.right())
+        << "the story's lines, " << text.left() << " to " << text.right() << ", stand inside its panel, "
+        << panel.left() << " to " << panel.right();
+    CUIHeroSpotlight::getInstance()->closeUI();
 }
 
 TEST(TenGoldDraws, KeepTheLastEntryAndMoveTwoOthersIntoTheEighthAndNinth)

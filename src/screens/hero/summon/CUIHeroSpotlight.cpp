@@ -31,6 +31,7 @@ constexpr int kContentTag = 201, kIdleTag = 100, kSkillScaleTag = 100;
 constexpr float kPageSeconds = 0.5f, kIdleDelay = 0.5f;
 constexpr float kLongestTap = 40;
 constexpr float kToRight = 0.25f, kToLeft = 0.75f;
+constexpr float kDescriptionWidth = 575; // the description's body grows downwards at this width
 
 } // namespace
 
@@ -61,6 +62,7 @@ public:
             arrows_[n - 1] = arrow;
         }
         arrows_[0]->setVisible(false);
+        text("ScrollView_2/Word_2")->setTextAreaSize({kDescriptionWidth, 0});
 
         const auto* hero = TABLES::Hero::find(heroId);
         card_ = UIHeroCard::create(heroId);

@@ -21,6 +21,7 @@
 #include "ui/core/ScreenRegistry.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/AudioManager.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
@@ -97,6 +98,9 @@ public:
         list_.loadPictures({"UI_036_001_1", "UI_036_001_2", "UI_036_004", "UI_036_006", "UI_036_005", "UI_036_007",
                             "UI_036_008", "UI_036_002", "UI_030_015", "Frame_113", "Frame_113_2"});
         find<engine::ScrollView>("ScrollView")->setClippingEnabled(true);
+        // The list's foot stands under the button bar of a short screen, where the gem chest's button at its end
+        // could not be reached whole: there it ends above the bar.
+        uicommon::shortenAboveTheButtonBar(find("ScrollView"));
         const std::pair<const char*, const std::function<void()>*> kButtons[] = {
             {"FrameBtn_054_1", &handlers.normal},   {"FrameBtn_054_7", &handlers.previewSpecial},
             {"FrameBtn_054_2", &handlers.special},  {"FrameBtn_054_6", &handlers.previewVip},
@@ -183,7 +187,7 @@ public:
             list_.setText("Word_2", priceOf(kBronzeOnePriceValue));
         showCountDown("Word_3", remaining);
         list_.setWord("Word_10", ready ? Word::Free : Word::Summon);
-        list_.setShown({"Word_22", "ItemGrid_1", "Frame_103_8"}, true);
+        list_.setShown({"Word_22", "ItemGrid_1"}, true);
     }
 
     void setRunOutNormalMagicBookSummonTime()
@@ -207,7 +211,7 @@ public:
             list_.setText("Word_5", priceOf(kGoldenOnePriceValue));
         showCountDown("Word_6", remaining);
         list_.setWord("Word_11", ready ? Word::Free : Word::Summon);
-        list_.setShown({"Word_23", "ItemGrid_2", "Frame_103_9"}, true);
+        list_.setShown({"Word_23", "ItemGrid_2"}, true);
     }
 
     void setNewbieGuideDisplay(EHeroBoxType kind)
@@ -219,10 +223,7 @@ public:
         list_.setWord(normal ? "Word_2" : "Word_5", Word::FreeAgain);
         list_.setShown(normal ? "Word_3" : "Word_6", false);
         list_.setWord(normal ? "Word_10" : "Word_11", Word::Guided);
-        // The bonus cell's well goes with it, or an empty box stands beside the button.
-        list_.setShown({normal ? "Word_22" : "Word_23", normal ? "ItemGrid_1" : "ItemGrid_2",
-                        normal ? "Frame_103_8" : "Frame_103_9"},
-                       false);
+        list_.setShown({normal ? "Word_22" : "Word_23", normal ? "ItemGrid_1" : "ItemGrid_2"}, false);
     }
 
     void setSpecailLotteryHintVisible(bool firstDraw, bool event)

@@ -15,6 +15,13 @@ namespace {
 constexpr int kHeroGrade = 5;
 constexpr int kStonesPerCardValueBase = 50; // plus the hero's first star
 
+/// The common value that says how many soul stones a card of an owned hero of that first star is worth. A hero
+/// without a first star reads value 0, which yields 0, so its card shows no stones, as the model adds none.
+int stonesPerCardValue(int star)
+{
+    return star == 0 ? 0 : kStonesPerCardValueBase + star;
+}
+
 } // namespace
 
 DrawnCard presentDraw(ItemProtocolTypes entry)
@@ -36,7 +43,7 @@ DrawnCard presentDraw(ItemProtocolTypes entry)
         card.owned = true;
         if (const auto* hero = TABLES::Hero::find(card.heroId))
             card.shown = {hero->soulStoneItem,
-                          static_cast<u16>(GetCommonValueValueByTableID(kStonesPerCardValueBase + card.star))};
+                          static_cast<u16>(GetCommonValueValueByTableID(stonesPerCardValue(card.star)))};
     }
     return card;
 }
