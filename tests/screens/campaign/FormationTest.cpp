@@ -201,6 +201,24 @@ TEST_F(Formation, StandsOnTheGroundOfItsKindOfBattle)
     EXPECT_EQ(groundOf(ground), groundOfBattle(static_cast<int>(LevelType::Crusade)));
 }
 
+TEST_F(Formation, LaysItsGroundOverTheWholeScreenFromItsFoot)
+{
+    // The height that a screen of that size loses at each end of the design.
+    for (const auto& [height, cut] : {std::pair{1136.0f, 0.0f}, {960.0f, 88.0f}, {1386.0f, 0.0f}}) {
+        viewport().setFrameSize({640, height});
+        viewport().setDesignResolution({640, 1136}, ResolutionPolicy::FitCriticalArea);
+        formation().destroyUI(); // the view fits itself to the screen once, when built
+        open();
+        const auto& parts = formation().view()->getChildren();
+        const Node* ground = *std::ranges::find(parts, -1, &Node::getLocalZOrder);
+        EXPECT_EQ(ground->getScale(), 1) << height;
+        EXPECT_EQ(ground->getPosition(), Vec2(0, cut)) << height;
+        EXPECT_EQ(formation().view()->root()->getPosition(), Vec2(0, 0)) << height;
+        formation().closeUI();
+        wait(0.5f);
+    }
+}
+
 TEST_F(Formation, SeatsThePlayersOwnHeroesWithoutAnOwner)
 {
     GameObjs::player().SetGID(1001);
