@@ -411,6 +411,9 @@ TEST_F(Formation, MarksAChangeWithItsResistOrElseItsClan)
         {{.secondTarget = 9, .firstTarget = 2}, "UI_043_009.pkm"},
         {{.firstTarget = 4}, "UI_013_004.pkm"},
         {{}, "UI_013_000.pkm"},
+        {{.source = Buff_Ability::Source{1}, .firstTarget = 4}, "UI_013_004.pkm"},
+        {{.source = Buff_Ability::Source{3}, .secondTarget = 9, .firstTarget = 4},
+         "UI_043_012.pkm"}, // the row's own mark
     };
     for (const auto& [change, picture] : cases) {
         UIPropertyDelta* list = UIPropertyDelta::create();
