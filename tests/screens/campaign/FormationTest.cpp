@@ -201,6 +201,24 @@ TEST_F(Formation, StandsOnTheGroundOfItsKindOfBattle)
     EXPECT_EQ(groundOf(ground), groundOfBattle(static_cast<int>(LevelType::Crusade)));
 }
 
+TEST_F(Formation, LaysItsGroundOverTheWholeScreenFromItsFoot)
+{
+    // The height that a screen of that size loses at each end of the design.
+    for (const auto& [height, cut] : {std::pair{1136.0f, 0.0f}, {960.0f, 88.0f}, {1386.0f, 0.0f}}) {
+        viewport().setFrameSize({640, height});
+        viewport().setDesignResolution({640, 1136}, ResolutionPolicy::FitCriticalArea);
+        formation().destroyUI(); // the view fits itself to the screen once, when built
+        open();
+        const auto& parts = formation().view()->getChildren();
+        const Node* ground = *std::ranges::find(parts, -1, &Node::getLocalZOrder);
+        EXPECT_EQ(ground->getScale(), 1) << height;
+        EXPECT_EQ(ground->getPosition(), Vec2(0, cut)) << height;
+        EXPECT_EQ(formation().view()->root()->getPosition(), Vec2(0, 0)) << height;
+        formation().closeUI();
+        wait(0.5f);
+    }
+}
+
 TEST_F(Formation, SeatsThePlayersOwnHeroesWithoutAnOwner)
 {
     GameObjs::player().SetGID(1001);
@@ -393,6 +411,9 @@ TEST_F(Formation, MarksAChangeWithItsResistOrElseItsClan)
         {{.secondTarget = 9, .firstTarget = 2}, "UI_043_009.pkm"},
         {{.firstTarget = 4}, "UI_013_004.pkm"},
         {{}, "UI_013_000.pkm"},
+        {{.source = Buff_Ability::Source{1}, .firstTarget = 4}, "UI_013_004.pkm"},
+        {{.source = Buff_Ability::Source{3}, .secondTarget = 9, .firstTarget = 4},
+         "UI_043_012.pkm"}, // the row's own mark
     };
     for (const auto& [change, picture] : cases) {
         UIPropertyDelta* list = UIPropertyDelta::create();

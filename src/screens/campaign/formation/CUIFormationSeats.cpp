@@ -260,11 +260,16 @@ void CUIFormation::getOrganizeTeamData(const TABLES::TBattleDataType& battle)
 {
     const engine::ValueList& heroIds = savedLineups_[std::to_string(battle.gameType)]["HeroID"].asList();
     const int seatCount = GameObjs::player().GetMaxEnrollHeroCounts();
-    for (int seat = 0; seat < seatCount && seat < std::ssize(heroIds); ++seat) {
+    for (int seat = 0; seat < std::ssize(heroIds); ++seat) {
         const int heroId = heroIds[seat].asInt();
-        if (!GameObjs::GetPlayerInfoMgr().GetHero(heroId)) {
-            onRemoveTeamMember(seat);
-        } else if (battle.isSeatOpen(seat)) {
+        if (heroId == 0 || !GameObjs::GetPlayerInfoMgr().GetHero(heroId)) {
+            if (seat < kEnrollSeatCount) // a longer list than the seats, from a damaged file
+                onRemoveTeamMember(seat);
+            continue;
+        }
+        if (seat >= seatCount)
+            break;
+        if (battle.isSeatOpen(seat)) {
             reloading_ = true;
             seatOwnHero(heroId, seat);
             reloading_ = false;

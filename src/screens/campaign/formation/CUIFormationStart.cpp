@@ -138,6 +138,8 @@ void CUIFormation::startCrusadeFloor()
 {
     Player& player = GameObjs::player();
     stopAskingForHelp();
+    LevelManager::getInstance()->drops().Clear();
+    LevelManager::getInstance()->result().Clear();
     enrolCrusadeEnemies(player);
     enrolCrusadeHelpers(player);
 

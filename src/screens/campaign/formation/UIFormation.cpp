@@ -30,7 +30,6 @@ enum class Word {
 };
 
 constexpr Size kScreen(640, 1136);
-constexpr float kGroundScale = 1.16f;
 constexpr const char* kFillTimer = "cells";
 
 constexpr std::pair<const char*, int> kAmbientParticles[] = {
@@ -70,9 +69,11 @@ UIFormation::UIFormation(Handlers handlers)
                 ownerOf(EHeroPageType::Help))
 {
     blockTouches();
-    // Enlarged, so that the far side of the ring still stands before the horizon.
-    ground_ = addAt(this, make<Node>(), {kScreen.width * (1 - kGroundScale) / 2, 0}, -1);
-    ground_->setScale(kGroundScale);
+    ground_ = addAt(this, make<Node>(), {0, 0}, -1);
+    fit(ground_, EFixUIPosition::Bottom);
+    UpdateScene();
+    // The layout stays where the design has it: raised to a short screen's foot, the ring would stand its left seat
+    // under the chat ticker's talk button and its back seats' heads above the screen.
     blackout_ = addAt(this, anchored(makeImage(kPlainPicture), {0, 0}), {0, 0}, 15);
     blackout_->setScale9Enabled(true);
     blackout_->setCapInsets({15, 15, 1, 1});

@@ -75,7 +75,7 @@ bool UIFormation::setOneHeroIsTeamMember(EHeroPageType page, int index, int seat
 
 void UIFormation::setHeroKickOutTeam(int seat)
 {
-    if (!seats_[seat].occupant())
+    if (!seats_[seat].occupant() || !seats_[seat].widget()->isVisible())
         return;
     handlers_.removeMember(seat);
     seats_[seat].vacate();

@@ -15,11 +15,17 @@ constexpr float kBeat = 0.2f; // how long a row moves, and how long after its ne
 constexpr float kLingering = 1.6f;
 const Vec2 kRise(0, 100);
 
-/// The mark of the resist or, for all resists, of the clan that the change concerns.
+/// The mark of the resist or, for all resists, of the clan that the change concerns. Empty for a kind of change that
+/// keeps the row's own mark.
 std::string pictureOf(const Buff_Ability& change)
 {
+    // Kind 1, which no builder makes, is marked as an aura is.
+    constexpr std::int32_t kFirstMarkedKind = 1, kLastMarkedKind = 2;
+    const auto kind = static_cast<std::int32_t>(change.source);
     if (change.source == Buff_Ability::Source::Friendship)
         return "UI_043_012.pkm";
+    if (kind < kFirstMarkedKind || kind > kLastMarkedKind)
+        return {};
     if (change.secondTarget != 0)
         return fmt::format("UI_043_00{}.pkm", change.secondTarget);
     return fmt::format("UI_013_00{}.pkm", change.firstTarget);
@@ -50,7 +56,8 @@ Widget* UIPropertyDelta::getPropertyComponent(const Buff_Ability& change)
     Widget* root = row.root();
     root->setTouchEnabled(false);
     root->setAnchorPoint({0, 0});
-    row.setPicture("UI_043_001_0", pictureOf(change));
+    if (const std::string picture = pictureOf(change); !picture.empty())
+        row.setPicture("UI_043_001_0", picture);
 
     Text* text = row.text("Word_0");
     text->setTextAreaSize({120, 0});

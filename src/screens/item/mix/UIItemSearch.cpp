@@ -27,13 +27,18 @@ UIItemSearch_com::UIItemSearch_com(const Stage& stage, const Go& go)
     : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson"), stage_(stage), go_(go)
 {
     setTouchEnabled(true);
-    loadPictures({"UI_009_038", "UI_000_091", "Frame_037_1"});
+    loadPictures({"UI_009_038", "UI_009_003", "UI_000_091", "Frame_037_1"});
     setPicture("UI_009_028", "UI_009_044.pkm");
     for (int star = 1; star <= 3; ++star)
         setPicture(fmt::format("UI_009_001_{}", star), "UI_016_035_4.pkm");
     manager::MyPicManager::loadFrameWithStatus(find<engine::ImageView>("Frame_050"), 50, 1);
     setWord("Word_5", Word::Go);
     setShown("UI_000_091", false);
+    // A layout may hold these pictures of a stage page; a row of the list keeps them hidden.
+    for (int rank = 1; rank <= 3; ++rank)
+        for (int mark = 1; mark <= rank + 2; ++mark)
+            if (engine::Node* image = findIfPresent<engine::Node>(fmt::format("UI_009_045_{}_{}", rank, mark)))
+                image->setVisible(false);
     onTap(button("FrameBtn_054"), [this] { onGoBtn(); });
     onTap("UI_000_091", [this] { onGoBtn(); });
     readTable(stage);
