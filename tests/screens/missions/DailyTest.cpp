@@ -333,6 +333,29 @@ TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
     }
 }
 
+TEST_F(Daily, AMissionsRewardSlotsStandAFixedStepApartWhateverTheAmountsWidth)
+{
+    mission(11, 3, 1);
+    std::vector<engine::Widget*> slots;
+    std::vector<engine::Text*> texts;
+    UIDailyMission::Handlers handlers = dailyHandlers([](int) { return false; });
+    handlers.fillSlots = [&](int, const auto& slotsOfRow, const auto& textsOfRow) {
+        slots = slotsOfRow;
+        texts = textsOfRow;
+        texts[0]->setText("X3000000");
+        texts[1]->setText("X1");
+    };
+    show(engine::make<UIDailyMission>(std::move(handlers)));
+    ASSERT_EQ(slots.size(), 3u);
+    ASSERT_EQ(texts.size(), 3u);
+    for (int i = 1; i < 3; ++i) {
+        // 55 after the amount before it, and down by half of the slot's 25 points.
+        EXPECT_FLOAT_EQ(slots[i]->getPositionX(), texts[i - 1]->getPositionX() + 55) << i;
+        EXPECT_FLOAT_EQ(slots[i]->getPositionY(), texts[i - 1]->getPositionY() - 12.5f) << i;
+        EXPECT_FLOAT_EQ(texts[i]->getPositionX(), slots[i]->getPositionX() + 35) << i;
+    }
+}
+
 TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
 {
     EXPECT_EQ(UIRewards::scrollHeightFor(15), 740);

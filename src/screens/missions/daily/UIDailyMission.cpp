@@ -26,6 +26,7 @@ constexpr engine::Color kWhite{255, 255, 255};
 constexpr float kSlotSize = 50;
 constexpr float kSlotScale = 0.5f;
 constexpr float kSlotTextSize = 20;
+constexpr float kNextSlotStep = 55;
 constexpr int kAmountZ = 5;
 constexpr int kResetSecond = 5 * 3600;
 
@@ -156,17 +157,10 @@ void UIDailyMission::addRow()
             row.root()->addChild(label);
             slots.push_back(slot);
             texts.push_back(label);
-            place = label->getPosition() + engine::Vec2(55, -kSlotSize * kSlotScale / 2);
+            // The next slot stands a fixed step after this amount, whatever its width.
+            place = label->getPosition() + engine::Vec2(kNextSlotStep, -kSlotSize * kSlotScale / 2);
         }
         handlers_.fillSlots(entry.id, slots, texts);
-        // Later slots follow the width of the amount before them.
-        for (int i = 1; i < 3; ++i) {
-            const engine::Vec2 after =
-                texts[i - 1]->getPosition() +
-                engine::Vec2(texts[i - 1]->getContentSize().width + 10, -kSlotSize * kSlotScale / 2);
-            slots[i]->setPosition(after);
-            texts[i]->setPosition(after + engine::Vec2(kSlotSize * kSlotScale + 10, kSlotSize * kSlotScale / 2));
-        }
         const int mission = entry.id;
         auto* lock = row.find<engine::ImageView>("UI_000_091");
         lock->setTouchEnabled(true);
