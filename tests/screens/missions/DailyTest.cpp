@@ -333,6 +333,21 @@ TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
     }
 }
 
+TEST_F(Daily, ALockedMissionThatIsCompleteKeepsTheIdlePlateAndTheWordToGoThere)
+{
+    mission(17, 1, 1).levelNeeded = 8;
+    UIDailyMission::Handlers handlers = dailyHandlers([](int) { return false; });
+    handlers.teamLevel = [] { return 5; };
+    handlers.counter = [](int) { return 1; };
+    auto* page = show(engine::make<UIDailyMission>(std::move(handlers)));
+    const Panel row(static_cast<engine::Widget*>(rowOf(*page, "Mission17")));
+    ASSERT_NE(row.root(), nullptr);
+    EXPECT_EQ(row.find<engine::ImageView>("Frame_050")->shownPicture(), "Frame_050_1.pkm");
+    EXPECT_EQ(row.text("Word_6")->getText(), ToWordString(WordId(172)));
+    EXPECT_FALSE(row.find<engine::Node>("Word_7")->isVisible());
+    EXPECT_TRUE(row.find<engine::Node>("UI_000_091")->isVisible());
+}
+
 TEST_F(Daily, AMissionsRewardSlotsStandAFixedStepApartWhateverTheAmountsWidth)
 {
     mission(11, 3, 1);

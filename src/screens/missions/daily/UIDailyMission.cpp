@@ -196,22 +196,30 @@ void UIDailyMission::addRow()
     row.root()->setPosition({0, list_->getInnerContainerSize().height - (before + 1) * kRowHeight});
     list_->addChild(row.root());
     missions_.rows.push_back(row.root());
-    refreshRow(missions_.rows.size() - 1);
+    refreshRow(missions_.rows.size() - 1, true);
     if (rowsComplete())
         updateMissionInfo();
 }
 
-void UIDailyMission::refreshRow(std::size_t index)
+void UIDailyMission::refreshRow(std::size_t index, bool building)
 {
     const MissionInfo& entry = missions_.entries[index];
     const Panel row(missions_.rows[index]);
     row.setShown("UI_000_091", entry.locked);
     row.setText("Word_7", fmt::format("{}/{}", entry.progress, entry.target));
-    row.setShown({"Word_7", "FrameBtn_054", "Word_6"}, !entry.locked);
-    const bool ready = entry.progress >= entry.target;
-    manager::MyPicManager::loadFrameWithStatus(row.find<engine::ImageView>("Frame_050"), kFrame,
-                                               ready ? kFrameReady : kFrameIdle);
-    row.setWord("Word_6", WordId(ready ? Word::Take : Word::Go));
+    // A new row shows its count; the refresh that follows the last row hides a locked row's.
+    row.setShown("Word_7", building || !entry.locked);
+    auto* plate = row.find<engine::ImageView>("Frame_050");
+    row.setShown({"FrameBtn_054", "Word_6"}, false);
+    row.setWord("Word_6", WordId(Word::Go));
+    manager::MyPicManager::loadFrameWithStatus(plate, kFrame, kFrameIdle);
+    if (entry.locked)
+        return;
+    row.setShown({"FrameBtn_054", "Word_6"}, true);
+    if (entry.progress >= entry.target) {
+        manager::MyPicManager::loadFrameWithStatus(plate, kFrame, kFrameReady);
+        row.setWord("Word_6", WordId(Word::Take));
+    }
 }
 
 void UIDailyMission::setBoxColour(int box, engine::Color colour)
@@ -270,7 +278,7 @@ void UIDailyMission::updateMissionInfo()
             delCom(entry.id);
             continue;
         }
-        refreshRow(i);
+        refreshRow(i, false);
         ++i;
     }
     moveCompletedUp();
