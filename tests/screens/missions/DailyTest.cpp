@@ -348,6 +348,33 @@ TEST_F(Daily, ALockedMissionThatIsCompleteKeepsTheIdlePlateAndTheWordToGoThere)
     EXPECT_TRUE(row.find<engine::Node>("UI_000_091")->isVisible());
 }
 
+TEST_F(Daily, TheBoxesTurnWhileTheLastOfTheOpenAndTakenBoxesIsOpen)
+{
+    enum Box { Short, Open, Taken };
+    struct Case {
+        std::array<Box, 4> boxes;
+        bool turning;
+    };
+    const Case cases[] = {
+        {{Open, Short, Short, Short}, true}, {{Open, Taken, Short, Short}, false},  {{Taken, Open, Short, Short}, true},
+        {{Taken, Open, Open, Taken}, false}, {{Short, Short, Short, Short}, false},
+    };
+    for (int box = 1; box <= 4; ++box)
+        mission(box, 2, 1);
+    mission(11, 1, 1); // the boxes are refreshed once the rows are built
+    for (const Case& each : cases) {
+        UIDailyMission::Handlers handlers =
+            dailyHandlers([&each](int id) { return id <= 4 && each.boxes[id - 1] == Taken; });
+        handlers.counter = [&each](int id) { return id <= 4 && each.boxes[id - 1] != Short ? 2 : 0; };
+        auto* page = show(engine::make<UIDailyMission>(std::move(handlers)));
+        ASSERT_NE(page->animation("Get"), nullptr);
+        EXPECT_EQ(page->animation("Get")->isPlaying(), each.turning)
+            << each.boxes[0] << each.boxes[1] << each.boxes[2] << each.boxes[3];
+        page->removeFromParent();
+        frames(2);
+    }
+}
+
 TEST_F(Daily, AMissionsRewardSlotsStandAFixedStepApartWhateverTheAmountsWidth)
 {
     mission(11, 3, 1);

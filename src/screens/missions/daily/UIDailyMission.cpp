@@ -17,6 +17,7 @@ constexpr int kFirstMission = 11;
 constexpr int kLastMission = 29;
 using daily::kRowHeight;
 constexpr float kTick = 0.2f;
+constexpr float kGetFrameSeconds = 0.2f;
 constexpr int kRowsBeforeScrolling = 3;
 constexpr int kFrame = 50;
 constexpr int kFrameIdle = 1;
@@ -238,7 +239,6 @@ void UIDailyMission::updateMissionInfo()
     if (!rowsComplete())
         return;
     auto* animation = this->animation("Get");
-    bool anyOpen = false;
     for (int box = 1; box <= 4; ++box) {
         Box& state = boxes_[box - 1];
         if (!TABLES::Mission::find(box))
@@ -251,22 +251,22 @@ void UIDailyMission::updateMissionInfo()
         if (state.progress < state.target || state.target < 1) {
             manager::MyPicManager::loadFrameWithStatus(frame, kFrame, kFrameIdle);
         } else if (handlers_.taken(box)) {
+            // The boxes share one animation: of the taken and the open boxes, the last one decides it.
+            if (animation)
+                animation->stop();
             setShown(boxName("UI_000_058_", box), true);
             setBoxColour(box, kTakenGrey);
         } else {
             setShown(boxName("UI_000_047_", box), true);
-            anyOpen = true;
+            if (animation) {
+                animation->setUnitTime(kGetFrameSeconds);
+                animation->setLoop(true);
+                if (!animation->isPlaying()) // playing it again would only restart the loop
+                    animation->play();
+            }
             manager::MyPicManager::loadFrameWithStatus(frame, kFrame, kFrameReady);
             setBoxColour(box, kWhite);
         }
-    }
-    if (animation && anyOpen) {
-        animation->setUnitTime(0.2f);
-        animation->setLoop(true);
-        if (!animation->isPlaying())
-            animation->play();
-    } else if (animation) {
-        animation->stop();
     }
 
     for (std::size_t i = 0; i < missions_.entries.size();) {
