@@ -82,7 +82,7 @@ TEST_F(Daily, TheFirstOfTheMonthBeforeFiveClaimsTheRewardOfTheMonthBefore)
         << "June's first day is found, not July's";
 }
 
-TEST_F(Daily, TheMissionsStartAfreshOnceEachTimeTheClockPassesFive)
+TEST_F(Daily, TheMissionsStartAfreshAtEachTickOfFiveAndOnceWhenTheTicksPassItBy)
 {
     mission(11, 3, 1);
     bool taken = false;
@@ -95,8 +95,9 @@ TEST_F(Daily, TheMissionsStartAfreshOnceEachTimeTheClockPassesFive)
     };
     const Case cases[] = {
         {{kResetSecond - 1, kResetSecond}, true},
-        {{kResetSecond, kResetSecond, kResetSecond + 1}, false}, // the rest of that second and after
-        {{kResetSecond - 1, kResetSecond + 1}, true},            // a tick that misses 05:00:00 exactly
+        {{kResetSecond, kResetSecond}, true},          // every tick within that second starts it again
+        {{kResetSecond + 1, kResetSecond + 2}, false}, // but none after it
+        {{kResetSecond - 1, kResetSecond + 1}, true},  // ticks that miss 05:00:00 exactly
         {{kResetSecond + 100, kResetSecond + 200}, false},
     };
     constexpr int kSeen = 77; // marks the row that was there before the ticks

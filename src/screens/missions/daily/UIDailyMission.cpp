@@ -311,7 +311,8 @@ void UIDailyMission::delCom(int mission)
 
 void UIDailyMission::setResetTime(int secondOfDay)
 {
-    // The page starts afresh once each time the server's clock passes 05:00, however the ticks fall.
+    // Every tick that reads 05:00:00 starts the page afresh, and so does the first tick past it when none read it, as
+    // after a frame held up or a while in the background.
     const bool beforeReset = secondOfDay < kResetSecond;
     const bool crossed = clockSeen_ && wasBeforeReset_ && !beforeReset;
     clockSeen_ = true;
@@ -319,7 +320,7 @@ void UIDailyMission::setResetTime(int secondOfDay)
 
     setText("Word_12", ToWordString(WordId(Word::ResetIn)) + daily::timeToReset(secondOfDay));
     setShown("Word_12", true);
-    if (crossed) {
+    if (secondOfDay == kResetSecond || crossed) {
         awaitsServerReset_ = true;
         dayReset();
     }
