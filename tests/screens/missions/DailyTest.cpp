@@ -16,6 +16,7 @@
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
 #include "ui/dialogs/CUITeamLvUp.h"
+#include "ui/resources/LayoutCache.h"
 
 using uicontroler::CUIDaily;
 
@@ -154,6 +155,19 @@ TEST_F(Daily, TheTitleLadderEndsAtAGapAndARankWithoutARowLeavesTheListAlone)
     rank = 9;
     page->updateTitleInfo(); // no row to scroll to, and nothing is read beyond the rows
     EXPECT_EQ(page->rank(), 9);
+}
+
+TEST_F(Daily, TheTitlesPageReadsItsOwnLayoutFromTheFileAndItsRowsFromTheCache)
+{
+    tables.add<TABLES::Title>(1).nameWord = kWord;
+    auto* cache = LayoutCache::getInstance();
+    cache->purge();
+    auto* page = show(engine::make<UITitle>(UITitle::Handlers{}));
+    frames(5);
+    ASSERT_TRUE(page->hasLayout());
+    ASSERT_NE(rowOf(*page, "Title1"), nullptr);
+    EXPECT_FALSE(cache->purgebyName("GUI/UI_Daily/DailyTitle.ExportJson")) << "no copy kept";
+    EXPECT_TRUE(cache->purgebyName("GUI/UI_Daily/DailyTitle_com.ExportJson"));
 }
 
 TEST_F(Daily, EachTabsRedPointStandsOnThatTabsCornerAlone)
