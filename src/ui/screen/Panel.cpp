@@ -7,14 +7,27 @@
 
 using namespace engine;
 
-Panel Panel::load(std::string_view file, Node* parent)
+namespace {
+
+Panel placed(Widget* root, Node* parent)
 {
-    Widget* root = LayoutCache::getInstance()->getLayoutByName(file);
     if (!root)
         root = Layout::create();
     if (parent)
         parent->addChild(root);
     return Panel(root);
+}
+
+} // namespace
+
+Panel Panel::load(std::string_view file, Node* parent)
+{
+    return placed(LayoutCache::getInstance()->getLayoutByName(file), parent);
+}
+
+Panel Panel::read(std::string_view file, Node* parent)
+{
+    return placed(LayoutRoot::read(file), parent);
 }
 
 LayoutRoot* Panel::layoutRoot() const

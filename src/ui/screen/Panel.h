@@ -33,6 +33,8 @@ public:
 
     /// A new copy of a layout file, added to `parent` if one is given. A missing file gives an empty panel.
     static Panel load(std::string_view file, engine::Node* parent = nullptr);
+    /// The same, read from the file itself past the layout cache, which then keeps no copy of it.
+    static Panel read(std::string_view file, engine::Node* parent = nullptr);
 
     /// Without a root it can only be assigned to.
     Panel() = default;

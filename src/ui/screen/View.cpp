@@ -2,7 +2,8 @@
 
 #include "ui/core/UIGlobalManager.h"
 
-View::View(std::string_view layoutFile) : Panel(load(layoutFile))
+View::View(std::string_view layoutFile, Reading reading)
+    : Panel(reading == Reading::Fresh ? read(layoutFile) : load(layoutFile))
 {
     setAnchorPoint({0, 0});
     setContentSize(root()->getContentSize());

@@ -20,7 +20,10 @@ public:
     void registerAs(eUIName name);
 
 protected:
-    explicit View(std::string_view layoutFile);
+    /// How the view gets its layout: a copy from the layout cache, or the file read afresh.
+    enum class Reading { Cached, Fresh };
+
+    explicit View(std::string_view layoutFile, Reading reading = Reading::Cached);
 
     /// Makes the whole view swallow the touches that none of its widgets takes.
     void blockTouches();

@@ -16,6 +16,7 @@
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
 #include "ui/dialogs/CUITeamLvUp.h"
+#include "ui/resources/LayoutCache.h"
 
 using uicontroler::CUIDaily;
 
@@ -82,7 +83,7 @@ TEST_F(Daily, TheFirstOfTheMonthBeforeFiveClaimsTheRewardOfTheMonthBefore)
         << "June's first day is found, not July's";
 }
 
-TEST_F(Daily, TheMissionsStartAfreshOnceEachTimeTheClockPassesFive)
+TEST_F(Daily, TheMissionsStartAfreshAtEachTickOfFiveAndOnceWhenTheTicksPassItBy)
 {
     mission(11, 3, 1);
     bool taken = false;
@@ -95,8 +96,9 @@ TEST_F(Daily, TheMissionsStartAfreshOnceEachTimeTheClockPassesFive)
     };
     const Case cases[] = {
         {{kResetSecond - 1, kResetSecond}, true},
-        {{kResetSecond, kResetSecond, kResetSecond + 1}, false}, // the rest of that second and after
-        {{kResetSecond - 1, kResetSecond + 1}, true},            // a tick that misses 05:00:00 exactly
+        {{kResetSecond, kResetSecond}, true},          // every tick within that second starts it again
+        {{kResetSecond + 1, kResetSecond + 2}, false}, // but none after it
+        {{kResetSecond - 1, kResetSecond + 1}, true},  // ticks that miss 05:00:00 exactly
         {{kResetSecond + 100, kResetSecond + 200}, false},
     };
     constexpr int kSeen = 77; // marks the row that was there before the ticks
@@ -153,6 +155,19 @@ TEST_F(Daily, TheTitleLadderEndsAtAGapAndARankWithoutARowLeavesTheListAlone)
     rank = 9;
     page->updateTitleInfo(); // no row to scroll to, and nothing is read beyond the rows
     EXPECT_EQ(page->rank(), 9);
+}
+
+TEST_F(Daily, TheTitlesPageReadsItsOwnLayoutFromTheFileAndItsRowsFromTheCache)
+{
+    tables.add<TABLES::Title>(1).nameWord = kWord;
+    auto* cache = LayoutCache::getInstance();
+    cache->purge();
+    auto* page = show(engine::make<UITitle>(UITitle::Handlers{}));
+    frames(5);
+    ASSERT_TRUE(page->hasLayout());
+    ASSERT_NE(rowOf(*page, "Title1"), nullptr);
+    EXPECT_FALSE(cache->purgebyName("GUI/UI_Daily/DailyTitle.ExportJson")) << "no copy kept";
+    EXPECT_TRUE(cache->purgebyName("GUI/UI_Daily/DailyTitle_com.ExportJson"));
 }
 
 TEST_F(Daily, EachTabsRedPointStandsOnThatTabsCornerAlone)
@@ -330,6 +345,71 @@ TEST_F(Daily, ALockedMissionHidesItsButtonAndItsLockNamesWhatIsMissing)
         }
         page->removeFromParent();
         frames(2);
+    }
+}
+
+TEST_F(Daily, ALockedMissionThatIsCompleteKeepsTheIdlePlateAndTheWordToGoThere)
+{
+    mission(17, 1, 1).levelNeeded = 8;
+    UIDailyMission::Handlers handlers = dailyHandlers([](int) { return false; });
+    handlers.teamLevel = [] { return 5; };
+    handlers.counter = [](int) { return 1; };
+    auto* page = show(engine::make<UIDailyMission>(std::move(handlers)));
+    const Panel row(static_cast<engine::Widget*>(rowOf(*page, "Mission17")));
+    ASSERT_NE(row.root(), nullptr);
+    EXPECT_EQ(row.find<engine::ImageView>("Frame_050")->shownPicture(), "Frame_050_1.pkm");
+    EXPECT_EQ(row.text("Word_6")->getText(), ToWordString(WordId(172)));
+    EXPECT_FALSE(row.find<engine::Node>("Word_7")->isVisible());
+    EXPECT_TRUE(row.find<engine::Node>("UI_000_091")->isVisible());
+}
+
+TEST_F(Daily, TheBoxesTurnWhileTheLastOfTheOpenAndTakenBoxesIsOpen)
+{
+    enum Box { Short, Open, Taken };
+    struct Case {
+        std::array<Box, 4> boxes;
+        bool turning;
+    };
+    const Case cases[] = {
+        {{Open, Short, Short, Short}, true}, {{Open, Taken, Short, Short}, false},  {{Taken, Open, Short, Short}, true},
+        {{Taken, Open, Open, Taken}, false}, {{Short, Short, Short, Short}, false},
+    };
+    for (int box = 1; box <= 4; ++box)
+        mission(box, 2, 1);
+    mission(11, 1, 1); // the boxes are refreshed once the rows are built
+    for (const Case& each : cases) {
+        UIDailyMission::Handlers handlers =
+            dailyHandlers([&each](int id) { return id <= 4 && each.boxes[id - 1] == Taken; });
+        handlers.counter = [&each](int id) { return id <= 4 && each.boxes[id - 1] != Short ? 2 : 0; };
+        auto* page = show(engine::make<UIDailyMission>(std::move(handlers)));
+        ASSERT_NE(page->animation("Get"), nullptr);
+        EXPECT_EQ(page->animation("Get")->isPlaying(), each.turning)
+            << each.boxes[0] << each.boxes[1] << each.boxes[2] << each.boxes[3];
+        page->removeFromParent();
+        frames(2);
+    }
+}
+
+TEST_F(Daily, AMissionsRewardSlotsStandAFixedStepApartWhateverTheAmountsWidth)
+{
+    mission(11, 3, 1);
+    std::vector<engine::Widget*> slots;
+    std::vector<engine::Text*> texts;
+    UIDailyMission::Handlers handlers = dailyHandlers([](int) { return false; });
+    handlers.fillSlots = [&](int, const auto& slotsOfRow, const auto& textsOfRow) {
+        slots = slotsOfRow;
+        texts = textsOfRow;
+        texts[0]->setText("X3000000");
+        texts[1]->setText("X1");
+    };
+    show(engine::make<UIDailyMission>(std::move(handlers)));
+    ASSERT_EQ(slots.size(), 3u);
+    ASSERT_EQ(texts.size(), 3u);
+    for (int i = 1; i < 3; ++i) {
+        // 55 after the amount before it, and down by half of the slot's 25 points.
+        EXPECT_FLOAT_EQ(slots[i]->getPositionX(), texts[i - 1]->getPositionX() + 55) << i;
+        EXPECT_FLOAT_EQ(slots[i]->getPositionY(), texts[i - 1]->getPositionY() - 12.5f) << i;
+        EXPECT_FLOAT_EQ(texts[i]->getPositionX(), slots[i]->getPositionX() + 35) << i;
     }
 }
 

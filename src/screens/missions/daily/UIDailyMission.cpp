@@ -17,6 +17,7 @@ constexpr int kFirstMission = 11;
 constexpr int kLastMission = 29;
 using daily::kRowHeight;
 constexpr float kTick = 0.2f;
+constexpr float kGetFrameSeconds = 0.2f;
 constexpr int kRowsBeforeScrolling = 3;
 constexpr int kFrame = 50;
 constexpr int kFrameIdle = 1;
@@ -26,6 +27,7 @@ constexpr engine::Color kWhite{255, 255, 255};
 constexpr float kSlotSize = 50;
 constexpr float kSlotScale = 0.5f;
 constexpr float kSlotTextSize = 20;
+constexpr float kNextSlotStep = 55;
 constexpr int kAmountZ = 5;
 constexpr int kResetSecond = 5 * 3600;
 
@@ -156,17 +158,10 @@ void UIDailyMission::addRow()
             row.root()->addChild(label);
             slots.push_back(slot);
             texts.push_back(label);
-            place = label->getPosition() + engine::Vec2(55, -kSlotSize * kSlotScale / 2);
+            // The next slot stands a fixed step after this amount, whatever its width.
+            place = label->getPosition() + engine::Vec2(kNextSlotStep, -kSlotSize * kSlotScale / 2);
         }
         handlers_.fillSlots(entry.id, slots, texts);
-        // Later slots follow the width of the amount before them.
-        for (int i = 1; i < 3; ++i) {
-            const engine::Vec2 after =
-                texts[i - 1]->getPosition() +
-                engine::Vec2(texts[i - 1]->getContentSize().width + 10, -kSlotSize * kSlotScale / 2);
-            slots[i]->setPosition(after);
-            texts[i]->setPosition(after + engine::Vec2(kSlotSize * kSlotScale + 10, kSlotSize * kSlotScale / 2));
-        }
         const int mission = entry.id;
         auto* lock = row.find<engine::ImageView>("UI_000_091");
         lock->setTouchEnabled(true);
@@ -202,22 +197,30 @@ void UIDailyMission::addRow()
     row.root()->setPosition({0, list_->getInnerContainerSize().height - (before + 1) * kRowHeight});
     list_->addChild(row.root());
     missions_.rows.push_back(row.root());
-    refreshRow(missions_.rows.size() - 1);
+    refreshRow(missions_.rows.size() - 1, true);
     if (rowsComplete())
         updateMissionInfo();
 }
 
-void UIDailyMission::refreshRow(std::size_t index)
+void UIDailyMission::refreshRow(std::size_t index, bool building)
 {
     const MissionInfo& entry = missions_.entries[index];
     const Panel row(missions_.rows[index]);
     row.setShown("UI_000_091", entry.locked);
     row.setText("Word_7", fmt::format("{}/{}", entry.progress, entry.target));
-    row.setShown({"Word_7", "FrameBtn_054", "Word_6"}, !entry.locked);
-    const bool ready = entry.progress >= entry.target;
-    manager::MyPicManager::loadFrameWithStatus(row.find<engine::ImageView>("Frame_050"), kFrame,
-                                               ready ? kFrameReady : kFrameIdle);
-    row.setWord("Word_6", WordId(ready ? Word::Take : Word::Go));
+    // A new row shows its count; the refresh that follows the last row hides a locked row's.
+    row.setShown("Word_7", building || !entry.locked);
+    auto* plate = row.find<engine::ImageView>("Frame_050");
+    row.setShown({"FrameBtn_054", "Word_6"}, false);
+    row.setWord("Word_6", WordId(Word::Go));
+    manager::MyPicManager::loadFrameWithStatus(plate, kFrame, kFrameIdle);
+    if (entry.locked)
+        return;
+    row.setShown({"FrameBtn_054", "Word_6"}, true);
+    if (entry.progress >= entry.target) {
+        manager::MyPicManager::loadFrameWithStatus(plate, kFrame, kFrameReady);
+        row.setWord("Word_6", WordId(Word::Take));
+    }
 }
 
 void UIDailyMission::setBoxColour(int box, engine::Color colour)
@@ -236,7 +239,6 @@ void UIDailyMission::updateMissionInfo()
     if (!rowsComplete())
         return;
     auto* animation = this->animation("Get");
-    bool anyOpen = false;
     for (int box = 1; box <= 4; ++box) {
         Box& state = boxes_[box - 1];
         if (!TABLES::Mission::find(box))
@@ -249,22 +251,22 @@ void UIDailyMission::updateMissionInfo()
         if (state.progress < state.target || state.target < 1) {
             manager::MyPicManager::loadFrameWithStatus(frame, kFrame, kFrameIdle);
         } else if (handlers_.taken(box)) {
+            // The boxes share one animation: of the taken and the open boxes, the last one decides it.
+            if (animation)
+                animation->stop();
             setShown(boxName("UI_000_058_", box), true);
             setBoxColour(box, kTakenGrey);
         } else {
             setShown(boxName("UI_000_047_", box), true);
-            anyOpen = true;
+            if (animation) {
+                animation->setUnitTime(kGetFrameSeconds);
+                animation->setLoop(true);
+                if (!animation->isPlaying()) // playing it again would only restart the loop
+                    animation->play();
+            }
             manager::MyPicManager::loadFrameWithStatus(frame, kFrame, kFrameReady);
             setBoxColour(box, kWhite);
         }
-    }
-    if (animation && anyOpen) {
-        animation->setUnitTime(0.2f);
-        animation->setLoop(true);
-        if (!animation->isPlaying())
-            animation->play();
-    } else if (animation) {
-        animation->stop();
     }
 
     for (std::size_t i = 0; i < missions_.entries.size();) {
@@ -276,7 +278,7 @@ void UIDailyMission::updateMissionInfo()
             delCom(entry.id);
             continue;
         }
-        refreshRow(i);
+        refreshRow(i, false);
         ++i;
     }
     moveCompletedUp();
@@ -309,7 +311,8 @@ void UIDailyMission::delCom(int mission)
 
 void UIDailyMission::setResetTime(int secondOfDay)
 {
-    // The page starts afresh once each time the server's clock passes 05:00, however the ticks fall.
+    // Every tick that reads 05:00:00 starts the page afresh, and so does the first tick past it when none read it, as
+    // after a frame held up or a while in the background.
     const bool beforeReset = secondOfDay < kResetSecond;
     const bool crossed = clockSeen_ && wasBeforeReset_ && !beforeReset;
     clockSeen_ = true;
@@ -317,7 +320,7 @@ void UIDailyMission::setResetTime(int secondOfDay)
 
     setText("Word_12", ToWordString(WordId(Word::ResetIn)) + daily::timeToReset(secondOfDay));
     setShown("Word_12", true);
-    if (crossed) {
+    if (secondOfDay == kResetSecond || crossed) {
         awaitsServerReset_ = true;
         dayReset();
     }

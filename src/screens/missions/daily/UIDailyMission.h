@@ -48,7 +48,8 @@ private:
     };
     bool isLocked(int mission) const;
     void addRow();
-    void refreshRow(std::size_t index);
+    /// A row's lock, count, button and plate, as built and as each refresh sets them again.
+    void refreshRow(std::size_t index, bool building);
     void moveCompletedUp();
     void setBoxColour(int box, engine::Color colour);
     bool rowsComplete() const { return missions_.complete(); }

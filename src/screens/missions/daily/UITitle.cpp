@@ -55,7 +55,7 @@ void placeAfter(engine::Node* node, const engine::Node* before, float gap)
 } // namespace
 
 UITitle::UITitle(Handlers handlers)
-    : View("GUI/UI_Daily/DailyTitle.ExportJson"), handlers_(std::move(handlers)),
+    : View("GUI/UI_Daily/DailyTitle.ExportJson", Reading::Fresh), handlers_(std::move(handlers)),
       list_(find<engine::ScrollView>("ScrollView"))
 {
     list_->setTouchEnabled(true);
