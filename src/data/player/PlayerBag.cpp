@@ -233,9 +233,8 @@ ItemUseResult Player::UseItemResult(int itemId, int target, int count)
         Hero* hero = ownHero(static_cast<uint32_t>(target));
         if (!hero)
             return NoHero;
-        // The same gain per item as the check and the previews: the favoured clan multiplies it.
-        const auto* heroRecord = TABLES::Hero::find(target);
-        hero->IncExp(times(uses, heroRecord ? expPerItem(*item, *heroRecord) : int{item->value}));
+        // The server grants the plain value, whatever clan the check and the previews favoured; the model follows it.
+        hero->IncExp(times(uses, item->value));
         DelItem(itemId, uses, {PointLogEventId::HeroExpItem, target, hero->GetLv()});
         return Ok;
     }
