@@ -244,9 +244,9 @@ ItemUseResult Player::UseItemResult(int itemId, int target, int count)
 
 MixResult Player::MixItemsCheck(int itemId) const
 {
-    if (!holdsId(m_itemCounts, itemId))
-        return MixResult::BadItem;
-    const auto* item = findItem(itemId);
+    if (!CheckItemID(itemId))
+        return MixResult::BadItem; // an id that the Item table lacks too
+    const auto* item = TABLES::Item::find(itemId);
     if (!item)
         return MixResult::NoSetting;
     if (GetItemCount(itemId) >= kMaxItemCount)
@@ -264,9 +264,9 @@ MixResult Player::MixItemsCheck(int itemId) const
 
 MixResult Player::MixItemsResult(int itemId)
 {
-    if (!holdsId(m_itemCounts, itemId))
-        return MixResult::BadItem;
-    const auto* item = findItem(itemId);
+    if (!CheckItemID(itemId))
+        return MixResult::BadItem; // an id that the Item table lacks too
+    const auto* item = TABLES::Item::find(itemId);
     if (!item)
         return MixResult::NoSetting;
 

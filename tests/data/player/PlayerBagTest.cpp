@@ -66,6 +66,8 @@ TEST_F(Bag, SellsAndMixes)
     made.recipe = {{{5, 3}, {5, 2}}};
     made.mixCost = 50;
     EXPECT_EQ(player.MixItemsCheck(6), MixResult::MaterialShort);
+    EXPECT_EQ(player.MixItemsCheck(7), MixResult::BadItem); // no such item
+    EXPECT_EQ(player.MixItemsResult(7), MixResult::BadItem);
     EXPECT_EQ(player.SellItemCheck(5, 5), SellResult::ItemShort);
     player.SetItemCount(5, 7);
     EXPECT_EQ(player.MixItemsCheck(6), MixResult::GameMoneyShort);
