@@ -68,8 +68,9 @@ void takeSide(const ArenaSideFrame<Command>& frame, Fight fight)
             // A replay shows the heroes as they were then.
             Hero* hero = fight == Fight::Replay ? model.AddTemporaryHero(Hero::CreateExistedHero(record, nullptr))
                                                 : model.GetHero(record.heroId);
+            // The player's own heroes sit without an owner, live or replayed.
             if (hero)
-                player.InsertEnrollHeros(hero, seat, fight == Fight::Replay ? 0 : player.GetGID());
+                player.InsertEnrollHeros(hero, seat);
         }
         for (Hero* hero : player.enrollHeroes())
             if (hero)

@@ -227,8 +227,8 @@ TEST_F(Encoders, WriteTheBytesOfTheProtocol)
 TEST_F(Encoders, BeginABattleWithEverySeatInItsPlace)
 {
     const auto points = [](Hero& hero) { return hexOf16(GetHeroBattlePT(hero.transferToHeroBaseDataType())); };
-    // The player's own hero goes with owner 0, even where the seat holds the player's id.
-    const std::string first = "0000000000000000 0c00 00" + points(enroll(12, 0, player().GetGID()));
+    // The player's own hero sits, and goes, with owner 0.
+    const std::string first = "0000000000000000 0c00 00" + points(enroll(12, 0, kOwnHeroOwner));
     const std::string third = kOtherHex + ("0d00 01" + points(enroll(13, 2, kOther, eHeroUsedType::Help)));
     GameObjs::setSelectBattleData({LevelType::FriendBattle, 0x102, 3, 99, kOther});
 

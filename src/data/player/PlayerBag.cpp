@@ -233,9 +233,8 @@ ItemUseResult Player::UseItemResult(int itemId, int target, int count)
         Hero* hero = ownHero(static_cast<uint32_t>(target));
         if (!hero)
             return NoHero;
-        // The same gain per item as the check and the previews: the favoured clan multiplies it.
-        const auto* heroRecord = TABLES::Hero::find(target);
-        hero->IncExp(times(uses, heroRecord ? expPerItem(*item, *heroRecord) : int{item->value}));
+        // The server grants the plain value, whatever clan the check and the previews favoured; the model follows it.
+        hero->IncExp(times(uses, item->value));
         DelItem(itemId, uses, {PointLogEventId::HeroExpItem, target, hero->GetLv()});
         return Ok;
     }
@@ -245,9 +244,9 @@ ItemUseResult Player::UseItemResult(int itemId, int target, int count)
 
 MixResult Player::MixItemsCheck(int itemId) const
 {
-    if (!holdsId(m_itemCounts, itemId))
-        return MixResult::BadItem;
-    const auto* item = findItem(itemId);
+    if (!CheckItemID(itemId))
+        return MixResult::BadItem; // an id that the Item table lacks too
+    const auto* item = TABLES::Item::find(itemId);
     if (!item)
         return MixResult::NoSetting;
     if (GetItemCount(itemId) >= kMaxItemCount)
@@ -265,9 +264,9 @@ MixResult Player::MixItemsCheck(int itemId) const
 
 MixResult Player::MixItemsResult(int itemId)
 {
-    if (!holdsId(m_itemCounts, itemId))
-        return MixResult::BadItem;
-    const auto* item = findItem(itemId);
+    if (!CheckItemID(itemId))
+        return MixResult::BadItem; // an id that the Item table lacks too
+    const auto* item = TABLES::Item::find(itemId);
     if (!item)
         return MixResult::NoSetting;
 

@@ -146,12 +146,14 @@ void PlayerInfoMgr::RestoreAllHeroStatus()
 
 void PlayerInfoMgr::InitEnrollHeroStatus()
 {
-    for (Hero* hero : m_player->enrollHeroes()) {
-        if (!hero)
-            continue;
-        hero->SetNowHp(hero->GetMaxHp());
-        hero->SetMaxSp(hero == m_player->GetEnrollHero(0) ? kLeaderMaxSp : kMemberMaxSp);
-        hero->SetNowSp(0);
+    // Seat by seat, so a hero that also sits behind the first seat ends with a member's share.
+    for (int seat = 0; Hero * hero : m_player->enrollHeroes()) {
+        if (hero) {
+            hero->SetNowHp(hero->GetMaxHp());
+            hero->SetMaxSp(seat == 0 ? kLeaderMaxSp : kMemberMaxSp);
+            hero->SetNowSp(0);
+        }
+        ++seat;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Random.h"
 
-#include <cmath>
 #include <numeric>
 
 namespace {
@@ -212,8 +211,9 @@ bool Player::BuyGameMoneyResult(BuyGameMoneyRecord& outcome)
     const auto perUnit = static_cast<float>(exchange->baseMoney + int64_t{GetLv()} * exchange->moneyPerLevel);
     const float units = static_cast<float>(exchange->crystalPrice) / kCrystalsPerExchangeUnit;
     const float amount = perUnit * units * static_cast<float>(multiplier);
-    // The answer carries what was granted, which the client adds as it stands.
-    const auto granted = saturate<uint32_t>(std::llround(amount));
+    // Half a coin is added in single precision before the fraction is dropped. The answer carries what was granted,
+    // which the client adds as it stands, not the amount without its half.
+    const auto granted = saturate<uint32_t>(static_cast<int64_t>(amount + 0.5f));
     AddGameMoney(granted, log);
 
     outcome.crystals = exchange->crystalPrice;

@@ -93,11 +93,10 @@ BattleSeats enrolledSeats()
     BattleSeats seats{};
     for (int seat = 0; seat < std::ssize(seats); ++seat) {
         if (const Hero* hero = player.GetEnrollHero(seat)) {
-            const eHeroUsedType use = player.enrollHeroUse(seat);
-            // The server tells the player's own heroes from borrowed ones by this owner.
-            seats[seat] = {.ownerId = use == eHeroUsedType::Own ? kOwnHeroOwner : player.enrollHeroOwner(seat),
+            // The server tells the player's own heroes, whose owner is 0, from borrowed ones by this owner.
+            seats[seat] = {.ownerId = player.enrollHeroOwner(seat),
                            .heroId = hero->GetID(),
-                           .use = static_cast<u8>(use),
+                           .use = static_cast<u8>(player.enrollHeroUse(seat)),
                            .battlePt = GetHeroBattlePT(hero->transferToHeroBaseDataType())};
         }
     }

@@ -66,6 +66,8 @@ TEST_F(Bag, SellsAndMixes)
     made.recipe = {{{5, 3}, {5, 2}}};
     made.mixCost = 50;
     EXPECT_EQ(player.MixItemsCheck(6), MixResult::MaterialShort);
+    EXPECT_EQ(player.MixItemsCheck(7), MixResult::BadItem); // no such item
+    EXPECT_EQ(player.MixItemsResult(7), MixResult::BadItem);
     EXPECT_EQ(player.SellItemCheck(5, 5), SellResult::ItemShort);
     player.SetItemCount(5, 7);
     EXPECT_EQ(player.MixItemsCheck(6), MixResult::GameMoneyShort);
@@ -94,12 +96,18 @@ TEST_F(Bag, UsesNoMoreExpItemsThanTheHeroCanTake)
     EXPECT_EQ(player.UseItemCheck(5, 1, &count), ItemUseResult::Ok);
     EXPECT_EQ(player.UseItemCheck(5, 2, &count), ItemUseResult::NoHero);
 
+    // The server grants the plain 40 each, as the model does: the clan's bonus only cut the batch.
     player.UseItemResult(5, 1, 2);
-    EXPECT_EQ(hero.GetLv(), 2);
-    EXPECT_EQ(hero.GetExp(), 60u); // 80 each, as the check counted
+    EXPECT_EQ(hero.GetLv(), 1);
+    EXPECT_EQ(hero.GetExp(), 80u);
     player.UseItemResult(5, 1, 1);
+    EXPECT_EQ(hero.GetLv(), 2);
+    EXPECT_EQ(hero.GetExp(), 20u);
+    EXPECT_EQ(player.UseItemCheck(5, 1, &count), ItemUseResult::FewerSuffice);
+    EXPECT_EQ(count, 1); // 80 more fill the second level
+    player.UseItemResult(5, 1, 3);
     EXPECT_EQ(hero.GetExp(), 100u); // full, the rest of the last item lost
-    EXPECT_EQ(player.GetItemCount(5), 7);
+    EXPECT_EQ(player.GetItemCount(5), 4);
     EXPECT_EQ(player.UseItemCheck(5, 1, &count), ItemUseResult::FullLevel);
 }
 

@@ -88,6 +88,20 @@ TEST_F(Purse, ExchangesCrystalsAtTheDaysPriceAndTheStreaksLuck)
     EXPECT_EQ(outcome.multiplier, 1);
 }
 
+TEST_F(Purse, AddsHalfACoinInSinglePrecisionBeforeDroppingTheFraction)
+{
+    // (23 + 60 x 46603) x 60 / 20 = 8388609, where single precision holds whole coins only: with the half it ties,
+    // and rounds to the even 8388610.
+    vip.exchangesPerDay = 1;
+    tables.add<TABLES::BuyCoin>(1) = {.id = 1, .crystalPrice = 60, .baseMoney = 23, .moneyPerLevel = 46603};
+    player.SetLv(60);
+    player.SetRealMoney(60);
+    BuyGameMoneyRecord outcome;
+    EXPECT_TRUE(player.BuyGameMoneyResult(outcome));
+    EXPECT_EQ(player.GetGameMoney(), 8388610u);
+    EXPECT_EQ(outcome.gameMoney, 8388610u);
+}
+
 TEST_F(Purse, BuysGuildBossAttemptsOnlyAfterTheFreeOnes)
 {
     tables.add<TABLES::BossFightingBuyCoin>(10).crystalPrice = 80;

@@ -265,6 +265,16 @@ TEST_F(PlayerModel, GivesTheLeadersSpToNobodyWhileTheFirstSeatIsEmpty)
     EXPECT_EQ(first.GetNowHp(), first.GetMaxHp());
 }
 
+TEST_F(PlayerModel, AHeroSeatedTwiceEndsWithTheShareOfItsLastSeat)
+{
+    // A duplicate of the player's own hero is the same hero in two seats; the seats are set up in order.
+    Hero& twice = recruit(1);
+    player.InsertEnrollHeros(&twice, 0);
+    player.InsertEnrollHeros(&twice, 3);
+    model.InitEnrollHeroStatus();
+    EXPECT_EQ(twice.GetMaxSp(), 1000u);
+}
+
 TEST_F(PlayerModel, EmptiesTheSeatsOfTemporaryHeroesThatItDestroys)
 {
     Hero& own = recruit(1);

@@ -138,6 +138,32 @@ TEST_F(Arena, OwnerDataTakesTheStandingAndSendsTheDefenceOnlyWhenItsPointsDiffer
     EXPECT_EQ(player().GetEnrollHero(0)->GetID(), kTank);
 }
 
+TEST_F(Arena, TheOwnSideSitsThePlayersHeroesWithoutAnOwnerLiveAndReplayed)
+{
+    player().SetGID(4242);
+    // The other side's frame is still to come, so neither fight begins.
+    PVPBattleReply live;
+    live.head.flag = 0;
+    live.side.isOwnSide = 1;
+    live.side.heroes[0] = {.heroId = kTank};
+    live.side.heroes[2] = {.heroId = kWarrior};
+    RespPVPBattle(live);
+    for (const int seat : {0, 2}) {
+        ASSERT_NE(player().GetEnrollHero(seat), nullptr) << seat;
+        EXPECT_EQ(player().enrollHeroOwner(seat), kOwnHeroOwner) << seat;
+        EXPECT_EQ(player().enrollHeroUse(seat), eHeroUsedType::Own) << seat;
+    }
+
+    PlayPVPRecordReply replayed;
+    replayed.head.flag = 0;
+    replayed.side.isOwnSide = 1;
+    GetHeroInitData(kWarrior, replayed.side.heroes[1]);
+    RespPlayPVPRecord(replayed);
+    ASSERT_NE(player().GetEnrollHero(1), nullptr);
+    EXPECT_EQ(player().enrollHeroOwner(1), kOwnHeroOwner);
+    EXPECT_EQ(player().enrollHeroUse(1), eHeroUsedType::Own);
+}
+
 TEST_F(Arena, ListsOnlyTheRecordsThatHaveAnId)
 {
     PVPRecordListReply reply;

@@ -240,6 +240,21 @@ TEST_F(HeroScreens, OpensOnlyForAHeroThePlayerOwns)
     EXPECT_EQ(CUIHeroInfo::getInstance()->getNowPage(), 0);
 }
 
+TEST_F(HeroScreens, TheFriendshipButtonSeatsTheHeroAloneAsThePlayersOwn)
+{
+    own(kShade, 20);
+    GameObjs::player().SetGID(4242);
+    ASSERT_TRUE(CUIHeroInfo::getInstance()->openUI(kShade));
+    wait(1);
+    tap("FrameBtn_053_1");
+    const Player& player = GameObjs::player();
+    ASSERT_NE(player.GetEnrollHero(0), nullptr);
+    EXPECT_EQ(player.GetEnrollHero(0)->GetID(), static_cast<uint32_t>(kShade));
+    EXPECT_EQ(player.enrollHeroOwner(0), kOwnHeroOwner);
+    EXPECT_EQ(player.enrollHeroUse(0), eHeroUsedType::Own);
+    EXPECT_EQ(std::ranges::count(player.enrollHeroes(), nullptr), 6);
+}
+
 TEST_F(HeroScreens, DoesNotOpenForAHeroWhoseStepOrStarsTheTablesLack)
 {
     const Hero& hero = own(kShade, 20);

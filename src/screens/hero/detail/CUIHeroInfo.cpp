@@ -280,7 +280,7 @@ void CUIHeroInfo::onTouchFriendshipBtn()
 {
     Player& player = GameObjs::player();
     player.ClearEnrollHeros();
-    player.InsertEnrollHeros(&hero(), 0, player.GetGID());
+    player.InsertEnrollHeros(&hero(), 0);
     GameObjs::setSelectBattleData({LevelType::Normal, 1, 1, 1});
     CUIBuffInfo::getInstance()->openUI(CUIBuffInfo::EBuffUIType::Catalogue, 0);
 }
