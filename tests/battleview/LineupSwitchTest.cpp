@@ -73,6 +73,15 @@ TEST_F(LineupWheel, GivesThePlacesFromTheFrontMemberOn)
         EXPECT_EQ(roles[position]->getLineupPos(), ELineupPos{places[position]});
         EXPECT_EQ(roles[position]->isResting(), places[position] > 3);
     }
+
+    // Where the formation is unknown nobody changes place, and each rests or fights by the place it still holds.
+    const LineupSwitch::Roles others = team(5);
+    wheel->OnLineupSwitch(kPlayerFormation + 100, others, 4);
+    for (int position = 0; position <= 5; ++position) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(others[position]->getLineupPos(), ELineupPos{position});
+        EXPECT_EQ(others[position]->isResting(), position > 3);
+    }
 }
 
 TEST_F(LineupWheel, LeavesTheFirstOfTheListInFrontAndMovesOnlyTheFirstOfEachPosition)

@@ -90,7 +90,7 @@ void LineupSwitch::OnLineupSwitch(int battlePosId, const Roles& roles, int front
         if (!role || places[i] == kUnplaced)
             continue;
         role->setIdlePos(battlePosId, ELineupPos{places[i]});
-        if (places[i] > kFieldPlaces)
+        if (static_cast<int>(role->getLineupPos()) > kFieldPlaces)
             role->doRest();
         else
             role->doBattle();
