@@ -58,6 +58,13 @@ TEST_F(LineupWheel, ShowsHowFarItIsTurnedAsATimeOfItsAnimation)
     }
     wheel->setLevelKind(2);
     EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 0);
+
+    // Made again for four places, a turn of one place back is 2.0 - 0.5 s in; a type without a wheel changes nothing.
+    wheel->setLevelKind(1);
+    EXPECT_FALSE(wheel->initialize(ETurnTeamType::Three));
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 2.0f);
+    EXPECT_TRUE(wheel->initialize(ETurnTeamType::Four));
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 1.5f);
 }
 
 TEST_F(LineupWheel, GivesThePlacesFromTheFrontMemberOn)
