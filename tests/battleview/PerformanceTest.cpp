@@ -193,6 +193,14 @@ TEST_F(Performances, ATransformationComesFirstAndAnInterruptedCasterShrinksBack)
     leader->performInterrupted(EInterruptKind::Stopped);
     EXPECT_FLOAT_EQ(leader->getScaleX(), -1);
     EXPECT_EQ(leader->getState(), State::Idle);
+
+    // One that falls while it swells, which nothing else brings back to its size, falls at its own size.
+    hero->performAttack(kOwnSuper, {monster}, false);
+    wait(0.2f);
+    EXPECT_LT(hero->getScaleX(), -1.1f);
+    hero->performDeath(false, {});
+    EXPECT_FLOAT_EQ(hero->getScaleX(), -1);
+    EXPECT_FLOAT_EQ(hero->getScaleY(), 1);
 }
 
 TEST_F(Performances, TheSpotlightHoldsEverybodyElse)
