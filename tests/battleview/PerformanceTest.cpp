@@ -1,5 +1,6 @@
 #include "battleview/feedback/ProcedureEffect.h"
 #include "battleview/skills/SkillMode.h"
+#include "engine/actions/Actions.h"
 #include "engine/text/BitmapLabel.h"
 #include "tests/battleview/FieldTest.h"
 
@@ -140,6 +141,22 @@ TEST_F(Performances, TheTargetsReactOnlyWhenAsked)
         SCOPED_TRACE(mode);
         EXPECT_EQ(watch(mode, false).hits, 0);
     }
+}
+
+TEST_F(Performances, ASkillWithoutARecordOrTargetCutsShortWhatTheCasterDidAndShowsNothing)
+{
+    for (const RoleList& targets : {RoleList{monster}, RoleList{}}) {
+        hero->runRoleAction(act::delay(5), Role::RoleActionTag::Movement);
+        SkillMode::executeSkillMode(1, hero, targets.empty() ? kOwnSuper : kOwnSuper + 1, targets, true);
+        EXPECT_EQ(hero->getActionByTag(static_cast<int>(Role::RoleActionTag::Movement)), nullptr);
+        wait(0.5f);
+        EXPECT_EQ(playing(hero), "idle");
+        EXPECT_THAT(childrenOf(scene), IsEmpty());
+    }
+    // A number without a routine leaves it be.
+    hero->runRoleAction(act::delay(5), Role::RoleActionTag::Movement);
+    SkillMode::executeSkillMode(11, hero, kOwnSuper, {monster}, true);
+    EXPECT_NE(hero->getActionByTag(static_cast<int>(Role::RoleActionTag::Movement)), nullptr);
 }
 
 TEST_F(Performances, StepsPassOverATargetThatIsGone)
