@@ -116,6 +116,28 @@ TEST_F(Skeleton, AFrozenOneHoldsItsPoseAndWhatItCarriesButLetsItsEventEffectsGo)
     EXPECT_THAT(childrenOf(scene), SizeIs(1));
 }
 
+TEST_F(Skeleton, LetsGoOnlyOfTheEventEffectsThatStillStandOnTheField)
+{
+    effectRecord().loop = 1;
+    send("SpawnEffect|60000|top_dum|DummyRot|x");
+    send("SpawnEffect|60000|hit|DummyRot|x");
+    ASSERT_THAT(childrenOf(scene), SizeIs(2));
+    const Weak<Effect> left = childrenOf(scene)[0];
+    const Weak<Effect> standing = childrenOf(scene)[1];
+    left->removeFromParent();
+
+    node->setAnimFreeze(true);
+    wait(1.1f);
+    EXPECT_FALSE(standing);
+    ASSERT_TRUE(left);
+    node->setVisible(false); // still carried
+    EXPECT_FALSE(left->isVisible());
+
+    monster->removeFromParent();
+    wait(kFrame);
+    EXPECT_FALSE(left);
+}
+
 TEST_F(Skeleton, IgnoresEventsThatAreMalformedOrUnwanted)
 {
     effectRecord();

@@ -58,6 +58,13 @@ TEST_F(LineupWheel, ShowsHowFarItIsTurnedAsATimeOfItsAnimation)
     }
     wheel->setLevelKind(2);
     EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 0);
+
+    // Made again for four places, a turn of one place back is 2.0 - 0.5 s in; a type without a wheel changes nothing.
+    wheel->setLevelKind(1);
+    EXPECT_FALSE(wheel->initialize(ETurnTeamType::Three));
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 2.0f);
+    EXPECT_TRUE(wheel->initialize(ETurnTeamType::Four));
+    EXPECT_FLOAT_EQ(shown(*wheel, turnedBy(1)), 1.5f);
 }
 
 TEST_F(LineupWheel, GivesThePlacesFromTheFrontMemberOn)
@@ -72,6 +79,15 @@ TEST_F(LineupWheel, GivesThePlacesFromTheFrontMemberOn)
         SCOPED_TRACE(position);
         EXPECT_EQ(roles[position]->getLineupPos(), ELineupPos{places[position]});
         EXPECT_EQ(roles[position]->isResting(), places[position] > 3);
+    }
+
+    // Where the formation is unknown nobody changes place, and each rests or fights by the place it still holds.
+    const LineupSwitch::Roles others = team(5);
+    wheel->OnLineupSwitch(kPlayerFormation + 100, others, 4);
+    for (int position = 0; position <= 5; ++position) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(others[position]->getLineupPos(), ELineupPos{position});
+        EXPECT_EQ(others[position]->isResting(), position > 3);
     }
 }
 

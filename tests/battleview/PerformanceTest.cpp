@@ -1,5 +1,6 @@
 #include "battleview/feedback/ProcedureEffect.h"
 #include "battleview/skills/SkillMode.h"
+#include "engine/actions/Actions.h"
 #include "engine/text/BitmapLabel.h"
 #include "tests/battleview/FieldTest.h"
 
@@ -142,6 +143,22 @@ TEST_F(Performances, TheTargetsReactOnlyWhenAsked)
     }
 }
 
+TEST_F(Performances, ASkillWithoutARecordOrTargetCutsShortWhatTheCasterDidAndShowsNothing)
+{
+    for (const RoleList& targets : {RoleList{monster}, RoleList{}}) {
+        hero->runRoleAction(act::delay(5), Role::RoleActionTag::Movement);
+        SkillMode::executeSkillMode(1, hero, targets.empty() ? kOwnSuper : kOwnSuper + 1, targets, true);
+        EXPECT_EQ(hero->getActionByTag(static_cast<int>(Role::RoleActionTag::Movement)), nullptr);
+        wait(0.5f);
+        EXPECT_EQ(playing(hero), "idle");
+        EXPECT_THAT(childrenOf(scene), IsEmpty());
+    }
+    // A number without a routine leaves it be.
+    hero->runRoleAction(act::delay(5), Role::RoleActionTag::Movement);
+    SkillMode::executeSkillMode(11, hero, kOwnSuper, {monster}, true);
+    EXPECT_NE(hero->getActionByTag(static_cast<int>(Role::RoleActionTag::Movement)), nullptr);
+}
+
 TEST_F(Performances, StepsPassOverATargetThatIsGone)
 {
     skill.performMode = 2;
@@ -193,6 +210,14 @@ TEST_F(Performances, ATransformationComesFirstAndAnInterruptedCasterShrinksBack)
     leader->performInterrupted(EInterruptKind::Stopped);
     EXPECT_FLOAT_EQ(leader->getScaleX(), -1);
     EXPECT_EQ(leader->getState(), State::Idle);
+
+    // One that falls while it swells, which nothing else brings back to its size, falls at its own size.
+    hero->performAttack(kOwnSuper, {monster}, false);
+    wait(0.2f);
+    EXPECT_LT(hero->getScaleX(), -1.1f);
+    hero->performDeath(false, {});
+    EXPECT_FLOAT_EQ(hero->getScaleX(), -1);
+    EXPECT_FLOAT_EQ(hero->getScaleY(), 1);
 }
 
 TEST_F(Performances, TheSpotlightHoldsEverybodyElse)

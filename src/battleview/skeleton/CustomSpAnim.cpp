@@ -224,9 +224,10 @@ bool CustomSpAnim::addFx(std::string_view boneName, Node* node, EAttachmentRot r
 
 void CustomSpAnim::clearEventEffect()
 {
+    // One that has already left the field stays listed until this node goes.
     std::erase_if(attachments_, [](const AttachInfo& attachment) {
         auto* effect = dynamic_cast<Effect*>(attachment.node.get());
-        if (!effect || !effect->isSpawnedByEvent())
+        if (!effect || !effect->isSpawnedByEvent() || !effect->getParent())
             return false;
         dismiss(effect);
         return true;

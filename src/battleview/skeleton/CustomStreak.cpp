@@ -30,10 +30,11 @@ void CustomStreak::setAttackBone(std::string_view bone)
 
 void CustomStreak::update(float seconds)
 {
-    if (!target_ || target_->referenceCount() == 1) {
+    // Held by this streak alone, the target is gone; the trail still fades for this frame.
+    if (!target_ || target_->referenceCount() == 1)
         runAction(act::removeSelf());
+    if (!target_)
         return;
-    }
     // A target that has left the field has no place to be followed to.
     if (target_->getParent() && getParent()) {
         const CustomSpAnim* skeleton = attackBone_.empty() ? nullptr : targetSkeleton();

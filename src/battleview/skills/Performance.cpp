@@ -9,6 +9,14 @@
 
 using namespace engine;
 
+std::optional<Performance> Performance::of(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
+{
+    const auto* skill = skillId != 0 ? TABLES::SkillData::find(skillId) : nullptr;
+    if (!caster || !skill || targets.empty() || !targets.front() || !caster->getSpineAnim())
+        return std::nullopt;
+    return std::optional<Performance>(std::in_place, *caster, *skill, targets, showHits);
+}
+
 Performance::Performance(Role& caster, const TABLES::TSkillDataType& skill, const RoleList& targets, bool showHits)
     : caster(caster), skill(skill), targets(targets), target(targets.front()), showHits(showHits)
 {}

@@ -13,6 +13,9 @@ class Performance {
 public:
     using Tag = Role::RoleActionTag;
 
+    /// Empty unless there is a caster with a skeleton, a skill other than 0 with a record, and a main target.
+    static std::optional<Performance> of(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits);
+
     /// The caster has a skeleton, and there is at least one target.
     Performance(Role& caster, const TABLES::TSkillDataType& skill, const RoleList& targets, bool showHits);
 

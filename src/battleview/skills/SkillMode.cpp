@@ -47,16 +47,12 @@ bool SkillMode::initialize()
     return true;
 }
 
-void SkillMode::executeSkillMode(int mode, Role* caster, int skillId, const RoleList& targets, bool showHits)
+void SkillMode::executeSkillMode(std::uint16_t mode, Role* caster, std::uint16_t skillId, const RoleList& targets,
+                                 bool showHits)
 {
-    const auto slot = static_cast<std::size_t>(mode);
-    if (slot >= s_SkillModes.size() || !s_SkillModes[slot] || !caster || !caster->preparePerformAttack(skillId))
+    if (mode >= s_SkillModes.size() || !s_SkillModes[mode] || !caster || !caster->preparePerformAttack(skillId))
         return;
-    const auto* skill = skillId != 0 ? TABLES::SkillData::find(skillId) : nullptr;
-    if (!skill || targets.empty() || !targets.front() || !caster->getSpineAnim())
-        return;
-    Performance performance(*caster, *skill, targets, showHits);
-    s_SkillModes[slot](performance);
+    s_SkillModes[mode](caster, skillId, targets, showHits);
 }
 
 float SkillMode::getTransEffTime()
@@ -87,8 +83,12 @@ void SkillMode::doForeground(Role* role, bool on)
 }
 
 /// Runs up to the target, strikes up to three times and leaps back.
-void SkillMode::skillMode_1(Performance& p)
+void SkillMode::skillMode_1(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     Script animations = p.script().loop(Role::ANIM_MOVE).wait(p.approach).play(p.skill.animation);
     p.animateLeapBack(animations);
     p.animate(animations);
@@ -107,8 +107,12 @@ void SkillMode::skillMode_1(Performance& p)
 }
 
 /// Shoots straight at every target at once.
-void SkillMode::skillMode_2(Performance& p)
+void SkillMode::skillMode_2(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     strikeInPlace(p);
     for (Role* target : p.targets) {
         p.script(p.effectDelay).then(p.shot(target)).run(Tag::Effects);
@@ -118,8 +122,12 @@ void SkillMode::skillMode_2(Performance& p)
 }
 
 /// Casts an effect on the target.
-void SkillMode::skillMode_3(Performance& p)
+void SkillMode::skillMode_3(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     strikeInPlace(p);
     p.showAttackEffects(0);
     if (!p.showHits)
@@ -131,13 +139,17 @@ void SkillMode::skillMode_3(Performance& p)
 }
 
 // These only cut short what the caster was doing.
-void SkillMode::skillMode_4(Performance&) {}
-void SkillMode::skillMode_5(Performance&) {}
-void SkillMode::skillMode_6(Performance&) {}
+void SkillMode::skillMode_4(Role*, std::uint16_t, const RoleList&, bool) {}
+void SkillMode::skillMode_5(Role*, std::uint16_t, const RoleList&, bool) {}
+void SkillMode::skillMode_6(Role*, std::uint16_t, const RoleList&, bool) {}
 
 /// Lobs at each target in turn, or casts on the main target again and again.
-void SkillMode::skillMode_7(Performance& p)
+void SkillMode::skillMode_7(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     strikeForVolleys(p);
     if (p.skill.returnTime != 1)
         return p.showLobs(0);
@@ -148,8 +160,12 @@ void SkillMode::skillMode_7(Performance& p)
 }
 
 /// Charges at the target, or right onto it.
-void SkillMode::skillMode_8(Performance& p)
+void SkillMode::skillMode_8(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     Script animations = p.script();
     p.charge(animations, 0, p.skill.secondHit != 0 ? 0 : p.sideOffset());
     p.animateLeapBack(animations, false);
@@ -159,8 +175,12 @@ void SkillMode::skillMode_8(Performance& p)
 }
 
 /// Lobs a number of volleys, each at the next target while there is one.
-void SkillMode::skillMode_9(Performance& p)
+void SkillMode::skillMode_9(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     strikeForVolleys(p);
     Script effects = p.script(p.effectDelay).then(p.lob(p.target));
     for (std::size_t volley = 1; volley < std::min<std::size_t>(p.skill.firstHit, p.targets.size()); ++volley)
@@ -168,7 +188,11 @@ void SkillMode::skillMode_9(Performance& p)
     effects.run(Tag::Effects);
 }
 
-void SkillMode::skillMode_10(Performance& p)
+void SkillMode::skillMode_10(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     p.animate(p.script().play(Role::ANIM_ATTACK));
 }

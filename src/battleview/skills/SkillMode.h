@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
-class Performance;
 class Role;
 
 /// The first is the main target.
@@ -19,7 +19,8 @@ public:
 
     /// Nothing happens for a number without a routine, or when the caster's state allows no attack. With `showHits`
     /// some routines play the targets' reactions themselves.
-    static void executeSkillMode(int mode, Role* caster, int skillId, const RoleList& targets, bool showHits);
+    static void executeSkillMode(std::uint16_t mode, Role* caster, std::uint16_t skillId, const RoleList& targets,
+                                 bool showHits);
 
     /// The seconds that a transformation takes; 0 without its effect.
     static float getTransEffTime();
@@ -32,7 +33,8 @@ public:
     static bool initialize();
 
 private:
-    using Routine = void(Performance&);
+    /// Each does nothing without a caster that has a skeleton, a skill with a record, and a main target.
+    using Routine = void(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits);
 
     static Routine skillMode_1, skillMode_2, skillMode_3, skillMode_4, skillMode_5;
     static Routine skillMode_6, skillMode_7, skillMode_8, skillMode_9, skillMode_10;

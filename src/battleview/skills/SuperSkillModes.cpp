@@ -136,16 +136,24 @@ void SkillMode::beginSuper(Role* caster, float seconds, float scale)
 // ---- From where the caster stands.
 
 /// A storm that the caster keeps up.
-void SkillMode::skillMode_100(Performance& p)
+void SkillMode::skillMode_100(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p, Super::Names::Plain);
     p.animate(super.channel(super.wavesLength()));
     super.storm(super.opening);
 }
 
 /// A storm that the caster sets off.
-void SkillMode::skillMode_101(Performance& p)
+void SkillMode::skillMode_101(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     p.blend(super.main, Role::ANIM_IDLE);
     super.cast();
@@ -154,24 +162,36 @@ void SkillMode::skillMode_101(Performance& p)
 }
 
 /// An effect on one target or on all.
-void SkillMode::skillMode_102(Performance& p)
+void SkillMode::skillMode_102(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.castAndReturn();
     p.showAttackEffects(super.opening);
 }
 
 /// The animation alone.
-void SkillMode::skillMode_104(Performance& p)
+void SkillMode::skillMode_104(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     p.blend(super.main, Role::ANIM_IDLE);
     super.castAndReturn();
 }
 
 /// One or two fans of shots.
-void SkillMode::skillMode_106(Performance& p)
+void SkillMode::skillMode_106(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.cast();
     p.script(super.effectsBegin).then(p.fan(p.skill.attackEffect)).run(Tag::Effects);
@@ -179,15 +199,23 @@ void SkillMode::skillMode_106(Performance& p)
         p.script(super.effectsBegin).then(p.fan(secondEffect)).run(Tag::SecondEffects);
 }
 
-void SkillMode::skillMode_107(Performance& p)
+void SkillMode::skillMode_107(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     p.blend(Role::ANIM_JUMP, Role::ANIM_IDLE);
-    skillMode_104(p);
+    skillMode_104(caster, skillId, targets, showHits);
 }
 
 /// An effect on each target in turn.
-void SkillMode::skillMode_109(Performance& p)
+void SkillMode::skillMode_109(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     const bool castsForEach = p.skill.thirdHit == 1;
     const std::size_t further = p.targets.size() - 1;
@@ -205,15 +233,23 @@ void SkillMode::skillMode_109(Performance& p)
 }
 
 /// A stance that lasts until the caster does something else.
-void SkillMode::skillMode_110(Performance& p)
+void SkillMode::skillMode_110(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.animations().loop(super.main).run(Tag::Attack, p.skill.id);
 }
 
 /// A lob at each target in turn.
-void SkillMode::skillMode_111(Performance& p)
+void SkillMode::skillMode_111(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.cast();
     p.showLobs(super.opening);
@@ -226,8 +262,12 @@ void SkillMode::skillMode_111(Performance& p)
 }
 
 /// Waves of an effect on all targets at once.
-void SkillMode::skillMode_112(Performance& p)
+void SkillMode::skillMode_112(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     p.animate(super.channel(super.wavesLength()));
     Script waves = p.script(super.opening);
@@ -240,8 +280,12 @@ void SkillMode::skillMode_112(Performance& p)
 }
 
 /// Lob after lob at the main target.
-void SkillMode::skillMode_114(Performance& p)
+void SkillMode::skillMode_114(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     Script animations = super.animations();
     for (int round = 0; round < p.repeats; ++round)
@@ -255,8 +299,12 @@ void SkillMode::skillMode_114(Performance& p)
 }
 
 /// Two rains together.
-void SkillMode::skillMode_116(Performance& p)
+void SkillMode::skillMode_116(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     p.blend(super.main, Role::ANIM_IDLE);
     super.castAndReturn();
@@ -266,16 +314,24 @@ void SkillMode::skillMode_116(Performance& p)
 }
 
 /// An effect on the main target.
-void SkillMode::skillMode_117(Performance& p)
+void SkillMode::skillMode_117(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.castAndReturn();
     p.script(super.effectsBegin).then(p.attackEffect(p.target)).run(Tag::Effects);
 }
 
 /// The animation alone, kept up for a while.
-void SkillMode::skillMode_121(Performance& p)
+void SkillMode::skillMode_121(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     const float seconds = thousandths(std::max(p.skill.secondHit - 1, 0) * std::int64_t{p.skill.thirdHit});
     super.animateAndReturn(super.channel(seconds), super.opening + seconds + p.lengthOf(super.out));
@@ -284,28 +340,44 @@ void SkillMode::skillMode_121(Performance& p)
 // ---- Over to the enemy and back.
 
 /// A leap, with an effect where the caster lands.
-void SkillMode::skillMode_103(Performance& p)
+void SkillMode::skillMode_103(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.dash(super.leapBeforeTarget(250));
     p.script(super.opening + p.approach + p.hitTime).then(p.attackEffect(&p.caster)).run(Tag::Effects);
 }
 
-void SkillMode::skillMode_105(Performance& p)
+void SkillMode::skillMode_105(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.dash(super.leapBeforeTarget(100));
 }
 
-void SkillMode::skillMode_108(Performance& p)
+void SkillMode::skillMode_108(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.dash(RoleMoveTo::create(p.approach, super.beforeTarget(200), 0));
 }
 
 /// A run along the ground after the target.
-void SkillMode::skillMode_113(Performance& p)
+void SkillMode::skillMode_113(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     for (const std::string_view between : {Role::ANIM_MOVE, Role::ANIM_JUMP}) {
         p.blend(super.in, between);
@@ -315,8 +387,12 @@ void SkillMode::skillMode_113(Performance& p)
 }
 
 /// A flurry of blows, standing on the target.
-void SkillMode::skillMode_115(Performance& p)
+void SkillMode::skillMode_115(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p, Super::Names::Plain);
     const float partLength = p.lengthOf("super01");
 
@@ -344,15 +420,23 @@ void SkillMode::skillMode_115(Performance& p)
 }
 
 /// A dash after the target, wherever it goes.
-void SkillMode::skillMode_118(Performance& p)
+void SkillMode::skillMode_118(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     super.dash(p.runToTarget({p.sideOffset(), -1}));
 }
 
 /// A charge, with the record's own strike.
-void SkillMode::skillMode_119(Performance& p)
+void SkillMode::skillMode_119(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const Super super(p);
     Script animations = super.animations();
     p.charge(animations, super.opening, p.sideOffset());
@@ -360,8 +444,12 @@ void SkillMode::skillMode_119(Performance& p)
 }
 
 /// A dash to the front of the target's camp.
-void SkillMode::skillMode_120(Performance& p)
+void SkillMode::skillMode_120(Role* caster, std::uint16_t skillId, const RoleList& targets, bool showHits)
 {
+    auto performance = Performance::of(caster, skillId, targets, showHits);
+    if (!performance)
+        return;
+    Performance& p = *performance;
     const auto* formation = placement::formationOf(p.target->getCamp());
     if (!formation)
         return;

@@ -21,24 +21,46 @@ constexpr int kCampaign = 1;
 constexpr int kCrusade = 3;
 constexpr int kRaid = 4;
 
+/// Of the wheel's skeleton; empty for a type without a wheel. Each type adds one place to the field's three.
+std::string_view skeletonOf(ETurnTeamType type)
+{
+    constexpr std::string_view kNames[] = {LineupSwitch::SWITCH_4TEAMMATE_FINENAME,
+                                           LineupSwitch::SWITCH_5TEAMMATE_FINENAME,
+                                           LineupSwitch::SWITCH_6TEAMMATE_FINENAME};
+    const int reserves = static_cast<int>(type);
+    return reserves >= 1 && reserves <= std::ssize(kNames) ? kNames[reserves - 1] : std::string_view();
+}
+
 } // namespace
 
 LineupSwitch* LineupSwitch::createWithType(ETurnTeamType type)
 {
-    constexpr std::string_view kNames[] = {SWITCH_4TEAMMATE_FINENAME, SWITCH_5TEAMMATE_FINENAME,
-                                           SWITCH_6TEAMMATE_FINENAME};
-    const int reserves = static_cast<int>(type);
-    if (reserves < 1 || reserves > std::ssize(kNames))
+    const std::string name(skeletonOf(type));
+    if (name.empty())
         return nullptr;
-    const std::string name(kNames[reserves - 1]);
     Source source = load(name + ".json", name + ".atlas", 1, EReplacement::None);
-    return source ? keepForFrame(new LineupSwitch(std::move(source), kFieldPlaces + reserves)) : nullptr;
+    if (!source)
+        return nullptr;
+    std::unique_ptr<LineupSwitch> wheel(new LineupSwitch(std::move(source)));
+    if (!wheel->initialize(type))
+        return nullptr;
+    wheel->setMuteStateEvents(true);
+    return keepForFrame(wheel.release());
 }
 
-LineupSwitch::LineupSwitch(Source source, int places) : CustomSpAnim(std::move(source)), places_(places)
+LineupSwitch::LineupSwitch(Source source) : CustomSpAnim(std::move(source)) {}
+
+bool LineupSwitch::initialize(ETurnTeamType type)
 {
-    setMuteStateEvents(true);
-    showTurnedBy(0);
+    if (skeletonOf(type).empty())
+        return false;
+    // One place is so many frames of the wheel's animation, which is one whole turn.
+    constexpr float kSecondsPerPlace = static_cast<float>(SWITCH_SINGLEUNIT_FRAME) / SWITCH_FRAME_PER_SECOND;
+    const int places = kFieldPlaces + static_cast<int>(type);
+    period_ = static_cast<float>(places) * kSecondsPerPlace;
+    slotModulus_ = places + 1;
+    unscheduleUpdate();
+    return true;
 }
 
 // The wheel never turns by itself.
@@ -61,11 +83,9 @@ void LineupSwitch::updateSwitch(const UIGamePlay* hud)
 
 void LineupSwitch::showTurnedBy(float places)
 {
-    // One place is so many frames of the wheel's animation, which is one whole turn.
-    constexpr float kSecondsPerPlace = static_cast<float>(SWITCH_SINGLEUNIT_FRAME) / SWITCH_FRAME_PER_SECOND;
-    float seconds = -places * kSecondsPerPlace;
+    float seconds = -(places * SWITCH_SINGLEUNIT_FRAME) / SWITCH_FRAME_PER_SECOND;
     if (seconds < 0)
-        seconds += static_cast<float>(places_) * kSecondsPerPlace;
+        seconds += period_;
     setAnimation(0, "animation", false);
     update(seconds);
 }
@@ -90,7 +110,7 @@ void LineupSwitch::OnLineupSwitch(int battlePosId, const Roles& roles, int front
         if (!role || places[i] == kUnplaced)
             continue;
         role->setIdlePos(battlePosId, ELineupPos{places[i]});
-        if (places[i] > kFieldPlaces)
+        if (static_cast<int>(role->getLineupPos()) > kFieldPlaces)
             role->doRest();
         else
             role->doBattle();
@@ -114,7 +134,7 @@ void LineupSwitch::doAutoSwitchByHead(int battlePosId, const Roles& roles, int f
     }
 
     const int turn = static_cast<int>(member->getLineupPos()) - wanted;
-    const int otherWay = places_ - std::abs(turn);
+    const int otherWay = slotModulus_ - 1 - std::abs(turn);
     const int shorter = std::abs(turn) <= otherWay ? turn : turn > 0 ? -otherWay : otherWay;
     doAutoSwitchByStep(battlePosId, roles, static_cast<float>(shorter), front);
 }

@@ -19,9 +19,12 @@ public:
 
     /// Null for a team of three members, who all fight at once.
     static LineupSwitch* createWithType(ETurnTeamType type);
+    /// Takes the length of a turn and the number of places from the type; false, changing nothing, for a type
+    /// without a wheel.
+    bool initialize(ETurnTeamType type);
 
     /// One more than its places: the bound of the places, from 1, that a turn hands out.
-    int slotBound() const { return places_ + 1; }
+    int slotBound() const { return slotModulus_; }
     /// The kind of battle it turns in: 1 campaign, 2 arena, 3 crusade, 4 raid. In the arena no hand turns it.
     void setLevelKind(int kind) { levelKind_ = kind; }
     /// Poses the wheel for this frame: as far as its own turn has gone, or else as the HUD's wheel is dragged.
@@ -38,16 +41,17 @@ public:
     static void doSwitchImmediate(const Roles& roles);
 
 private:
-    LineupSwitch(Source source, int places);
+    explicit LineupSwitch(Source source);
 
     void onEnter() override;
     void setAutoTurnDelta(float places) override { autoTurnDelta_ = places; }
     /// Shows the frame of a wheel turned by so many places.
     void showTurnedBy(float places);
     /// The next organize position or place from 1, round the wheel.
-    int next(int position) const { return position % places_ + 1; }
+    int next(int position) const { return position % (slotModulus_ - 1) + 1; }
 
-    int places_;
+    float period_ = 0; // seconds of one whole turn
+    int slotModulus_ = 255;
     float autoTurnDelta_ = 0;
     int levelKind_ = 1;
 };
