@@ -539,6 +539,21 @@ TEST_F(PlayerCard, BlocksOrWhispersToThePlayerItWasGiven)
     EXPECT_TRUE(shown("Aldric"));
 }
 
+TEST_F(PlayerCard, WhispersIntoAChatWindowThatWasHidden)
+{
+    ASSERT_TRUE(chat().openUI());
+    chat().hideUI(true);
+    ASSERT_FALSE(chat().getIsOpen());
+
+    ASSERT_TRUE(card().openUI(kOther, 42, "Aldric", "Wolves", 77, 3, 1));
+    frames(2);
+    tap("Whisper");
+    frames(2);
+    EXPECT_TRUE(chat().getIsOpen()) << "the window that was put away comes back";
+    EXPECT_EQ(chat().whisperTarget(), kOther);
+    EXPECT_TRUE(shown("Aldric")) << "as the one whispered to";
+}
+
 TEST_F(PlayerCard, CannotInviteItself)
 {
     GameObjs::player().SetGID(1001);

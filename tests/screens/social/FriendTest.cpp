@@ -409,6 +409,15 @@ TEST_F(Friends, SearchesOnlyForAnIdOfDigitsThatFits)
         EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before) << text;
         wait(3);
     }
+    // Each search puts the field's hint back, and the hint is no id either.
+    ASSERT_FALSE(field->getText().empty());
+    GameLogic::Instance().RecvCommand("RespServerTime");
+    const std::size_t beforeHint = GameLogic::Instance().pendingCommandCount();
+    tap("FrameBtn_054");
+    EXPECT_TRUE(shown("Please enter the player's id in digits.")) << field->getText();
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), beforeHint);
+    wait(3);
+
     field->setText("7000000002");
     const std::size_t before = GameLogic::Instance().pendingCommandCount();
     tap("FrameBtn_054");

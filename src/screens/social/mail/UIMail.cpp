@@ -141,6 +141,8 @@ UIMail::UIMail(Handlers handlers)
     onTap(mask_, {});
     root()->addChild(mask_, kMaskZ);
     setMask(false);
+    goodsDot_->setName("GoodsDot");
+    friendShipDot_->setName("FriendShipDot");
     addAt(this, goodsDot_, kGoodsDotPlace, kDotZ);
     addAt(this, friendShipDot_, kFriendShipDotPlace, kDotZ);
     for (engine::Node* dot : {goodsDot_, friendShipDot_})
@@ -222,10 +224,8 @@ int UIMail::inBoxOf(const MailList& list) const
 
 void UIMail::setHint(const MailList& list, bool hint)
 {
+    // Only the controller's flag: a tab's dot keeps what the page last showed until the next opening or closing.
     (list.kind == eMAILSEND_TYPE::Goods ? handlers_.goodsHint : handlers_.friendShipHint)(hint);
-    // A tab that has been looked at has nothing new left to point at.
-    if (!hint)
-        setShown(list.kind == eMAILSEND_TYPE::Goods ? goodsDot_ : friendShipDot_, false);
 }
 
 void UIMail::setMask(bool on)
@@ -394,8 +394,10 @@ void UIMail::deleteRow(MailList& list, int mailIndex)
     }
 
     list.built = static_cast<int>(list.rows.size());
-    if (totalOf(list) < 1)
+    if (totalOf(list) < 1) {
         setHint(list, false);
+        setShown(list.kind == eMAILSEND_TYPE::Goods ? goodsDot_ : friendShipDot_, false);
+    }
     setClaimBtn(checkClaimBtnOn());
     setMask(true);
     loadMore_ = false;
