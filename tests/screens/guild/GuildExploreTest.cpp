@@ -233,6 +233,10 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     UIGuild_ExploreMap& view = *CUIGuild_ExploreMap::getInstance()->view();
     EXPECT_FALSE(view.heroFrameShown());
     EXPECT_NEAR(view.map(MapIndex::Large)->getInnerContainerPosition().y, 0, 0.5f); // at its bottom
+    // The frame's edge is moved, never hidden: down, it rests at the large map's foot.
+    const engine::Node* edge = view.find<engine::Node>("HeroFrame/UI_000_070");
+    const auto edgeAt = [edge](engine::Vec2 place) { return edge->isVisible() && edge->getPosition() == place; };
+    EXPECT_TRUE(edgeAt({-1, -1}));
     const engine::Vec2 ford = pointPicture(view, 0)->getWorldBox().centre();
     const engine::Vec2 quarry = pointPicture(view, 1)->getWorldBox().centre();
 
@@ -249,6 +253,7 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     EXPECT_TRUE(view.map(MapIndex::Small)->isVisible());
     EXPECT_FALSE(view.map(MapIndex::Large)->isVisible());
     EXPECT_TRUE(view.heroFrameShown());
+    EXPECT_TRUE(edgeAt({-1, 250}));
     // A point tapped with the frame up, on the small map, does not slide the frame again.
     hold(pointPicture(view, 1, MapIndex::Small)->getWorldBox().centre(), 0);
     EXPECT_EQ(view.chosenPoint(), 1);
@@ -270,6 +275,14 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     tap("Start");
     EXPECT_FALSE(GameLogic::Instance().isAwaiting("RespGuildExploreAct"));
     shot("guild-explore-map-chosen");
+
+    // The map outside a point puts the frame away, and its edge goes back down to the large map's foot.
+    hold({40, 560}, 0);
+    wait(1);
+    EXPECT_EQ(view.chosenPoint(), -1);
+    EXPECT_FALSE(view.heroFrameShown());
+    EXPECT_TRUE(view.map(MapIndex::Large)->isVisible());
+    EXPECT_TRUE(edgeAt({-1, -1}));
 }
 
 TEST_F(GuildExplore, ThePointListsHeroesOfItsStepAndGreysThoseAlreadyOut)

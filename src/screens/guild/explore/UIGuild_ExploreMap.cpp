@@ -295,7 +295,6 @@ void UIGuild_ExploreMap::setHeroFrameVisible(bool shown)
     framePicture_->setScaleY(shown ? 1.f : 0.f);
     framePicture_->setOpacity(shown ? 255 : 0);
     edge_->setPosition(shown ? kEdgeUp : kEdgeDown);
-    edge_->setVisible(shown); // down, it would cross the map
     panel_->setOpacity(shown ? 255 : 0);
     if (!shown) {
         stopAllPoint(-1);
@@ -334,7 +333,6 @@ void UIGuild_ExploreMap::appearAnimation()
     framePicture_->runAction(act::spawn({act::scaleTo(kSlideSeconds, 1, 1), act::fadeIn(kSlideSeconds)}));
     edge_->stopAllActions();
     edge_->setPosition(kEdgeDown);
-    edge_->setVisible(true);
     edge_->runAction(act::moveTo(kSlideSeconds, kEdgeUp));
     panel_->stopAllActions();
     panel_->setOpacity(0);
@@ -365,7 +363,7 @@ void UIGuild_ExploreMap::disappearAnimation()
                        act::spawn({act::scaleTo(kSlideSeconds, 1, 0), act::fadeOut(kSlideSeconds)}), act::hide()}));
     edge_->stopAllActions();
     edge_->setPosition(kEdgeUp);
-    edge_->runAction(act::sequence({act::delay(kSlideSeconds), act::moveTo(kSlideSeconds, kEdgeDown), act::hide()}));
+    edge_->runAction(act::sequence({act::delay(kSlideSeconds), act::moveTo(kSlideSeconds, kEdgeDown)}));
     panel_->stopAllActions();
     panel_->setOpacity(255);
     panel_->setVisible(true);
