@@ -2,6 +2,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/time/GameTime.h"
+#include "engine/scene/Viewport.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "replies/Replies.h"
@@ -283,6 +284,28 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     EXPECT_FALSE(view.heroFrameShown());
     EXPECT_TRUE(view.map(MapIndex::Large)->isVisible());
     EXPECT_TRUE(edgeAt({-1, -1}));
+}
+
+TEST_F(GuildExplore, APointsPanelStandsAtItsPlaceOnEveryScreen)
+{
+    for (const engine::Size screen : {engine::Size{640, 1136}, engine::Size{640, 960}}) {
+        engine::viewport().setFrameSize(screen);
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        auto& map = *CUIGuild_ExploreMap::getInstance();
+        ASSERT_TRUE(map.openUI(0, 0));
+        wait(3);
+        UIGuild_ExploreMap& view = *map.view();
+        hold(pointPicture(view, 1)->getWorldBox().centre(), 0);
+        wait(1);
+        ASSERT_EQ(view.chosenPoint(), 1) << screen.height;
+        // The sample points keep to the map's left half, so the panel stands on the right.
+        EXPECT_EQ(view.find<engine::Node>("InfoPanel")->getPosition(), engine::Vec2(448.75f, 954)) << screen.height;
+        map.closeUI();
+        wait(1);
+        map.destroyUI();
+    }
+    engine::viewport().setFrameSize({640, 1136});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
 }
 
 TEST_F(GuildExplore, ThePointListsHeroesOfItsStepAndGreysThoseAlreadyOut)

@@ -3,14 +3,12 @@
 #include "data/tables/Tables.h"
 #include "data/text/Words.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Viewport.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
 #include "screens/guild/explore/ExploreTip.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/MyPicManager.h"
-#include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemComEX.h"
@@ -38,8 +36,6 @@ enum class Word {
 constexpr int kStartSparkles = 13;
 constexpr int kHeroPitch = 98;
 constexpr int kInfoPanelZ = 5;
-// Of the room the design leaves between the chat's talk button and the point's panel, a short screen keeps 10 points.
-constexpr float kInfoPanelBelowTalk = 23;
 constexpr int kHeroCardZ = 6;
 constexpr int kStepTipZ = 10;
 constexpr float kFrameTop = 250;
@@ -407,10 +403,7 @@ void UIGuild_ExploreMap::setInfoPanelData(int index, Vec2 position)
             reward->setByItemID(itemId);
         reward->setVisibleEX(itemId != 0);
     }
-    // On a short screen the chat's talk button stands lower under the top bar; the panel comes down by as much, less
-    // what the design leaves between them.
-    const float lower = engine::viewport().cutOff() + uicommon::talkButtonLowering();
-    info_->setPosition(infoPanelPlace(position) - Vec2{0, std::max(0.0f, lower - kInfoPanelBelowTalk)});
+    info_->setPosition(infoPanelPlace(position));
 }
 
 void UIGuild_ExploreMap::setHeroHeadCom(const std::vector<Choice>& heroes)
