@@ -218,6 +218,22 @@ TEST_F(GuildExplore, TheSmallMapKeepsTheChosenPointInSightAndThePanelStandsAwayF
     EXPECT_EQ(UIGuild_ExploreMap::infoPanelPlace({302, 0}), engine::Vec2(448.75f, 954));
 }
 
+TEST_F(GuildExplore, AHeroCardStandsAboveTheFingerAndComesInFromTheScreensSide)
+{
+    struct Case {
+        engine::Vec2 touch;
+        engine::Vec2 place;
+    };
+    const engine::Size card{420, 200};
+    const Case cases[] = {
+        {{82, 734}, {292, 834}},  // the first head of a panel on the left: the corner at the finger
+        {{345, 734}, {430, 834}}, // the first head of a panel on the right would run 125 past the edge
+        {{-30, 734}, {210, 834}}, // never past the left edge either
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIGuild_ExploreMap::heroCardPlace(c.touch, card, 0, 640), c.place) << c.touch.x;
+}
+
 engine::Widget* pointPicture(UIGuild_ExploreMap& view, int index, MapIndex map = MapIndex::Large)
 {
     int i = 0;

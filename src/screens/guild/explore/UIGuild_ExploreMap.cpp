@@ -3,6 +3,7 @@
 #include "data/tables/Tables.h"
 #include "data/text/Words.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Viewport.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
@@ -94,6 +95,13 @@ Vec2 UIGuild_ExploreMap::largeMapOffset(Vec2 smallInner)
 Vec2 UIGuild_ExploreMap::infoPanelPlace(Vec2 point)
 {
     return point.x >= 302.5f ? Vec2{186.25f, 954} : Vec2{448.75f, 954};
+}
+
+Vec2 UIGuild_ExploreMap::heroCardPlace(Vec2 touch, Size card, float screenLeft, float screenRight)
+{
+    Vec2 place = touch + Vec2{card.width / 2, card.height / 2};
+    place.x = std::max(std::min(place.x, screenRight - card.width / 2), screenLeft + card.width / 2);
+    return place;
 }
 
 UIGuild_ExploreMap::UIGuild_ExploreMap(Handlers handlers)
@@ -530,8 +538,8 @@ void UIGuild_ExploreMap::touchRecommendedHero(TouchPhase phase, Vec2 at, int her
         heroCard_ = UIStageInfo_com::create(heroId, UIStageInfo_com::EShowInfoType::Hero, [](int) { return false; });
         if (!heroCard_)
             return;
-        const Size size = heroCard_->getContentSize();
-        heroCard_->setPosition(at + Vec2{size.width / 2, size.height / 2});
+        const Rect& screen = viewport().visibleRect();
+        heroCard_->setPosition(heroCardPlace(at, heroCard_->getContentSize(), screen.left(), screen.right()));
         root()->addChild(heroCard_, kHeroCardZ);
     } else if (heroCard_ && (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)) {
         heroCard_->setVisible(false);
