@@ -236,6 +236,21 @@ TEST_F(Arena, AsksForTheStandingOnEachOpeningAndOnceAtEachNewHour)
     wait(3);
     EXPECT_TRUE(asked("RespGetPVPOwnerData"));
     EXPECT_EQ(session.pendingCommandCount(), 0u); // once, and the records not
+
+    // Opened again in a later hour, the page shown as it was left asks on opening, and the hourly check once for the
+    // hour that has turned since it last asked.
+    arena().closeUI();
+    wait(1.5f);
+    engine::clock::advance(3'600'000); // 14:00:03
+    ASSERT_TRUE(arena().openUI());
+    frames(2);
+    EXPECT_TRUE(asked("RespGetPVPOwnerData"));
+    EXPECT_TRUE(asked("RespPVPRecordList"));
+    wait(1.5f);
+    EXPECT_TRUE(asked("RespGetPVPOwnerData"));
+    EXPECT_EQ(session.pendingCommandCount(), 0u);
+    wait(3);
+    EXPECT_FALSE(asked("RespGetPVPOwnerData"));
 }
 
 TEST_F(Arena, CollectsOnlyWhatTheRankHasEarned)

@@ -164,6 +164,20 @@ TEST_F(GuildBoss, TheRulesShowForAMemberAndGoWhenThePlayerHasLeftTheGuild)
     EXPECT_EQ(rules.view(), nullptr);
 }
 
+TEST_F(GuildBoss, TheRulesOpenFromTheTablesAloneAndGoAtTheNextReloadWithoutAGuild)
+{
+    auto& rules = *uicontroler::CUIGuildBossRule::getInstance();
+    GameObjs::player().clearGuildFullData();
+    ASSERT_TRUE(rules.openUI());
+    frames(5);
+    EXPECT_TRUE(rules.isOnTop());
+    EXPECT_NE(shown("Guild rank 5"), nullptr);
+
+    rules.reloadUIData();
+    frames(5);
+    EXPECT_FALSE(rules.isOnTop());
+}
+
 TEST_F(GuildBoss, AnExplorationPaidFromAnExtraSlotTakesItsCrystals)
 {
     GuildExploreActReply started{};

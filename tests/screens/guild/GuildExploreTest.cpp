@@ -2,6 +2,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/time/GameTime.h"
+#include "engine/scene/Viewport.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "replies/Replies.h"
@@ -217,6 +218,22 @@ TEST_F(GuildExplore, TheSmallMapKeepsTheChosenPointInSightAndThePanelStandsAwayF
     EXPECT_EQ(UIGuild_ExploreMap::infoPanelPlace({302, 0}), engine::Vec2(448.75f, 954));
 }
 
+TEST_F(GuildExplore, AHeroCardStandsAboveTheFingerAndComesInFromTheScreensSide)
+{
+    struct Case {
+        engine::Vec2 touch;
+        engine::Vec2 place;
+    };
+    const engine::Size card{420, 200};
+    const Case cases[] = {
+        {{82, 734}, {292, 834}},  // the first head of a panel on the left: the corner at the finger
+        {{345, 734}, {430, 834}}, // the first head of a panel on the right would run 125 past the edge
+        {{-30, 734}, {210, 834}}, // never past the left edge either
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIGuild_ExploreMap::heroCardPlace(c.touch, card, 0, 640), c.place) << c.touch.x;
+}
+
 engine::Widget* pointPicture(UIGuild_ExploreMap& view, int index, MapIndex map = MapIndex::Large)
 {
     int i = 0;
@@ -233,6 +250,10 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     UIGuild_ExploreMap& view = *CUIGuild_ExploreMap::getInstance()->view();
     EXPECT_FALSE(view.heroFrameShown());
     EXPECT_NEAR(view.map(MapIndex::Large)->getInnerContainerPosition().y, 0, 0.5f); // at its bottom
+    // The frame's edge is moved, never hidden: down, it rests at the large map's foot.
+    const engine::Node* edge = view.find<engine::Node>("HeroFrame/UI_000_070");
+    const auto edgeAt = [edge](engine::Vec2 place) { return edge->isVisible() && edge->getPosition() == place; };
+    EXPECT_TRUE(edgeAt({-1, -1}));
     const engine::Vec2 ford = pointPicture(view, 0)->getWorldBox().centre();
     const engine::Vec2 quarry = pointPicture(view, 1)->getWorldBox().centre();
 
@@ -249,6 +270,7 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     EXPECT_TRUE(view.map(MapIndex::Small)->isVisible());
     EXPECT_FALSE(view.map(MapIndex::Large)->isVisible());
     EXPECT_TRUE(view.heroFrameShown());
+    EXPECT_TRUE(edgeAt({-1, 250}));
     // A point tapped with the frame up, on the small map, does not slide the frame again.
     hold(pointPicture(view, 1, MapIndex::Small)->getWorldBox().centre(), 0);
     EXPECT_EQ(view.chosenPoint(), 1);
@@ -270,6 +292,36 @@ TEST_F(GuildExplore, AQuickTapChoosesAPointOnceAndAPressOrATapDuringTheSlideDoes
     tap("Start");
     EXPECT_FALSE(GameLogic::Instance().isAwaiting("RespGuildExploreAct"));
     shot("guild-explore-map-chosen");
+
+    // The map outside a point puts the frame away, and its edge goes back down to the large map's foot.
+    hold({40, 560}, 0);
+    wait(1);
+    EXPECT_EQ(view.chosenPoint(), -1);
+    EXPECT_FALSE(view.heroFrameShown());
+    EXPECT_TRUE(view.map(MapIndex::Large)->isVisible());
+    EXPECT_TRUE(edgeAt({-1, -1}));
+}
+
+TEST_F(GuildExplore, APointsPanelStandsAtItsPlaceOnEveryScreen)
+{
+    for (const engine::Size screen : {engine::Size{640, 1136}, engine::Size{640, 960}}) {
+        engine::viewport().setFrameSize(screen);
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        auto& map = *CUIGuild_ExploreMap::getInstance();
+        ASSERT_TRUE(map.openUI(0, 0));
+        wait(3);
+        UIGuild_ExploreMap& view = *map.view();
+        hold(pointPicture(view, 1)->getWorldBox().centre(), 0);
+        wait(1);
+        ASSERT_EQ(view.chosenPoint(), 1) << screen.height;
+        // The sample points keep to the map's left half, so the panel stands on the right.
+        EXPECT_EQ(view.find<engine::Node>("InfoPanel")->getPosition(), engine::Vec2(448.75f, 954)) << screen.height;
+        map.closeUI();
+        wait(1);
+        map.destroyUI();
+    }
+    engine::viewport().setFrameSize({640, 1136});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
 }
 
 TEST_F(GuildExplore, ThePointListsHeroesOfItsStepAndGreysThoseAlreadyOut)

@@ -75,17 +75,12 @@ bool CUIPVP::openUI()
         showToast("Level Limit");
         return false;
     }
-    const bool hadView = view() != nullptr;
     if (!Screen::openUI())
         return false;
     if (!player().GetGameFlag(kNameChosenFlag))
         CUIRename::getInstance()->openUI();
     if (!timers().isScheduled("hourly"))
         timers().every("hourly", 1, [this] { updatePVPReward(); });
-    if (hadView && view()) {
-        view()->CleanUp();
-        hourAsked_ = GetLocalGameTime().hour;
-    }
     return true;
 }
 

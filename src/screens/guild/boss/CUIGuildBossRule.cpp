@@ -18,6 +18,11 @@ engine::Node* CUIGuildBossRule::makeView()
     return engine::make<UIGuildBossRule>([this] { GoToExit(); });
 }
 
+bool CUIGuildBossRule::createUI()
+{
+    return showView();
+}
+
 // The stack takes nothing off while it redraws, so a player who has left the guild sees the popup go a moment later.
 void CUIGuildBossRule::reloadUIData()
 {

@@ -11,6 +11,8 @@ class CUIGuildBossRule final : public Screen<CUIGuildBossRule, UIGuildBossRule, 
 public:
     CUIGuildBossRule();
 
+    /// Shows the popup; its rows are made once, when it is built, and opening asks nothing of the guild.
+    bool createUI() override;
     /// Leaves when the player is no longer in a guild.
     void reloadUIData() override;
     /// The popup is built anew from the tables at every opening.

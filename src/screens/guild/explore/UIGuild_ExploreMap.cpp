@@ -10,7 +10,6 @@
 #include "screens/guild/explore/ExploreTip.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/MyPicManager.h"
-#include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemComEX.h"
@@ -38,8 +37,6 @@ enum class Word {
 constexpr int kStartSparkles = 13;
 constexpr int kHeroPitch = 98;
 constexpr int kInfoPanelZ = 5;
-// Of the room the design leaves between the chat's talk button and the point's panel, a short screen keeps 10 points.
-constexpr float kInfoPanelBelowTalk = 23;
 constexpr int kHeroCardZ = 6;
 constexpr int kStepTipZ = 10;
 constexpr float kFrameTop = 250;
@@ -98,6 +95,13 @@ Vec2 UIGuild_ExploreMap::largeMapOffset(Vec2 smallInner)
 Vec2 UIGuild_ExploreMap::infoPanelPlace(Vec2 point)
 {
     return point.x >= 302.5f ? Vec2{186.25f, 954} : Vec2{448.75f, 954};
+}
+
+Vec2 UIGuild_ExploreMap::heroCardPlace(Vec2 touch, Size card, float screenLeft, float screenRight)
+{
+    Vec2 place = touch + Vec2{card.width / 2, card.height / 2};
+    place.x = std::max(std::min(place.x, screenRight - card.width / 2), screenLeft + card.width / 2);
+    return place;
 }
 
 UIGuild_ExploreMap::UIGuild_ExploreMap(Handlers handlers)
@@ -295,7 +299,6 @@ void UIGuild_ExploreMap::setHeroFrameVisible(bool shown)
     framePicture_->setScaleY(shown ? 1.f : 0.f);
     framePicture_->setOpacity(shown ? 255 : 0);
     edge_->setPosition(shown ? kEdgeUp : kEdgeDown);
-    edge_->setVisible(shown); // down, it would cross the map
     panel_->setOpacity(shown ? 255 : 0);
     if (!shown) {
         stopAllPoint(-1);
@@ -334,7 +337,6 @@ void UIGuild_ExploreMap::appearAnimation()
     framePicture_->runAction(act::spawn({act::scaleTo(kSlideSeconds, 1, 1), act::fadeIn(kSlideSeconds)}));
     edge_->stopAllActions();
     edge_->setPosition(kEdgeDown);
-    edge_->setVisible(true);
     edge_->runAction(act::moveTo(kSlideSeconds, kEdgeUp));
     panel_->stopAllActions();
     panel_->setOpacity(0);
@@ -365,7 +367,7 @@ void UIGuild_ExploreMap::disappearAnimation()
                        act::spawn({act::scaleTo(kSlideSeconds, 1, 0), act::fadeOut(kSlideSeconds)}), act::hide()}));
     edge_->stopAllActions();
     edge_->setPosition(kEdgeUp);
-    edge_->runAction(act::sequence({act::delay(kSlideSeconds), act::moveTo(kSlideSeconds, kEdgeDown), act::hide()}));
+    edge_->runAction(act::sequence({act::delay(kSlideSeconds), act::moveTo(kSlideSeconds, kEdgeDown)}));
     panel_->stopAllActions();
     panel_->setOpacity(255);
     panel_->setVisible(true);
@@ -409,10 +411,7 @@ void UIGuild_ExploreMap::setInfoPanelData(int index, Vec2 position)
             reward->setByItemID(itemId);
         reward->setVisibleEX(itemId != 0);
     }
-    // On a short screen the chat's talk button stands lower under the top bar; the panel comes down by as much, less
-    // what the design leaves between them.
-    const float lower = engine::viewport().cutOff() + uicommon::talkButtonLowering();
-    info_->setPosition(infoPanelPlace(position) - Vec2{0, std::max(0.0f, lower - kInfoPanelBelowTalk)});
+    info_->setPosition(infoPanelPlace(position));
 }
 
 void UIGuild_ExploreMap::setHeroHeadCom(const std::vector<Choice>& heroes)
@@ -539,8 +538,8 @@ void UIGuild_ExploreMap::touchRecommendedHero(TouchPhase phase, Vec2 at, int her
         heroCard_ = UIStageInfo_com::create(heroId, UIStageInfo_com::EShowInfoType::Hero, [](int) { return false; });
         if (!heroCard_)
             return;
-        const Size size = heroCard_->getContentSize();
-        heroCard_->setPosition(at + Vec2{size.width / 2, size.height / 2});
+        const Rect& screen = viewport().visibleRect();
+        heroCard_->setPosition(heroCardPlace(at, heroCard_->getContentSize(), screen.left(), screen.right()));
         root()->addChild(heroCard_, kHeroCardZ);
     } else if (heroCard_ && (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)) {
         heroCard_->setVisible(false);

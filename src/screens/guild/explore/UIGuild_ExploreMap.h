@@ -43,6 +43,9 @@ public:
     static engine::Vec2 largeMapOffset(engine::Vec2 smallInner);
     /// The information panel stands on the side away from the point.
     static engine::Vec2 infoPanelPlace(engine::Vec2 point);
+    /// Where a recommended hero's card, anchored at its middle, stands for a finger at `touch`: its lower left corner
+    /// at the finger, moved in from a side of the screen that it would run past, so that all of its text can be read.
+    static engine::Vec2 heroCardPlace(engine::Vec2 touch, engine::Size card, float screenLeft, float screenRight);
 
     explicit UIGuild_ExploreMap(Handlers handlers);
     ~UIGuild_ExploreMap() override;
