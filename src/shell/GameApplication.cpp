@@ -23,6 +23,7 @@
 #include "shell/settings/CUIGameSet.h"
 #include "tools/preview/BattlePosPreview.h"
 #include "ui/common/UICommon.h"
+#include "ui/core/SceneLayer.h"
 #include "ui/core/UIControler.h"
 #include "ui/core/UIGlobalManager.h"
 #include "ui/dialogs/CUIMessageBox.h"
@@ -36,6 +37,12 @@ namespace {
 constexpr engine::Size kDesignSize{640, 1136};
 constexpr engine::Size kCriticalSize{640, 960};
 constexpr float kFramesPerSecond = 45;
+
+bool sweepsTheCaches(SceneTag tag)
+{
+    using enum SceneTag;
+    return tag == HomeTown || tag == CampaignBattle || tag == ArenaBattle || tag == CrusadeBattle || tag == RaidBattle;
+}
 
 void setUpView()
 {
@@ -58,8 +65,11 @@ void InitGameSystem(StartScene start)
     manager::MyPicManager::initDictionaryByPath();
     uicommon::UICommon::getInstance();
     CustomShaders::loadCustomShaders();
-    // A scene that comes on sweeps the caches too, but while it fades in the one it replaces still holds its own.
+    // The town and the fights sweep the caches as they come on, but while they fade in, the scene that they replace
+    // still holds its own: so they sweep again once it has gone. Other scenes leave the caches alone.
     engine::director().setAfterSceneLeft([] {
+        if (!sweepsTheCaches(SceneLayer::tagOf(engine::director().runningScene())))
+            return;
         AtlasCache::getInstance()->removeUnusedAtlasCache();
         engine::TextureCache::instance().removeUnused();
     });

@@ -391,3 +391,21 @@ TEST_F(Numbers, OfReservesAndOfKillsShowAtTheMembersIcon)
     EXPECT_THAT(labels[1]->getPosition(), IsAt(162, 127));
     EXPECT_EQ(labels[2]->getLocalZOrder(), 2000);
 }
+
+// The member icons stand on the screen's foot: a short screen raises them by what it cuts off there, and a tall one
+// shows the whole design with nothing drawn below it, so they stay where the design has them.
+TEST_F(Numbers, OfKillsFollowTheMembersIconOnShortAndTallScreens)
+{
+    hero->setIdlePos(kPlayerFormation, ELineupPos::Member2);
+    const struct {
+        float height, iconY;
+    } screens[] = {{1136, 127}, {960, 127 + 88}, {1386, 127}};
+    for (const auto& [height, iconY] : screens) {
+        viewport().setFrameSize({640, height});
+        viewport().setDesignResolution({640, 1136}, ResolutionPolicy::FitCriticalArea);
+        hero->performSPChange(300);
+        const auto labels = childrenOf<BitmapLabel>(scene);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_THAT(labels.back()->getPosition(), IsAt(162, iconY)) << height;
+    }
+}

@@ -1,3 +1,4 @@
+#include "battleview/skeleton/SkeletonCaches.h"
 #include "data/player/Player.h"
 #include "data/time/GameTime.h"
 #include "engine/audio/Audio.h"
@@ -10,6 +11,7 @@
 #include "shell/settings/CUIGameSet.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/TestTables.h"
+#include "ui/core/SceneLayer.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -195,4 +197,30 @@ TEST_F(StartUp, TheBackgroundSchedulesWhatIsStillToComeAndTheForegroundCancelsAl
     EXPECT_THAT(calls, ElementsAre("cancel 3007", "cancel 3000", "cancel 3002", "cancel 3001", "cancel 3003",
                                    "cancel 3004", "cancel 3010"));
     engine::clock::followSystem();
+}
+
+// The town and the fights free, once the scene before them has gone, the skeletons that only it showed; other changes
+// of scene leave the cache as it is.
+TEST_F(StartUp, SkeletonsThatNothingShowsGoOnlyWhenTheTownOrAFightHasTakenOver)
+{
+    launchInto(GameStage::Agreement);
+    AtlasCache& cache = *AtlasCache::getInstance();
+    const std::string key = "aldric.jsonaldric.atlas";
+    const auto replaceBy = [](SceneTag tag) {
+        engine::Scene* scene = engine::make<engine::Scene>();
+        scene->setTag(static_cast<int>(tag));
+        engine::director().replaceScene(scene, 1);
+        wait(1.2f);
+    };
+    using enum SceneTag;
+    for (const SceneTag tag : {Plain, TownFlyOver, OpeningBattle, CharacterChoice, Update}) {
+        ASSERT_NE(cache.load("aldric.json", "aldric.atlas", 1), nullptr);
+        replaceBy(tag);
+        EXPECT_NE(cache.getCache(key), nullptr) << static_cast<int>(tag);
+    }
+    for (const SceneTag tag : {HomeTown, CampaignBattle, ArenaBattle, CrusadeBattle, RaidBattle}) {
+        ASSERT_NE(cache.load("aldric.json", "aldric.atlas", 1), nullptr);
+        replaceBy(tag);
+        EXPECT_EQ(cache.getCache(key), nullptr) << static_cast<int>(tag);
+    }
 }
