@@ -13,6 +13,22 @@
 #include "ui/resources/MyPicManager.h"
 #include "ui/shaders/CustomShaders.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+/// The tags of placed cells as a player reads them: row by row from the top, each row from the left.
+inline std::vector<int> inReadingOrder(std::vector<std::pair<engine::Vec2, int>> places)
+{
+    std::ranges::sort(places, [](const auto& a, const auto& b) {
+        return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+    });
+    std::vector<int> tags;
+    for (const auto& place : places)
+        tags.push_back(place.second);
+    return tags;
+}
+
 class PackedUi : public UiTest {
 protected:
     PackedUi()

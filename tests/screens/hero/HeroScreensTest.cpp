@@ -62,13 +62,7 @@ std::vector<int> listedHeroes()
     std::vector<std::pair<engine::Vec2, int>> cells;
     for (HeroListCell* cell : allOf<HeroListCell>(CUIHeroList::getInstance()->getUINodes().front()))
         cells.emplace_back(cell->getPosition(), cell->getTag());
-    std::ranges::sort(cells, [](const auto& a, const auto& b) {
-        return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
-    });
-    std::vector<int> ids;
-    for (const auto& cell : cells)
-        ids.push_back(cell.second);
-    return ids;
+    return inReadingOrder(std::move(cells));
 }
 
 } // namespace

@@ -322,13 +322,7 @@ protected:
         for (const int id : ids)
             if (engine::Node* cell = named(view, fmt::format("ItemCom{}", id)); cell && cell->isVisible())
                 places.emplace_back(cell->getPosition(), id);
-        std::ranges::sort(places, [](const auto& a, const auto& b) {
-            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
-        });
-        std::vector<int> order;
-        for (const auto& place : places)
-            order.push_back(place.second);
-        return order;
+        return inReadingOrder(std::move(places));
     }
 };
 
