@@ -569,4 +569,44 @@ TEST_F(Summon, AFingerRestingOnThePrizeShowsItsTip)
         dynamic_cast<const UIItemCom*>(named(card, "ItemGrid")->getChildren().front().get()));
 }
 
+TEST_F(Summon, AFreeDrawOfAHeroOwnedAlreadyShowsItsStonesAndASkipRestsTheWheelInsideItsSector)
+{
+    finishGuide();
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr();
+    ASSERT_TRUE(model.AddHero(model.CreateHeroByHeroID(kAldric)));
+    const int stones = GetCommonValueValueByTableID(50 + TABLES::HeroStar::find(kAldric)->initialStar);
+    ASSERT_GT(stones, 1);
+    constexpr int kSector = 7;
+    MSG_HEROBOX_GTOC frame = reply(EHeroBoxType::BronzeFreeOne, {{kAldricCard, 1}});
+    frame.wheelSector = kSector;
+    RespHeroBox(frame);
+    EXPECT_EQ(player().GetItemCount(kAldricStone), stones) << "the model turns the card into stones itself";
+    wait(3);
+    ASSERT_TRUE(CUITurntable::getInstance()->isOnTop());
+    hold({320, 600}, 0); // any touch spins the free wheel
+    wait(2);             // past the acceleration, slowing down
+    tap("Skip");
+    wait(0.5f);
+
+    engine::Node* wheel = CUITurntable::getInstance()->getUINodes().front();
+    const float into = named(wheel, "Turn")->getRotation() - (kSector - 1) * 36.0f;
+    EXPECT_GE(into, 5);
+    EXPECT_LE(into, 30);
+    EXPECT_FLOAT_EQ(into, std::round(into)) << "the stop angle itself, five and a whole number of degrees in";
+
+    // The prize cell shows the stones, with their count and the cell's top button, not the card of a new hero.
+    engine::Node* cell = named(wheel, "ItemGrid")->getChildren().front().get();
+    bool count = false, button = false;
+    for (const auto& child : cell->getChildren()) {
+        if (const auto* text = dynamic_cast<const engine::Text*>(child.get()))
+            count = count || (text->isVisible() && text->getText() == std::to_string(stones));
+        if (dynamic_cast<const engine::Button*>(child.get()))
+            button = child->isVisible();
+    }
+    EXPECT_TRUE(count) << stones << " stones are counted on the prize";
+    EXPECT_TRUE(button);
+    wait(3);
+    ASSERT_TRUE(CUILotteryGetHero::getInstance()->isOnTop()) << "the hero's card follows, saying it came as stones";
+    EXPECT_TRUE(shown("This hero is yours already."));
+}
 } // namespace

@@ -30,7 +30,9 @@ public:
         setCaptions({{"Page_4/Word_1", Word::OwnedAlready},
                      {"Page_4/Word_2", Word::TurnedToStones},
                      {"Page_4/Word_3", Word::Confirm}});
-        find("Page_4/Card")->addChild(card_);
+        auto* holder = find<engine::Layout>("Page_4/Card");
+        holder->setClippingEnabled(true);
+        holder->addChild(card_);
         card_->setPosition({0, -90});
         card_->setBackGroundOpacity(0);
         card_->setVisible(false);

@@ -14,6 +14,7 @@
 #include "session/requests/MissionRequests.h"
 #include "ui/nodes/MyParticleSystem.h"
 #include "ui/resources/AudioManager.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/Toast.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
@@ -46,6 +47,7 @@ constexpr float kBurstSeconds = 1.0f, kDropGap = 0.4f, kOpenGap = 0.3f;
 constexpr float kSnapSeconds = 0.05f, kReturnSpeed = 2000, kTeachFade = 0.3f;
 constexpr float kHeldBookScale = 0.9f;
 constexpr int kTeachStep = 642;
+constexpr float kDesignHeight = 1136;
 constexpr const char* kDragHint = "Word_Drag"; // says what to do with the book
 
 enum class Page { Single = 0, Ten = 1, Six = 2 };
@@ -192,6 +194,12 @@ public:
 
         skip_ = SkipButton::make(this, {575, 1090 - engine::viewport().cutOff()}, 100, handlers_.skip);
         animation("Get_Page_Bg_Loop")->setLoop(true);
+        // The result pages reach from the buttons near the foot to the ribbon at the very top: a shorter screen would
+        // cut the ribbon off and hang the chat's talk button over the first cards, so there the pages, the ribbon and
+        // its crowns are drawn smaller to fill the height that shows. The book and the circle fit as they are.
+        for (const char* part :
+             {"Page_1", "Page_2", "Page_3", "Page_Bg/UI_026_026", "Page_Bg/UI_026_029", "Page_Bg/UI_026_030"})
+            uicommon::shrinkBetweenTheBars(find(part), 0, kDesignHeight);
     }
 
     void setMagicBookType(int book)
