@@ -48,6 +48,7 @@ void CUISweeper::touchReturnBtn()
     startAfresh();
     view()->switchBackBtn(false);
     view()->clearScrollview();
+    view()->setSweeperTime(expected_);
     closeUI();
 }
 

@@ -47,7 +47,8 @@ constexpr std::string_view kBossHold = "boss held";
 constexpr Color kChosenTab{255, 207, 135};
 constexpr Color kUnavailable{166, 166, 166};
 
-// The design leaves 42 points between the battle button or the title and the bars; a shorter screen keeps 10 of them.
+// The design leaves 42 points between the battle button and the button bar; a shorter screen keeps 10 of them, and as
+// many of those between the title's plate and the currency bar.
 constexpr float kDesignSpare = 42;
 constexpr float kKeptSpare = 10;
 // What the story keeps clear of the picture's edges there, and of the chat ticker's talk button above it.
@@ -59,6 +60,14 @@ constexpr float kStoryBelowTalk = 10;
 float inward()
 {
     return std::max(0.0f, viewport().cutOff() - (kDesignSpare - kKeptSpare));
+}
+
+/// How far the title comes down on this screen; its plate stands lower than the battle button stands high, below the
+/// chat ticker's bar.
+float titleInward(const Node* plate)
+{
+    const float spare = uicommon::kTopBarBottom - (plate->getPositionY() + plate->getContentSize().height / 2);
+    return std::max(0.0f, viewport().cutOff() - (spare - kKeptSpare));
 }
 
 constexpr Vec2 kBossPlace{480, 760};
@@ -157,7 +166,7 @@ void UIStageInfo::dress()
 }
 
 /// On a screen shorter than the design the bars would cover the battle button and the title: both come in, the tabs and
-/// their pages rise with the button, and the picture of the stage between gives way, keeping its middle.
+/// their pages rise with the button, and the picture of the stage between gives way.
 void UIStageInfo::standBetweenTheBars()
 {
     const float by = inward();
@@ -167,14 +176,17 @@ void UIStageInfo::standBetweenTheBars()
     for (int page = 1; page <= kPageCount; ++page)
         moveUp({fmt::format("PageBtn_001_{}", page), fmt::format("Word_{}", page + 1), fmt::format("Page_{}", page)},
                by);
-    moveUp({"Frame_071", "Word_1"}, -by);
+    const float titleBy = titleInward(find("Frame_071"));
+    moveUp({"Frame_071", "Word_1"}, -titleBy);
 
+    // The picture loses at its foot what the tabs rise, and at its top what the title comes down.
     ImageView* picture = image("UI_000_001");
     const Size shown = picture->getContentSize();
     const Size whole = picture->getPictureSize();
-    const float lost = 2 * by * whole.height / shown.height;
-    picture->setTextureRect({{0, lost / 2}, {whole.width, whole.height - lost}});
-    picture->setContentSize({shown.width, shown.height - 2 * by});
+    const float perPoint = whole.height / shown.height;
+    picture->setTextureRect({{0, titleBy * perPoint}, {whole.width, whole.height - (by + titleBy) * perPoint}});
+    picture->setContentSize({shown.width, shown.height - by - titleBy});
+    moveBy(picture, {0, (by - titleBy) / 2});
     // The boss's marks keep their places on the smaller boss.
     for (const char* mark : {"UI_010_012", "UI_010_024"}) {
         Node* over = find(mark);

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "screens/campaign/stage/UIStageInfo_com.h"
 #include "screens/campaign/stage/UISweeper_com.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/widgets/Pieces.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kTitleWord = 504;
 constexpr int kRowZ = 5;
+constexpr Vec2 kBackPlace{100, 170};
+constexpr float kFrameTop = 200 + 790;
 
 } // namespace
 
@@ -42,9 +45,15 @@ UISweeper::UISweeper(int expectedSweeps, std::function<void()> back) : expected_
     list_->setBounceEnabled(true);
 
     setPicture(back_, "Button_038.pkm");
-    addAt(this, back_, {100, 170}, 2)->setName("Button_038");
+    addAt(this, back_, kBackPlace, 2)->setName("Button_038");
     onTap(back_, std::move(back));
     switchBackBtn(false);
+
+    // On a screen shorter than the design the button bar would cover the back button: the window shrinks between the
+    // bars, its backdrop still over the whole screen.
+    const float foot = kBackPlace.y - back_->getContentSize().height / 2;
+    for (Node* part : std::initializer_list<Node*>{frame, title, list_, back_})
+        uicommon::shrinkBetweenTheBars(part, foot, kFrameTop);
 }
 
 void UISweeper::switchBackBtn(bool shown)
