@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 namespace {
 
 // The sample's events run from 2025-01-01 05:00 to 2037-12-31 05:00; the summer festival from 2037-06-01 05:00.
@@ -71,6 +73,33 @@ TEST_F(Events, ThePageListsTheRunningEventsByPriorityAndTheOthersAsBanners)
     EXPECT_TRUE(view->isBuilding());
     page->closeUI();
     EXPECT_NE(page->view(), nullptr) << "closing while rows are made keeps the view";
+}
+
+TEST_F(Events, TheDetailPageStacksItsTextsFromFifteenPointsBelowTheTopOfItsScrollArea)
+{
+    auto* detail = uicontroler::CUIEventInfo::getInstance();
+    ASSERT_TRUE(detail->openUI(kCodes));
+    const auto* scroll = dynamic_cast<engine::ScrollView*>(named(detail->getUINodes().at(0), "ScrollView"));
+    ASSERT_NE(scroll, nullptr);
+    struct Edges {
+        float top, bottom;
+    };
+    const auto edges = [&](int word) {
+        const auto* text =
+            dynamic_cast<const engine::Widget*>(named(scroll->getInnerContainer(), fmt::format("Word_{}", word)));
+        EXPECT_NE(text, nullptr) << word;
+        const float height = text->getContentSize().height;
+        const float top = text->getPositionY() + (1 - text->getAnchorPoint().y) * height;
+        return Edges{top, top - height};
+    };
+    const float inner = scroll->getInnerContainerSize().height;
+    EXPECT_FLOAT_EQ(edges(1).top, inner - 15) << "the first heading stands 15 points below the top";
+    EXPECT_FLOAT_EQ(edges(2).top, edges(1).bottom);
+    EXPECT_FLOAT_EQ(edges(3).top, edges(2).bottom - 15) << "the time stands 15 points above the next heading";
+    EXPECT_FLOAT_EQ(edges(4).top, edges(3).bottom);
+    EXPECT_FLOAT_EQ(edges(5).top, edges(4).bottom);
+    EXPECT_FLOAT_EQ(inner, scroll->getContentSize().height) << "a short description leaves the area unscrolled";
+    detail->closeUI();
 }
 
 TEST_F(Events, TheSpendingPosterCountsDaysUpAndNeverBelowNothing)
