@@ -190,8 +190,8 @@ void CUIEventInfo::closeUI()
 {
     if (!view())
         return;
-    ReturnBaseCUI::closeUI();
     destroyUI();
+    ReturnBaseCUI::closeUI();
 }
 
 void CUIEventInfo::GoToNextEvent(int eventId, UIEvent::EExitType exit)
