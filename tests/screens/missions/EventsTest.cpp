@@ -6,6 +6,7 @@
 #include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/missions/replay/CUIAlmostTrue.h"
 #include "session/GameObjs.h"
+#include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,27 @@ TEST_F(Events, TheSevenDayEventsEndWithTheirDeadlines)
     player.setDay7LoginLastTime(now - 1);
     EXPECT_TRUE(UIEvent::isEventComplete(1));
     EXPECT_FALSE(UIEvent::isEventComplete(kCodes));
+}
+
+TEST(EventsOffer, TheChapterOfferIsHiddenBeforeTheFirstChaptersEighteenthStageOrOnceBoughtButNeverWithoutItsEntry)
+{
+    constexpr int kChapterOffer = 11;
+    constexpr int kOfferEntry = 62;
+    constexpr int kOfferMark = 9;
+    TestTables tables;
+    Player& player = GameObjs::player();
+    player.setPayEverMark(kOfferMark, false);
+    player.levelInfo().advanceProgress(LevelType::Normal, 1, 17);
+    EXPECT_FALSE(UIEvent::isEventComplete(kChapterOffer)) << "a missing catalogue entry leaves the event running";
+
+    tables.add<TABLES::SalesCatalog>(kOfferEntry).everMark = kOfferMark;
+    EXPECT_TRUE(UIEvent::isEventComplete(kChapterOffer));
+    player.levelInfo().advanceProgress(LevelType::Normal, 1, 18);
+    EXPECT_FALSE(UIEvent::isEventComplete(kChapterOffer));
+    player.setPayEverMark(kOfferMark, true);
+    EXPECT_TRUE(UIEvent::isEventComplete(kChapterOffer));
+    player.setPayEverMark(kOfferMark, false);
+    player.levelInfo().Clear();
 }
 
 TEST_F(Events, ThePageListsTheRunningEventsByPriorityAndTheOthersAsBanners)
