@@ -6,9 +6,12 @@
 #include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/missions/replay/CUIAlmostTrue.h"
 #include "session/GameObjs.h"
+#include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -57,6 +60,27 @@ TEST_F(Events, TheSevenDayEventsEndWithTheirDeadlines)
     EXPECT_FALSE(UIEvent::isEventComplete(kCodes));
 }
 
+TEST(EventsOffer, TheChapterOfferIsHiddenBeforeTheFirstChaptersEighteenthStageOrOnceBoughtButNeverWithoutItsEntry)
+{
+    constexpr int kChapterOffer = 11;
+    constexpr int kOfferEntry = 62;
+    constexpr int kOfferMark = 9;
+    TestTables tables;
+    Player& player = GameObjs::player();
+    player.setPayEverMark(kOfferMark, false);
+    player.levelInfo().advanceProgress(LevelType::Normal, 1, 17);
+    EXPECT_FALSE(UIEvent::isEventComplete(kChapterOffer)) << "a missing catalogue entry leaves the event running";
+
+    tables.add<TABLES::SalesCatalog>(kOfferEntry).everMark = kOfferMark;
+    EXPECT_TRUE(UIEvent::isEventComplete(kChapterOffer));
+    player.levelInfo().advanceProgress(LevelType::Normal, 1, 18);
+    EXPECT_FALSE(UIEvent::isEventComplete(kChapterOffer));
+    player.setPayEverMark(kOfferMark, true);
+    EXPECT_TRUE(UIEvent::isEventComplete(kChapterOffer));
+    player.setPayEverMark(kOfferMark, false);
+    player.levelInfo().Clear();
+}
+
 TEST_F(Events, ThePageListsTheRunningEventsByPriorityAndTheOthersAsBanners)
 {
     Player& player = GameObjs::player();
@@ -71,6 +95,33 @@ TEST_F(Events, ThePageListsTheRunningEventsByPriorityAndTheOthersAsBanners)
     EXPECT_TRUE(view->isBuilding());
     page->closeUI();
     EXPECT_NE(page->view(), nullptr) << "closing while rows are made keeps the view";
+}
+
+TEST_F(Events, TheDetailPageStacksItsTextsFromFifteenPointsBelowTheTopOfItsScrollArea)
+{
+    auto* detail = uicontroler::CUIEventInfo::getInstance();
+    ASSERT_TRUE(detail->openUI(kCodes));
+    const auto* scroll = dynamic_cast<engine::ScrollView*>(named(detail->getUINodes().at(0), "ScrollView"));
+    ASSERT_NE(scroll, nullptr);
+    struct Edges {
+        float top, bottom;
+    };
+    const auto edges = [&](int word) {
+        const auto* text =
+            dynamic_cast<const engine::Widget*>(named(scroll->getInnerContainer(), fmt::format("Word_{}", word)));
+        EXPECT_NE(text, nullptr) << word;
+        const float height = text->getContentSize().height;
+        const float top = text->getPositionY() + (1 - text->getAnchorPoint().y) * height;
+        return Edges{top, top - height};
+    };
+    const float inner = scroll->getInnerContainerSize().height;
+    EXPECT_FLOAT_EQ(edges(1).top, inner - 15) << "the first heading stands 15 points below the top";
+    EXPECT_FLOAT_EQ(edges(2).top, edges(1).bottom);
+    EXPECT_FLOAT_EQ(edges(3).top, edges(2).bottom - 15) << "the time stands 15 points above the next heading";
+    EXPECT_FLOAT_EQ(edges(4).top, edges(3).bottom);
+    EXPECT_FLOAT_EQ(edges(5).top, edges(4).bottom);
+    EXPECT_FLOAT_EQ(inner, scroll->getContentSize().height) << "a short description leaves the area unscrolled";
+    detail->closeUI();
 }
 
 TEST_F(Events, TheSpendingPosterCountsDaysUpAndNeverBelowNothing)

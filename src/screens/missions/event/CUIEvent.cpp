@@ -94,15 +94,16 @@ private:
         float total = kStackMargin;
         for (engine::Text* word : words)
             total += word->getContentSize().height;
+        // The texts hang from their top edges, so each goes the height of the one above lower than that one.
         words[0]->setPosition({words[0]->getPositionX(), 0});
         for (std::size_t i = 1; i < words.size(); ++i) {
-            const float gap = i == 2 ? words[1]->getContentSize().height + kTimeGap : words[i]->getContentSize().height;
+            const float above = words[i - 1]->getContentSize().height;
+            const float gap = i == 2 ? above + kTimeGap : above;
             words[i]->setPosition({words[i]->getPositionX(), words[i - 1]->getPositionY() - gap});
         }
         const engine::Size shown = scroll_->getContentSize();
         scroll_->setInnerContainerSize(total > shown.height ? engine::Size{shown.width, total} : shown);
-        // The texts stand on their bottom edges, so the first one's height goes too, to keep its top in view.
-        const float lift = scroll_->getInnerContainerSize().height - kTopMargin - words[0]->getContentSize().height;
+        const float lift = scroll_->getInnerContainerSize().height - kTopMargin;
         for (const auto& child : scroll_->getChildren())
             child->setPositionY(child->getPositionY() + lift);
         scroll_->jumpToTop();
@@ -189,8 +190,8 @@ void CUIEventInfo::closeUI()
 {
     if (!view())
         return;
-    ReturnBaseCUI::closeUI();
     destroyUI();
+    ReturnBaseCUI::closeUI();
 }
 
 void CUIEventInfo::GoToNextEvent(int eventId, UIEvent::EExitType exit)

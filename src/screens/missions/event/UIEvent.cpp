@@ -119,6 +119,8 @@ bool UIEvent::isEventComplete(int eventId)
     case SevenDaySpending: return now > activity.day7CostLastTime;
     case FirstPack: return everBought(kFirstPackEntry);
     case ChapterOffer: {
+        if (!TABLES::SalesCatalog::find(kStoreOfferEntry))
+            return false;
         const LevelProgress progress = player.levelInfo().getLevelProgress(LevelType::Normal);
         return everBought(kStoreOfferEntry) ||
                (progress.chapterId == kOfferChapter && progress.step <= kOfferLastHiddenStep);
