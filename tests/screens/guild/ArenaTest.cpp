@@ -304,6 +304,18 @@ TEST_F(Arena, TheOpponentCardShowsWhileAFingerHoldsAHead)
 
     hold(head, 0.2f);
     EXPECT_FALSE(shown("Best rank"));
+
+    // A finger still on the head when the arena closes lifts where the page no longer hears it: the card goes then,
+    // and the arena opens again without it.
+    engine::input().touch(engine::TouchPhase::Began, 0, head);
+    frames(1);
+    EXPECT_TRUE(shown("Best rank"));
+    arena().closeUI();
+    wait(1.5f);
+    engine::input().touch(engine::TouchPhase::Ended, 0, head);
+    frames(1);
+    openArena();
+    EXPECT_FALSE(shown("Best rank"));
 }
 
 TEST_F(Arena, AChallengeIsLockedBelowItsLevelAndRestsAfterAWin)

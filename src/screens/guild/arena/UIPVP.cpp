@@ -212,7 +212,6 @@ void UIPVP::CleanUp()
     for (const Panel* popup : {&recordPopup_, &rulesPopup_})
         if (popup->root())
             popup->root()->setVisible(false);
-    enemyInfo_.show(false);
     for (int i = 0; i < kPages; ++i) {
         pages_[i].root()->setVisible(i == page_);
         find(numbered("Word_", i + 1))->setColor(i == page_ ? kChosenTabText : kDimTabText);
