@@ -304,6 +304,18 @@ TEST_F(Arena, TheOpponentCardShowsWhileAFingerHoldsAHead)
 
     hold(head, 0.2f);
     EXPECT_FALSE(shown("Best rank"));
+
+    // A finger still on the head when the arena closes lifts where the page no longer hears it: the card goes then,
+    // and the arena opens again without it.
+    engine::input().touch(engine::TouchPhase::Began, 0, head);
+    frames(1);
+    EXPECT_TRUE(shown("Best rank"));
+    arena().closeUI();
+    wait(1.5f);
+    engine::input().touch(engine::TouchPhase::Ended, 0, head);
+    frames(1);
+    openArena();
+    EXPECT_FALSE(shown("Best rank"));
 }
 
 TEST_F(Arena, AChallengeIsLockedBelowItsLevelAndRestsAfterAWin)
@@ -337,13 +349,29 @@ TEST_F(Arena, AChallengeIsLockedBelowItsLevelAndRestsAfterAWin)
     EXPECT_TRUE(resting->isTouchEnabled());
 }
 
-TEST_F(Arena, TheDefencePageTakesTheSeatsTheFrameAfterItIsChosen)
+TEST_F(Arena, TheDefencePageTakesTheSeatsAtTheRefreshAfterItIsChosenAndKeepsTheirRing)
 {
     RespGetPVPOwnerData(ownerData(12, 7, {{kTank, pointsOf(kTank)}}));
     openArena();
+    engine::Node* holder = page().find("Page_3/CircleNode");
+    EXPECT_EQ(holder->getPosition(), (engine::Vec2{10, -300}));
+    EXPECT_FLOAT_EQ(holder->getScaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(holder->getScaleY(), 0.9f);
+
+    // The tab's own refresh comes before it is the current page, so the seats wait for the countdown's.
     page().setPageIndex(2);
-    frames(1); // not a second later, at the countdown's refresh
-    EXPECT_FALSE(page().find("Page_3/CircleNode")->getChildren().empty());
+    frames(2);
+    EXPECT_TRUE(holder->getChildren().empty());
+    wait(1.1f);
+    ASSERT_EQ(holder->getChildren().size(), 1u);
+    // The ring keeps its place on the formation's page, which the holder's offset brings into the tab.
+    EXPECT_EQ(holder->getChildren().front()->getPosition(), (engine::Vec2{0, 490}));
+
+    // Once it holds them, the refreshes ask for nothing more.
+    engine::Node* ring = holder->getChildren().front();
+    wait(1.1f);
+    EXPECT_EQ(holder->getChildren().size(), 1u);
+    EXPECT_EQ(holder->getChildren().front(), ring);
 }
 
 TEST_F(Arena, TheRewardDetailAddsThePacksAndTheVipsBonusToTheBracketsPay)

@@ -134,15 +134,13 @@ UIPVP::UIPVP(Handlers handlers) : View("GUI/UI_PVP/PVP.ExportJson"), handlers_(s
     const Panel& defence = pages_[2];
     defence.loadPictures({"UI_000_090", "UI_000_070_1", "UI_000_095_1", "UI_000_097"});
     defence.onTap(defence.button("FrameBtn_054"), [this] { handlers_.deployDefence(); });
-    // The layout places the holder of the defence seats; without one it goes where the seats have always gone.
-    circleNode_ = defence.findIfPresent<Node>("CircleNode");
-    if (!circleNode_) {
-        circleNode_ = make<Node>();
-        circleNode_->setName("CircleNode");
-        circleNode_->setPosition(kCircleOffset);
-        defence.root()->addChild(circleNode_);
-    }
+    // The holder of the defence seats. The seats keep their place on the formation's ring, so this offset brings the
+    // ring from the formation's height down into the page.
+    circleNode_ = Layout::create();
+    circleNode_->setName("CircleNode");
+    circleNode_->setPosition(kCircleOffset);
     circleNode_->setScale(kCircleScale);
+    defence.root()->addChild(circleNode_);
 
     standBetweenTheBars();
     queueTask(this, [this] { setUpPage2(); });
@@ -214,7 +212,6 @@ void UIPVP::CleanUp()
     for (const Panel* popup : {&recordPopup_, &rulesPopup_})
         if (popup->root())
             popup->root()->setVisible(false);
-    enemyInfo_.show(false);
     for (int i = 0; i < kPages; ++i) {
         pages_[i].root()->setVisible(i == page_);
         find(numbered("Word_", i + 1))->setColor(i == page_ ? kChosenTabText : kDimTabText);
@@ -287,13 +284,10 @@ void UIPVP::updatePage3()
 {
     readValues();
     pages_[2].setNumber("Word_1", values_.battlePower);
-    // A frame later: a tab becomes the current page only after its first refresh, and the seats go only to the
-    // current tab, so asking at once would leave a newly chosen tab empty until the next second's refresh.
+    // A tab becomes the current page only after its first refresh, and the seats go only to the current page, so a
+    // newly chosen tab takes them at the next second's refresh.
     if (circleNode_->getChildren().empty())
-        queueTask(this, [this] {
-            if (circleNode_->getChildren().empty())
-                handlers_.wantCircle();
-        });
+        handlers_.wantCircle();
 }
 
 void UIPVP::updateCircleNode(Node* circle)
@@ -302,7 +296,6 @@ void UIPVP::updateCircleNode(Node* circle)
         return;
     const Handle<Node> keep(circle);
     circle->removeFromParent(Cleanup::No);
-    circle->setPosition({0, 0});
     circleNode_->addChild(circle);
 }
 
