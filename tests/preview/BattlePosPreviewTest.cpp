@@ -302,6 +302,65 @@ TEST_F(Preview, FillsThePopUpListWithItsEntriesAndNoMore)
         EXPECT_EQ(list->getItem(entry)->getContentSize(), Size(103, 40)) << entry;
 }
 
+/// A label of the page by its words: a text that takes no input.
+Text* labelOf(Node* root, std::string_view words)
+{
+    for (Node* child : root->getChildren()) {
+        if (auto* text = dynamic_cast<Text*>(child);
+            text && !dynamic_cast<TextField*>(child) && text->getText() == words)
+            return text;
+        if (Text* found = labelOf(child, words))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Preview, SetsItsLabelsAtTheirSizesClearOfWhatFollowsThemOnTheirLine)
+{
+    // Each neighbour as wide as it gets: five digits in a field, the longest values of the sliders and the cursor.
+    for (std::string_view name : {"TempField", "TeamBattlePos", "EnemyBattlePos", "SilWidth", "SilSpeed"})
+        ASSERT_NE(find(preview, name), nullptr) << name;
+    for (std::string_view name : {"TempField", "TeamBattlePos", "EnemyBattlePos"})
+        field(name)->setText("12345");
+    find<Text>(preview, "SilWidth")->setText("silWidth: -6.000000");
+    find<Text>(preview, "SilSpeed")->setText("silSpeed: 20.000000");
+    find<Text>(preview, "CursorText")->setText("cursor: ( 640 , 1136 )");
+    for (int row = 1; row <= BattlePosPreview::kRoleRows; ++row)
+        find<Text>(preview, fmt::format("RoleType{}", row))->setText("HERO");
+
+    struct Line {
+        std::string_view label;
+        float size;
+        std::vector<std::string_view> after; // the widgets that follow it, left to right
+    };
+    const Line lines[] = {
+        {"tempField", 20, {"TempField", "GridCheck"}},
+        {"toggleGrid", 20, {"CursorText", "ReloadBattlePos"}},
+        {"teamBattlePos", 20, {"TeamBattlePos", "SilWidth", "BandWidth"}},
+        {"enemyBattlePos", 20, {"EnemyBattlePos", "SilSpeed", "Speed"}},
+        {"Type", 18, {}},
+        {"team1", 18, {"RoleType1"}},
+        {"team4", 18, {"RoleType4"}},
+        {"enemy1", 18, {"RoleType5"}},
+        {"enemy5", 18, {"RoleType9"}},
+    };
+    for (const Line& line : lines) {
+        Text* label = labelOf(preview, line.label);
+        ASSERT_NE(label, nullptr) << line.label;
+        EXPECT_EQ(label->getFontSize(), line.size) << line.label;
+        Rect left = label->getBoundingBox();
+        for (std::string_view name : line.after) {
+            Node* next = find(preview, name);
+            ASSERT_NE(next, nullptr) << name;
+            EXPECT_FALSE(left.intersects(next->getBoundingBox())) << line.label << " runs into " << name;
+            left = next->getBoundingBox();
+        }
+    }
+    // The check box stands before its own label.
+    EXPECT_FALSE(
+        find(preview, "GridCheck")->getBoundingBox().intersects(labelOf(preview, "toggleGrid")->getBoundingBox()));
+}
+
 TEST_F(Preview, GreysASkeletonOnceAndGivesBackWhatTheFirstPauseFound)
 {
     const auto* hero = TABLES::Hero::find(1);

@@ -33,7 +33,20 @@ constexpr Color kGridText{0, 255, 0};
 constexpr std::uint8_t kTeamFallback = 1;
 constexpr std::uint8_t kEnemyFallback = 6;
 constexpr float kThumbnail = 0.15f;
-constexpr float kLabelSize = 16; // at 20, "teamBattlePos" and "enemyBattlePos" run under their fields
+
+// Each line of the page begins with a label at its left edge. At 20 points our face sets "tempField", "teamBattlePos"
+// and "enemyBattlePos" wider than the room before their fields, so each field, and what follows it on its line,
+// stands that much further right; the labels and the lines stay where they are.
+constexpr Vec2 kTempField{100, 10};
+constexpr Vec2 kGridBox{160, 6};
+constexpr Vec2 kGridLabel{192, 8};
+constexpr Vec2 kCursorText{295, 8};
+constexpr Vec2 kTeamField{142, 48};
+constexpr Vec2 kEnemyField{157, 88};
+constexpr Vec2 kWidthText{215, 44}; // "silWidth: -6.000000" ends clear of its slider
+constexpr Vec2 kSpeedText{215, 88};
+constexpr Vec2 kWidthSlider{405, 48};
+constexpr Vec2 kSpeedSlider{405, 88};
 constexpr std::string_view kBackgroundFolder = "Scene";
 
 Slider* slider(Node* page, Vec2 fromTop, int percent, int maximum)
@@ -66,21 +79,22 @@ void BattlePosPreview::addBattlePosPage()
                             [this](Widget* sender, TouchPhase phase) { toggleBattlePosBtn_OnClick(sender, phase); });
     Node* page = battlePosPage;
 
-    gridCheckBox = putAt(CheckBox::create(), page, {130, 6});
+    gridCheckBox = putAt(CheckBox::create(), page, kGridBox);
     gridCheckBox->setName("GridCheck");
     gridCheckBox->loadTextures({"check_box_normal.pkm", "check_box_normal_press.pkm", "check_box_active.pkm",
                                 "check_box_normal_disable.pkm", "check_box_active_disable.pkm"},
                                PictureSource::File);
     gridCheckBox->addEventListener(
         [this](CheckBox* sender, bool selected) { toggleGridTextChkBox_OnChange(sender, selected); });
-    label(page, {160, 8}, "toggleGrid", kLabelSize);
-    label(page, {0, 10}, "tempField", kLabelSize);
-    tempField = field(page, {90, 10}, "temp", 20, kLabelColour);
-    label(page, {0, 48}, "teamBattlePos", kLabelSize);
-    teamBattlePosField = field(page, {120, 48}, "id", 20, kLabelColour);
+    label(page, kGridLabel, "toggleGrid");
+    label(page, {0, 10}, "tempField");
+    tempField = field(page, kTempField, "temp", 20, kLabelColour);
+    tempField->setName("TempField");
+    label(page, {0, 48}, "teamBattlePos");
+    teamBattlePosField = field(page, kTeamField, "id", 20, kLabelColour);
     teamBattlePosField->setName("TeamBattlePos");
-    label(page, {0, 88}, "enemyBattlePos", kLabelSize);
-    enemyBattlePosField = field(page, {130, 88}, "id", 20, kLabelColour);
+    label(page, {0, 88}, "enemyBattlePos");
+    enemyBattlePosField = field(page, kEnemyField, "id", 20, kLabelColour);
     enemyBattlePosField->setName("EnemyBattlePos");
     button(page, {535, 0}, "button_n.pkm", "button_p.pkm", "Reload BattlePos",
            [this](Widget* sender, TouchPhase phase) { reloadBattlePosBtn_OnClick(sender, phase); })
@@ -93,14 +107,18 @@ void BattlePosPreview::addBattlePosPage()
     });
     loadBGList();
 
-    Slider* bandWidth = slider(page, {280, 48}, 50, 1000);
+    Slider* bandWidth = slider(page, kWidthSlider, 50, 1000);
+    bandWidth->setName("BandWidth");
     bandWidth->addEventListener([this](Slider* sender) { silBandWidth_OnEvent(sender); });
     bandWidth->addTouchEventListener([this](Widget* sender, TouchPhase phase) { silBandWidth_OnClick(sender, phase); });
-    Slider* speed = slider(page, {280, 88}, 10, 200);
+    Slider* speed = slider(page, kSpeedSlider, 10, 200);
+    speed->setName("Speed");
     speed->addEventListener([this](Slider* sender) { silSpeed_OnEvent(sender); });
-    silWidthText = label(page, {170, 44}, "silWidth");
-    silSpeedText = label(page, {170, 88}, "silSpeed");
-    cursorText = label(page, {250, 8}, "");
+    silWidthText = label(page, kWidthText, "silWidth");
+    silWidthText->setName("SilWidth");
+    silSpeedText = label(page, kSpeedText, "silSpeed");
+    silSpeedText->setName("SilSpeed");
+    cursorText = label(page, kCursorText, "");
     cursorText->setName("CursorText");
 
     addListener()->onMouseMoved = [this](Vec2 position) { battlePosPreview_OnMouseMove(position); };

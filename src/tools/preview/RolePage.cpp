@@ -21,7 +21,9 @@ constexpr int kTeamRows = 4;
 constexpr int kNoPlace = 255;
 constexpr int kHeroSkills = 5;
 constexpr float kColumnLabelSize = 18;
-constexpr float kRowLabelSize = 16; // "enemy5" at 18 runs into the Type column
+// At 18 points "enemy1" to "enemy5" are 64 wide, so the row names begin near the page's edge to end before the Type
+// column at 70.
+constexpr float kRowLabelX = 2;
 
 float rowTop(int row)
 {
@@ -50,9 +52,9 @@ void BattlePosPreview::addRolePage()
     for (const auto& [title, x] : kColumns)
         label(page, {x, 6}, title, kColumnLabelSize);
     for (int row = 0; row < kRoleRows; ++row)
-        label(page, {10, rowTop(row)},
+        label(page, {kRowLabelX, rowTop(row)},
               row < kTeamRows ? fmt::format("team{}", row + 1) : fmt::format("enemy{}", row - kTeamRows + 1),
-              kRowLabelSize);
+              kColumnLabelSize);
 
     rolePageSelector = list(page, {10, 290}, {620, 70}, false, true);
     rolePageSelector->setName("RolePageSelector");
