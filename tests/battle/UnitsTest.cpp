@@ -201,6 +201,36 @@ TEST_F(Supers, NeverFreezeTheFight)
     EXPECT_THAT(said("casts 10"), IsEmpty());
 }
 
+// A slowed unit carries thousandths of a millisecond from step to step. The wait for its next round is rounded down,
+// so a round that is due already lies behind it: the further, the more is carried at the slower pace.
+TEST_F(Units, TheWaitForARoundIsRoundedDown)
+{
+    struct Case {
+        int pace;     ///< Per mille of the normal speed.
+        int interval; ///< Once the timers stand at 2903, 2901 or 2900 (with 0, 500 or 750 thousandths carried).
+        int wait;
+    };
+    const Case cases[] = {
+        {1000, 3000, 97}, {500, 3000, 197}, {250, 3000, 397}, {1000, 1000, 0}, {500, 1000, -1}, {250, 1000, -3},
+    };
+    for (const Case& c : cases) {
+        clear();
+        addTeams(1, 1);
+        buff(1, BuffKind::Slow, c.pace, BuffTimeMode::Every1s, 9000);
+        start();
+        give(1, a(0), a(0));
+        give(1, b(0), b(0));
+        for (int step = 0; step < 3; ++step)
+            battle.Update(1, false);
+
+        for (FighterAI* unit : {&a(0), &b(0)}) {
+            unit->actor->SetAtkSpeed(static_cast<std::uint32_t>(c.interval));
+            EXPECT_EQ(unit->TimeToNextChange(), c.wait)
+                << c.pace << " over " << c.interval << (unit == &a(0) ? ", the hero" : ", the NPC");
+        }
+    }
+}
+
 TEST_F(Units, TheBenchRestsWhileTheFieldGathersSp)
 {
     addTeams(5, 1);

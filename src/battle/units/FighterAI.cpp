@@ -100,12 +100,16 @@ void FighterAI::RecomputeTimeScale()
     buffs().ForEachBuff(this, [this](const TblDefBuff& buff) { AdjustTimerWithBuff(buff); });
 }
 
+// Rounded down, also below 0: a round that is due already lies that far behind, which the skill timers are
+// measured against in the prediction.
 int FighterAI::TimeToNextRound() const
 {
     if (timeScale == 0)
         return kIdleTime;
-    const std::int64_t missing = std::int64_t{AttackInterval() - attackTimer_} * kPerMille - scaledRemainder_;
-    return missing > 0 ? saturate((missing - 1) / timeScale + 1) : 0;
+    const std::int64_t missing =
+        std::int64_t{std::max(AttackInterval() - attackTimer_, 0)} * kPerMille - scaledRemainder_;
+    const std::int64_t steps = (missing - 1) / timeScale - ((missing - 1) % timeScale < 0 ? 1 : 0);
+    return saturate(steps + 1);
 }
 
 SkillInfo& FighterAI::Skill(SkillKindIndex slot) const
