@@ -55,6 +55,7 @@ void drawScreen(Renderer& renderer)
 
     if (Scene* scene = director().sceneToDraw())
         scene->visit(renderer, {});
+    renderer.drawQueued();
     uploadForTheSceneComing(renderer);
     if (const float fade = director().fadeOpacity(); fade > 0)
         renderer.fillRect({}, shown, {0, 0, 0, static_cast<std::uint8_t>(std::min(fade, 1.0f) * 255)});

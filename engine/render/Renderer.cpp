@@ -119,6 +119,25 @@ void Renderer::add(const Material& material, std::span<const Vertex> vertices, s
                     {std::max(batch.bounds.max.x, bounds.max.x), std::max(batch.bounds.max.y, bounds.max.y)}};
 }
 
+void Renderer::addCommand(const CustomCommand& command)
+{
+    // A pass that only hands pictures to GL draws nothing, and a command draws no picture of its own.
+    if (!passes_.empty() && !isUploadingAhead() && command.func)
+        passes_.back().queued.push_back(command);
+}
+
+void Renderer::drawQueued()
+{
+    if (passes_.empty())
+        return;
+    // What runs may queue again; that waits for the next call.
+    auto queued = std::move(passes_.back().queued);
+    passes_.back().queued.clear();
+    std::ranges::stable_sort(queued, {}, &CustomCommand::globalZ);
+    for (const CustomCommand& command : queued)
+        command.func(*this);
+}
+
 double Renderer::pixelsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                           const Bounds& bounds) const
 {

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,6 +41,20 @@ struct Canvas {
     int width = 0;
     int height = 0;
     Rect area;
+};
+
+class Renderer;
+
+/// Drawing that waits until the nodes of its pass have been drawn, placed among such commands by its global z.
+struct CustomCommand {
+    float globalZ = 0;
+    std::function<void(Renderer&)> func;
+
+    void init(float z, std::function<void(Renderer&)> command)
+    {
+        globalZ = z;
+        func = std::move(command);
+    }
 };
 
 class Renderer {
@@ -78,6 +93,13 @@ public:
     void fillRect(const Transform& world, const Rect& rect, Color color);
     void drawLine(const Transform& world, Vec2 from, Vec2 to, float width, Color color);
     void drawPoint(const Transform& world, Vec2 centre, float size, Color color);
+
+    /// Runs a copy of `command` once the nodes of the pass under way have been drawn, at the pass's end or at
+    /// `drawQueued`. Commands run in the order of their global z, those of one z in the order added. Nodes draw in
+    /// tree order at global z 0, so a command at a greater z lies over every one of them.
+    void addCommand(const CustomCommand& command);
+    /// Runs the commands queued in the pass under way.
+    void drawQueued();
 
     /// Until the matching pop, only the rectangle's upright bounds are drawn to, within any enclosing scissor.
     void pushScissor(const Transform& world, const Rect& rect);
@@ -127,6 +149,7 @@ private:
         Program* stencilProgram = nullptr; // replaces every program while a stencil with a threshold is drawn
         std::optional<std::chrono::steady_clock::time_point> uploadUntil; // while it only uploads
         bool leftWaiting = false;                                         // a picture that its time did not allow
+        std::vector<CustomCommand> queued;
     };
 
     /// What one draw call will draw. Batches wait until the clipping changes or a pass begins or ends, so that a piece

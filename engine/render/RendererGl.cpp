@@ -61,6 +61,7 @@ bool Renderer::beginPass(const Canvas& canvas)
 
 void Renderer::endPass()
 {
+    drawQueued();
     const GlTime timed(*this);
     flush();
     glDeleteFramebuffers(1, &passes_.back().framebuffer);

@@ -644,6 +644,34 @@ TEST_F(Render, DrawsLinesAndPointsInTheNodesSpace)
     EXPECT_THAT(image.at(7, 0), Shows(kGreen));
 }
 
+TEST_F(Render, CommandsWaitForTheNodesOfTheirPassAndRunInTheOrderOfTheirGlobalZ)
+{
+    // A node queues a red line at a high z and a green one at a lower z, in that order; a blue box drawn after it in
+    // the tree lies under both, and the green line lies under the red where they cross.
+    struct Queuing : Node {
+        CustomCommand high, low;
+        void draw(Renderer& renderer, const Transform& world) override
+        {
+            high.init(1143, [world](Renderer& to) { to.drawLine(world, {0, 1}, {8, 1}, 2, kRed); });
+            low.init(1, [world](Renderer& to) { to.drawLine(world, {1, 0}, {1, 8}, 2, kGreen); });
+            renderer.addCommand(high);
+            renderer.addCommand(low);
+        }
+    };
+    Node* root = make<Node>();
+    root->addChild(make<Queuing>());
+    root->addChild(box(kBlue, {0, 0, 8, 8}));
+    const Image image = pictureOf(*root, {8, 8});
+    EXPECT_THAT(image.at(5, 6), Shows(kRed));   // the red line, over the box
+    EXPECT_THAT(image.at(0, 3), Shows(kGreen)); // the green line, over the box
+    EXPECT_THAT(image.at(1, 6), Shows(kRed));   // where they cross, red is on top
+    EXPECT_THAT(image.at(5, 3), Shows(kBlue));
+
+    // What was queued in one pass ran with it and does not come back in the next.
+    const Image again = pictureOf(*box(kBlue, {0, 0, 8, 8}), {8, 8});
+    EXPECT_THAT(again.at(5, 6), Shows(kBlue));
+}
+
 TEST_F(Render, AProgramThatDoesNotCompileIsNotRegistered)
 {
     pictureOf(*make<Node>(), {1, 1});

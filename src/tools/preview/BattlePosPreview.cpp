@@ -29,6 +29,7 @@ constexpr int kPreviewZ = 1142; // the title and the pages, over the HUD
 constexpr int kBackPageZ = 2000;
 constexpr int kFrontPageZ = 2001;
 constexpr int kTabTag = 100;
+constexpr float kGridGlobalZ = 1143;
 constexpr float kPageHeight = 350;
 constexpr float kTabStrip = 40;
 constexpr float kSlideSeconds = 0.3f;
@@ -267,12 +268,12 @@ void BattlePosPreview::update(float)
             wheel->updateSwitch(hud_.get());
 }
 
-void BattlePosPreview::visit(Renderer& renderer, const Transform& parentToWorld)
+void BattlePosPreview::draw(Renderer& renderer, const Transform& world)
 {
-    BasicFightScene::visit(renderer, parentToWorld);
-    // The grid lies over everything in the scene, the pages included.
-    if (isVisible())
-        drawGrid(renderer, parentToWorld * toParent());
+    BasicFightScene::draw(renderer, world);
+    // At a global z above every node's, the grid lies over the whole scene: its pages and its own labels too.
+    gridCommand.init(kGridGlobalZ, [this, world](Renderer& queuedTo) { drawGrid(queuedTo, world); });
+    renderer.addCommand(gridCommand);
 }
 
 // ---- Pause and resume in a colour. Nothing in the preview calls these; they are for a designer's own hook.

@@ -4,6 +4,7 @@
 
 #include "battle/BattleTypes.h"
 #include "data/hero/Actor.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Menu.h"
 #include "level/TintedPause.h"
 #include "level/scenes/BasicFightScene.h"
@@ -124,7 +125,8 @@ public:
     void buffSelector_OnClick(engine::Widget* sender, engine::TouchPhase phase, BuffChange kind, int buffId);
 
     void update(float seconds) override;
-    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+    /// Queues the grid over everything else that the frame draws.
+    void draw(engine::Renderer& renderer, const engine::Transform& world) override;
 
 private:
     BattlePosPreview();
@@ -157,6 +159,7 @@ private:
     void closeList(engine::ListView* list, bool empty);
 
     TintedPause greyPause;
+    engine::CustomCommand gridCommand;
 
     bool isPageExpanded = false;
     int currentPage = 0;

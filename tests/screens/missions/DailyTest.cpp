@@ -254,6 +254,27 @@ TEST_F(Daily, TheCalendarOpensAsAScreenOfItsOwnAndClosesByItsButton)
     uicontroler::CUIRewards::destroyInstance();
 }
 
+TEST_F(Daily, TheCalendarsOwnScreenOffersTheVipDoubleOfTheCalendarMonthsRecord)
+{
+    // The 1st of July before 05:00, with today's reward taken: the game day is still June's last, but the screen of
+    // its own reads July's record of the days counted so far, which has a VIP double that June's lacks.
+    engine::clock::set(ConvertGlobalTimeToTimeT(GlobalTime::of(25, 7, 1, 4)) * 1000);
+    constexpr int kDoublingLevel = 3;
+    tables.item(1087, TABLES::ItemKind::Crystals, 1);
+    tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(6, 1)).reward = {1087, 20};
+    auto& july = tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(7, 1));
+    july.reward = {1087, 20};
+    july.doublingVipLevel = kDoublingLevel;
+    Player& player = GameObjs::player();
+    player.SetGameFlag(GameFlag::LoginRewardTaken, true);
+    player.SetGameCounter(GameCounter::LoginRewardDay, 1);
+
+    uicontroler::CUIRewards::getInstance()->GetReward();
+    frames(5);
+    EXPECT_NE(shown(composeUIWord(WordId(904), kDoublingLevel)), nullptr);
+    uicontroler::CUIRewards::destroyInstance();
+}
+
 TEST_F(Daily, ARewardWithoutItsVipDoubleSaysFromWhichLevelItComesTwiceAndOffersTheVipPage)
 {
     constexpr int kDoublingLevel = 3;

@@ -1,6 +1,8 @@
 #include "screens/missions/daily/CUIRewards.h"
 
 #include "data/player/Player.h"
+#include "data/tables/Tables.h"
+#include "data/time/GameTime.h"
 #include "screens/missions/daily/CUIDaily.h"
 #include "screens/missions/daily/UIRewards.h"
 #include "screens/shop/vip/CUIVip.h"
@@ -53,7 +55,9 @@ ePLAYERLOGINREWARD_RESULT CUIRewards::GetReward()
     const auto result = player.GetLoginRewardCheck();
     if (result <= ePLAYERLOGINREWARD_RESULT::VipDoubleOnly)
         SEND_COMMAND(RequestLoginReward);
-    const auto* record = CUIDaily::todaysLoginReward();
+    // The calendar month, not the game day's, and the days counted so far: once today's reward is claimed, today.
+    const auto* record = TABLES::LoginReward::find(
+        TABLES::TLoginRewardType::idOf(GetLocalGameTime().month, player.GetLoginRewardCount()));
     if (!record)
         return ePLAYERLOGINREWARD_RESULT::NoSetting;
     if (!player.GetVIPRawartstate() && player.GetRewardState() && record->doublingVipLevel != 0)

@@ -111,8 +111,7 @@ void UIAlmostTrue::setPage1Com(int chapters)
         if (!root)
             return;
         const float height = root->getContentSize().height;
-        // A short list starts at the top of the page.
-        const float inner = std::max(static_cast<float>(chapters + 1) * height, rows_->getContentSize().height);
+        const float inner = static_cast<float>(chapters + 1) * height;
         if (row == 0)
             rows_->setInnerContainerSize({rows_->getContentSize().width, inner});
         root->setName(fmt::format("Chapter_{}", row));

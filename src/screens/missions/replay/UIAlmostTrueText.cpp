@@ -175,9 +175,7 @@ void UIAlmostTrue::setSentence()
         if (words_.empty()) {
             timers().cancel("lay");
             if (last_) {
-                // Never below the view's own height, so that a short text still starts at the top.
-                const float spare = std::min(last_->getPositionY() - kWrap,
-                                             text_->getInnerContainerSize().height - text_->getContentSize().height);
+                const float spare = last_->getPositionY() - kWrap;
                 for (const auto& child : text_->getChildren())
                     child->setPositionY(child->getPositionY() - spare);
                 text_->setInnerContainerSize(
