@@ -126,7 +126,7 @@ TEST_F(SpecialStages, TheChoosersFrameStandsOnThePageAndHoldsItsPartsOnEveryScre
             EXPECT_EQ(frame->getScaleY(), 1);
             // Shrunk or not, the page's frame goes round what it holds, from the level's picture to the battle button.
             const Rect box = frame->getWorldBox();
-            for (const char* path : {"UI_017_004", "Button_055_1", "FrameBtn_054_4", "Word_3"}) {
+            for (const char* path : {"UI_017_004", "Button_055_1", "Frame_101_1", "FrameBtn_054_4", "Word_3"}) {
                 const Rect part = view.find<Node>(path)->getWorldBox();
                 EXPECT_TRUE(part.bottom() >= box.bottom() && part.top() <= box.top() && part.left() >= box.left() &&
                             part.right() <= box.right())

@@ -38,11 +38,13 @@ constexpr Color kGrey{130, 130, 130};
 // From the battle button's foot up to the top of the battle information's frame, for either family.
 constexpr float kContentBottom = 126;
 constexpr float kContentTop = 997;
-// The battle information's frame reaches this far above its point for either family, over the time hole's pips; below
-// it holds the title and the information button, and the hero trial's limit and rule button under them.
+// The battle information's frame reaches this far above its point, over the time hole's pips, and for the hero trial
+// up to just below the page's frame; below it holds the title and the information button, and the hero trial's limit
+// and rule button under them.
 constexpr float kInfoFrameTop = 78;
 constexpr float kInfoFrameHeight = 100;
-constexpr float kTrialInfoFrameHeight = 130;
+constexpr float kTrialInfoFrameTop = 58;
+constexpr float kTrialInfoFrameHeight = 110;
 
 struct Place {
     const char* path;
@@ -160,7 +162,7 @@ void UIChooseLv::setUIType(UIType type)
     Widget* info = find("Frame_101_1");
     const float infoHeight = trial ? kTrialInfoFrameHeight : kInfoFrameHeight;
     info->setContentSize({info->getContentSize().width, infoHeight});
-    info->setAnchorPoint({0, 1 - kInfoFrameTop / infoHeight});
+    info->setAnchorPoint({0, 1 - (trial ? kTrialInfoFrameTop : kInfoFrameTop) / infoHeight});
 
     setShown({"FrameBtn_054_2", "FrameBtn_054_3", "Button_055_2", "UI_001_015_1", "UI_001_015_2", "UI_001_015_3",
               "Word_5", "Word_6", "Word_7", "Word_8", "Word_9"},
