@@ -103,6 +103,43 @@ TEST_F(SpecialStages, TheRuleButtonStandsJustRightOfItsLabelLevelWithItsMiddle)
     EXPECT_NEAR((rule.bottom() + rule.top()) / 2, (label.bottom() + label.top()) / 2, 1);
 }
 
+TEST_F(SpecialStages, TheChoosersFrameStandsOnThePageAndHoldsItsPartsOnEveryScreen)
+{
+    struct Case {
+        UIChooseLv::UIType type;
+        LevelType levels;
+        int chapter;
+        Vec2 frameAt;
+    };
+    const Case families[] = {{UIChooseLv::UIType::TimeHole, LevelType::TimeHole, 101, {3, 987}},
+                             {UIChooseLv::UIType::HeroTrial, LevelType{7}, 123, {5, 986}}};
+    for (const Size screen : {Size{640, 1136}, Size{640, 960}}) {
+        viewport().setFrameSize(screen);
+        viewport().setDesignResolution({640, 1136}, ResolutionPolicy::FitCriticalArea);
+        CUIChooseLv::getInstance()->destroyUI(); // the page fits itself to the screen once, when built
+        for (const Case& family : families) {
+            UIChooseLv& view = chooser(family.type, family.levels, family.chapter);
+            const Node* frame = view.find<Node>("Frame_070");
+            ASSERT_EQ(frame->getParent(), view.root());
+            EXPECT_EQ(frame->getPosition(), family.frameAt) << "at " << screen.height;
+            EXPECT_EQ(frame->getScaleX(), 1);
+            EXPECT_EQ(frame->getScaleY(), 1);
+            // Shrunk or not, the page's frame goes round what it holds, from the level's picture to the battle button.
+            const Rect box = frame->getWorldBox();
+            for (const char* path : {"UI_017_004", "Button_055_1", "Frame_101_1", "FrameBtn_054_4", "Word_3"}) {
+                const Rect part = view.find<Node>(path)->getWorldBox();
+                EXPECT_TRUE(part.bottom() >= box.bottom() && part.top() <= box.top() && part.left() >= box.left() &&
+                            part.right() <= box.right())
+                    << path << " at " << screen.height;
+            }
+            CUIChooseLv::getInstance()->closeUI();
+        }
+    }
+    viewport().setFrameSize({640, 1136});
+    viewport().setDesignResolution({640, 1136}, ResolutionPolicy::FitCriticalArea);
+    CUIChooseLv::getInstance()->destroyUI();
+}
+
 TEST_F(SpecialStages, TheLevelListStandsItsLevelsInRowsOfThreeAndAtMostTen)
 {
     struct Cell {

@@ -9,8 +9,8 @@
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemComEX.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 using namespace engine;
 
@@ -38,11 +38,13 @@ constexpr Color kGrey{130, 130, 130};
 // From the battle button's foot up to the top of the battle information's frame, for either family.
 constexpr float kContentBottom = 126;
 constexpr float kContentTop = 997;
-// The battle information's frame reaches this far above its point for either family, over the time hole's pips; below
-// it holds the title and the information button, and the hero trial's limit and rule button under them.
+// The battle information's frame reaches this far above its point, over the time hole's pips, and for the hero trial
+// up to just below the page's frame; below it holds the title and the information button, and the hero trial's limit
+// and rule button under them.
 constexpr float kInfoFrameTop = 78;
 constexpr float kInfoFrameHeight = 100;
-constexpr float kTrialInfoFrameHeight = 130;
+constexpr float kTrialInfoFrameTop = 58;
+constexpr float kTrialInfoFrameHeight = 110;
 
 struct Place {
     const char* path;
@@ -139,10 +141,10 @@ UIChooseLv::UIChooseLv(Handlers handlers)
     rule->setPosition(label->getPosition() + Vec2(label->getContentSize().width + rule->getContentSize().width / 2,
                                                   -label->getContentSize().height / 2));
     // On a short screen the battle button would stand under the button bar and the level's picture under the chat's
-    // talk button: all but the backdrop and the frame shrinks between them. The family places its parts in the page's
-    // own points, so that holds for either.
+    // talk button: all but the backdrop shrinks between them, the page's frame with what it holds. The family places
+    // its parts in the page's own points, so that holds for either.
     uicommon::shrinkPageBetweenTheBars(root(), kContentBottom, kContentTop, uicommon::talkButtonLowering(),
-                                       {"UI_000_049", "Frame_070"});
+                                       {"UI_000_049"});
 }
 
 void UIChooseLv::setUIType(UIType type)
@@ -150,13 +152,6 @@ void UIChooseLv::setUIType(UIType type)
     const bool trial = type == UIType::HeroTrial;
     for (const Place& place : kPlaces)
         find<Node>(place.path)->setPosition(trial ? place.heroTrial : place.timeHole);
-    // The frame keeps its place on the screen where the rest has shrunk (the constructor): its place is in the design's
-    // points, those of the page's parent, and goes into whatever holds the frame from there.
-    const Place& framePlace =
-        *std::ranges::find_if(kPlaces, [](const Place& place) { return std::string_view(place.path) == "Frame_070"; });
-    Node* frame = find<Node>(framePlace.path);
-    frame->setPosition(frame->getParent()->worldToLocal(
-        root()->getParent()->localToWorld(trial ? framePlace.heroTrial : framePlace.timeHole)));
     Node* picture = find<Node>("UI_017_004");
     picture->setPosition(trial ? Vec2(139, 865) : Vec2(139, 846));
     picture->setScale(trial ? 0.9f : 1);
@@ -167,7 +162,7 @@ void UIChooseLv::setUIType(UIType type)
     Widget* info = find("Frame_101_1");
     const float infoHeight = trial ? kTrialInfoFrameHeight : kInfoFrameHeight;
     info->setContentSize({info->getContentSize().width, infoHeight});
-    info->setAnchorPoint({0, 1 - kInfoFrameTop / infoHeight});
+    info->setAnchorPoint({0, 1 - (trial ? kTrialInfoFrameTop : kInfoFrameTop) / infoHeight});
 
     setShown({"FrameBtn_054_2", "FrameBtn_054_3", "Button_055_2", "UI_001_015_1", "UI_001_015_2", "UI_001_015_3",
               "Word_5", "Word_6", "Word_7", "Word_8", "Word_9"},
