@@ -448,6 +448,107 @@ TEST_F(ExchangePopup, OpensOnlyOnceItsUnlockIsMet)
     EXPECT_FALSE(exchange.ishide());
 }
 
+TEST_F(ExchangePopup, ShowsTheMultipliersTheGainAndALogWhoseNewestRowIsLowest)
+{
+    tables.add<TABLES::VIP>(0).exchangesPerDay = 8;
+    tables.commonValue(5, 1, static_cast<int>(CommonValueKind::PlayerLevel));
+    auto& exchange = tables.add<TABLES::BuyCoin>(1);
+    exchange.crystalPrice = 10;
+    exchange.baseMoney = 1001;
+    exchange.lowestMultiplier = 2;
+    exchange.highestMultiplier = 10;
+    ASSERT_TRUE(CUIBuyGameMoney::getInstance()->openUI());
+    frames(1);
+    engine::Node* view = CUIBuyGameMoney::getInstance()->getUINodes().front();
+    const auto picture = [](engine::Node* node) {
+        return std::string(dynamic_cast<engine::Widget*>(node)->shownPicture());
+    };
+    const auto text = [view](std::string_view name) { return std::string(shown(name, view)->shownText()); };
+
+    // 1001 gold for each 20 crystals: half of it is 500.5, rounded away from zero.
+    EXPECT_EQ(text("Word_6"), "10");
+    EXPECT_EQ(text("Word_7"), "501");
+    for (int lamp = 1; lamp <= 6; ++lamp) {
+        EXPECT_EQ(picture(named(view, fmt::format("UI_032_018_{}", lamp))), "UI_032_019.pkm") << lamp;
+        EXPECT_EQ(picture(named(view, fmt::format("UI_032_00{}", lamp))), fmt::format("UI_032_0{:02}.pkm", lamp + 6));
+    }
+
+    // Ten times 501 and some: the six places of the gold show from its first digit on, and both of the multiplier.
+    RespBuyGameMoney({.record = {.crystals = 11, .multiplier = 10, .gameMoney = 5010}});
+    engine::Node* multiplied = named(view, "Num_2");
+    EXPECT_TRUE(multiplied->isVisible());
+    EXPECT_FALSE(named(view, "Num_1")->isVisible());
+    const char* kGold[] = {nullptr, nullptr, "UI_032_030.pkm", "UI_032_025.pkm", "UI_032_026.pkm", "UI_032_025.pkm"};
+    for (int place = 0; place < 6; ++place) {
+        engine::Node* digit = named(multiplied, fmt::format("UI_032_025_{}", place + 1));
+        EXPECT_EQ(digit->isVisible(), kGold[place] != nullptr) << place;
+        if (kGold[place]) {
+            EXPECT_EQ(picture(digit), kGold[place]) << place;
+        }
+    }
+    EXPECT_EQ(picture(named(multiplied, "UI_032_036_1")), "UI_032_037.pkm");
+    EXPECT_EQ(picture(named(multiplied, "UI_032_036_2")), "UI_032_036.pkm");
+    EXPECT_TRUE(named(multiplied, "UI_032_036_1")->isVisible());
+    EXPECT_TRUE(named(multiplied, "UI_032_036_2")->isVisible());
+
+    // Nothing gained shows no digit at all, and no multiplier in its row.
+    RespBuyGameMoney({.record = {.crystals = 12, .multiplier = 1, .gameMoney = 0}});
+    engine::Node* plain = named(view, "Num_1");
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FALSE(multiplied->isVisible());
+    for (int place = 1; place <= 6; ++place)
+        EXPECT_FALSE(named(plain, fmt::format("UI_032_025_{}", place))->isVisible()) << place;
+
+    for (int crystals = 13; crystals <= 16; ++crystals)
+        RespBuyGameMoney(
+            {.record = {.crystals = static_cast<std::uint16_t>(crystals), .multiplier = 1, .gameMoney = 501}});
+    // Six rows 35 apart: the newest at the foot of the log, the oldest at 190, the list as high as all six.
+    auto* log = dynamic_cast<engine::ScrollView*>(named(view, "ScrollView"));
+    EXPECT_EQ(log->getInnerContainerSize().height, 210);
+    std::map<std::string, float> spentAt;
+    std::vector<float> multiplierAt;
+    const std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+        for (engine::Node* widget : node->getChildren()) {
+            visit(widget);
+            if (!widget->isVisible())
+                continue;
+            if (widget->getName() == "Word_2")
+                spentAt[std::string(dynamic_cast<engine::Widget*>(widget)->shownText())] = widget->getPositionY();
+            if (widget->getName() == "Word_5")
+                multiplierAt.push_back(widget->getPositionY());
+        }
+    };
+    visit(log);
+    EXPECT_EQ(spentAt, (std::map<std::string, float>{
+                           {"11", 190}, {"12", 155}, {"13", 120}, {"14", 85}, {"15", 50}, {"16", 15}}));
+    EXPECT_EQ(multiplierAt, std::vector<float>{189});
+    // The seventh exchange of the day has no record: nothing to pay and nothing to gain.
+    EXPECT_EQ(text("Word_6"), "0");
+    EXPECT_EQ(text("Word_7"), "0");
+}
+
+TEST_F(ExchangePopup, TheButtonWaitsForTheAnswerButNoLongerThanTenSeconds)
+{
+    tables.add<TABLES::VIP>(0).exchangesPerDay = 8;
+    tables.commonValue(5, 1, static_cast<int>(CommonValueKind::PlayerLevel));
+    tables.add<TABLES::BuyCoin>(1).crystalPrice = 10;
+    // An answer that does not come also brings the session's alert about the connection.
+    for (const int word : {1, 40017, 40018})
+        tables.word(word, "a word of the alert");
+    GameObjs::player().SetRealMoney(100);
+    ASSERT_TRUE(CUIBuyGameMoney::getInstance()->openUI());
+    wait(1);
+    engine::Node* view = CUIBuyGameMoney::getInstance()->getUINodes().front();
+    auto* button = dynamic_cast<engine::Widget*>(named(view, "FrameBtn_051"));
+    hold(button->getWorldBox().centre(), 0);
+    EXPECT_FALSE(button->isTouchEnabled());
+    EXPECT_TRUE(GameLogic::Instance().isAwaiting("RespBuyGameMoney"));
+    wait(9.5f);
+    EXPECT_FALSE(button->isTouchEnabled());
+    wait(0.6f);
+    EXPECT_TRUE(button->isTouchEnabled());
+}
+
 namespace {
 
 /// The VIP popup on the sample's layouts, over levels 0 to 15 that each end 100 exp after the one before.
