@@ -1,5 +1,6 @@
 #include "data/player/Player.h"
 #include "replies/Replies.h"
+#include "screens/guild/hall/UIGuildMark.h"
 #include "screens/guild/rank/CUIArenaList.h"
 #include "screens/guild/rank/CUICommonInfo.h"
 #include "screens/guild/rank/CUIRank.h"
@@ -9,6 +10,7 @@
 #include "screens/guild/rank/UIRank.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/widgets/DropDownLists.h"
+#include "ui/widgets/UIHeadCom.h"
 
 using uicontroler::CUIRank;
 
@@ -103,6 +105,39 @@ TEST_F(Rank, RowsShowAtMostThirtyTwoBytesOfANameInTheFontOfEveryScript)
     }
     row->removeFromParent();
     cell->removeFromParent();
+}
+
+TEST_F(Rank, AGuildRowsEmblemStandsFiveLeftAndEightBelowTheCornerOfTheHeadItReplaces)
+{
+    engine::Node* scene = engine::director().runningScene();
+    auto* row = engine::make<UIRank_com>(UIRank_com::Hold{});
+    scene->addChild(row);
+    row->setComType(UIRank_com::RankComType::Guild);
+    engine::Node* grid = named(row, "HeadGrid");
+    ASSERT_TRUE(grid);
+    const engine::Widget* mark = nullptr;
+    const engine::Widget* head = nullptr;
+    for (engine::Node* child : grid->getChildren()) {
+        if (auto* widget = dynamic_cast<UIGuildMark*>(child))
+            mark = widget;
+        else if (auto* widget = dynamic_cast<UIHeadCom*>(child))
+            head = widget;
+    }
+    ASSERT_TRUE(mark && head);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_FALSE(head->isVisible());
+    EXPECT_EQ(mark->getLocalZOrder(), 10);
+    // In the grid's own points: the head from its corner at its own size, the 100-point emblem at 0.7 beside it.
+    const engine::Rect markBox = mark->getBoundingBox();
+    EXPECT_FLOAT_EQ(markBox.origin.x, -5);
+    EXPECT_FLOAT_EQ(markBox.origin.y, -8);
+    EXPECT_FLOAT_EQ(markBox.size.width, 70);
+    EXPECT_FLOAT_EQ(markBox.size.height, 70);
+    const engine::Rect headBox = head->getBoundingBox();
+    EXPECT_FLOAT_EQ(headBox.origin.x, 0);
+    EXPECT_FLOAT_EQ(headBox.origin.y, 0);
+    EXPECT_FLOAT_EQ(headBox.size.width, 140);
+    row->removeFromParent();
 }
 
 TEST_F(Rank, TheBoardsListsOfferTheirEntriesInTheTextFontAt24)
