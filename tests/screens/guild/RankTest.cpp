@@ -140,6 +140,31 @@ TEST_F(Rank, AGuildRowsEmblemStandsFiveLeftAndEightBelowTheCornerOfTheHeadItRepl
     row->removeFromParent();
 }
 
+TEST_F(Rank, TheDropDownAndTheHeaderLinesKeepTheirPlacesOnShortAndTallScreens)
+{
+    engine::Node* scene = engine::director().runningScene();
+    for (const float height : {1136.0f, 960.0f, 1386.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        const auto none = [](eRANK_LIST_TYPE) { return 0; };
+        auto* view = engine::make<UIRank>(UIRank::Handlers{.yourRank = none, .bestRank = none, .power = none});
+        scene->addChild(view);
+        view->updatePageInfo();
+        const auto placeOf = [view](const char* name) { return named(view, name)->getPosition(); };
+        EXPECT_EQ(placeOf("Word_3"), engine::Vec2(162, 811)) << height;
+        EXPECT_EQ(placeOf("Word_5"), engine::Vec2(162, 756)) << height;
+        const UIDownList* shownList = nullptr;
+        for (engine::Node* child : named(view, "Word_3")->getParent()->getChildren())
+            if (auto* list = dynamic_cast<UIDownList*>(child); list && list->isVisible())
+                shownList = list;
+        ASSERT_TRUE(shownList) << height;
+        EXPECT_EQ(shownList->getPosition(), engine::Vec2(180, 850)) << height;
+        view->removeFromParent();
+    }
+    engine::viewport().setFrameSize({640, 1136});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+}
+
 TEST_F(Rank, TheBoardsListsOfferTheirEntriesInTheTextFontAt24)
 {
     ASSERT_TRUE(board().openUI());
