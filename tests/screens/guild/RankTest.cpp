@@ -8,6 +8,7 @@
 #include "screens/guild/rank/CUIRule.h"
 #include "screens/guild/rank/UIArenaList.h"
 #include "screens/guild/rank/UIRank.h"
+#include "screens/guild/rank/UIRule.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/widgets/DropDownLists.h"
 #include "ui/widgets/UIHeadCom.h"
@@ -159,6 +160,29 @@ TEST_F(Rank, TheDropDownAndTheHeaderLinesKeepTheirPlacesOnShortAndTallScreens)
                 shownList = list;
         ASSERT_TRUE(shownList) << height;
         EXPECT_EQ(shownList->getPosition(), engine::Vec2(180, 850)) << height;
+        view->removeFromParent();
+    }
+    engine::viewport().setFrameSize({640, 1136});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+}
+
+TEST_F(Rank, TheContestRewardsShowTheRankAtItsPlaceOnEveryScreen)
+{
+    engine::Node* scene = engine::director().runningScene();
+    for (const float height : {1136.0f, 960.0f, 1386.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        auto* view = engine::make<UIRule>([] {}, [] {});
+        scene->addChild(view);
+        const auto inView = [view](const char* name) {
+            const engine::Node* node = named(view, name);
+            return view->worldToLocal(node->getParent()->localToWorld(node->getPosition()));
+        };
+        using Coin = uicontroler::CUIRule::ERuleCoinType;
+        view->setData(Coin::Shown, 61, {});
+        EXPECT_EQ(inView("Word_4"), engine::Vec2(168, 858)) << height;
+        view->setData(Coin::Hidden, 1, {});
+        EXPECT_EQ(inView("Word_4"), engine::Vec2(168, 875)) << height;
         view->removeFromParent();
     }
     engine::viewport().setFrameSize({640, 1136});
