@@ -1,5 +1,6 @@
 #include "data/player/Player.h"
 #include "replies/Replies.h"
+#include "screens/guild/hall/UIGuildMark.h"
 #include "screens/guild/rank/CUIArenaList.h"
 #include "screens/guild/rank/CUICommonInfo.h"
 #include "screens/guild/rank/CUIRank.h"
@@ -7,8 +8,10 @@
 #include "screens/guild/rank/CUIRule.h"
 #include "screens/guild/rank/UIArenaList.h"
 #include "screens/guild/rank/UIRank.h"
+#include "screens/guild/rank/UIRule.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/widgets/DropDownLists.h"
+#include "ui/widgets/UIHeadCom.h"
 
 using uicontroler::CUIRank;
 
@@ -103,6 +106,87 @@ TEST_F(Rank, RowsShowAtMostThirtyTwoBytesOfANameInTheFontOfEveryScript)
     }
     row->removeFromParent();
     cell->removeFromParent();
+}
+
+TEST_F(Rank, AGuildRowsEmblemStandsFiveLeftAndEightBelowTheCornerOfTheHeadItReplaces)
+{
+    engine::Node* scene = engine::director().runningScene();
+    auto* row = engine::make<UIRank_com>(UIRank_com::Hold{});
+    scene->addChild(row);
+    row->setComType(UIRank_com::RankComType::Guild);
+    engine::Node* grid = named(row, "HeadGrid");
+    ASSERT_TRUE(grid);
+    const engine::Widget* mark = nullptr;
+    const engine::Widget* head = nullptr;
+    for (engine::Node* child : grid->getChildren()) {
+        if (auto* widget = dynamic_cast<UIGuildMark*>(child))
+            mark = widget;
+        else if (auto* widget = dynamic_cast<UIHeadCom*>(child))
+            head = widget;
+    }
+    ASSERT_TRUE(mark && head);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_FALSE(head->isVisible());
+    EXPECT_EQ(mark->getLocalZOrder(), 10);
+    // In the grid's own points: the head from its corner at its own size, the 100-point emblem at 0.7 beside it.
+    const engine::Rect markBox = mark->getBoundingBox();
+    EXPECT_FLOAT_EQ(markBox.origin.x, -5);
+    EXPECT_FLOAT_EQ(markBox.origin.y, -8);
+    EXPECT_FLOAT_EQ(markBox.size.width, 70);
+    EXPECT_FLOAT_EQ(markBox.size.height, 70);
+    const engine::Rect headBox = head->getBoundingBox();
+    EXPECT_FLOAT_EQ(headBox.origin.x, 0);
+    EXPECT_FLOAT_EQ(headBox.origin.y, 0);
+    EXPECT_FLOAT_EQ(headBox.size.width, 140);
+    row->removeFromParent();
+}
+
+TEST_F(Rank, TheDropDownAndTheHeaderLinesKeepTheirPlacesOnShortAndTallScreens)
+{
+    engine::Node* scene = engine::director().runningScene();
+    for (const float height : {1136.0f, 960.0f, 1386.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        const auto none = [](eRANK_LIST_TYPE) { return 0; };
+        auto* view = engine::make<UIRank>(UIRank::Handlers{.yourRank = none, .bestRank = none, .power = none});
+        scene->addChild(view);
+        view->updatePageInfo();
+        const auto placeOf = [view](const char* name) { return named(view, name)->getPosition(); };
+        EXPECT_EQ(placeOf("Word_3"), engine::Vec2(162, 811)) << height;
+        EXPECT_EQ(placeOf("Word_5"), engine::Vec2(162, 756)) << height;
+        const UIDownList* shownList = nullptr;
+        for (engine::Node* child : named(view, "Word_3")->getParent()->getChildren())
+            if (auto* list = dynamic_cast<UIDownList*>(child); list && list->isVisible())
+                shownList = list;
+        ASSERT_TRUE(shownList) << height;
+        EXPECT_EQ(shownList->getPosition(), engine::Vec2(180, 850)) << height;
+        view->removeFromParent();
+    }
+    engine::viewport().setFrameSize({640, 1136});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+}
+
+TEST_F(Rank, TheContestRewardsShowTheRankAtItsPlaceOnEveryScreen)
+{
+    engine::Node* scene = engine::director().runningScene();
+    for (const float height : {1136.0f, 960.0f, 1386.0f}) {
+        engine::viewport().setFrameSize({640, height});
+        engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        auto* view = engine::make<UIRule>([] {}, [] {});
+        scene->addChild(view);
+        const auto inView = [view](const char* name) {
+            const engine::Node* node = named(view, name);
+            return view->worldToLocal(node->getParent()->localToWorld(node->getPosition()));
+        };
+        using Coin = uicontroler::CUIRule::ERuleCoinType;
+        view->setData(Coin::Shown, 61, {});
+        EXPECT_EQ(inView("Word_4"), engine::Vec2(168, 858)) << height;
+        view->setData(Coin::Hidden, 1, {});
+        EXPECT_EQ(inView("Word_4"), engine::Vec2(168, 875)) << height;
+        view->removeFromParent();
+    }
+    engine::viewport().setFrameSize({640, 1136});
+    engine::viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
 }
 
 TEST_F(Rank, TheBoardsListsOfferTheirEntriesInTheTextFontAt24)

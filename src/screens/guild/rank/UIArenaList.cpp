@@ -65,6 +65,7 @@ void UIArenaList::updateCom()
 UIArenaList_com::UIArenaList_com(int arena, std::string_view name, bool belongs, std::function<void(int)> select)
     : View("GUI/UI_Rank/ArenaList_com.ExportJson"), select_(std::move(select))
 {
+    root()->setTouchEnabled(true);
     auto* frame = find<ImageView>("Frame_050");
     manager::MyPicManager::loadFrameWithStatus(frame, kRowFrame, 1);
     lookLikeRankName(text("Word_1"));

@@ -72,17 +72,26 @@ Text* entryLabel(WordId word)
 
 } // namespace
 
-/// On a screen shorter than the design the tab strip and the contest's header come down with the top bar, and the
-/// list, whose foot stands clear of the button bar on every screen, gives way at its top.
+/// On a screen shorter than the design the chat ticker's bar, which comes down with the top bar, would stand over the
+/// tabs above the header, while the drop-down and the header lines keep their places on every screen. There the tabs
+/// stand below the header instead, the header's frame ends below the ticker's bar, and the list gives way at its top.
 void UIRank::standBetweenTheBars()
 {
     const float cut = viewport().cutOff();
     if (cut <= 0)
         return;
-    for (const char* part : {"ScrollView_1", "UI_058_010", "Frame_104", "Frame_037_2_3", "UI_000_155_1", "Word_1",
-                             "List_1", "Word_4", "FrameBtn_054", "Word_6", "PT_13", "Button_055", "Word_7"})
-        fit(part, uicommon::EFixUIPosition::Top);
-    rows_->setContentSize({rows_->getContentSize().width, rows_->getContentSize().height - cut});
+    constexpr float kStripTop = 924, kStripBelowHeader = 668;
+    constexpr float kHintPlace = 698, kHintBelowTabs = 652;
+    constexpr float kListGive = 43;
+    constexpr float kFrameFoot = 732, kFrameTop = 925;
+    constexpr float kTickerBarFoot = 997;
+    moveUp({"ScrollView_1", "UI_058_010"}, kStripBelowHeader - kStripTop);
+    moveUp("Word_7", kHintBelowTabs - kHintPlace);
+    const float frameTop = std::min(kFrameTop, kTickerBarFoot - cut - uicommon::talkButtonLowering());
+    Node* frame = find("Frame_104");
+    frame->setContentSize({frame->getContentSize().width, frameTop - kFrameFoot});
+    frame->setPositionY((frameTop + kFrameFoot) / 2);
+    rows_->setContentSize({rows_->getContentSize().width, rows_->getContentSize().height - kListGive});
 }
 
 UIRank::UIRank(Handlers handlers)
@@ -191,7 +200,6 @@ void UIRank::initDownList()
         }
         downList.list->setSelectedIndex(0);
         downList.list->setPosition(kDownListPlace);
-        uicommon::fitToScreen(downList.list, uicommon::EFixUIPosition::Top); // with the header
         downList.list->setCascadeOpacity(true);
         downList.list->setTouchDownListEvent([this](bool open) {
             if (tab_ < None)
@@ -307,8 +315,6 @@ void UIRank::setInfoType(InfoType type)
     find("Word_3")->setPosition(arena ? kArenaLine1 : kContestLine1);
     setShown("Word_4", arena);
     find("Word_5")->setPosition(arena ? kArenaLine3 : kContestLine3);
-    for (const char* line : {"Word_3", "Word_5"})
-        fit(line, uicommon::EFixUIPosition::Top); // with the header
 }
 
 void UIRank::setPageInfo(int a, int b, int c)

@@ -39,9 +39,7 @@ constexpr int kRowFrame = 50;
 constexpr int kMedals = 3;
 constexpr int kMarkZ = 10;
 constexpr float kMarkScale = 0.7f;
-/// The head is drawn smaller than its grid; the emblem, which stands in for it on guild rows, takes the grid's size.
-constexpr float kHeadScale = 0.7f;
-/// From the middle of the head grid, whose head the emblem stands in for.
+/// From the head grid's corner, where the head stands too.
 constexpr engine::Vec2 kMarkPlace{-5, -8};
 
 /// The words of a contest row's level and data lines.
@@ -212,7 +210,6 @@ UIRank_com::UIRank_com(Hold hold) : View("GUI/UI_Rank/Rank_com.ExportJson"), hol
     loadPictures({"Frame_025", "Frame_037_1"});
     setShown("Frame_025", false);
     head_ = UIHeadCom::create();
-    head_->setScale(kHeadScale);
     find("HeadGrid")->addChild(head_);
     const auto touched = [this](Widget* sender, TouchPhase phase) {
         const Vec2 at = phase == TouchPhase::Began ? sender->getTouchBeganPosition() : sender->getTouchMovePosition();
@@ -226,8 +223,7 @@ UIRank_com::UIRank_com(Hold hold) : View("GUI/UI_Rank/Rank_com.ExportJson"), hol
         engine::Node* grid = find("HeadGrid");
         grid->addChild(mark_, kMarkZ);
         mark_->setScale(kMarkScale);
-        mark_->setAnchorPoint({0.5f, 0.5f});
-        mark_->setPosition(grid->getContentSize().centre() + kMarkPlace);
+        mark_->setPosition(kMarkPlace);
         mark_->setVisible(false);
     }
     setResetCom();

@@ -1,6 +1,5 @@
 #include "screens/guild/rank/UIRule.h"
 
-#include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/widgets/UIItemComEX.h"
 
@@ -26,9 +25,6 @@ constexpr Vec2 kTierPlatePlace{8, 0};
 constexpr Vec2 kTierNamePlace{26, 113};
 constexpr Vec2 kTierItemsPlace{14, 7};
 constexpr int kTierPlateZ = 0, kTierNameZ = 1, kTierItemsZ = 2;
-// The top of the contest's note and the foot of the frame, on the design screen.
-constexpr float kNoteTop = 910;
-constexpr float kFrameFoot = 150;
 
 /// Lays the items out in a horizontal strip, from its left.
 void fillStrip(ScrollView* strip, const std::vector<RewardItem>& items)
@@ -69,7 +65,6 @@ UIRule::UIRule(std::function<void()> onClose, std::function<void()> onClaim)
     Node* label = find("Word_3");
     image("UI_000_063")->setPosition(label->getPosition() + Vec2(label->getContentSize().width + 20, 0));
     loadPictures({"Frame_101", "Frame_037_2", "Frame_010_1", "Frame_010_2", "Frame_010_3"});
-    uicommon::fitBelowTheTalkButton(root(), kNoteTop, kFrameFoot, "UI_000_049");
 }
 
 void UIRule::setData(uicontroler::CUIRule::ERuleCoinType coin, int rank, const std::vector<RewardItem>& items)
