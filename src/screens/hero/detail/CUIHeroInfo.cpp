@@ -155,12 +155,10 @@ void CUIHeroInfo::showHero()
 
 void CUIHeroInfo::updateAllData()
 {
-    if (!view() || !ownedHero(heroId_))
+    // A page under another screen is refreshed when it comes back on top.
+    if (!view() || !ownedHero(heroId_) || !isOnTop())
         return;
     showHero();
-    if (!isOnTop())
-        return;
-
     guide().activeNewbieGuide(kGuideSteps);
     if (std::ranges::count(getHeroEquipStatus(hero()), EHeroEquipStatus::Worn, &EquipSlot::status) == kEquipSlotCount)
         guide().activeNewbieGuide(std::array{kStepUpGuideStep});

@@ -70,6 +70,7 @@ private:
         box->setReturnType(EditBox::ReturnType::Done);
         box->setInputMode(EditBox::InputMode::SingleLine);
         box->setInputFlag(EditBox::InputFlag::CapitalSentences);
+        box->setCascadeOpacity(true);
         return addAt(root(), box, place->getPosition(), 10);
     }
 };
