@@ -259,7 +259,7 @@ UIMarket::UIMarket(Handlers handlers)
       grid_(find<engine::ScrollView>("ScrollView")), crystalTab_(find<engine::Button>("PageBtn_001_1")),
       specialTab_(find<engine::Button>("PageBtn_001_2"))
 {
-    blockTouches();
+    root()->setTouchEnabled(false);
     setCaptions({{"Word_1", Word::CrystalPage}, {"Word_2", Word::SpecialPage}});
     loadPictures({"UI_000_049", "UI_000_160", "Frame_071"});
     onTap(crystalTab_, [this] { doPage(0); });
