@@ -224,6 +224,15 @@ TEST_F(Hud, TheGreaterSkillsGlowTakesThePlaceOfTheLessersWhoseIconKeepsItsLook)
     EXPECT_FALSE(glows("Effect_019"));
     EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
 
+    // Both full when the glows are allowed again: the lesser's icon lights before the greater's glow takes its place.
+    hud->setSkillEffectVisible(false);
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_015.pkm");
+    hud->setSkillEffectVisible(true);
+    EXPECT_TRUE(glows("Effect_019_2"));
+    EXPECT_FALSE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
+    EXPECT_EQ(pictureOf("UI_002_015_2"), "UI_002_017.pkm");
+
     // A fallen leader has no skill to loose.
     hud->updateLeaderNowHP(0, true);
     EXPECT_FALSE(glows("Effect_019"));

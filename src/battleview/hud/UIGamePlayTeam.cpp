@@ -163,8 +163,9 @@ void UIGamePlay::drawLeader()
 
     const bool first = stands && effectsAllowed_ && leader_.skills[0].isFull();
     const bool second = stands && effectsAllowed_ && leader_.skills[1].isFull();
-    // While the greater skill glows, the lesser's icon keeps what it showed.
-    if (!first || !second)
+    // The lesser is looked at before the greater: while the greater glows on, the lesser's icon keeps what it showed,
+    // but both filling at one redraw light the lesser's icon before the greater's glow takes its place.
+    if (!first || !second || !leader_.effects[1].isOn())
         wheelPanel_.setPicture("UI_002_015_1", first ? "UI_002_016.pkm" : "UI_002_015.pkm");
     wheelPanel_.setPicture("UI_002_015_2", second ? "UI_002_017.pkm" : "UI_002_015.pkm");
     if (second != leader_.effects[1].isOn()) {
