@@ -30,6 +30,7 @@ void UIGamePlay::initLeader()
     leader_.effects = {
         TMemberEffectData(wheelPanel_.find("Effect_019"), "GUI/UI_GamePlay/Effect_019.ExportJson", {40, 39, 38}),
         TMemberEffectData(wheelPanel_.find("Effect_019_2"), "GUI/UI_GamePlay/Effect_019_2.ExportJson", {43, 42, 41})};
+    wheelPanel_.setShown({"UI_002_101", "Effect_019_2_Bar"}, true);
     leader_.barParticles = addStoppedParticles(wheelPanel_.find("Effect_019_2_Bar/PT_49"), 49);
     updateLeaderStarLv(0);
     drawLeader();
