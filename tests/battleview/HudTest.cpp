@@ -224,6 +224,15 @@ TEST_F(Hud, TheGreaterSkillsGlowTakesThePlaceOfTheLessersWhoseIconKeepsItsLook)
     EXPECT_FALSE(glows("Effect_019"));
     EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
 
+    // Both full when the glows are allowed again: the lesser's icon lights before the greater's glow takes its place.
+    hud->setSkillEffectVisible(false);
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_015.pkm");
+    hud->setSkillEffectVisible(true);
+    EXPECT_TRUE(glows("Effect_019_2"));
+    EXPECT_FALSE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
+    EXPECT_EQ(pictureOf("UI_002_015_2"), "UI_002_017.pkm");
+
     // A fallen leader has no skill to loose.
     hud->updateLeaderNowHP(0, true);
     EXPECT_FALSE(glows("Effect_019"));
@@ -308,4 +317,36 @@ TEST_F(Hud, AFingerLeftOnTheWheelWhenTheNextWaveIsCalledTurnsItNoFurther)
     EXPECT_NEAR(hud->getMemberMoveDelta(), 0.5f, 1e-3f);
     lift(wheel + Vec2(-212, 0));
     files::setWritablePath(writable);
+}
+
+TEST_F(Hud, ASmallerWheelHidesOnlyTheHeadSlotsOfTheMembersItLacks)
+{
+    struct Case {
+        ETurnTeamType type;
+        std::array<bool, 3> slotsShown; // HeadGrid_4 to HeadGrid_6
+        std::array<bool, 3> marksShown; // UI_002_023_1 to UI_002_023_3
+    };
+    const Case cases[] = {
+        {ETurnTeamType::Three, {false, false, false}, {true, true, true}},
+        {ETurnTeamType::Four, {true, false, false}, {false, true, true}},
+        {ETurnTeamType::Five, {true, true, false}, {false, false, true}},
+        {ETurnTeamType::Six, {true, true, true}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        UIGamePlay* fresh = UIGamePlay::create();
+        scene->addChild(fresh, BattleZ::Hud, 0);
+        fresh->setTeamTurnType(c.type);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(fmt::format("type {} seat {}", static_cast<int>(c.type), k));
+            EXPECT_EQ(named(fmt::format("HeadGrid_{}", k + 4), fresh)->isVisible(), c.slotsShown[k]);
+            EXPECT_EQ(named(fmt::format("UI_002_023_{}", k + 1), fresh)->isVisible(), c.marksShown[k]);
+            // The bars of a lacking member keep their place; holding no value they show nothing.
+            EXPECT_TRUE(named(fmt::format("Bar_001_01_{}", k + 4), fresh)->isVisible());
+            EXPECT_TRUE(named(fmt::format("Bar_001_02_{}", k + 4), fresh)->isVisible());
+            EXPECT_EQ(named<LoadingBar>(fmt::format("Bar_001_01_{}", k + 4), fresh)->getPercent(), 0);
+            // The second copies are never hidden.
+            EXPECT_TRUE(named(fmt::format("HeadGrid_{}", k + 10), fresh)->isVisible());
+        }
+        fresh->removeFromParent();
+    }
 }

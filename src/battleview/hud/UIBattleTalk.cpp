@@ -26,7 +26,7 @@ UIBattleTalk* UIBattleTalk::createWithParam(int talkId, std::string playerName, 
 
 UIBattleTalk::UIBattleTalk(std::string playerName, bool male)
     : View("UI_StoryTalk/BattleTalk.ExportJson"), playerName_(std::move(playerName)), cast_(male),
-      backdrop_(addAt(root(), anchored(makeImage(kPlainPicture, 25), {0.1f, 0.1f}), {0, 0}, -1))
+      backdrop_(addAt(root(), anchored(makeImage(kPlainPicture, 25), {0.1f, 0.1f}), {0, 0}))
 {
     root()->setPositionY(engine::viewport().cutOff());
     backdrop_->setScaleY(40);

@@ -41,7 +41,9 @@ UIGamePlay::UIGamePlay()
     wheelPanel_.onTap("Button_072", [this] { raise(helpPressed_); });
     setCursadeVisible(false);
 
-    nextWave_.onTap("BtnRound", [this] { onNextWave(); })->setReleaseSound("sound_battle_next");
+    engine::Widget* button = nextWave_.onTap("BtnRound", [this] { onNextWave(); });
+    button->setReleaseSound("sound_battle_next");
+    button->setVisible(true);
     nextWave_.onTap(nextWave_.root(), [this] { onNextWave(); })->setVisible(false);
     showWave(0, 0);
     updateItemCount(0);

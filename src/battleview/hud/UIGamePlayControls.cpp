@@ -78,8 +78,8 @@ void UIGamePlay::onAutoButton()
     if (autoRefusalWord_ != 0)
         return showToast(autoRefusalWord_);
     setAutoBtnStatus(settings_.autoBattle = !autoOn_);
-    saveGameSettingRecord();
     raise(autoChanged_, autoOn_);
+    saveGameSettingRecord();
 }
 
 void UIGamePlay::setAutoBtnStatus(bool on)

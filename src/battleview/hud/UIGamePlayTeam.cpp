@@ -30,6 +30,7 @@ void UIGamePlay::initLeader()
     leader_.effects = {
         TMemberEffectData(wheelPanel_.find("Effect_019"), "GUI/UI_GamePlay/Effect_019.ExportJson", {40, 39, 38}),
         TMemberEffectData(wheelPanel_.find("Effect_019_2"), "GUI/UI_GamePlay/Effect_019_2.ExportJson", {43, 42, 41})};
+    wheelPanel_.setShown({"UI_002_101", "Effect_019_2_Bar"}, true);
     leader_.barParticles = addStoppedParticles(wheelPanel_.find("Effect_019_2_Bar/PT_49"), 49);
     updateLeaderStarLv(0);
     drawLeader();
@@ -163,8 +164,9 @@ void UIGamePlay::drawLeader()
 
     const bool first = stands && effectsAllowed_ && leader_.skills[0].isFull();
     const bool second = stands && effectsAllowed_ && leader_.skills[1].isFull();
-    // While the greater skill glows, the lesser's icon keeps what it showed.
-    if (!first || !second)
+    // The lesser is looked at before the greater: while the greater glows on, the lesser's icon keeps what it showed,
+    // but both filling at one redraw light the lesser's icon before the greater's glow takes its place.
+    if (!first || !second || !leader_.effects[1].isOn())
         wheelPanel_.setPicture("UI_002_015_1", first ? "UI_002_016.pkm" : "UI_002_015.pkm");
     wheelPanel_.setPicture("UI_002_015_2", second ? "UI_002_017.pkm" : "UI_002_015.pkm");
     if (second != leader_.effects[1].isOn()) {

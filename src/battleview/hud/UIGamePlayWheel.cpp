@@ -64,8 +64,9 @@ void UIGamePlay::setTeamTurnType(ETurnTeamType type)
     wheelPanel_.find("ScrollView")->setContentSize({kWidths[extra], 221});
     for (int seat = 0; seat < 3; ++seat) {
         wheelPanel_.setShown(fmt::format("UI_002_023_{}", seat + 1), seat >= extra);
-        const HeadCopy& copy = members_[MemberWheel::kFrontSeats + seat].copies[0];
-        wheelPanel_.setShown({copy.slot, copy.hpBar, copy.skillBar}, seat < extra);
+        // Only the head: the bars of a member the team lacks hold no value, so they draw nothing.
+        if (seat >= extra)
+            members_[MemberWheel::kFrontSeats + seat].copies[0].slot->setVisible(false);
     }
     onSettled(false);
 }
