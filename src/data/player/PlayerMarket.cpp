@@ -148,7 +148,8 @@ eSTORE_MARKET_BUY_RESULT Player::resultStoreMarketBuy(int catalogId, int, int ex
         }
         crystals += pack->crystals;
     }
-    addCrystalMail(crystals, kPackMailWord, log);
+    // Unlike the items, the crystals are booked under the reason alone.
+    addCrystalMail(crystals, kPackMailWord, PointLogEventId::StorePack);
     return Ok;
 }
 

@@ -310,6 +310,20 @@ TEST_F(StorePacks, OfAMonthCardReportThePlayerAndThePayDataWhenClaimed)
     EXPECT_THAT(reported, ElementsAre(ePlayerUpdateKind::Player, ePlayerUpdateKind::Pay));
 }
 
+TEST_F(StorePacks, MailTheirItemsUnderTheirEntryAndTheirCrystalsUnderTheirReasonAlone)
+{
+    static std::vector<std::tuple<int, PointLogEventId, int>> logged; // item, reason, first extra
+    logged.clear();
+    Player::AddMailHandle = [](const PlayerMail& mail) {
+        logged.emplace_back(mail.itemId, mail.log.reason, mail.log.extra1);
+    };
+    pack.items[0] = {9, 1};
+    pack.crystals = 50;
+    player.resultStoreMarketBuy(7, 0, 0);
+    EXPECT_THAT(logged, ElementsAre(std::tuple{9, PointLogEventId::StorePack, 7},
+                                    std::tuple{1087, PointLogEventId::StorePack, 0}));
+}
+
 TEST_F(StorePacks, ExtendABufferFromItsEndOrFromNow)
 {
     pack.goddessDays = 3;
