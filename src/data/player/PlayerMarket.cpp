@@ -148,30 +148,35 @@ eSTORE_MARKET_BUY_RESULT Player::resultStoreMarketBuy(int catalogId, int, int ex
         }
         crystals += pack->crystals;
     }
-    addCrystalMail(crystals, kPackMailWord, log);
+    // Unlike the items, the crystals are booked under the reason alone.
+    addCrystalMail(crystals, kPackMailWord, PointLogEventId::StorePack);
     return Ok;
 }
 
-// Every limit is used up, even when another of them already withholds the contents.
+// Every limit is used up, even when another of them already withholds the contents. A limit that is already used
+// withholds them and is left as it was.
 bool Player::useUpPackLimits(const TSalesCatalogType& catalog)
 {
-    bool granted = getFriendCount() >= catalog.friendsNeeded && !getPayEverMark(catalog.everMark) &&
-                   !getPayDayMark(catalog.dayMark) && !getPayWeekMark(catalog.weekMark);
-    setPayEverMark(catalog.everMark, true, true);
-    setPayDayMark(catalog.dayMark, true, true);
-    setPayWeekMark(catalog.weekMark, true, true);
+    bool granted = true;
+    const auto useUp = [&granted](bool spent, const auto& spend) {
+        if (spent)
+            granted = false;
+        else
+            spend();
+    };
+    useUp(getPayEverMark(catalog.everMark), [&] { setPayEverMark(catalog.everMark, true, true); });
+    useUp(getPayDayMark(catalog.dayMark), [&] { setPayDayMark(catalog.dayMark, true, true); });
+    useUp(getPayWeekMark(catalog.weekMark), [&] { setPayWeekMark(catalog.weekMark, true, true); });
+    if (getFriendCount() < catalog.friendsNeeded)
+        granted = false;
 
-    if (catalog.giftHero == kWhiteHeroId) {
-        granted &= m_pay.whiteHeroSummonTime > 0;
-        setWhiteHeroSummonTime(0, true);
-    } else if (catalog.giftHero != 0 && catalog.giftHero == m_leadHeroId) {
-        granted &= m_pay.leadHeroSummonTime > 0;
-        setVHoniroHeroSummonTime(0, true);
-    }
-    if (catalog.summonGift != 0) {
-        granted &= getPayHeroSummonTime(catalog.summonGift) > 0;
-        setPayHeroSummonTime(catalog.summonGift, 0, true);
-    }
+    if (catalog.giftHero == kWhiteHeroId)
+        useUp(m_pay.whiteHeroSummonTime <= 0, [&] { setWhiteHeroSummonTime(0, true); });
+    else if (catalog.giftHero != 0 && catalog.giftHero == m_leadHeroId)
+        useUp(m_pay.leadHeroSummonTime <= 0, [&] { setVHoniroHeroSummonTime(0, true); });
+    if (catalog.summonGift != 0)
+        useUp(getPayHeroSummonTime(catalog.summonGift) <= 0,
+              [&] { setPayHeroSummonTime(catalog.summonGift, 0, true); });
     return granted;
 }
 

@@ -257,6 +257,73 @@ TEST_F(StorePacks, OfAMonthCardCountTheFirstDayAndPayOnceADay)
     EXPECT_EQ(player.checkBuyMonthCard(7), Market::AlreadyBought);
 }
 
+TEST_F(StorePacks, OfAnOfferGrantOnlyWhileItIsOpenAndLeaveAClosedOneAsItWas)
+{
+    pack.items[0] = {9, 1};
+    entry.giftHero = 42;
+    entry.summonGift = 3;
+    struct Case {
+        int64_t heroOffer, slotOffer;
+        bool granted;
+        int64_t heroAfter, slotAfter;
+    };
+    const Case cases[] = {
+        {kStart, kStart, true, 0, 0},
+        {-5, kStart, false, -5, 0},
+        {kStart, -1, false, 0, -1},
+        {0, 0, false, 0, 0},
+    };
+    for (const auto& [heroOffer, slotOffer, granted, heroAfter, slotAfter] : cases) {
+        sentMail.clear();
+        player.setWhiteHeroSummonTime(heroOffer);
+        player.setPayHeroSummonTime(3, slotOffer);
+        EXPECT_EQ(player.resultStoreMarketBuy(7, 0, 0), Market::Ok);
+        EXPECT_EQ(sentMail.size(), granted ? 1u : 0u) << heroOffer << " " << slotOffer;
+        EXPECT_EQ(player.payData().whiteHeroSummonTime, heroAfter);
+        EXPECT_EQ(player.getPayHeroSummonTime(3), slotAfter);
+    }
+}
+
+TEST_F(StorePacks, ReportOnlyTheLimitsThatTheyUseUp)
+{
+    static int payReports;
+    payReports = 0;
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t) {
+        payReports += kind == ePlayerUpdateKind::Pay;
+    };
+    entry.crystalPrice = 0;
+    entry.everMark = 3;
+    entry.dayMark = 4;
+    player.resultStoreMarketBuy(7, 0, 0);
+    EXPECT_EQ(payReports, 2);
+    player.resultStoreMarketBuy(7, 0, 0);
+    EXPECT_EQ(payReports, 2);
+}
+
+TEST_F(StorePacks, OfAMonthCardReportThePlayerAndThePayDataWhenClaimed)
+{
+    static std::vector<ePlayerUpdateKind> reported;
+    reported.clear();
+    player.setMonthCardGive(120);
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t) { reported.push_back(kind); };
+    EXPECT_EQ(player.handlGetMonthCardAdd(), MonthCardResult::Ok);
+    EXPECT_THAT(reported, ElementsAre(ePlayerUpdateKind::Player, ePlayerUpdateKind::Pay));
+}
+
+TEST_F(StorePacks, MailTheirItemsUnderTheirEntryAndTheirCrystalsUnderTheirReasonAlone)
+{
+    static std::vector<std::tuple<int, PointLogEventId, int>> logged; // item, reason, first extra
+    logged.clear();
+    Player::AddMailHandle = [](const PlayerMail& mail) {
+        logged.emplace_back(mail.itemId, mail.log.reason, mail.log.extra1);
+    };
+    pack.items[0] = {9, 1};
+    pack.crystals = 50;
+    player.resultStoreMarketBuy(7, 0, 0);
+    EXPECT_THAT(logged, ElementsAre(std::tuple{9, PointLogEventId::StorePack, 7},
+                                    std::tuple{1087, PointLogEventId::StorePack, 0}));
+}
+
 TEST_F(StorePacks, ExtendABufferFromItsEndOrFromNow)
 {
     pack.goddessDays = 3;
