@@ -98,8 +98,10 @@ UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)
         place->addChild(particles_);
         particles_->stopEmitting();
     }
-    if (engine::LayoutAnimation* animation = this->animation("Animation0"))
+    if (engine::LayoutAnimation* animation = this->animation("Animation0")) {
+        animation->setCurrentTime(0);
         animation->stop();
+    }
 }
 
 void UIRuneStoneCompose::setRedCrystalValue(int crystals)
