@@ -55,7 +55,7 @@ ComposeRuneStoneReply compose(Account& account, const ComposeRuneStoneRequest& r
     RuneStoneResult result = account.player().runeStoneMixCheck(request.stoneId);
     if (result == RuneStoneResult::Ok)
         result = account.player().runeStoneMixResult(target);
-    return {.stoneId = static_cast<i16>(target), .result = code(result)};
+    return {.stoneId = target, .result = code(result)};
 }
 
 /// Dresses a hero's slot with the piece that its step takes, and feeds it that much experience.

@@ -91,6 +91,6 @@ struct ComposeRuneStoneRequest {
 };
 struct ComposeRuneStoneReply {
     Head<2653, 11> head{};
-    LeI16 stoneId{}; // the one made
+    Le16 stoneId{}; // the one made
     LeI32 result{};
 };

@@ -2,6 +2,7 @@
 #include "data/hero/HeroGrowth.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "engine/scene/Viewport.h"
 #include "screens/item/Recipes.h"
 #include "screens/item/bag/CUIBagList.h"
 #include "screens/item/bag/UIBagList.h"
@@ -20,6 +21,7 @@
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/screen/View.h"
 
@@ -581,6 +583,48 @@ TEST_F(RuneStoneCompose, TakesAtMostFourOfTheChosenStoneAndGivesThemBackForAnoth
     EXPECT_EQ(compose->selected(), kWolf1);
     EXPECT_EQ(GameObjs::player().GetItemCount(kWolf1), 2) << "nothing changes until the server agrees";
     compose->closeUI();
+}
+
+// The tip of a held stone hangs the cell's height above it in the page's own measure, so on a short screen, where the
+// page is drawn smaller, it comes down with the page.
+TEST_F(RuneStoneCompose, HangsAHeldStonesTipAtTheCellsHeightInThePagesScale)
+{
+    using engine::viewport;
+    auto* compose = uicontroler::CUIRuneStoneCompose::getInstance();
+    auto* tip = uicontroler::CUIItemInfomation::getInstance();
+    GameObjs::player().SetItemCount(kWolf1, 2);
+    std::vector<float> rises;
+    std::vector<float> scales;
+    float cellHeight = 0;
+    for (const float height : {1136.0f, 960.0f}) {
+        viewport().setFrameSize({640, height});
+        viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+        compose->destroyUI(); // the page fits itself to the screen once, when built
+        ASSERT_TRUE(compose->openUI());
+        wait(0.5f);
+        const engine::Widget* cell = screen()->find<engine::Widget>(fmt::format("ScrollView/RuneStone{}/Grid", kWolf1));
+        const engine::Rect box = cell->getWorldBox();
+        engine::input().touch(engine::TouchPhase::Began, 0, box.centre());
+        wait(0.5f);
+        const auto tips = tip->getUINodes();
+        ASSERT_TRUE(!tips.empty() && tips.front()->isVisible()) << "the tip shows while the finger rests, " << height;
+        const engine::Vec2 at = tips.front()->getPosition();
+        const engine::Vec2 corner = cell->localToWorld({0, 0});
+        EXPECT_FLOAT_EQ(at.x, corner.x) << height;
+        rises.push_back(at.y - corner.y);
+        cellHeight = cell->getContentSize().height;
+        scales.push_back(screen()->root()->getScaleY());
+        engine::input().touch(engine::TouchPhase::Cancelled, 0, box.centre());
+        frames(1);
+        compose->closeUI();
+        wait(0.5f);
+    }
+    viewport().setFrameSize({640, 1136});
+    viewport().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FitCriticalArea);
+    compose->destroyUI();
+    ASSERT_LT(scales[1], 1) << "the page is drawn smaller on the short screen";
+    // The tip sits a fixed way off its anchor, which the difference of the two rises leaves out.
+    EXPECT_NEAR(rises[0] - rises[1], cellHeight * (1 - scales[1]), 0.5f);
 }
 
 namespace {

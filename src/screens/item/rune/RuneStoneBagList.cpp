@@ -15,9 +15,9 @@ constexpr engine::Color kGreyLabel{150, 150, 150};
 
 } // namespace
 
-RuneStoneBagList::RuneStoneBagList(engine::Node* owner, engine::ScrollView* list, Shape shape,
+RuneStoneBagList::RuneStoneBagList(engine::Node* owner, engine::Node* layout, engine::ScrollView* list, Shape shape,
                                    std::function<void(int stoneId)> chosen)
-    : owner_(owner), list_(list), viewWidth_(list->getContentSize().width), shape_(std::move(shape)),
+    : owner_(owner), layout_(layout), list_(list), viewWidth_(list->getContentSize().width), shape_(std::move(shape)),
       chosen_(std::move(chosen))
 {
     list_->setDirection(engine::ScrollView::Direction::Horizontal);
@@ -103,7 +103,8 @@ void RuneStoneBagList::onTouchEquipRuneStoneCom(engine::Widget* frame, engine::T
     switch (phase) {
     case engine::TouchPhase::Began: {
         pressed_ = frame->getTag();
-        engine::Vec2 corner = owner_->worldToLocal(frame->localToWorld({0, 0}));
+        // On a short screen the page is drawn smaller than the view that holds it.
+        engine::Vec2 corner = layout_->worldToLocal(frame->localToWorld({0, 0}));
         corner.x = std::max(corner.x, 0.0f);
         tipAnchor_ = corner + engine::Vec2(0, frame->getContentSize().height * frame->getScale());
         if (!owner_->timers().isScheduled(kLongPressTimer))
@@ -111,7 +112,7 @@ void RuneStoneBagList::onTouchEquipRuneStoneCom(engine::Widget* frame, engine::T
                 if (pressed_ == 0)
                     return;
                 auto* shown = uicontroler::CUIItemInfomation::getInstance();
-                shown->openUI(pressed_, owner_->localToWorld(tipAnchor_), true);
+                shown->openUI(pressed_, layout_->localToWorld(tipAnchor_), true);
                 shown->setSubInfomationTextVisible(false);
             });
         break;

@@ -16,8 +16,8 @@ public:
         int perTick = 5;
     };
 
-    /// `owner` runs the timers and gives the space of the tip's anchor.
-    RuneStoneBagList(engine::Node* owner, engine::ScrollView* list, Shape shape,
+    /// `owner` runs the timers; the tip's anchor is worked out in the space of `layout`, the page that holds the list.
+    RuneStoneBagList(engine::Node* owner, engine::Node* layout, engine::ScrollView* list, Shape shape,
                      std::function<void(int stoneId)> chosen);
 
     /// Hides every cell and fills them again from the map; `selected` shows its frame, 0 none.
@@ -36,6 +36,7 @@ private:
     void onTouchEquipRuneStoneCom(engine::Widget* frame, engine::TouchPhase phase);
 
     engine::Node* owner_;
+    engine::Node* layout_;
     engine::ScrollView* list_;
     float viewWidth_;
     Shape shape_;

@@ -66,7 +66,7 @@ UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)
     : View("GUI/UI_TreasureCrypt/TreasureCrypt_Mix2.ExportJson"), handlers_(std::move(handlers)),
       material_(UIRuneStoneComEX::create(find("EmbedGrid_1"), 1)),
       target_(UIRuneStoneComEX::create(find("EmbedGrid_5"), 1)),
-      bag_(this, find<engine::ScrollView>("ScrollView"), bagShape(),
+      bag_(this, root(), find<engine::ScrollView>("ScrollView"), bagShape(),
            [this](int stoneId) { handlers_.stoneChosen(stoneId); })
 {
     blockTouches();
@@ -98,8 +98,10 @@ UIRuneStoneCompose::UIRuneStoneCompose(Handlers handlers)
         place->addChild(particles_);
         particles_->stopEmitting();
     }
-    if (engine::LayoutAnimation* animation = this->animation("Animation0"))
+    if (engine::LayoutAnimation* animation = this->animation("Animation0")) {
+        animation->setCurrentTime(0);
         animation->stop();
+    }
 }
 
 void UIRuneStoneCompose::setRedCrystalValue(int crystals)

@@ -34,7 +34,7 @@ RuneStoneBagList::Shape bagShape()
 UIRuneStoneEquip::UIRuneStoneEquip(Handlers handlers)
     : View("GUI/UI_TreasureCrypt/TreasureCrypt_Mix1.ExportJson"), handlers_(std::move(handlers)),
       head_(UIHeadComEX::create(find("HeadGrid"), EUIHeadComScaleKind::Normal, 1)),
-      bag_(this, find<engine::ScrollView>("ScrollView_1"), bagShape(),
+      bag_(this, root(), find<engine::ScrollView>("ScrollView_1"), bagShape(),
            [this](int stoneId) { handlers_.bagStoneChosen(stoneId); })
 {
     blockTouches();
