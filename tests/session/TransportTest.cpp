@@ -1,3 +1,4 @@
+#include "session/net/ClientSocket.h"
 #include "session/net/NetClient.h"
 #include "session/requests/MissionRequests.h"
 #include "tests/session/SessionFixture.h"
@@ -94,6 +95,35 @@ TEST_F(Transport, SendsALongMessageWhole)
     message.back() = 9;
     EXPECT_TRUE(client.SendMsg(message));
     repeatUntil([&] { return peer.received() == message; });
+}
+
+struct SocketEvents final : net::IClientSocketEvent {
+    int OnRcvMsg(net::Bytes held) override { return static_cast<int>(held.size()); }
+    void OnEstablishSck() override { ++established; }
+    void OnCloseSck() override { ++closed; }
+    int established = 0;
+    int closed = 0;
+};
+
+TEST(ClientSocket, ConnectsToANameAndRemembersWhereOnlyOnceConnected)
+{
+    Listener server;
+    const auto port = static_cast<std::uint16_t>(server.port());
+    SocketEvents events;
+    net::CClientSocket socket(events);
+
+    server.refuse();
+    EXPECT_FALSE(socket.Init("localhost", port));
+    EXPECT_EQ(socket.host(), "");
+    EXPECT_EQ(events.established, 0);
+
+    server.open();
+    EXPECT_TRUE(socket.Init("localhost", port));
+    EXPECT_EQ(socket.host(), "localhost");
+    EXPECT_EQ(socket.port(), port);
+    EXPECT_EQ(events.established, 1);
+    EXPECT_TRUE(server.hasCaller(1000));
+    EXPECT_EQ(events.closed, 0);
 }
 
 using Pump = SessionFixture;

@@ -73,6 +73,8 @@ bool CClientSocket::Init(const std::string& host, std::uint16_t port)
         return false;
 
     socket_ = std::move(socket);
+    host_ = host;
+    port_ = port;
     event_.OnEstablishSck();
     return true;
 }
