@@ -146,6 +146,19 @@ TEST_F(Pump, SendsOneFrameAPumpAndTwoWhileMoreThanThirtyWait)
     }
 }
 
+TEST_F(Pump, SendsOnlyTheBytesThatAFramesHeadDeclares)
+{
+    ASSERT_TRUE(net().Connect("127.0.0.1", gameServer.port(), Connection::Game));
+    game = gameServer.accept();
+    EXPECT_TRUE(net().PostNetMessage(hex("0700 c80a 01 0100  ffff ffff"), Connection::Game));
+    EXPECT_TRUE(net().PostNetMessage(hex("0500 f801 01  eeee"), Connection::Game));
+    net().DealSendMessage();
+    net().DealSendMessage();
+    EXPECT_EQ(nextFrame(game), hex("0500 f801 01"));
+    EXPECT_EQ(nextFrame(game), hex("0700 c80a 01 0100"));
+    EXPECT_EQ(game.received(), ByteList{});
+}
+
 TEST_F(Pump, PassesOverAFrameThatNoHandlerNamesAndNumbersEachConnectionFromOne)
 {
     for (int round = 0; round < 2; ++round) {
