@@ -89,8 +89,10 @@ bool NetMessage::PostNetMessage(FrameBytes frame, Connection connection)
     INetClient* client = GetNetClient(connection);
     if (!client)
         return false;
-    const std::uint16_t command = readRecord<MsgHead>(frame).command;
-    if (command == kCommandOf<LoginServerValidateRequest> || command == kCommandOf<GameServerLoginRequest>)
+    const MsgHead head = readRecord<MsgHead>(frame);
+    // What goes out is the frame that the head declares, never more than a frame may be nor more than was given.
+    frame = frame.first(std::min({static_cast<std::size_t>(head.length), kMaxFrameSize, frame.size()}));
+    if (head.command == kCommandOf<LoginServerValidateRequest> || head.command == kCommandOf<GameServerLoginRequest>)
         return client->SendMsg(frame);
     links_[indexOf(connection)].outgoing.emplace_back(frame.begin(), frame.end());
     return true;

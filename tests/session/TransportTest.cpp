@@ -1,3 +1,4 @@
+#include "session/net/ClientSocket.h"
 #include "session/net/NetClient.h"
 #include "session/requests/MissionRequests.h"
 #include "tests/session/SessionFixture.h"
@@ -96,6 +97,35 @@ TEST_F(Transport, SendsALongMessageWhole)
     repeatUntil([&] { return peer.received() == message; });
 }
 
+struct SocketEvents final : net::IClientSocketEvent {
+    int OnRcvMsg(net::Bytes held) override { return static_cast<int>(held.size()); }
+    void OnEstablishSck() override { ++established; }
+    void OnCloseSck() override { ++closed; }
+    int established = 0;
+    int closed = 0;
+};
+
+TEST(ClientSocket, ConnectsToANameAndRemembersWhereOnlyOnceConnected)
+{
+    Listener server;
+    const auto port = static_cast<std::uint16_t>(server.port());
+    SocketEvents events;
+    net::CClientSocket socket(events);
+
+    server.refuse();
+    EXPECT_FALSE(socket.Init("localhost", port));
+    EXPECT_EQ(socket.host(), "");
+    EXPECT_EQ(events.established, 0);
+
+    server.open();
+    EXPECT_TRUE(socket.Init("localhost", port));
+    EXPECT_EQ(socket.host(), "localhost");
+    EXPECT_EQ(socket.port(), port);
+    EXPECT_EQ(events.established, 1);
+    EXPECT_TRUE(server.hasCaller(1000));
+    EXPECT_EQ(events.closed, 0);
+}
+
 using Pump = SessionFixture;
 
 TEST_F(Pump, SendsOneFrameAPumpAndTwoWhileMoreThanThirtyWait)
@@ -114,6 +144,19 @@ TEST_F(Pump, SendsOneFrameAPumpAndTwoWhileMoreThanThirtyWait)
             EXPECT_EQ(nextCommand(game), 2760);
         EXPECT_EQ(nextCommand(game), 504);
     }
+}
+
+TEST_F(Pump, SendsOnlyTheBytesThatAFramesHeadDeclares)
+{
+    ASSERT_TRUE(net().Connect("127.0.0.1", gameServer.port(), Connection::Game));
+    game = gameServer.accept();
+    EXPECT_TRUE(net().PostNetMessage(hex("0700 c80a 01 0100  ffff ffff"), Connection::Game));
+    EXPECT_TRUE(net().PostNetMessage(hex("0500 f801 01  eeee"), Connection::Game));
+    net().DealSendMessage();
+    net().DealSendMessage();
+    EXPECT_EQ(nextFrame(game), hex("0500 f801 01"));
+    EXPECT_EQ(nextFrame(game), hex("0700 c80a 01 0100"));
+    EXPECT_EQ(game.received(), ByteList{});
 }
 
 TEST_F(Pump, PassesOverAFrameThatNoHandlerNamesAndNumbersEachConnectionFromOne)

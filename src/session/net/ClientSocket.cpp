@@ -49,8 +49,9 @@ bool connectInTime(int fd, const addrinfo& address)
     if (errno != EINPROGRESS && errno != EAGAIN)
         return false;
 
-    pollfd waiting{fd, POLLOUT, 0};
-    if (::poll(&waiting, 1, kConnectTimeoutMs) != 1)
+    // An exceptional condition while connecting gives the connection up, as an error would.
+    pollfd waiting{fd, POLLOUT | POLLPRI, 0};
+    if (::poll(&waiting, 1, kConnectTimeoutMs) != 1 || (waiting.revents & POLLPRI) != 0)
         return false;
     int error = 0;
     socklen_t size = sizeof error;
@@ -72,6 +73,8 @@ bool CClientSocket::Init(const std::string& host, std::uint16_t port)
         return false;
 
     socket_ = std::move(socket);
+    host_ = host;
+    port_ = port;
     event_.OnEstablishSck();
     return true;
 }

@@ -43,9 +43,15 @@ public:
     void Process() override;
     void Close() override;
 
+    /// Where the connection leads; empty until it is established.
+    const std::string& host() const { return host_; }
+    std::uint16_t port() const { return port_; }
+
 private:
     IClientSocketEvent& event_;
     std::unique_ptr<CSocket> socket_;
+    std::string host_;
+    std::uint16_t port_ = 0;
 };
 
 /// A connected client, or null when the server cannot be reached.
