@@ -190,6 +190,22 @@ TEST_F(Crusade, RefusesAReportThatDoesNotFitTheRun)
     }
 }
 
+TEST_F(Crusade, TakesAWoundOnlyWithinTheHeroesHealth)
+{
+    using enum FarWarConsumeResult;
+    const auto fullHealth = static_cast<int32_t>(hero.GetMaxHp());
+    const std::pair<int32_t, FarWarConsumeResult> cases[] = {
+        {fullHealth, Ok}, {0, Ok}, {fullHealth + 1, BadHero}, {-1, BadHero}, {INT32_MIN, BadHero}};
+    for (const auto& [hp, result] : cases) {
+        FarWarSonsumeData report = meetEnemies();
+        report.ownHeroes[0].hp = hp;
+        EXPECT_EQ(player.checkFarWarHeroConsume(report), result) << hp;
+    }
+
+    hero.setFarWarHP(0, false);
+    EXPECT_EQ(player.checkFarWarHeroConsume(meetEnemies()), HeroFallen);
+}
+
 TEST_F(Crusade, CarriesWoundsOverAndAdvancesWhenTheLastEnemyFalls)
 {
     player.addFarWarHelpHero(8, "Eight", compactHero(1), false);
