@@ -1,6 +1,8 @@
 #include "battleview/hud/UISoldierCom.h"
 
 #include "data/tables/Tables.h"
+#include "engine/render/Program.h"
+#include "ui/shaders/CustomShaders.h"
 
 namespace {
 
@@ -27,7 +29,11 @@ void layOutStars(const Panel& panel, int count, const StarRows& rows, float y)
 
 UISoldierCom::UISoldierCom() : View("GUI/UI_GamePlay/Soldier.ExportJson")
 {
+    setContentSize({116, 221});
     blockTouches();
+    // The HUD lays its own touch areas over the heads, so no part of one takes a touch.
+    for (const char* part : {"hicon", "UI_002_024", "UI_002_101"})
+        find(part)->setTouchEnabled(false);
     setPicture("UI_002_101", "UI_002_100_0.pkm");
     setHeadAndStepLv(0, 0);
 }
@@ -74,7 +80,9 @@ void UISoldierCom::setIsGray(bool grey)
 
 void UISoldierCom::setGridShadow(bool shadowed)
 {
-    setGrey("UI_002_024", shadowed);
+    // The grid alone: what lies on it keeps its own program.
+    find("UI_002_024")
+        ->setProgram(shadowed ? engine::ProgramCache::instance().getGLProgram(CustomShaders::kGrayScale) : nullptr);
     setHeadColor(shadowed ? engine::Color{166, 166, 166} : engine::kWhite);
 }
 
