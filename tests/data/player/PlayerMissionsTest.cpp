@@ -127,6 +127,20 @@ TEST_F(Rewards, ForLoggingInAreDoubledByTheVipLevelThatTheyBring)
     EXPECT_EQ(player.GetVipExp(), 20u);
 }
 
+TEST_F(Rewards, ForLoggingInFollowTheMonthOfTheGameDay)
+{
+    constexpr int64_t kJulyFirst = 1'719'792'000; // Monday 1 July 2024, midnight
+    stock(5, 0);
+    tables.add<TABLES::LoginReward>(601) = {601, {5, 3}, 0};
+    engine::clock::set((kJulyFirst + 5 * 3600 - 1) * 1000);
+    EXPECT_EQ(player.GetLoginRewardCheck(), Login::PlainOnly);
+    pass(1);
+    EXPECT_EQ(player.GetLoginRewardCheck(), Login::NoSetting);
+    tables.add<TABLES::LoginReward>(701) = {701, {5, 7}, 0};
+    EXPECT_EQ(player.GetLoginRewardResult(), Login::PlainOnly);
+    EXPECT_EQ(player.GetItemCount(5), 7);
+}
+
 TEST_F(Rewards, OfATitleFollowBattlePowerAndUnlockTheTitlesBelow)
 {
     const uint32_t power = recruit(1).GetBattlePt();
