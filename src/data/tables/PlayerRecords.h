@@ -120,8 +120,8 @@ struct TMissionType {
     Le16 id{};
     u8 levelNeeded{};
     u8 vipLevelNeeded{};
-    LeI16 flag{};    // daily: set while the reward waits; achievement: set once it is taken
-    LeI16 counter{}; // the game counter of its progress
+    LeI16 flag{};   // daily: set while the reward waits; achievement: set once it is taken
+    Le16 counter{}; // the game counter of its progress
     Le16 nameWord{};
     Le16 descriptionWord{};
     Le16 icon{};

@@ -127,6 +127,20 @@ TEST_F(Rewards, ForLoggingInAreDoubledByTheVipLevelThatTheyBring)
     EXPECT_EQ(player.GetVipExp(), 20u);
 }
 
+TEST_F(Rewards, ForLoggingInFollowTheMonthOfTheGameDay)
+{
+    constexpr int64_t kJulyFirst = 1'719'792'000; // Monday 1 July 2024, midnight
+    stock(5, 0);
+    tables.add<TABLES::LoginReward>(601) = {601, {5, 3}, 0};
+    engine::clock::set((kJulyFirst + 5 * 3600 - 1) * 1000);
+    EXPECT_EQ(player.GetLoginRewardCheck(), Login::PlainOnly);
+    pass(1);
+    EXPECT_EQ(player.GetLoginRewardCheck(), Login::NoSetting);
+    tables.add<TABLES::LoginReward>(701) = {701, {5, 7}, 0};
+    EXPECT_EQ(player.GetLoginRewardResult(), Login::PlainOnly);
+    EXPECT_EQ(player.GetItemCount(5), 7);
+}
+
 TEST_F(Rewards, OfATitleFollowBattlePowerAndUnlockTheTitlesBelow)
 {
     const uint32_t power = recruit(1).GetBattlePt();
@@ -157,6 +171,40 @@ TEST_F(Rewards, OfAGiftCodeComeOncePerVersionWithinItsDates)
     EXPECT_EQ(player.giftCodeCheck("SUMMER"), eGiftCodeResult::Ok);
     pass(1);
     EXPECT_EQ(player.giftCodeCheck("SUMMER"), eGiftCodeResult::OutOfDate);
+}
+
+TEST_F(Rewards, OfAGiftCodeAreRefusedInTheirOrderAndMailedForAWeek)
+{
+    auto& gift = tables.add<TABLES::GiftCode>(1);
+    gift = {1, 1, 11, "WINTER", {24, 6, 12, 13}, {24, 6, 12, 14}, 3, 41200};
+    gift.gifts[0] = {5, 2};
+    const struct {
+        int64_t at;
+        int level;
+        u8 slot;
+        eGiftCodeResult answer;
+    } cases[] = {
+        {3599, 1, 11, eGiftCodeResult::OutOfDate}, {3600, 2, 11, eGiftCodeResult::LevelTooLow},
+        {3600, 3, 11, eGiftCodeResult::BadSlot},   {3600, 3, 0, eGiftCodeResult::BadSlot},
+        {7200, 3, 1, eGiftCodeResult::Ok},         {7201, 3, 1, eGiftCodeResult::OutOfDate},
+    };
+    for (const auto& test : cases) {
+        engine::clock::set((kStart + test.at) * 1000);
+        player.SetLv(test.level);
+        gift.slot = test.slot;
+        EXPECT_EQ(player.giftCodeCheck("WINTER"), test.answer) << test.at << ' ' << test.level << ' ' << +test.slot;
+    }
+
+    static std::vector<PlayerMail> mails;
+    mails.clear();
+    Player::AddMailTimeHandle = [](const PlayerMail& mail) { mails.push_back(mail); };
+    engine::clock::set((kStart + 3600) * 1000);
+    EXPECT_EQ(player.giftCodeResult("WINTER"), eGiftCodeResult::Ok);
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].textWord, 41200);
+    EXPECT_EQ(mails[0].expiry, kStart + 3600 + 604800);
+    EXPECT_EQ(player.getGiftCodeVer(0), 1);
+    EXPECT_EQ(player.giftCodeCheck("WINTER"), eGiftCodeResult::Used);
 }
 
 TEST_F(Rewards, OfTheInvestmentPlanNeedThePlanAndTheLevel)
