@@ -70,6 +70,8 @@ void MainMenu::setObject()
 
     for (const BuildingPlan& plan : buildingPlans())
         addBuilding(plan);
+    // A plate over an area that is neither in the town nor tapped; it is hidden every frame.
+    sparePlate_ = addPlate(layers_[1], "UI_034_038_2.pkm", {295, 1060}, {180, 160}, false).picture;
     // The top of the black market's area takes no tap.
     tapAreas_[static_cast<int>(Building::BlackMarket)].size.height = 160;
 
@@ -89,11 +91,22 @@ void MainMenu::addBuilding(const BuildingPlan& plan)
     tapAreas_.push_back(
         {area, plan.size, [&plan] { return plan.enter(); }, [this, &plan](bool on) { highlight(plan, on); }});
 
-    ImageView* plate = ImageView::create(platePicture(plan, true));
+    plates_.push_back(
+        addPlate(layer, platePicture(plan, true), plan.centre, plan.size, &plan == &planOf(Building::BattleGate)));
+}
+
+MainMenu::NamePlate MainMenu::addPlate(Node* layer, const std::string& picture, Vec2 centre, Size area, bool hangs)
+{
+    constexpr int kRedPointTag = 1;
+    constexpr float kHangBelowTop = 40;
+    ImageView* plate = ImageView::create(picture);
     const Size size = plate->getContentSize();
-    const float toEdge = (plan.size.height - size.height) / 2;
-    addAt(layer, plate, plan.centre + Vec2(0, &plan == &planOf(Building::BattleGate) ? toEdge - 40 : -toEdge), kMarkZ);
-    plates_.push_back({plate, addAt(plate, hidden(makeImage(hud::kRedPoint)), {size.width - 12, size.height - 7})});
+    // On the area's foot, or hanging from its top.
+    const float toEdge = (area.height - size.height) / 2;
+    addAt(layer, plate, centre + Vec2(0, hangs ? toEdge - kHangBelowTop : -toEdge), kMarkZ);
+    Node* redPoint = addAt(plate, hidden(makeImage(hud::kRedPoint)), {size.width - 12, size.height - 7});
+    redPoint->setTag(kRedPointTag);
+    return {plate, redPoint};
 }
 
 void MainMenu::initSetting()
@@ -148,6 +161,7 @@ void MainMenu::checkEvent()
 {
     if (!scrollNode_->isVisible())
         return;
+    sparePlate_->setVisible(false);
     plates_[static_cast<int>(Building::MailBox)].redPoint->setVisible(
         ScreenRegistry::instance().hasNews(eUIName::Mail));
     plates_[static_cast<int>(Building::SummonHall)].redPoint->setVisible(
