@@ -24,6 +24,7 @@
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/screen/View.h"
+#include "ui/widgets/UIItem.h"
 
 #include <gtest/gtest.h>
 
@@ -872,6 +873,45 @@ TEST_F(EquipMagic, APieceShowsItsHintLevelNameAndButtonByItsQualityAndLevel)
             EXPECT_EQ(levelName->getText(), c.levelName) << c.quality << ' ' << c.state;
         }
         EXPECT_EQ(page->find("FrameBtn_054_2")->isTouchEnabled(), c.feeds) << c.quality << ' ' << c.state;
+    }
+    item.quality = quality;
+    page->removeFromParent();
+}
+
+// The feeding page shows a piece's stars, lit to its level, out of 2 x quality - 3, as many as the item cell holds.
+TEST_F(EquipMagic, TheFedPieceShowsTwoEmptyStarsAQualityStep)
+{
+    const int piece = TABLES::EquipMagic::all().front().id;
+    auto& item = const_cast<TABLES::TItemType&>(*TABLES::Item::find(piece));
+    const auto quality = item.quality;
+    auto* page = engine::make<UIEquipMagic2>(piece, std::vector<int>{},
+                                             UIEquipMagic2::Handlers{
+                                                 .state = [] { return 2; }, // level 1
+                                                 .exp = [] { return 0; },
+                                                 .countOf = [](int) { return 0; },
+                                                 .feed = [](const UIEquipMagic2::Selection&) { return true; },
+                                                 .buyRest = [](int) { return false; },
+                                                 .gameMoney = [] { return 0; },
+                                                 .crystals = [] { return 0; },
+                                                 .exit = [] {},
+                                             });
+    engine::director().runningScene()->addChild(page);
+    const auto* stars = dynamic_cast<const UIItem*>(page->find<engine::Node>("ItemGrid")->getChildByName("Equip"));
+    ASSERT_NE(stars, nullptr);
+    const auto shown = [stars](std::string_view suffix) {
+        int count = 0;
+        for (int star = 1; star <= 5; ++star)
+            count += stars->find<engine::Node>(fmt::format("Star_{}{}", star, suffix))->isVisible() ? 1 : 0;
+        return count;
+    };
+    const struct {
+        int quality, empty;
+    } cases[] = {{1, 0}, {2, 1}, {3, 3}, {4, 5}, {5, 5}};
+    for (const auto& c : cases) {
+        item.quality = static_cast<std::uint8_t>(c.quality);
+        page->UpdateInfo(piece);
+        EXPECT_EQ(shown(""), c.empty) << c.quality;
+        EXPECT_EQ(shown("_1"), 1) << c.quality;
     }
     item.quality = quality;
     page->removeFromParent();
