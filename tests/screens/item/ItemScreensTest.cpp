@@ -262,8 +262,9 @@ TEST_F(ItemSearch, ASoulStoneCountsTowardsTheNextStarOfItsOwnHeroOnly)
 // The sword's record lists a battle that the stage tables do not know, and an empty entry before the others.
 TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlaceInTheRecord)
 {
-    constexpr int kSword = 11, kUnknownLayout = 999, kNotOpen = 40001;
+    constexpr int kSword = 11, kShield = 12, kUnknownLayout = 999, kNotOpen = 40001;
     TestTables tables;
+    tables.add<TABLES::ItemFrom>(kShield).sources = {{{.chapter = 1, .stageSet = 1, .battle = 1}}};
     auto& from = tables.add<TABLES::ItemFrom>(kSword);
     from.sources = {};
     from.sources[1] = {.chapter = 1, .stageSet = 1, .battle = 1};
@@ -273,10 +274,17 @@ TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlace
     GameObjs::player().levelInfo().advanceProgress(LevelType::Normal, 1, 9);
 
     auto* search = uicontroler::CUIItemSearch::getInstance();
-    ASSERT_TRUE(search->openUI(kSword, EUIFROMType::Plain));
+    ASSERT_TRUE(search->openUI(kShield, EUIFROMType::Plain));
     wait(0.5f);
     const auto* view = dynamic_cast<const View*>(search->getUINodes().front());
     const auto* list = view->find<engine::ScrollView>("Page_1/ScrollView");
+    EXPECT_FALSE(list->isTouchEnabled()) << "one battle fits the list";
+    search->closeUI();
+    wait(0.5f);
+
+    ASSERT_TRUE(search->openUI(kSword, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_TRUE(list->isTouchEnabled()) << "five do not";
     const auto row = [&](int place) {
         return dynamic_cast<const View*>(view->find(fmt::format("Page_1/ScrollView/StageFrom{}", place)));
     };
@@ -305,6 +313,13 @@ TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlace
     search->closeUI();
     EXPECT_TRUE(search->getHintItemsIDs().empty()) << "closing forgets the trail";
     EXPECT_EQ(search->getTopHintItemID(), -1);
+
+    // Each search refills the one list, which once grown keeps taking the finger.
+    wait(0.5f);
+    ASSERT_TRUE(search->openUI(kShield, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_EQ(list->getInnerContainer()->getChildren().size(), 1u);
+    EXPECT_TRUE(list->isTouchEnabled());
 }
 
 namespace {
