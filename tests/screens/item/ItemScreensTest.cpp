@@ -24,6 +24,7 @@
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/screen/View.h"
+#include "ui/widgets/UIItem.h"
 
 #include <gtest/gtest.h>
 
@@ -261,8 +262,9 @@ TEST_F(ItemSearch, ASoulStoneCountsTowardsTheNextStarOfItsOwnHeroOnly)
 // The sword's record lists a battle that the stage tables do not know, and an empty entry before the others.
 TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlaceInTheRecord)
 {
-    constexpr int kSword = 11, kUnknownLayout = 999, kNotOpen = 40001;
+    constexpr int kSword = 11, kShield = 12, kUnknownLayout = 999, kNotOpen = 40001;
     TestTables tables;
+    tables.add<TABLES::ItemFrom>(kShield).sources = {{{.chapter = 1, .stageSet = 1, .battle = 1}}};
     auto& from = tables.add<TABLES::ItemFrom>(kSword);
     from.sources = {};
     from.sources[1] = {.chapter = 1, .stageSet = 1, .battle = 1};
@@ -272,10 +274,17 @@ TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlace
     GameObjs::player().levelInfo().advanceProgress(LevelType::Normal, 1, 9);
 
     auto* search = uicontroler::CUIItemSearch::getInstance();
-    ASSERT_TRUE(search->openUI(kSword, EUIFROMType::Plain));
+    ASSERT_TRUE(search->openUI(kShield, EUIFROMType::Plain));
     wait(0.5f);
     const auto* view = dynamic_cast<const View*>(search->getUINodes().front());
     const auto* list = view->find<engine::ScrollView>("Page_1/ScrollView");
+    EXPECT_FALSE(list->isTouchEnabled()) << "one battle fits the list";
+    search->closeUI();
+    wait(0.5f);
+
+    ASSERT_TRUE(search->openUI(kSword, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_TRUE(list->isTouchEnabled()) << "five do not";
     const auto row = [&](int place) {
         return dynamic_cast<const View*>(view->find(fmt::format("Page_1/ScrollView/StageFrom{}", place)));
     };
@@ -304,6 +313,13 @@ TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlace
     search->closeUI();
     EXPECT_TRUE(search->getHintItemsIDs().empty()) << "closing forgets the trail";
     EXPECT_EQ(search->getTopHintItemID(), -1);
+
+    // Each search refills the one list, which once grown keeps taking the finger.
+    wait(0.5f);
+    ASSERT_TRUE(search->openUI(kShield, EUIFROMType::Plain));
+    wait(0.5f);
+    EXPECT_EQ(list->getInnerContainer()->getChildren().size(), 1u);
+    EXPECT_TRUE(list->isTouchEnabled());
 }
 
 namespace {
@@ -872,6 +888,45 @@ TEST_F(EquipMagic, APieceShowsItsHintLevelNameAndButtonByItsQualityAndLevel)
             EXPECT_EQ(levelName->getText(), c.levelName) << c.quality << ' ' << c.state;
         }
         EXPECT_EQ(page->find("FrameBtn_054_2")->isTouchEnabled(), c.feeds) << c.quality << ' ' << c.state;
+    }
+    item.quality = quality;
+    page->removeFromParent();
+}
+
+// The feeding page shows a piece's stars, lit to its level, out of 2 x quality - 3, as many as the item cell holds.
+TEST_F(EquipMagic, TheFedPieceShowsTwoEmptyStarsAQualityStep)
+{
+    const int piece = TABLES::EquipMagic::all().front().id;
+    auto& item = const_cast<TABLES::TItemType&>(*TABLES::Item::find(piece));
+    const auto quality = item.quality;
+    auto* page = engine::make<UIEquipMagic2>(piece, std::vector<int>{},
+                                             UIEquipMagic2::Handlers{
+                                                 .state = [] { return 2; }, // level 1
+                                                 .exp = [] { return 0; },
+                                                 .countOf = [](int) { return 0; },
+                                                 .feed = [](const UIEquipMagic2::Selection&) { return true; },
+                                                 .buyRest = [](int) { return false; },
+                                                 .gameMoney = [] { return 0; },
+                                                 .crystals = [] { return 0; },
+                                                 .exit = [] {},
+                                             });
+    engine::director().runningScene()->addChild(page);
+    const auto* stars = dynamic_cast<const UIItem*>(page->find<engine::Node>("ItemGrid")->getChildByName("Equip"));
+    ASSERT_NE(stars, nullptr);
+    const auto shown = [stars](std::string_view suffix) {
+        int count = 0;
+        for (int star = 1; star <= 5; ++star)
+            count += stars->find<engine::Node>(fmt::format("Star_{}{}", star, suffix))->isVisible() ? 1 : 0;
+        return count;
+    };
+    const struct {
+        int quality, empty;
+    } cases[] = {{1, 0}, {2, 1}, {3, 3}, {4, 5}, {5, 5}};
+    for (const auto& c : cases) {
+        item.quality = static_cast<std::uint8_t>(c.quality);
+        page->UpdateInfo(piece);
+        EXPECT_EQ(shown(""), c.empty) << c.quality;
+        EXPECT_EQ(shown("_1"), 1) << c.quality;
     }
     item.quality = quality;
     page->removeFromParent();

@@ -13,6 +13,8 @@
 #include "ui/widgets/UIItemCom.h"
 #include "ui/widgets/UIItemComEX.h"
 
+#include <algorithm>
+
 namespace act = engine::act;
 using engine::TouchPhase;
 using engine::Vec2;
@@ -33,6 +35,9 @@ constexpr int kPriceValueOfQuality2 = 606;
 constexpr int kCrystalsPerExpValue = 65;
 constexpr int kSaleEvent = 25;
 constexpr int kParticle = 20;
+// The piece shows one star at the lowest quality that takes equip magic, and two more for each quality above it.
+constexpr int kLowestMagicQuality = 2;
+constexpr int kStarsPerQuality = 2;
 
 constexpr int kBagColumns = 6;
 constexpr float kBagPitch = 96;
@@ -146,7 +151,7 @@ void UIEquipMagic2::UpdateInfo(int equipmentId)
     setWord("Word_1", item->nameWord);
     equipment_->setItemByItemID(equipmentId);
     equipment_->setStarCount(level);
-    equipment_->setEmptyStarCount(equipMagicMaxLevel(item->quality));
+    equipment_->setEmptyStarCount(std::max(0, kStarsPerQuality * (item->quality - kLowestMagicQuality) + 1));
     oldLevel_ = level;
 
     const int remaining = getEquipMagicUpperBound(equipmentId) - (passedExp(item->quality, level) + handlers_.exp());

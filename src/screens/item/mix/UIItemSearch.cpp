@@ -113,7 +113,14 @@ UIItemSearch::UIItemSearch(const ItemMixBtnProtocol& owner, Handlers handlers)
     for (const Panel page : {panel("Page_1"), panel("Page_2")}) {
         page.loadPictures({"Frame_100", "Frame_101_1", "Frame_101_2"});
         page.setCaptions({{"Word_2", Word::Owned}, {"Word_3", Word::Sources}});
+        page.setShown("Word_5", false);
         page.onTap(page.button("Button_038"), handlers.back);
+        // The list takes the finger only once its battles no longer fit.
+        auto* list = page.find<engine::ScrollView>("ScrollView");
+        list->setTouchEnabled(false);
+        list->setBounceEnabled(true);
+        list->setClippingEnabled(true);
+        list->setInnerContainerSize({list->getContentSize().width, 0});
         const engine::Text* label = page.text("Word_2");
         page.find("Word_4")->setPosition(label->getPosition() + engine::Vec2(label->getContentSize().width + 5, 0));
     }
@@ -153,7 +160,8 @@ void UIItemSearch::listStages(engine::ScrollView* list, const std::vector<UIItem
     const float pitch = rows.empty() ? 0 : rows.front()->getContentSize().height;
     const float height = std::max(frame.height, std::trunc(pitch * static_cast<float>(rows.size())));
     list->setInnerContainerSize({frame.width, height});
-    list->setTouchEnabled(height > frame.height);
+    if (height > frame.height)
+        list->setTouchEnabled(true);
     list->jumpToTop();
     for (std::size_t i = 0; i < rows.size(); ++i)
         addAt(list, rows[i], {7, height - std::trunc(static_cast<float>(i + 1) * pitch)})
