@@ -210,6 +210,17 @@ TEST_F(Hud, AnEmptyCallbackLeavesWhatItWouldFillAlone)
     EXPECT_FALSE(hud->find("UI_034_029")->isVisible());
 }
 
+TEST_F(Hud, TheVipBadgeShrinksOnlyWhenAllItsPicturesAreThere)
+{
+    UIMainUI* hud = makeHud();
+    hud->find("UI_034_001_1")->removeFromParent();
+    touch(TouchPhase::Began, hud->find("Word_2"));
+    EXPECT_FLOAT_EQ(hud->find("UI_034_011")->getScale(), 0.73f);
+    EXPECT_FLOAT_EQ(hud->find("UI_034_001_2")->getScale(), 0.73f);
+    touch(TouchPhase::Ended, hud->find("Word_2"));
+    EXPECT_EQ(vipOpened, 1) << "the release still opens the VIP page";
+}
+
 TEST_F(Hud, TheCurrencyBarsThirdCounterFollowsItsKind)
 {
     UIInfoBar::Values purse{.realMoney = 10,

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -107,9 +108,12 @@ void UIMainUI::onTouchVIP(engine::TouchPhase phase)
 {
     if (phase == engine::TouchPhase::Moved)
         return;
-    for (const char* part : {kVipBadge, kVipTens, kVipUnits})
-        find(part)->setScale(phase == engine::TouchPhase::Began ? 0.8f : 0.73f);
-    if (phase == engine::TouchPhase::Ended)
+    const std::array badge{findIfPresent<engine::Node>(kVipBadge), findIfPresent<engine::Node>(kVipTens),
+                           findIfPresent<engine::Node>(kVipUnits)};
+    if (std::ranges::none_of(badge, [](const engine::Node* part) { return part == nullptr; }))
+        for (engine::Node* part : badge)
+            part->setScale(phase == engine::TouchPhase::Began ? 0.8f : 0.73f);
+    if (phase == engine::TouchPhase::Ended && callbacks_.openVip)
         callbacks_.openVip();
 }
 
