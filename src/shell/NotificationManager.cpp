@@ -29,6 +29,16 @@ std::int64_t secondsUntil(const GlobalTime& start, std::int64_t duration)
     return ConvertGlobalTimeToTimeT(start) + duration - GetLocalGameTimeT();
 }
 
+/// The periods until a mine is full. The money and red crystal mines' terms are 32-bit and divide as signed numbers,
+/// the crystal mines' bytes as unsigned ones.
+std::int64_t periodsToFill(EMagicMineType mine, const MineTerms& terms)
+{
+    if (mine != EMagicMineType::RedCrystal && mine != EMagicMineType::GameMoney)
+        return terms.capacity / terms.rate;
+    // Widened first, so that the lowest capacity divided by -1 stays defined.
+    return std::int64_t{static_cast<std::int32_t>(terms.capacity)} / static_cast<std::int32_t>(terms.rate);
+}
+
 } // namespace
 
 void NotificationManager::CheckNotification()
@@ -109,8 +119,7 @@ void NotificationManager::checkMine(EMagicMineType mine, ENotificationType type)
     const auto terms = player.mineTerms(mine);
     if (!terms || terms->rate == 0)
         return;
-    const std::int64_t wholePeriods = terms->capacity / terms->rate;
-    sendNotification(type, secondsUntil(player.mineTime(mine), wholePeriods * terms->periodSeconds));
+    sendNotification(type, secondsUntil(player.mineTime(mine), periodsToFill(mine, *terms) * terms->periodSeconds));
 }
 
 void NotificationManager::CheckFriendBattleLastWarningNotification()

@@ -190,6 +190,37 @@ TEST_F(Hud, ThePlayersLineShrinksTheVipBadgeUnderTheFingerAndOpensVipOnlyOnRelea
     EXPECT_EQ(vipOpened, 1);
 }
 
+TEST_F(Hud, AnEmptyCallbackLeavesWhatItWouldFillAlone)
+{
+    auto* hud = place<UIMainUI>(UIMainUI::Callbacks{.nextPvpToken = [] { return 0; }});
+    hud->updateUIMainUI();
+    EXPECT_EQ(hud->text("Word_2")->getText(), "") << "no values, nothing shown";
+
+    // Without the time to the next energy point the counters' strips show no count-down, not even the arena's.
+    touch(TouchPhase::Began, hud->find("UI_034_017_3"));
+    touch(TouchPhase::Ended, hud->find("UI_034_017_3"));
+    EXPECT_FALSE(PackedUi::shown("00:00", hud));
+
+    // Without the guild's times the guild's buttons are placed, but stay as they are.
+    hud->setHeroTurntableOpen(true);
+    wait(1.05f);
+    EXPECT_EQ(hud->find("UI_034_028")->getPosition(), Vec2(584, 811));
+    EXPECT_EQ(hud->find("UI_034_029")->getPosition(), Vec2(584, 811));
+    EXPECT_FALSE(hud->find("UI_034_028")->isVisible());
+    EXPECT_FALSE(hud->find("UI_034_029")->isVisible());
+}
+
+TEST_F(Hud, TheVipBadgeShrinksOnlyWhenAllItsPicturesAreThere)
+{
+    UIMainUI* hud = makeHud();
+    hud->find("UI_034_001_1")->removeFromParent();
+    touch(TouchPhase::Began, hud->find("Word_2"));
+    EXPECT_FLOAT_EQ(hud->find("UI_034_011")->getScale(), 0.73f);
+    EXPECT_FLOAT_EQ(hud->find("UI_034_001_2")->getScale(), 0.73f);
+    touch(TouchPhase::Ended, hud->find("Word_2"));
+    EXPECT_EQ(vipOpened, 1) << "the release still opens the VIP page";
+}
+
 TEST_F(Hud, TheCurrencyBarsThirdCounterFollowsItsKind)
 {
     UIInfoBar::Values purse{.realMoney = 10,

@@ -199,6 +199,34 @@ TEST_F(StartUp, TheBackgroundSchedulesWhatIsStillToComeAndTheForegroundCancelsAl
     engine::clock::followSystem();
 }
 
+TEST_F(StartUp, TheMoneyAndRedCrystalMinesTermsDivideAsSignedNumbers)
+{
+    engine::clock::set(1'800'000'000'000);
+    launch();
+    TestTables tables;
+    auto& vip = tables.add<TABLES::VIP>(1);
+    // -100 over -10: ten whole hours; unsigned, the same bytes make no whole hour.
+    vip.moneyMineCapacity = 0xFFFF'FF9C;
+    vip.moneyMineRate = 0xFFFF'FFF6;
+    // -100 over 10: no time at all; unsigned, about 49,000 years.
+    vip.redCrystalMineCapacity = 0xFFFF'FF9C;
+    vip.redCrystalMineRate = 10;
+
+    Player& player = GameObjs::player();
+    const std::int64_t now = GetLocalGameTimeT();
+    PlayerProtocolTypes record = player.toProtocolRecord();
+    record.level = 1;
+    record.vipLevel = 1;
+    std::ranges::fill(record.mineTimes, ConvertTimeTToGlobalTime(now - 4000));
+    player.SyncPlayerData(record);
+    player.SetPower(player.GetMaxPower());
+
+    game->application->didEnterBackground();
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("3001 in 32000", "3010 in 259200"));
+    game->application->willEnterForeground();
+    engine::clock::followSystem();
+}
+
 // The town and the fights free, once the scene before them has gone, the skeletons that only it showed; other changes
 // of scene leave the cache as it is.
 TEST_F(StartUp, SkeletonsThatNothingShowsGoOnlyWhenTheTownOrAFightHasTakenOver)

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -79,6 +80,8 @@ void UIMainUI::buildSideColumn()
 
 void UIMainUI::updateUIMainUI()
 {
+    if (!callbacks_.values)
+        return;
     const Values now = callbacks_.values();
     head_->setHead(now.headIcon);
     head_->setStepLv(now.headFrame);
@@ -105,9 +108,12 @@ void UIMainUI::onTouchVIP(engine::TouchPhase phase)
 {
     if (phase == engine::TouchPhase::Moved)
         return;
-    for (const char* part : {kVipBadge, kVipTens, kVipUnits})
-        find(part)->setScale(phase == engine::TouchPhase::Began ? 0.8f : 0.73f);
-    if (phase == engine::TouchPhase::Ended)
+    const std::array badge{findIfPresent<engine::Node>(kVipBadge), findIfPresent<engine::Node>(kVipTens),
+                           findIfPresent<engine::Node>(kVipUnits)};
+    if (std::ranges::none_of(badge, [](const engine::Node* part) { return part == nullptr; }))
+        for (engine::Node* part : badge)
+            part->setScale(phase == engine::TouchPhase::Began ? 0.8f : 0.73f);
+    if (phase == engine::TouchPhase::Ended && callbacks_.openVip)
         callbacks_.openVip();
 }
 
@@ -119,11 +125,29 @@ void UIMainUI::onTouchPowerCountTime()
         timers().cancel(kTokenTimer);
         return;
     }
+    if (!callbacks_.nextPower)
+        return;
     setShown({powerCountdown_, tokenCountdown_}, true);
     updatePowerCountTime();
     timers().every(kPowerTimer, 1, [this] { updatePowerCountTime(); });
     updatePVPTokenCountTime();
     timers().every(kTokenTimer, 1, [this] { updatePVPTokenCountTime(); });
+}
+
+void UIMainUI::updatePowerCountTime()
+{
+    if (callbacks_.nextPower)
+        setPowerCountTime(static_cast<int>(callbacks_.nextPower()));
+    else
+        timers().cancel(kPowerTimer);
+}
+
+void UIMainUI::updatePVPTokenCountTime()
+{
+    if (callbacks_.nextPvpToken)
+        setPVPTokenCountTime(static_cast<int>(callbacks_.nextPvpToken()));
+    else
+        timers().cancel(kTokenTimer);
 }
 
 void UIMainUI::setPowerCountTime(int seconds)
@@ -174,6 +198,8 @@ void UIMainUI::updateGuildBuffCountDownTime()
     const engine::Vec2 place = sidePlaceBelow({kTurntable, kInvestGem});
     find(kGuildBuff)->setPosition(place);
     find("Word_7")->setPositionY(place.y - kCountdownBelowButton);
+    if (!callbacks_.guildBuff)
+        return;
     const std::int64_t seconds = callbacks_.guildBuff();
     setShown({kGuildBuff, "Word_7"}, seconds > 0);
     setGuildBuffCountTime(static_cast<int>(seconds)); // the low 32 bits
@@ -184,6 +210,8 @@ void UIMainUI::updateGuildRaidCountDownTime()
     const engine::Vec2 place = sidePlaceBelow({kTurntable, kInvestGem, kGuildBuff});
     find(kGuildBoss)->setPosition(place);
     find("Word_8")->setPosition(place - engine::Vec2(0, kCountdownBelowButton));
+    if (!callbacks_.guildBoss)
+        return;
     const std::int64_t seconds = callbacks_.guildBoss();
     setShown({kGuildBoss, "Word_8"}, seconds > 0);
     setGuildBossCountTime(seconds);

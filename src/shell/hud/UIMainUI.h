@@ -46,8 +46,9 @@ private:
     void setVipLv(int level);
     void onTouchVIP(engine::TouchPhase phase);
     void onTouchPowerCountTime();
-    void updatePowerCountTime() { setPowerCountTime(static_cast<int>(callbacks_.nextPower())); }
-    void updatePVPTokenCountTime() { setPVPTokenCountTime(static_cast<int>(callbacks_.nextPvpToken())); }
+    /// Each stops itself once its callback is empty.
+    void updatePowerCountTime();
+    void updatePVPTokenCountTime();
     /// The guild's two buttons stand in the side column below the buttons that show.
     void updateHintCom();
     void updateGuildBuffCountDownTime();
