@@ -75,11 +75,11 @@ TEST(SampleArt, EveryFigureHasTheBonesAndAnimationLengthsThatBattlesRelyOn)
     }
 }
 
-// What the player holds is drawn in the game's own art: a lettered emoji (the "icon" and "glyph" layers) reads as a
-// placeholder there.
-TEST(SampleArt, ItemsAreDrawnNotLettered)
+// What the player holds and the signs that every page shows are drawn in the game's own art: a lettered emoji
+// (the "icon" and "glyph" layers) reads as a placeholder there.
+TEST(SampleArt, ItemsAndTheHomeBarsSignsAreDrawnNotLettered)
 {
-    constexpr std::string_view kDrawn[] = {"iicon"};
+    constexpr std::string_view kDrawn[] = {"iicon", "PageBtn_00", "UI_005_002", "UI_005_003", "Frame_011"};
     const auto isDrawn = [&](std::string_view name) {
         return std::ranges::any_of(kDrawn, [&](std::string_view prefix) { return name.starts_with(prefix); });
     };
@@ -102,7 +102,7 @@ TEST(SampleArt, ItemsAreDrawnNotLettered)
             }
         }
     }
-    EXPECT_GT(seen, 80); // the items of the sample world
+    EXPECT_GT(seen, 90); // the items of the sample world, the seven page buttons in two states, and the rest
 }
 
 TEST(SampleArt, AWheelMovesEachUnitOnePlaceEveryHalfSecond)
