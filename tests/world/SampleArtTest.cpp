@@ -1,4 +1,5 @@
 // The sample content as the build packed it, read through the engine.
+#include "content/packer/Source.h"
 #include "engine/base/Files.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrame.h"
@@ -9,7 +10,10 @@
 #include <gmock/gmock.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -69,6 +73,36 @@ TEST(SampleArt, EveryFigureHasTheBonesAndAnimationLengthsThatBattlesRelyOn)
             EXPECT_FLOAT_EQ(animation ? animation->duration : 0, seconds) << name;
         }
     }
+}
+
+// What the player holds and the signs that every page shows are drawn in the game's own art: a lettered emoji
+// (the "icon" and "glyph" layers) reads as a placeholder there.
+TEST(SampleArt, ItemsAndTheHomeBarsSignsAreDrawnNotLettered)
+{
+    constexpr std::string_view kDrawn[] = {"iicon", "PageBtn_00", "UI_005_002", "UI_005_003", "Frame_011"};
+    const auto isDrawn = [&](std::string_view name) {
+        return std::ranges::any_of(kDrawn, [&](std::string_view prefix) { return name.starts_with(prefix); });
+    };
+    int seen = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VORNHALE_CONTENT_SOURCE)) {
+        if (entry.path().extension() != ".pictures")
+            continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        for (const pack::Line& line : pack::splitLines(entry.path().string(), text.str())) {
+            for (const std::string& picture : pack::expandRanges(line.place, line.text)) {
+                const std::vector<std::string> words = pack::split(picture);
+                if (words.empty() || !isDrawn(words[0]))
+                    continue;
+                ++seen;
+                for (const std::string& layer : pack::split(picture, '|'))
+                    for (const std::string& word : pack::split(layer))
+                        EXPECT_TRUE(word != "icon" && word != "glyph") << line.place.text() << ": " << picture;
+            }
+        }
+    }
+    EXPECT_GT(seen, 90); // the items of the sample world, the seven page buttons in two states, and the rest
 }
 
 TEST(SampleArt, AWheelMovesEachUnitOnePlaceEveryHalfSecond)
