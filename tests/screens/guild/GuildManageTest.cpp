@@ -292,6 +292,24 @@ TEST_F(GuildManage, TheDonationCountStepsByTouchesWithinWhatIsHeld)
     EXPECT_EQ(pending(), 1u);
 }
 
+TEST_F(GuildManage, TheHouseOpensFilledEvenWithoutAGuildAndOnlyItsRefillClosesIt)
+{
+    GuildFullData guild = GameObjs::player().guildFullData();
+    guild.guildId = 0;
+    GameObjs::player().setGuildFullData(guild);
+    GameObjs::player().AddItem(CUIGuildLevelUp::kDonationItem, 3);
+    CUIGuildLevelUp::getInstance()->openUI();
+    frames(30);
+    EXPECT_TRUE(shown("0 / 3"));
+    // Filled again as the popup above it goes, the house closes.
+    CUIShowGuildLvUp::getInstance()->openUI(1, 2);
+    frames(30);
+    ASSERT_TRUE(CUIShowGuildLvUp::getInstance()->isVisible());
+    CUIShowGuildLvUp::getInstance()->onExitBtn();
+    frames(30);
+    EXPECT_FALSE(shown("0 / 3"));
+}
+
 TEST_F(GuildManage, SettingsShowEachClassItsRows)
 {
     struct Case {

@@ -245,6 +245,14 @@ engine::Node* CUIGuildLevelUp::makeView()
     });
 }
 
+bool CUIGuildLevelUp::createUI()
+{
+    if (!showView())
+        return false;
+    updateUI();
+    return true;
+}
+
 void CUIGuildLevelUp::updateUI()
 {
     UIGuildLevelUp* popup = view();
@@ -258,10 +266,12 @@ void CUIGuildLevelUp::updateUI()
     popup->setGuildFlag(guild.emblem.frame, guild.emblem.background, guild.emblem.symbol);
 }
 
+// The stack takes nothing off while it refills its screens, so the popup of a player who has left the guild goes a
+// frame later.
 void CUIGuildLevelUp::reloadUIData()
 {
     if (GameObjs::player().guildFullData().guildId == 0)
-        closeUI();
+        queueTask(view(), [this] { closeUI(); });
     updateUI();
 }
 
