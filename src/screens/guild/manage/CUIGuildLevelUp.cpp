@@ -194,7 +194,8 @@ private:
 class UIShowGuildLvUp final : public View {
 public:
     explicit UIShowGuildLvUp(std::function<void()> exit)
-        : View("GUI/UI_TeamLvUp/GuildLvUp.ExportJson"), light_(load("GUI/UI_TeamLvUp/Light.ExportJson", find("Light")))
+        : View("GUI/UI_TeamLvUp/GuildLvUp.ExportJson", Reading::Fresh),
+          light_(load("GUI/UI_TeamLvUp/Light.ExportJson", find("Light")))
     {
         setPicture("Frame_009", "Frame_100.pkm");
         loadPictures(
