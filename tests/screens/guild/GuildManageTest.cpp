@@ -147,6 +147,23 @@ TEST_F(GuildManage, RemovalRowsWearTheHeadFrameAndGoWhenNobodyElseIsLeft)
     for (auto& [z, pictures] : headPictures(expected))
         EXPECT_EQ(rowHead[z], pictures) << z;
     expected->removeFromParent();
+    // The name plate and the texts as the row builds them.
+    engine::Widget* plate = shown("Frame_037_1", row);
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->getContentSize().width, 300);
+    EXPECT_FLOAT_EQ(plate->getScaleX(), 0.95f);
+    EXPECT_FLOAT_EQ(plate->getScaleY(), 1.0f);
+    auto* name = dynamic_cast<engine::Text*>(shown("Member 400"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getFontName(), "DroidSans");
+    EXPECT_EQ(name->getFontSize(), 24);
+    EXPECT_EQ(name->getColor(), engine::kBlack);
+    auto* caption = dynamic_cast<engine::Text*>(shown(ToWordString(WordId(54282)), row));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->getFontName(), "BernardMTCondensed.ttf");
+    EXPECT_EQ(caption->getFontSize(), 20);
+    EXPECT_FLOAT_EQ(caption->getScaleX(), 1.2f);
+    EXPECT_EQ(caption->getColor(), engine::kWhite);
 
     // The member left: opened again, the list holds only the player, and the old row goes.
     page.reloadUIData();
