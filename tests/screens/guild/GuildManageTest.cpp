@@ -469,6 +469,7 @@ TEST_F(GuildManage, ShopSettingShowsItsThreeNumbersAndConfirmChangesNothing)
     EXPECT_TRUE(shown("PreData(Error):3"));
     EXPECT_TRUE(shown("NowData(Error):5"));
     EXPECT_TRUE(shown("X2"));
+    EXPECT_TRUE(shown("OK")); // the layout's caption
     shot("guild-shop-setting");
     tap("FrameBtn_054");
     EXPECT_EQ(pending(), 0u);
