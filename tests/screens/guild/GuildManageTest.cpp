@@ -147,6 +147,23 @@ TEST_F(GuildManage, RemovalRowsWearTheHeadFrameAndGoWhenNobodyElseIsLeft)
     for (auto& [z, pictures] : headPictures(expected))
         EXPECT_EQ(rowHead[z], pictures) << z;
     expected->removeFromParent();
+    // The name plate and the texts as the row builds them.
+    engine::Widget* plate = shown("Frame_037_1", row);
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->getContentSize().width, 300);
+    EXPECT_FLOAT_EQ(plate->getScaleX(), 0.95f);
+    EXPECT_FLOAT_EQ(plate->getScaleY(), 1.0f);
+    auto* name = dynamic_cast<engine::Text*>(shown("Member 400"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getFontName(), "DroidSans");
+    EXPECT_EQ(name->getFontSize(), 24);
+    EXPECT_EQ(name->getColor(), engine::kBlack);
+    auto* caption = dynamic_cast<engine::Text*>(shown(ToWordString(WordId(54282)), row));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->getFontName(), "BernardMTCondensed.ttf");
+    EXPECT_EQ(caption->getFontSize(), 20);
+    EXPECT_FLOAT_EQ(caption->getScaleX(), 1.2f);
+    EXPECT_EQ(caption->getColor(), engine::kWhite);
 
     // The member left: opened again, the list holds only the player, and the old row goes.
     page.reloadUIData();
@@ -292,6 +309,24 @@ TEST_F(GuildManage, TheDonationCountStepsByTouchesWithinWhatIsHeld)
     EXPECT_EQ(pending(), 1u);
 }
 
+TEST_F(GuildManage, TheHouseOpensFilledEvenWithoutAGuildAndOnlyItsRefillClosesIt)
+{
+    GuildFullData guild = GameObjs::player().guildFullData();
+    guild.guildId = 0;
+    GameObjs::player().setGuildFullData(guild);
+    GameObjs::player().AddItem(CUIGuildLevelUp::kDonationItem, 3);
+    CUIGuildLevelUp::getInstance()->openUI();
+    frames(30);
+    EXPECT_TRUE(shown("0 / 3"));
+    // Filled again as the popup above it goes, the house closes.
+    CUIShowGuildLvUp::getInstance()->openUI(1, 2);
+    frames(30);
+    ASSERT_TRUE(CUIShowGuildLvUp::getInstance()->isVisible());
+    CUIShowGuildLvUp::getInstance()->onExitBtn();
+    frames(30);
+    EXPECT_FALSE(shown("0 / 3"));
+}
+
 TEST_F(GuildManage, SettingsShowEachClassItsRows)
 {
     struct Case {
@@ -434,6 +469,7 @@ TEST_F(GuildManage, ShopSettingShowsItsThreeNumbersAndConfirmChangesNothing)
     EXPECT_TRUE(shown("PreData(Error):3"));
     EXPECT_TRUE(shown("NowData(Error):5"));
     EXPECT_TRUE(shown("X2"));
+    EXPECT_TRUE(shown("OK")); // the layout's caption
     shot("guild-shop-setting");
     tap("FrameBtn_054");
     EXPECT_EQ(pending(), 0u);

@@ -194,7 +194,8 @@ private:
 class UIShowGuildLvUp final : public View {
 public:
     explicit UIShowGuildLvUp(std::function<void()> exit)
-        : View("GUI/UI_TeamLvUp/GuildLvUp.ExportJson"), light_(load("GUI/UI_TeamLvUp/Light.ExportJson", find("Light")))
+        : View("GUI/UI_TeamLvUp/GuildLvUp.ExportJson", Reading::Fresh),
+          light_(load("GUI/UI_TeamLvUp/Light.ExportJson", find("Light")))
     {
         setPicture("Frame_009", "Frame_100.pkm");
         loadPictures(
@@ -245,6 +246,14 @@ engine::Node* CUIGuildLevelUp::makeView()
     });
 }
 
+bool CUIGuildLevelUp::createUI()
+{
+    if (!showView())
+        return false;
+    updateUI();
+    return true;
+}
+
 void CUIGuildLevelUp::updateUI()
 {
     UIGuildLevelUp* popup = view();
@@ -258,10 +267,12 @@ void CUIGuildLevelUp::updateUI()
     popup->setGuildFlag(guild.emblem.frame, guild.emblem.background, guild.emblem.symbol);
 }
 
+// The stack takes nothing off while it refills its screens, so the popup of a player who has left the guild goes a
+// frame later.
 void CUIGuildLevelUp::reloadUIData()
 {
     if (GameObjs::player().guildFullData().guildId == 0)
-        closeUI();
+        queueTask(view(), [this] { closeUI(); });
     updateUI();
 }
 

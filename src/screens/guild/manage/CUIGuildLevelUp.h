@@ -17,6 +17,8 @@ public:
 
     CUIGuildLevelUp() { setShowInfoBar(true); }
 
+    /// Shows the popup and fills it; only a later refill closes it for a player without a guild.
+    bool createUI() override;
     /// Also after every answer to a donation; the count starts again from 0.
     void updateUI();
     void reloadUIData() override;

@@ -16,7 +16,6 @@ public:
         blockTouches();
         onTap(button("Button_038"), [this] { onTouchCloseBtn(); });
         onTap(button("FrameBtn_054"), [this] { onTouchOKBtn(); });
-        setWord("Word_1", WordId(1));
         loadPictures({"UI_000_049", "Frame_100", "Frame_101", "UI_000_094", "Frame_037_2", "UI_000_064"});
     }
 
