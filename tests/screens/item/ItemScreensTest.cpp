@@ -16,6 +16,7 @@
 #include "screens/item/magic/UIEquipMagic2.h"
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/CUIItemsMix.h"
+#include "screens/item/mix/UIItemSearch.h"
 #include "screens/item/rune/CUIRuneStoneCompose.h"
 #include "screens/item/rune/RuneStones.h"
 #include "session/GameObjs.h"
@@ -297,13 +298,13 @@ TEST_F(ItemSearch, ListsEveryFilledEntryAndScrollsToTheFurthestOpenOneByItsPlace
         EXPECT_NE(row(place)->text("Word_1")->getText(), ToWordString(TABLES::StageLayout::find(1)->nameWord))
             << "a battle that the tables do not know is listed, but its row is not filled";
 
-    // Five rows of 160 in a list 368 high. The furthest open battle is entry 2, so the row named for place 2 is
-    // brought up: (800 - (320 + 160)) / (800 - 368) is 74 percent of the way down, the inner list then standing at
-    // -432 x 26 %.
+    // Five rows of 176 in a list 368 high. The furthest open battle is entry 2, so the row named for place 2 is
+    // brought up: (880 - (352 + 160)) / (880 - 368) is 72 percent of the way down, the inner list then standing at
+    // -512 x 28 %.
     const float inner = list->getInnerContainerSize().height, frame = list->getContentSize().height;
-    ASSERT_EQ(inner, 800);
-    ASSERT_EQ(row(2)->getPositionY(), 320);
-    EXPECT_NEAR(list->getInnerContainer()->getPositionY(), -(inner - frame) * (1 - 320.0f / 432), 1);
+    ASSERT_EQ(inner, 880);
+    ASSERT_EQ(row(2)->getPositionY(), 352);
+    EXPECT_NEAR(list->getInnerContainer()->getPositionY(), -(inner - frame) * (1 - 368.0f / 512), 1);
 
     hold(row(2)->find("FrameBtn_054")->getWorldBox().centre(), 0);
     EXPECT_TRUE(shown(ToWordString(kNotOpen))) << "nor can it be chosen";
@@ -930,4 +931,40 @@ TEST_F(EquipMagic, TheFedPieceShowsTwoEmptyStarsAQualityStep)
     }
     item.quality = quality;
     page->removeFromParent();
+}
+
+// The row draws an elite battle's boss at (model size - 350) / 1000, on its plinth; every boss of the sample's elite
+// stages must then stand wholly inside its row.
+TEST_F(ItemSearch, AnEliteRowDrawsItsBossAtItsModelSizeLess350ThousandthsWithinTheRow)
+{
+    int rows = 0;
+    for (const auto& chapter : TABLES::StageLayout::all()) {
+        const auto* layout = TABLES::StageDifficultyLayout::find(chapter.columns[1].stageSet);
+        for (int step = 1; layout && step <= layout->stepCount; ++step) {
+            const auto* battle = TABLES::BattleData::find(layout->step(step)->battle);
+            const auto* wave = battle ? TABLES::NPCLayout::find(battle->bossWave().npcLayout) : nullptr;
+            const auto* boss = wave ? TABLES::NPC::find(wave->boss) : nullptr;
+            if (!boss)
+                continue;
+            const UIItemSearch_com::Stage stage{.entry = 0,
+                                                .layoutId = layout->id,
+                                                .battle = {LevelType::Elite, chapter.id, step, battle->id},
+                                                .showsDifficulty = true,
+                                                .open = true,
+                                                .stars = 0,
+                                                .plays = 0,
+                                                .mostPlays = 5};
+            auto* row = engine::make<UIItemSearch_com>(stage, [](const UIItemSearch_com::Stage&) {});
+            const engine::Node* figure = row->root()->getChildByName("spine");
+            ASSERT_TRUE(figure) << "boss " << boss->id;
+            const float size = boss->scale != 0 ? boss->scale.get() : 1000.0f;
+            EXPECT_FLOAT_EQ(figure->getScaleY(), (size - 350) / 1000) << "boss " << boss->id;
+            EXPECT_EQ(figure->getPosition(), engine::Vec2(78, 60));
+            const engine::Rect box = figure->getBoundingBox();
+            EXPECT_LE(box.top(), row->getContentSize().height) << boss->skeleton.str() << " stands above its row";
+            EXPECT_GE(box.bottom(), 0) << boss->skeleton.str();
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 20) << "the sample has an elite stage set in every chapter";
 }

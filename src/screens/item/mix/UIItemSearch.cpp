@@ -17,7 +17,6 @@ constexpr float kScrollReference = 160;
 constexpr float kMostScroll = 100; // percent
 constexpr float kScrollSeconds = 0.1f;
 constexpr engine::Vec2 kEnemyFeet{78, 60};
-constexpr float kHeadRoom = 6; // kept free above an enemy's head, within its row
 // An NPC's size in thousandths, 0 being the tables' default; the row draws the enemy this much smaller.
 constexpr float kDefaultSize = 1000, kRowSizeCut = 350;
 
@@ -84,10 +83,6 @@ void UIItemSearch_com::showEnemy(int npcLayout, bool open)
     enemy->setScale(scale);
     if (const std::string skin = npc->skin.str(); !TABLES::EmptyStrField(skin))
         enemy->setSkin(skin);
-    // The bosses are drawn taller than the row has room for above their feet, and the list would cut their heads off.
-    if (const float top = enemy->getBoundingBox().top(), room = getContentSize().height - kHeadRoom;
-        top > room && top > kEnemyFeet.y)
-        enemy->setScale(scale * (room - kEnemyFeet.y) / (top - kEnemyFeet.y));
     if (open)
         enemy->setAnimation(1, "idle", true);
     // A skeleton has a grey of its own.
