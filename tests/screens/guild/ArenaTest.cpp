@@ -1,3 +1,4 @@
+#include "battle/BattleRand.h"
 #include "data/hero/Hero.h"
 #include "data/hero/HeroGrowth.h"
 #include "data/player/Player.h"
@@ -13,6 +14,7 @@
 #include "screens/guild/arena/CUIPVPRewardDetail.h"
 #include "screens/guild/arena/UIPVP.h"
 #include "screens/guild/arena/UIPVPRewardDetail.h"
+#include "tests/session/Loopback.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/shaders/CustomShaders.h"
@@ -162,6 +164,41 @@ TEST_F(Arena, TheOwnSideSitsThePlayersHeroesWithoutAnOwnerLiveAndReplayed)
     ASSERT_NE(player().GetEnrollHero(1), nullptr);
     EXPECT_EQ(player().enrollHeroOwner(1), kOwnHeroOwner);
     EXPECT_EQ(player().enrollHeroUse(1), eHeroUsedType::Own);
+}
+
+TEST_F(Arena, AFightOrReplayDrawsItsFirstCursorFromByte604AndItsSecondFromByte600OfTheLastFrame)
+{
+    constexpr int kFirstSeed = 1234, kSecondSeed = 4321;
+    const auto valueAt = [](int id) { return TABLES::Random::find(id)->value.get(); };
+    ASSERT_NE(valueAt(kFirstSeed), valueAt(kSecondSeed)); // else the test could not tell the cursors apart
+    // The enemy's frame, the last one, as the protocol lays it out: own-side flag 0 at 29, the seeds at 600 and 604,
+    // result 0 at 608.
+    const std::vector<std::pair<int, std::string>> seeds = {{600, "e110"}, {604, "d204"}};
+
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay" : "fight");
+        GameObjs::setSelectBattleData({.levelType = replay ? LevelType::ArenaReplay : LevelType::Arena});
+        if (replay) {
+            PlayPVPRecordReply own;
+            own.head.flag = 0;
+            own.side.isOwnSide = 1;
+            GetHeroInitData(kTank, own.side.heroes[0]);
+            RespPlayPVPRecord(own);
+            RespPlayPVPRecord(readRecord<PlayPVPRecordReply>(rawFrame(2513, 612, seeds)));
+        } else {
+            PVPBattleReply own;
+            own.head.flag = 0;
+            own.side.isOwnSide = 1;
+            own.side.heroes[0] = {.heroId = kTank};
+            RespPVPBattle(own);
+            RespPVPBattle(readRecord<PVPBattleReply>(rawFrame(2507, 612, seeds)));
+        }
+
+        ASSERT_EQ(GetBattleRandCount(), 0);
+        EXPECT_EQ(BattleRand(), valueAt(kSecondSeed)); // the cursor seeded last is the current one
+        ASSERT_TRUE(SwitchRandPair(0));
+        EXPECT_EQ(BattleRand(), valueAt(kFirstSeed));
+    }
 }
 
 TEST_F(Arena, ListsOnlyTheRecordsThatHaveAnId)
