@@ -4,7 +4,7 @@
 #include "data/tables/Tables.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/widgets/UIHeadCom.h"
-#include "ui/widgets/UIItemCom.h"
+#include "ui/widgets/UIItemComEX.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +14,7 @@ enum class Word { HeroCardDay = 928, Skills = 929 };
 
 // A hero card shows the skills of these slots, left to right.
 constexpr std::size_t kCardSkillSlots[] = {6, 1, 3, 4};
+constexpr float kItemScale = 0.7f;
 constexpr float kSkillNameShift = 150;
 constexpr int kFrame = 50;
 // By EComStatus: a plain day, today, and today with its VIP double still due.
@@ -29,10 +30,10 @@ UIRewards_Com::UIRewards_Com(engine::Widget* list, const Touched& touched)
     : UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson",
                     DayPlaces{.word = 109, .tens = 121, .units = 133, .wordWithTens = 96}, list, touched)
 {
-    auto* itemCell = UIItemCom::create();
-    itemCell->setScale(0.7f);
-    itemCell->setName("Item");
-    cell_.find("ItemGrid")->addChild(itemCell);
+    // Only the day's cell takes touches: the item is a picture of the reward.
+    item_ = UIItemComEX::create(cell_.find("ItemGrid"), EUIItemScaleKind::Unbuilt, 1);
+    item_->setScaleEX(kItemScale);
+    item_->setName("Item");
 }
 
 UIRewards_Com::UIRewards_Com(std::string_view layout, const DayPlaces& places, engine::Widget* list,
@@ -45,8 +46,8 @@ UIRewards_Com::UIRewards_Com(std::string_view layout, const DayPlaces& places, e
 
 void UIRewards_Com::setItem(int itemId)
 {
-    if (auto* itemCell = dynamic_cast<UIItemCom*>(cell_.find("ItemGrid")->getChildByName("Item")))
-        itemCell->setByItemID(itemId);
+    if (item_)
+        item_->setByItemID(itemId);
 }
 
 void UIRewards_Com::setColorful(EComStatus status)

@@ -4,6 +4,7 @@
 #include "ui/screen/Panel.h"
 
 class UIHeadComEX;
+class UIItemComEX;
 
 /// A day that gives an item. It wraps its layout's copy and lives as long as the calendar that holds it.
 class UIRewards_Com {
@@ -44,6 +45,7 @@ protected:
 
 private:
     DayPlaces places_;
+    UIItemComEX* item_ = nullptr;
 };
 
 /// A day that gives a hero: the hero's head, name, type and four skills, four days wide.
