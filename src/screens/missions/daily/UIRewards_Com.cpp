@@ -2,6 +2,7 @@
 
 #include "data/hero/HeroRecords.h"
 #include "data/tables/Tables.h"
+#include "screens/hero/skill/UISkillCom.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemComEX.h"
@@ -12,8 +13,12 @@ namespace {
 
 enum class Word { HeroCardDay = 928, Skills = 929 };
 
-// A hero card shows the skills of these slots, left to right.
+// A hero card shows the skills of these slots, left to right, small in a row.
 constexpr std::size_t kCardSkillSlots[] = {6, 1, 3, 4};
+constexpr engine::Vec2 kFirstSkillPlace{238, 16};
+constexpr float kSkillStep = 64;
+constexpr float kSkillScale = 0.4f;
+constexpr int kSkillZ = 10;
 constexpr float kItemScale = 0.7f;
 constexpr float kSkillNameShift = 150;
 constexpr int kFrame = 50;
@@ -99,7 +104,15 @@ UIRewards_Com2::UIRewards_Com2(engine::Widget* list, const Touched& touched)
     : UIRewards_Com("GUI/UI_Daily/DailyRewards_com2.ExportJson",
                     DayPlaces{.word = 540, .tens = 551, .units = 564, .wordWithTens = 527}, list, touched),
       head_(UIHeadComEX::create(cell_.find("ItemGrid"), EUIHeadComScaleKind::ZeroSeven, 1))
-{}
+{
+    for (std::size_t i = 0; i < skills_.size(); ++i) {
+        UISkillCom* skill = skills_[i] = UISkillCom::create();
+        skill->setScale(kSkillScale);
+        skill->setPosition(kFirstSkillPlace + engine::Vec2(kSkillStep * static_cast<float>(i), 0));
+        skill->setName(fmt::format("Skill_{}", i + 1));
+        cell_.root()->addChild(skill, kSkillZ);
+    }
+}
 
 void UIRewards_Com2::setItem(int itemId)
 {
@@ -107,6 +120,7 @@ void UIRewards_Com2::setItem(int itemId)
     if (!item)
         return;
     const auto* hero = TABLES::Hero::find(item->value);
+    // The hero as a card gives it: its first step and star, and the skills it starts with.
     HeroProtocolTypes start{};
     GetHeroInitData(item->value, start);
     head_->setHeadAndStepLvByHeroID(item->value, start.step, start.star);
@@ -116,16 +130,16 @@ void UIRewards_Com2::setItem(int itemId)
     if (!hero)
         return;
     cell_.setPicture("UI_013", fmt::format("UI_013_{:03d}.pkm", hero->clan));
-    for (std::size_t i = 0; i < std::size(kCardSkillSlots); ++i) {
-        const auto* skill = TABLES::SkillData::find(hero->skills[kCardSkillSlots[i]]);
-        const std::string icon = fmt::format("Skill_{}", i + 1);
-        cell_.setShown(icon, skill != nullptr);
+    for (std::size_t i = 0; i < skills_.size(); ++i) {
+        UISkillCom* icon = skills_[i];
+        const auto* skill = TABLES::SkillData::find(start.skills[kCardSkillSlots[i]].id);
+        icon->setVisible(skill != nullptr);
         if (!skill)
             continue;
-        cell_.setPicture(icon, manager::EPicType::SkillIcon, skill->icon);
-        auto* picture = cell_.find<engine::Widget>(icon);
-        onTouchPhase(picture, [name = WordId(skill->nameWord), picture](engine::TouchPhase phase) {
-            touchSkillBtnEvent(phase, name, *picture);
+        icon->setSkillBySkillID(skill->id);
+        // The word that the card names a skill by is the record's short one.
+        onTouchPhase(icon, [name = WordId(skill->summaryWord), icon](engine::TouchPhase phase) {
+            touchSkillBtnEvent(phase, name, *icon);
         });
     }
 }
@@ -134,8 +148,10 @@ void UIRewards_Com2::setGray(bool grey)
 {
     setFrameGray(grey);
     head_->setColor(grey ? kGrey : kWhite);
-    for (const char* part : {"Word_6", "Word_7", "UI_013", "Skill_1", "Skill_2", "Skill_3", "Skill_4"})
+    for (const char* part : {"Word_6", "Word_7", "UI_013"})
         cell_.find<engine::Node>(part)->setColor(grey ? kGrey : kWhite);
+    for (UISkillCom* skill : skills_)
+        skill->setColor(grey ? kGrey : kWhite);
 }
 
 void UIRewards_Com2::touchSkillBtnEvent(engine::TouchPhase phase, WordId skillName, const engine::Widget& icon)

@@ -3,8 +3,11 @@
 
 #include "ui/screen/Panel.h"
 
+#include <array>
+
 class UIHeadComEX;
 class UIItemComEX;
+class UISkillCom;
 
 /// A day that gives an item. It wraps its layout's copy and lives as long as the calendar that holds it.
 class UIRewards_Com {
@@ -64,4 +67,5 @@ private:
     static void touchSkillBtnEvent(engine::TouchPhase phase, WordId skillName, const engine::Widget& icon);
 
     UIHeadComEX* head_;
+    std::array<UISkillCom*, 4> skills_{};
 };
