@@ -27,7 +27,7 @@ enum class Word {
 
 constexpr int kDaysInCalendar = 31;
 constexpr float kCellWidth = 142;
-constexpr float kCellHeight = 172;
+constexpr float kRowHeight = 172;
 constexpr float kHeroCellDrop = 10;
 constexpr int kSlotsPerRow = 4;
 constexpr int kHeroCardSlots = 4;
@@ -87,7 +87,7 @@ void UIRewards::setExitEvent(std::function<void()> exit)
 
 float UIRewards::scrollHeightFor(int n)
 {
-    return n <= kFewestRowsToGrow ? kLeastHeight : std::ceil(n / static_cast<float>(kSlotsPerRow)) * kCellHeight;
+    return n <= kFewestRowsToGrow ? kLeastHeight : std::ceil(n / static_cast<float>(kSlotsPerRow)) * kRowHeight;
 }
 
 void UIRewards::countDays()
@@ -158,7 +158,7 @@ void UIRewards::setRewardComPosition(engine::Widget* cell, int day)
     const int heroDaysBefore =
         static_cast<int>(std::ranges::count_if(heroDays_, [day](int heroDay) { return heroDay < day; }));
     const int slot = day - 1 + heroDaysBefore * (kHeroCardSlots - 1);
-    float y = height_ - (slot / kSlotsPerRow + 1) * kCellHeight;
+    float y = height_ - (slot / kSlotsPerRow + 1) * kRowHeight;
     if (std::ranges::count(heroDays_, day) > 0)
         y -= kHeroCellDrop;
     cell->setPosition({(slot % kSlotsPerRow) * kCellWidth, y});
@@ -217,7 +217,8 @@ void UIRewards::listTouchEvent()
         if (!cell || !recordOf(month, day))
             continue;
         const engine::Vec2 corner = cell->getWorldPosition();
-        cell->setVisible(list_->hitTest(corner) || list_->hitTest(corner + engine::Vec2(0, kCellHeight)));
+        const engine::Vec2 top = corner + engine::Vec2(0, cell->getContentSize().height);
+        cell->setVisible(list_->hitTest(corner) || list_->hitTest(top));
     }
 }
 
