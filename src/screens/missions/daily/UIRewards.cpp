@@ -249,10 +249,13 @@ void UIRewards::showItemDetailEvent(int day, engine::TouchPhase phase, const eng
         return;
     switch (phase) {
     case engine::TouchPhase::Began:
-        timers().once("detail", kDetailSeconds,
-                      [day, item = record->reward.item.get(), at = touched.getTouchBeganPosition()] {
-                          showItemDetail(day, item, at);
-                      });
+        // A second finger moves the pending detail to its own day and place, and does not start it again.
+        pressedDay_ = day;
+        pressedAt_ = touched.getTouchBeganPosition();
+        timers().once("detail", kDetailSeconds, [this] {
+            if (const auto* pressed = recordOf(handlers_.month(), pressedDay_))
+                showItemDetail(pressedDay_, pressed->reward.item, pressedAt_);
+        });
         break;
     case engine::TouchPhase::Moved:
         // A finger that wanders off is scrolling the calendar, not asking about the day.

@@ -51,5 +51,8 @@ private:
     std::vector<int> heroDays_;
     std::map<int, std::unique_ptr<UIRewards_Com>> cells_; // by day
     int selected_ = 1;
+    // The day and the place of a long press under way.
+    int pressedDay_ = 0;
+    engine::Vec2 pressedAt_;
     float height_ = 0;
 };
