@@ -31,22 +31,36 @@ constexpr engine::Color kVipColour{255, 220, 0};
 
 } // namespace
 
-UIRewards_Com::UIRewards_Com(engine::Widget* list, const Touched& touched)
-    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson",
-                    DayPlaces{.word = 109, .tens = 121, .units = 133, .wordWithTens = 96}, list, touched)
+UIRewards_Com* UIRewards_Com::create(engine::Node* list, const Touched& touched)
 {
-    // Only the day's cell takes touches: the item is a picture of the reward.
+    auto* cell = engine::keepForFrame(
+        new UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson",
+                          DayPlaces{.word = 109, .tens = 121, .units = 133, .wordWithTens = 96}, touched));
+    cell->myInit(list);
+    return cell;
+}
+
+UIRewards_Com::UIRewards_Com(std::string_view layout, const DayPlaces& places, const Touched& touched)
+    : cell_(Panel::load(layout)), places_(places)
+{
+    auto* touch = cell_.find("Touch");
+    onTouchPhase(touch, [touched, touch](engine::TouchPhase phase) { touched(phase, *touch); });
+}
+
+void UIRewards_Com::myInit(engine::Node* list)
+{
+    placeOver(list);
+    // Only the day takes touches: the item is a picture of the reward.
     item_ = UIItemComEX::create(cell_.find("ItemGrid"), EUIItemScaleKind::Unbuilt, 1);
     item_->setScaleEX(kItemScale);
     item_->setName("Item");
 }
 
-UIRewards_Com::UIRewards_Com(std::string_view layout, const DayPlaces& places, engine::Widget* list,
-                             const Touched& touched)
-    : cell_(Panel::load(layout, list)), places_(places)
+void UIRewards_Com::placeOver(engine::Node* list)
 {
-    auto* touch = cell_.find("Touch");
-    onTouchPhase(touch, [touched, touch](engine::TouchPhase phase) { touched(phase, *touch); });
+    initEx(list, kZOffset);
+    setContentSize(cell_.root()->getContentSize());
+    addMyChildren(cell_.root(), {0, 0}, 0);
 }
 
 void UIRewards_Com::setItem(int itemId)
@@ -100,11 +114,22 @@ void UIRewards_Com::setDayCount(int day)
     cell_.setShown("Day_2", twoDigits);
 }
 
-UIRewards_Com2::UIRewards_Com2(engine::Widget* list, const Touched& touched)
-    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com2.ExportJson",
-                    DayPlaces{.word = 540, .tens = 551, .units = 564, .wordWithTens = 527}, list, touched),
-      head_(UIHeadComEX::create(cell_.find("ItemGrid"), EUIHeadComScaleKind::ZeroSeven, 1))
+UIRewards_Com2* UIRewards_Com2::create(engine::Node* list, const Touched& touched)
 {
+    auto* cell = engine::keepForFrame(new UIRewards_Com2(touched));
+    cell->myInit(list);
+    return cell;
+}
+
+UIRewards_Com2::UIRewards_Com2(const Touched& touched)
+    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com2.ExportJson",
+                    DayPlaces{.word = 540, .tens = 551, .units = 564, .wordWithTens = 527}, touched)
+{}
+
+void UIRewards_Com2::myInit(engine::Node* list)
+{
+    placeOver(list);
+    head_ = UIHeadComEX::create(cell_.find("ItemGrid"), EUIHeadComScaleKind::ZeroSeven, 1);
     for (std::size_t i = 0; i < skills_.size(); ++i) {
         UISkillCom* skill = skills_[i] = UISkillCom::create();
         skill->setScale(kSkillScale);
