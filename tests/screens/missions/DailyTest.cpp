@@ -488,6 +488,36 @@ TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
     EXPECT_EQ(rowOf(*calendar, "RewardCom7")->getChildByName("Word_1"), nullptr);
 }
 
+TEST_F(Daily, AHeroCardShowsWhileOnlyItsTopReachesIntoTheCalendarsWindow)
+{
+    // Sixteen days fill four rows, the card on the 17th the fifth and four more days the sixth: six rows of 172.
+    constexpr int kMonth = 6, kCardDay = 17;
+    tables.item(1087, TABLES::ItemKind::Crystals, 1);
+    tables.item(876, TABLES::ItemKind::HeroCard, 12);
+    for (int day = 1; day <= 21; ++day)
+        tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(kMonth, day)).reward = {
+            day == kCardDay ? 876 : 1087, 1};
+    auto* calendar =
+        show(engine::make<UIRewards>(UIRewards::Handlers{.month = [] { return kMonth; },
+                                                         .claimed = [] { return false; },
+                                                         .doubleClaimed = [] { return false; },
+                                                         .loginCount = [] { return 0; },
+                                                         .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }}));
+    wait(1);
+    engine::Node* card = rowOf(*calendar, fmt::format("RewardCom{}", kCardDay));
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->getPositionY(), 6 * 172 - 5 * 172 - 10);
+    ASSERT_EQ(card->getContentSize().height, 180);
+
+    // The window's foot 176 above the card's: 4 points of the card's top are in sight, though its row's pitch is not.
+    auto* list = calendar->find<engine::ScrollView>("ScrollView");
+    list->scrollToPercentVertical(18.75f, 0.1f);
+    wait(0.5f);
+    ASSERT_FLOAT_EQ(-list->getInnerContainerPosition().y, card->getPositionY() + 176);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_FALSE(rowOf(*calendar, "RewardCom21")->isVisible()) << "a day wholly below the window is hidden";
+}
+
 TEST_F(Daily, TheCalendarsCountOfDaysTakenReadsAsOneLineWhateverItsWidth)
 {
     for (const int count : {3, 27}) {

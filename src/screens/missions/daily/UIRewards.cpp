@@ -27,7 +27,7 @@ enum class Word {
 
 constexpr int kDaysInCalendar = 31;
 constexpr float kCellWidth = 142;
-constexpr float kCellHeight = 172;
+constexpr float kRowHeight = 172;
 constexpr float kHeroCellDrop = 10;
 constexpr int kSlotsPerRow = 4;
 constexpr int kHeroCardSlots = 4;
@@ -87,7 +87,7 @@ void UIRewards::setExitEvent(std::function<void()> exit)
 
 float UIRewards::scrollHeightFor(int n)
 {
-    return n <= kFewestRowsToGrow ? kLeastHeight : std::ceil(n / static_cast<float>(kSlotsPerRow)) * kCellHeight;
+    return n <= kFewestRowsToGrow ? kLeastHeight : std::ceil(n / static_cast<float>(kSlotsPerRow)) * kRowHeight;
 }
 
 void UIRewards::countDays()
@@ -112,9 +112,8 @@ void UIRewards::countDays()
     height_ = scrollHeightFor(heroCards * (kHeroCardSlots - 1) + days_);
     const float shift = height_ - list_->getInnerContainerSize().height;
     list_->setInnerContainerSize({list_->getInnerContainerSize().width, height_});
-    for (int day = 1; day <= built_; ++day)
-        if (auto* cell = list_->getChildByName(cellName(day)))
-            cell->setPositionY(cell->getPositionY() + shift);
+    for (const auto& [day, cell] : cells_)
+        cell->setPositionEX(cell->getPosition() + engine::Vec2(0, shift));
 }
 
 void UIRewards::createRewardCom()
@@ -127,15 +126,15 @@ void UIRewards::createRewardCom()
     const auto touched = [this, day](engine::TouchPhase phase, const engine::Widget& touch) {
         showItemDetailEvent(day, phase, touch);
     };
-    std::unique_ptr<UIRewards_Com> cell;
+    UIRewards_Com* cell = nullptr;
     if (item->kind == ItemKind::HeroCard) {
         heroDays_.push_back(day);
-        cell = std::make_unique<UIRewards_Com2>(list_, touched);
+        cell = UIRewards_Com2::create(list_, touched);
     } else {
-        cell = std::make_unique<UIRewards_Com>(list_, touched);
+        cell = UIRewards_Com::create(list_, touched);
     }
     cell->root()->setName(cellName(day));
-    cells_[day] = std::move(cell);
+    cells_[day] = cell;
     ++built_;
     updateRewardCom(day);
 }
@@ -153,15 +152,15 @@ void UIRewards::updateLoginCount()
     text("Word_5")->setPosition(count->getPosition() + halfCount);
 }
 
-void UIRewards::setRewardComPosition(engine::Widget* cell, int day)
+void UIRewards::setRewardComPosition(UIRewards_Com& cell, int day)
 {
     const int heroDaysBefore =
         static_cast<int>(std::ranges::count_if(heroDays_, [day](int heroDay) { return heroDay < day; }));
     const int slot = day - 1 + heroDaysBefore * (kHeroCardSlots - 1);
-    float y = height_ - (slot / kSlotsPerRow + 1) * kCellHeight;
+    float y = height_ - (slot / kSlotsPerRow + 1) * kRowHeight;
     if (std::ranges::count(heroDays_, day) > 0)
         y -= kHeroCellDrop;
-    cell->setPosition({(slot % kSlotsPerRow) * kCellWidth, y});
+    cell.setPositionEX({(slot % kSlotsPerRow) * kCellWidth, y});
 }
 
 void UIRewards::updateRewardCom(int day)
@@ -172,17 +171,18 @@ void UIRewards::updateRewardCom(int day)
     UIRewards_Com& cell = *found->second;
     const auto* record = recordOf(handlers_.month(), day);
     if (!record) {
-        cell.root()->setVisible(false);
+        cell.setVisibleEX(false);
         return;
     }
     const auto* item = TABLES::Item::find(record->reward.item);
     if (!item)
         return;
-    cell.root()->setVisible(true);
+    cell.setVisibleEX(true);
     cell.setItem(record->reward.item);
+    cell.setTag(day);
     cell.root()->setTag(day);
     cell.setDayCount(day);
-    setRewardComPosition(cell.root(), day);
+    setRewardComPosition(cell, day);
     cell.setItemCount(record->reward.count * (item->kind == ItemKind::VipExp ? static_cast<int>(item->value) : 1));
     const int vip = record->doublingVipLevel;
     cell.setVIPText(vip);
@@ -212,12 +212,12 @@ void UIRewards::listTouchEvent()
 {
     // Only the cells within the window are drawn while the calendar moves.
     const int month = handlers_.month();
-    for (int day = 1; day <= built_; ++day) {
-        engine::Node* cell = list_->getChildByName(cellName(day));
-        if (!cell || !recordOf(month, day))
+    for (const auto& [day, cell] : cells_) {
+        if (!recordOf(month, day))
             continue;
-        const engine::Vec2 corner = cell->getWorldPosition();
-        cell->setVisible(list_->hitTest(corner) || list_->hitTest(corner + engine::Vec2(0, kCellHeight)));
+        const engine::Vec2 corner = cell->root()->getWorldPosition();
+        const engine::Vec2 top = corner + engine::Vec2(0, cell->getContentSize().height);
+        cell->setVisibleEX(list_->hitTest(corner) || list_->hitTest(top));
     }
 }
 
@@ -248,10 +248,13 @@ void UIRewards::showItemDetailEvent(int day, engine::TouchPhase phase, const eng
         return;
     switch (phase) {
     case engine::TouchPhase::Began:
-        timers().once("detail", kDetailSeconds,
-                      [day, item = record->reward.item.get(), at = touched.getTouchBeganPosition()] {
-                          showItemDetail(day, item, at);
-                      });
+        // A second finger moves the pending detail to its own day and place, and does not start it again.
+        pressedDay_ = day;
+        pressedAt_ = touched.getTouchBeganPosition();
+        timers().once("detail", kDetailSeconds, [this] {
+            if (const auto* pressed = recordOf(handlers_.month(), pressedDay_))
+                showItemDetail(pressedDay_, pressed->reward.item, pressedAt_);
+        });
         break;
     case engine::TouchPhase::Moved:
         // A finger that wanders off is scrolling the calendar, not asking about the day.

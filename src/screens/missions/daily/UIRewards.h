@@ -30,7 +30,7 @@ public:
 private:
     void createRewardCom();
     void updateRewardCom(int day);
-    void setRewardComPosition(engine::Widget* cell, int day);
+    void setRewardComPosition(UIRewards_Com& cell, int day);
     void countDays();
     void updateLoginCount();
     void showDetail();
@@ -49,7 +49,10 @@ private:
     int built_ = 0;
     int runs_ = 0;
     std::vector<int> heroDays_;
-    std::map<int, std::unique_ptr<UIRewards_Com>> cells_; // by day
+    std::map<int, UIRewards_Com*> cells_; // by day; the list holds them
     int selected_ = 1;
+    // The day and the place of a long press under way.
+    int pressedDay_ = 0;
+    engine::Vec2 pressedAt_;
     float height_ = 0;
 };

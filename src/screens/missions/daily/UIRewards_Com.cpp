@@ -2,9 +2,10 @@
 
 #include "data/hero/HeroRecords.h"
 #include "data/tables/Tables.h"
+#include "screens/hero/skill/UISkillCom.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/widgets/UIHeadCom.h"
-#include "ui/widgets/UIItemCom.h"
+#include "ui/widgets/UIItemComEX.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +13,13 @@ namespace {
 
 enum class Word { HeroCardDay = 928, Skills = 929 };
 
-// A hero card shows the skills of these slots, left to right.
+// A hero card shows the skills of these slots, left to right, small in a row.
 constexpr std::size_t kCardSkillSlots[] = {6, 1, 3, 4};
+constexpr engine::Vec2 kFirstSkillPlace{238, 16};
+constexpr float kSkillStep = 64;
+constexpr float kSkillScale = 0.4f;
+constexpr int kSkillZ = 10;
+constexpr float kItemScale = 0.7f;
 constexpr float kSkillNameShift = 150;
 constexpr int kFrame = 50;
 // By EComStatus: a plain day, today, and today with its VIP double still due.
@@ -25,28 +31,42 @@ constexpr engine::Color kVipColour{255, 220, 0};
 
 } // namespace
 
-UIRewards_Com::UIRewards_Com(engine::Widget* list, const Touched& touched)
-    : UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson",
-                    DayPlaces{.word = 109, .tens = 121, .units = 133, .wordWithTens = 96}, list, touched)
+UIRewards_Com* UIRewards_Com::create(engine::Node* list, const Touched& touched)
 {
-    auto* itemCell = UIItemCom::create();
-    itemCell->setScale(0.7f);
-    itemCell->setName("Item");
-    cell_.find("ItemGrid")->addChild(itemCell);
+    auto* cell = engine::keepForFrame(
+        new UIRewards_Com("GUI/UI_Daily/DailyRewards_com.ExportJson",
+                          DayPlaces{.word = 109, .tens = 121, .units = 133, .wordWithTens = 96}, touched));
+    cell->myInit(list);
+    return cell;
 }
 
-UIRewards_Com::UIRewards_Com(std::string_view layout, const DayPlaces& places, engine::Widget* list,
-                             const Touched& touched)
-    : cell_(Panel::load(layout, list)), places_(places)
+UIRewards_Com::UIRewards_Com(std::string_view layout, const DayPlaces& places, const Touched& touched)
+    : cell_(Panel::load(layout)), places_(places)
 {
     auto* touch = cell_.find("Touch");
     onTouchPhase(touch, [touched, touch](engine::TouchPhase phase) { touched(phase, *touch); });
 }
 
+void UIRewards_Com::myInit(engine::Node* list)
+{
+    placeOver(list);
+    // Only the day takes touches: the item is a picture of the reward.
+    item_ = UIItemComEX::create(cell_.find("ItemGrid"), EUIItemScaleKind::Unbuilt, 1);
+    item_->setScaleEX(kItemScale);
+    item_->setName("Item");
+}
+
+void UIRewards_Com::placeOver(engine::Node* list)
+{
+    initEx(list, kZOffset);
+    setContentSize(cell_.root()->getContentSize());
+    addMyChildren(cell_.root(), {0, 0}, 0);
+}
+
 void UIRewards_Com::setItem(int itemId)
 {
-    if (auto* itemCell = dynamic_cast<UIItemCom*>(cell_.find("ItemGrid")->getChildByName("Item")))
-        itemCell->setByItemID(itemId);
+    if (item_)
+        item_->setByItemID(itemId);
 }
 
 void UIRewards_Com::setColorful(EComStatus status)
@@ -94,11 +114,30 @@ void UIRewards_Com::setDayCount(int day)
     cell_.setShown("Day_2", twoDigits);
 }
 
-UIRewards_Com2::UIRewards_Com2(engine::Widget* list, const Touched& touched)
+UIRewards_Com2* UIRewards_Com2::create(engine::Node* list, const Touched& touched)
+{
+    auto* cell = engine::keepForFrame(new UIRewards_Com2(touched));
+    cell->myInit(list);
+    return cell;
+}
+
+UIRewards_Com2::UIRewards_Com2(const Touched& touched)
     : UIRewards_Com("GUI/UI_Daily/DailyRewards_com2.ExportJson",
-                    DayPlaces{.word = 540, .tens = 551, .units = 564, .wordWithTens = 527}, list, touched),
-      head_(UIHeadComEX::create(cell_.find("ItemGrid"), EUIHeadComScaleKind::ZeroSeven, 1))
+                    DayPlaces{.word = 540, .tens = 551, .units = 564, .wordWithTens = 527}, touched)
 {}
+
+void UIRewards_Com2::myInit(engine::Node* list)
+{
+    placeOver(list);
+    head_ = UIHeadComEX::create(cell_.find("ItemGrid"), EUIHeadComScaleKind::ZeroSeven, 1);
+    for (std::size_t i = 0; i < skills_.size(); ++i) {
+        UISkillCom* skill = skills_[i] = UISkillCom::create();
+        skill->setScale(kSkillScale);
+        skill->setPosition(kFirstSkillPlace + engine::Vec2(kSkillStep * static_cast<float>(i), 0));
+        skill->setName(fmt::format("Skill_{}", i + 1));
+        cell_.root()->addChild(skill, kSkillZ);
+    }
+}
 
 void UIRewards_Com2::setItem(int itemId)
 {
@@ -106,6 +145,7 @@ void UIRewards_Com2::setItem(int itemId)
     if (!item)
         return;
     const auto* hero = TABLES::Hero::find(item->value);
+    // The hero as a card gives it: its first step and star, and the skills it starts with.
     HeroProtocolTypes start{};
     GetHeroInitData(item->value, start);
     head_->setHeadAndStepLvByHeroID(item->value, start.step, start.star);
@@ -115,16 +155,16 @@ void UIRewards_Com2::setItem(int itemId)
     if (!hero)
         return;
     cell_.setPicture("UI_013", fmt::format("UI_013_{:03d}.pkm", hero->clan));
-    for (std::size_t i = 0; i < std::size(kCardSkillSlots); ++i) {
-        const auto* skill = TABLES::SkillData::find(hero->skills[kCardSkillSlots[i]]);
-        const std::string icon = fmt::format("Skill_{}", i + 1);
-        cell_.setShown(icon, skill != nullptr);
+    for (std::size_t i = 0; i < skills_.size(); ++i) {
+        UISkillCom* icon = skills_[i];
+        const auto* skill = TABLES::SkillData::find(start.skills[kCardSkillSlots[i]].id);
+        icon->setVisible(skill != nullptr);
         if (!skill)
             continue;
-        cell_.setPicture(icon, manager::EPicType::SkillIcon, skill->icon);
-        auto* picture = cell_.find<engine::Widget>(icon);
-        onTouchPhase(picture, [name = WordId(skill->nameWord), picture](engine::TouchPhase phase) {
-            touchSkillBtnEvent(phase, name, *picture);
+        icon->setSkillBySkillID(skill->id);
+        // The word that the card names a skill by is the record's short one.
+        onTouchPhase(icon, [name = WordId(skill->summaryWord), icon](engine::TouchPhase phase) {
+            touchSkillBtnEvent(phase, name, *icon);
         });
     }
 }
@@ -133,8 +173,10 @@ void UIRewards_Com2::setGray(bool grey)
 {
     setFrameGray(grey);
     head_->setColor(grey ? kGrey : kWhite);
-    for (const char* part : {"Word_6", "Word_7", "UI_013", "Skill_1", "Skill_2", "Skill_3", "Skill_4"})
+    for (const char* part : {"Word_6", "Word_7", "UI_013"})
         cell_.find<engine::Node>(part)->setColor(grey ? kGrey : kWhite);
+    for (UISkillCom* skill : skills_)
+        skill->setColor(grey ? kGrey : kWhite);
 }
 
 void UIRewards_Com2::touchSkillBtnEvent(engine::TouchPhase phase, WordId skillName, const engine::Widget& icon)
