@@ -27,6 +27,16 @@ protected:
         frame();
         session().SetGameStage(stage, 0, false);
     }
+    // A player of level 1 at VIP level 1 whose mines were all emptied at the given time.
+    static void becomeVip1WithMinesEmptiedAt(std::int64_t when)
+    {
+        Player& player = GameObjs::player();
+        PlayerProtocolTypes record = player.toProtocolRecord();
+        record.level = 1;
+        record.vipLevel = 1;
+        std::ranges::fill(record.mineTimes, ConvertTimeTToGlobalTime(when));
+        player.SyncPlayerData(record);
+    }
     engine::Value storedSetting(const char* key) const
     {
         return (*engine::parseJson(textOfFile("AccountInfo/GameSetting.json")))[key];
@@ -176,11 +186,7 @@ TEST_F(StartUp, TheBackgroundSchedulesWhatIsStillToComeAndTheForegroundCancelsAl
 
     Player& player = GameObjs::player();
     const std::int64_t now = GetLocalGameTimeT();
-    PlayerProtocolTypes record = player.toProtocolRecord();
-    record.level = 1;
-    record.vipLevel = 1;
-    std::ranges::fill(record.mineTimes, ConvertTimeTToGlobalTime(now - 4000));
-    player.SyncPlayerData(record);
+    becomeVip1WithMinesEmptiedAt(now - 4000);
     player.SetPower(player.GetMaxPower() - 1);
     player.setPowerRefreshTime(ConvertTimeTToGlobalTime(now - 10));
     FriendBattleBlock battle;
@@ -214,11 +220,7 @@ TEST_F(StartUp, TheMoneyAndRedCrystalMinesTermsDivideAsSignedNumbers)
 
     Player& player = GameObjs::player();
     const std::int64_t now = GetLocalGameTimeT();
-    PlayerProtocolTypes record = player.toProtocolRecord();
-    record.level = 1;
-    record.vipLevel = 1;
-    std::ranges::fill(record.mineTimes, ConvertTimeTToGlobalTime(now - 4000));
-    player.SyncPlayerData(record);
+    becomeVip1WithMinesEmptiedAt(now - 4000);
     player.SetPower(player.GetMaxPower());
 
     game->application->didEnterBackground();

@@ -70,6 +70,16 @@ UIDailyMission::Handlers dailyHandlers(std::function<bool(int)> taken)
             .take = [](int) {}};
 }
 
+// A calendar of the given month of which nothing is taken yet.
+UIRewards::Handlers unclaimedCalendar(int month)
+{
+    return {.month = [month] { return month; },
+            .claimed = [] { return false; },
+            .doubleClaimed = [] { return false; },
+            .loginCount = [] { return 0; },
+            .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }};
+}
+
 } // namespace
 
 TEST_F(Daily, TheFirstOfTheMonthBeforeFiveClaimsTheRewardOfTheMonthBefore)
@@ -446,12 +456,7 @@ TEST_F(Daily, TheCalendarGivesAHeroCardFourPlacesAndGrowsItsHeightPastFifteen)
     for (int day = 1; day <= 16; ++day)
         tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(kMonth, day)).reward = {day == 7 ? 876 : 1087,
                                                                                                1};
-    auto* calendar =
-        show(engine::make<UIRewards>(UIRewards::Handlers{.month = [] { return kMonth; },
-                                                         .claimed = [] { return false; },
-                                                         .doubleClaimed = [] { return false; },
-                                                         .loginCount = [] { return 0; },
-                                                         .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }}));
+    auto* calendar = show(engine::make<UIRewards>(unclaimedCalendar(kMonth)));
     wait(1);
     // 16 days, one of them a hero card of four places: 19 places in five rows of 172.
     const float height = UIRewards::scrollHeightFor(19);
@@ -497,12 +502,7 @@ TEST_F(Daily, AHeroCardShowsWhileOnlyItsTopReachesIntoTheCalendarsWindow)
     for (int day = 1; day <= 21; ++day)
         tables.add<TABLES::LoginReward>(TABLES::TLoginRewardType::idOf(kMonth, day)).reward = {
             day == kCardDay ? 876 : 1087, 1};
-    auto* calendar =
-        show(engine::make<UIRewards>(UIRewards::Handlers{.month = [] { return kMonth; },
-                                                         .claimed = [] { return false; },
-                                                         .doubleClaimed = [] { return false; },
-                                                         .loginCount = [] { return 0; },
-                                                         .claim = [] { return ePLAYERLOGINREWARD_RESULT::Taken; }}));
+    auto* calendar = show(engine::make<UIRewards>(unclaimedCalendar(kMonth)));
     wait(1);
     engine::Node* card = rowOf(*calendar, fmt::format("RewardCom{}", kCardDay));
     ASSERT_NE(card, nullptr);
