@@ -24,6 +24,8 @@ PlayerInfoMgr& GameObjs::GetPlayerInfoMgr(int)
         playerInfoMgr->setDataChangeCallback([](PlayerDataKind kind, std::uint64_t) {
             SessionPresenter::current().dispatchRedPointEvent(static_cast<int>(kind));
         });
+        // The hook reaches the UI registry, so the model brings it into being if no stage change has made it yet.
+        GetUIGlobalMgr();
     }
     return *playerInfoMgr;
 }

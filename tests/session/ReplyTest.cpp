@@ -14,6 +14,23 @@ protected:
     }
 };
 
+using Model = SessionFixture;
+
+TEST_F(Model, IsOneWhateverTheArgumentAndBringsTheUiRegistryThatHearsEachChangeByItsKind)
+{
+    GameObjs::DelPlayerInfoMgr();
+    presenter.registryRequests = 0;
+    PlayerInfoMgr& model = GameObjs::GetPlayerInfoMgr(0);
+    EXPECT_EQ(&GameObjs::GetPlayerInfoMgr(5), &model);
+    EXPECT_EQ(presenter.registryRequests, 1);
+
+    model.IncPlayerDataVer();
+    model.IncHeroDataVer();
+    model.IncBagDataVer();
+    model.IncCounterFlagDataVer();
+    EXPECT_THAT(presenter.redPoints, testing::ElementsAre(1, 2, 3, 4));
+}
+
 TEST_F(Replies, TheTablesNameEveryCommandThatTheServersSend)
 {
     const auto commands = [](MsgHandlerTable table) {

@@ -28,6 +28,8 @@ public:
     bool overlay = false;
     int language = 0;
     ScreenFit fit;
+    int registryRequests = 0;
+    std::vector<int> redPoints;
 
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
     void press(bool value) { Answer{answer}(value); }
@@ -61,6 +63,12 @@ public:
     void openNoticeInfo() override { note("announcements"); }
     void gotoMenu() override { note("menu"); }
     void setChatUserId(std::int64_t id) override { note("chat user {}", id); }
+    void dispatchRedPointEvent(int kind) override { redPoints.push_back(kind); }
+    UIGlobalManager* uiRegistry() override
+    {
+        ++registryRequests;
+        return nullptr;
+    }
     void scheduleOnce(float, std::function<void()> task) override { scheduled = std::move(task); }
     void endApplication() override { note("end"); }
     ScreenFit screenFit() override { return fit; }

@@ -90,6 +90,82 @@ TEST_F(Registry, TeardownEndsEveryControllerAndEveryNodeInEitherOrder)
     }
 }
 
+// The global layer's z-order in the new scene, and whether the fade's end moves the layer there from the heartbeat.
+TEST_F(Registry, EachSceneTagSetsTheGlobalLayersPlaceOnceTheFadeHasEnded)
+{
+    struct Case {
+        SceneTag tag;
+        int z;
+        bool takesTheLayer;
+    };
+    const Case cases[] = {
+        {SceneTag::Plain, 1, true},
+        {SceneTag::BattlePreview, 1, true},
+        {SceneTag::Update, 1, true},
+        {SceneTag::Logo, -1, true},
+        {SceneTag{5}, 1, false},
+        {SceneTag::CharacterChoice, 1, true},
+        {SceneTag::TownFlyOver, 1, true},
+        {SceneTag::DeveloperLogin, 1, false},
+        {SceneTag::CampaignBattle, 1146, true},
+        {SceneTag::ArenaBattle, 1146, true},
+        {SceneTag::CrusadeBattle, 1146, true},
+        {SceneTag::RaidBattle, 1146, true},
+        {SceneTag::OpeningBattle, 1146, true},
+        {SceneTag::None, 1, false},
+        {SceneTag{15}, 1, false},
+    };
+    const Node* heartbeat = engine::director().notificationNode();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tag));
+        registry().CreateUISceneNode();
+        engine::Scene* scene = SceneLayer::sceneWith(engine::make<SceneLayer>(), c.tag);
+        registry().changeScene(scene, 1, false, {});
+        const Node* layer = SceneLayer::of(scene);
+        UIGlobalBaseNode* sceneNode = registry().getGlobalBaseNode(eUIGlobalNodeType::CurrentScene);
+        ASSERT_EQ(sceneNode->getParent(), layer);
+        EXPECT_EQ(sceneNode->getName(), "UICURRENTSCENE");
+        EXPECT_EQ(sceneNode->getLocalZOrder(), c.z);
+        EXPECT_EQ(registry().getGlobalNode()->getParent(), heartbeat);
+
+        wait(0.9f);
+        EXPECT_EQ(registry().getGlobalNode()->getParent(), heartbeat);
+        wait(0.2f);
+        if (c.takesTheLayer) {
+            EXPECT_EQ(registry().getGlobalNode()->getParent(), layer);
+            EXPECT_EQ(registry().getGlobalNode()->getLocalZOrder(), c.z);
+            EXPECT_EQ(sceneNode->getLocalZOrder(), c.z - 1);
+        } else {
+            EXPECT_EQ(registry().getGlobalNode()->getParent(), heartbeat);
+            EXPECT_EQ(sceneNode->getLocalZOrder(), c.z);
+        }
+    }
+}
+
+TEST_F(Registry, AGlobalViewWithdrawnDuringAFadeLeavesTheMapsAndItsController)
+{
+    using Toast = TestScreen<eUIName::ShowMessage, ViewOwner>;
+    registry().CreateUISceneNode();
+    registry().changeScene(SceneLayer::sceneWith(engine::make<SceneLayer>(), SceneTag::Plain), 1, false, {});
+    ASSERT_EQ(registry().getGlobalNode()->getParent(), engine::director().notificationNode());
+    auto& toast = *Toast::getInstance();
+    toast.createUI();
+    Node* view = toast.view();
+    ASSERT_EQ(registry().getGlobalNode()->view(eUIName::ShowMessage), view);
+    EXPECT_EQ(view->getLocalZOrder(), 37);
+    EXPECT_TRUE(view->isRunning());
+
+    Node* second = engine::make<Node>();
+    registry().addRegister(eUIName::ShowMessage, second);
+    EXPECT_EQ(registry().getGlobalNode()->view(eUIName::ShowMessage), view); // the first keeps the number
+    EXPECT_EQ(second->getParent(), registry().getGlobalNode());
+
+    registry().unRegister(eUIName::ShowMessage, view, eUIGlobalNodeType::Global);
+    EXPECT_EQ(registry().getGlobalNode()->view(eUIName::ShowMessage), nullptr);
+    EXPECT_EQ(toast.view(), nullptr);
+    EXPECT_FALSE(view->isRunning());
+}
+
 TEST_F(Registry, TheEventsPageComesUpOnceAfterTheFirstChapter)
 {
     using Events = TestScreen<eUIName::Event, HalfMiddleLayerCUI>;
