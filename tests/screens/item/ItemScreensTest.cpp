@@ -2,6 +2,7 @@
 #include "data/hero/HeroGrowth.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Viewport.h"
 #include "screens/item/Recipes.h"
 #include "screens/item/bag/CUIBagList.h"
@@ -27,6 +28,7 @@
 #include "ui/screen/View.h"
 #include "ui/widgets/UIItem.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -967,4 +969,37 @@ TEST_F(ItemSearch, AnEliteRowDrawsItsBossAtItsModelSizeLess350ThousandthsWithinT
         }
     }
     EXPECT_GT(rows, 20) << "the sample has an elite stage set in every chapter";
+}
+
+// The row's pictures are those that its Part names, each found where it lies, so that no row asks the picture manager
+// for a frame that no sheet holds.
+TEST_F(ItemSearch, ARowShowsEachPictureByItsOwnFrameAndMissesNone)
+{
+    std::vector<std::string> misses;
+    const auto oldSink = engine::setLogSink([&misses](std::string_view line) {
+        if (line.find("not have") != std::string_view::npos)
+            misses.emplace_back(line);
+    });
+    const auto& chapter = TABLES::StageLayout::all().front();
+    for (const LevelType type : {LevelType::Normal, LevelType::Elite}) {
+        const auto* layout = TABLES::StageDifficultyLayout::find(chapter.columns[static_cast<int>(type) - 1].stageSet);
+        ASSERT_TRUE(layout);
+        const UIItemSearch_com::Stage stage{.entry = 0,
+                                            .layoutId = layout->id,
+                                            .battle = {type, chapter.id, 1, layout->step(1)->battle},
+                                            .showsDifficulty = true,
+                                            .open = true,
+                                            .stars = 0,
+                                            .plays = 0,
+                                            .mostPlays = 5};
+        auto* row = engine::make<UIItemSearch_com>(stage, [](const UIItemSearch_com::Stage&) {});
+        for (const auto& [widget, frame] : {std::pair{"UI_009_003", "UI_009_003.pkm"},
+                                            {"UI_009_028", "UI_009_044.pkm"},
+                                            {"UI_000_091", "UI_000_091.pkm"},
+                                            {"Frame_037_1", "Frame_037_1.pkm"},
+                                            {"Frame_050", "Frame_050_1.pkm"}})
+            EXPECT_EQ(row->find<engine::ImageView>(widget)->shownPicture(), frame) << widget;
+    }
+    engine::setLogSink(oldSink);
+    EXPECT_THAT(misses, testing::IsEmpty());
 }

@@ -20,14 +20,21 @@ constexpr engine::Vec2 kEnemyFeet{78, 60};
 // An NPC's size in thousandths, 0 being the tables' default; the row draws the enemy this much smaller.
 constexpr float kDefaultSize = 1000, kRowSizeCut = 350;
 
+// Each by its own frame: the elite frame and the plinth lie in the stage page's sheet, which the picture manager does
+// not index, so a load by the widget's name would fall back to a shorter name that no sheet holds.
+constexpr std::pair<std::string_view, std::string_view> kRowPictures[] = {
+    {"UI_009_038", "UI_009_038.pkm"}, {"UI_009_028", "UI_009_044.pkm"},   {"UI_009_003", "UI_009_003.pkm"},
+    {"UI_000_091", "UI_000_091.pkm"}, {"Frame_037_1", "Frame_037_1.pkm"},
+};
+
 } // namespace
 
 UIItemSearch_com::UIItemSearch_com(const Stage& stage, const Go& go)
     : View("GUI/UI_HeroList/ItemsSearch_com.ExportJson"), stage_(stage), go_(go)
 {
     setTouchEnabled(true);
-    loadPictures({"UI_009_038", "UI_009_003", "UI_000_091", "Frame_037_1"});
-    setPicture("UI_009_028", "UI_009_044.pkm");
+    for (const auto& [widget, frame] : kRowPictures)
+        setPicture(widget, frame);
     for (int star = 1; star <= 3; ++star)
         setPicture(fmt::format("UI_009_001_{}", star), "UI_016_035_4.pkm");
     manager::MyPicManager::loadFrameWithStatus(find<engine::ImageView>("Frame_050"), 50, 1);
