@@ -166,8 +166,11 @@ void UIGameSet::setWord()
 
 void UIGameSet::setReferralCodeBtnEnable(bool enabled)
 {
-    player_.setAvailable("FrameBtn_054_6", enabled);
-    player_.find("Word_13")->setColor(enabled ? engine::kWhite : kGrey);
+    engine::Widget* button = player_.find("FrameBtn_054_6");
+    const engine::Color colour = enabled ? engine::kWhite : kGrey;
+    button->setTouchEnabled(enabled);
+    button->setColor(colour);
+    player_.find("Word_13")->setColor(colour);
 }
 
 // ---- The settings.
