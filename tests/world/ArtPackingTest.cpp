@@ -85,6 +85,20 @@ TEST_F(ArtPacking, AFrameKeepsItsColoursAndAlphaAndStretchesWithoutMeetingItsNei
     EXPECT_THAT(half.at(8, 28), Shows(kClear));
 }
 
+// A drawing fills only its own shapes: the medal's round below it keeps its colour.
+TEST_F(ArtPacking, AnSvgDrawingOverAnotherLayerPaintsOnlyItsOwnShapes)
+{
+    ASSERT_THAT(pack({{"a.pictures", "Frame_1 84x84 medal slate | svg dot.svg size=20x20"},
+                      {"dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" )"
+                                  R"(viewBox="0 0 100 100"><circle cx="50" cy="50" r="40" fill="#ff0000"/></svg>)"}}),
+                IsEmpty());
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSheet("GUI/Frame0.plist"));
+    const engine::Image medal = shown(engine::Sprite::createWithFrameName("Frame_1.pkm"));
+    EXPECT_GT(medal.at(42, 42).r, 0xe0) << "the dot";
+    for (const auto& [x, y] : {std::pair(42, 16), std::pair(16, 42), std::pair(42, 68)})
+        EXPECT_LT(medal.at(x, y).r, 0xa0) << "the medal's slate at " << x << ", " << y;
+}
+
 TEST_F(ArtPacking, ANameWithAFolderIsAFileInEachLanguageThatItNames)
 {
     ASSERT_THAT(pack({{"a.pictures", "i18n/*/GUI/title 13x10 fill white/50"}}), IsEmpty());

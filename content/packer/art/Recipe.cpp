@@ -166,6 +166,8 @@ void Recipe::drawStep(Canvas& canvas, const Step& step)
 {
     const Layer& layer = step.layer;
     cairo_t* cr = canvas.cairo();
+    // A path outlives the saved state, and a drawing that fills what it finds would fill the layer below's too.
+    cairo_new_path(cr);
     cairo_push_group(cr);
     canvas.apart([&] {
         cairo_translate(cr, step.box.cx(), step.box.cy());

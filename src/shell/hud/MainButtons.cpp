@@ -49,7 +49,7 @@ void MainButtonBar::loadButtonI18nPath(MainButton button, bool marked)
 {
     const std::string plain = pictureStemOf(button) + "_1.pkm";
     const std::string pressed = pictureStemOf(button) + "_2.pkm";
-    getButton(button)->loadTextures(marked ? pressed : plain, pressed, plain, engine::PictureSource::Sheet);
+    buttons_.at(button)->loadTextures(marked ? pressed : plain, pressed, plain, engine::PictureSource::Sheet);
 }
 
 void MainButtonBar::onPress(MainButton button, TouchPhase phase)
@@ -72,7 +72,7 @@ int MainButtonBar::serveGuide(std::span<const GuidedButton> targets)
             continue;
         uicommon::UICommon::pointGuideAt(getButton(target.button), [this, button = target.button](TouchPhase phase) {
             if (phase != TouchPhase::Moved)
-                getButton(button)->setHighlighted(phase == TouchPhase::Began);
+                buttons_.at(button)->setHighlighted(phase == TouchPhase::Began);
             onPress(button, phase);
         });
         return step;

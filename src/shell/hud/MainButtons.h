@@ -9,7 +9,13 @@ enum class MainButton { HeroList = 1, Bag, Friends, Missions, Market, Events, Re
 class MainButtonBar : public View {
 public:
     void setHint(MainButton button, bool shown) { hints_.at(button)->setVisible(shown); }
-    engine::Button* getButton(MainButton button) const { return buttons_.at(button); }
+    /// Touchable, as the guide needs its target.
+    engine::Button* getButton(MainButton button) const
+    {
+        engine::Button* widget = buttons_.at(button);
+        widget->setTouchEnabled(true);
+        return widget;
+    }
 
 protected:
     struct GuidedButton {

@@ -43,6 +43,9 @@ constexpr struct {
 
 constexpr int kPages = 3;
 constexpr int kSwitches = 9;
+constexpr int kInsets = 7;    // Frame_101_1 to _7, on the three pages
+constexpr int kStrips = 3;    // Frame_010_1 to _3, under the account lines
+constexpr int kListRows = 12; // Frame_037_1_1 to _12, the settings list's plates
 constexpr engine::Color kGrey{166, 166, 166};
 
 constexpr float kListGrowth = 264; // the layout's last rows hang below its scroll view
@@ -79,7 +82,7 @@ UIGameSet::UIGameSet(Handlers handlers)
 {
     blockTouches();
     standBetweenTheBars();
-    loadPictures({"UI_000_049", "Frame_071"});
+    loadNamedPictures();
     setCaptions(kTabCaptions);
     for (int page = 0; page < kPages; ++page)
         onTap(fmt::format("PageBtn_001_{}", page + 1), [this, page] { changePage(page); })->setTag(page);
@@ -101,10 +104,28 @@ void UIGameSet::changePage(int page)
     }
 }
 
+/// The mask, the rules, frames and plates that nothing else fills take the pictures of their own names.
+void UIGameSet::loadNamedPictures()
+{
+    using manager::MyPicManager;
+    loadPictures({"UI_000_049", "Frame_071"});
+    for (int page = 1; page <= kPages; ++page) {
+        engine::Node* root = find(fmt::format("Page_{}", page));
+        for (int frame = 1; frame <= kInsets; ++frame)
+            MyPicManager::getImageViewAndLoadByPath(root, fmt::format("Frame_101_{}", frame));
+        for (int strip = 1; strip <= kStrips; ++strip)
+            MyPicManager::getImageViewAndLoadByPath(root, fmt::format("Frame_010_{}", strip));
+    }
+    MyPicManager::getButtonAndLoadByPath(find("Page_2"), "FrameBtn_054");
+    for (int row = 1; row <= kListRows; ++row)
+        MyPicManager::getImageViewAndLoadByPath(list_.root(), fmt::format("Frame_037_1_{}", row));
+}
+
 // ---- The player.
 
 void UIGameSet::initPlayerPage()
 {
+    player_.setText("Word_1", "");
     player_.setCaptions(kPlayerCaptions);
     player_.text("Word_1")->setFontName("DroidSans");
     player_.text("Word_1")->setFontSize(24);
@@ -119,6 +140,7 @@ void UIGameSet::initPlayerPage()
     player_.onTap("FrameBtn_054_3", handlers_.bindAccount);
     player_.onTap("FrameBtn_054_5", handlers_.enterGiftCode);
     player_.onTap("FrameBtn_054_6", handlers_.enterReferralCode);
+    setWord();
 }
 
 void UIGameSet::OpenSelectHeadPage()
@@ -166,8 +188,11 @@ void UIGameSet::setWord()
 
 void UIGameSet::setReferralCodeBtnEnable(bool enabled)
 {
-    player_.setAvailable("FrameBtn_054_6", enabled);
-    player_.find("Word_13")->setColor(enabled ? engine::kWhite : kGrey);
+    engine::Widget* button = player_.find("FrameBtn_054_6");
+    const engine::Color colour = enabled ? engine::kWhite : kGrey;
+    button->setTouchEnabled(enabled);
+    button->setColor(colour);
+    player_.find("Word_13")->setColor(colour);
 }
 
 // ---- The settings.

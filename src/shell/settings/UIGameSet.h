@@ -53,6 +53,7 @@ public:
 
 private:
     void standBetweenTheBars();
+    void loadNamedPictures();
     void initPlayerPage();
     void initSettingsPage();
     void initSwitch(int flag);

@@ -16,7 +16,6 @@ namespace act = engine::act;
 
 constexpr Caption kCaptions[] = {{"Word_11", 10011}, {"Word_8", 10014}, {"Word_9", 10012}};
 constexpr WordId kNothingDrawnWord = 10006;
-constexpr WordId kNoTalentWord = 40011;
 constexpr WordId kLevelWord = 32;
 constexpr int kPriceValue = 92;
 /// The talent event, whose mark shows while it runs.
@@ -88,8 +87,8 @@ std::string UIHeroTalent::describe(int skillId) const
 void UIHeroTalent::setHaveSkillInfo(int skillId)
 {
     if (skillId == 0) {
-        // A hero without a talent shows none, rather than that of the hero shown before, and says so.
-        setWord("Word_4", kNoTalentWord);
+        // A hero without a talent shows none, rather than that of the hero shown before.
+        setText("Word_4", "");
         setText("Word_5", "");
         held_->setVisible(false);
         return;
