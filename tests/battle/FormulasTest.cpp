@@ -86,6 +86,11 @@ TEST_F(Formulas, RatesGrowWithRootsOfTheirValues)
     record.criticalBonus = 99;
     EXPECT_EQ(PropPhyCritRate(&me, &foe, attack), 0.95f);
 
+    // Replays need the last bit: the exponent is the float 0.4 widened, 0.4000000059604645, and with the double 0.4
+    // the rate of a hit of 8 would come out one step of the float lower.
+    me.SetHitVal(8);
+    EXPECT_EQ(PropHitRate(&me, &foe), 0x1.d8be72p-5f);
+
     me.SetLv(30);
     EXPECT_NEAR(PhyLevelDifference(&me, &foe), 1.3195, 1e-4);
     me.SetLv(45);
