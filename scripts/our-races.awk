@@ -42,8 +42,11 @@ function access(stack) {
         ownsByAccess = 1
 }
 
-# The first frame past the sanitizer's: in the library, or ours.
-function whose(frame) { return frame ~ /\(libcairo\.so\.2\+/ ? "library" : "ours" }
+# The first frame past the sanitizer's: in the library, or ours. The text that the library draws is laid out by the
+# libraries under it, which keep their own lock-free pools of the same kind, so their frames count as the library's.
+function whose(frame) {
+    return frame ~ /\((libcairo\.so\.2|libpangocairo-1\.0\.so\.0|libpango-1\.0\.so\.0|libpangoft2-1\.0\.so\.0|libglib-2\.0\.so\.0|libgobject-2\.0\.so\.0|libharfbuzz\.so\.0|libfontconfig\.so\.1|libfreetype\.so\.6)\+/ ? "library" : "ours"
+}
 
 # A new report ends the one before, even where that was cut off before its summary: its last access still counts.
 /^WARNING: ThreadSanitizer: / {
