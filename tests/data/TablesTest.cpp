@@ -66,6 +66,7 @@ TEST_F(TableFiles, GiveOnlyTheWholeRecordsThatTheyBothPromiseAndHold)
         write("Random.dat", bytes);
         TABLES::ReleaseTRandom();
         EXPECT_EQ(TABLES::Random::count(), count);
+        EXPECT_EQ(TABLES::TRandom()->GetRecordByIndex(0) != nullptr, count > 0);
         EXPECT_EQ(drawAt(1), count ? 7 : -1);
         EXPECT_EQ(drawAt(2), -1);
     }
