@@ -94,6 +94,23 @@ TEST_F(Victory, ALevelThatNeedsNoExperienceIsPassedOnTheWay)
     EXPECT_NEAR(barOf(1), 10, 0.01f);
 }
 
+TEST_F(Victory, AGainFillsTheBarOfALevelThatNeedsNothingAndStopsAtTheTablesEnd)
+{
+    // The last level of the table needs nothing, and the team allows more.
+    tables.set<TABLES::Exp>(expTable({100, 0}));
+    screen->setFightTeamLv(5);
+    screen->addOneHeadData(kOwn, 1, 3, 2, 0, 0, 40);
+    screen->addOneHeadData(kOwn, 1, 3, 2, 0, 0, 0);
+    EXPECT_EQ(barOf(1), 0);
+    reveal();
+    EXPECT_EQ(levelOf(1), "2");
+    EXPECT_EQ(barOf(1), 100);
+    EXPECT_EQ(marksOf(1), (std::array{false, true, false}));
+    // Without a gain nothing moves.
+    EXPECT_EQ(barOf(2), 0);
+    EXPECT_EQ(marksOf(2), (std::array{false, false, false}));
+}
+
 class Defeat : public FieldTest {
 protected:
     static UIGameLose_com& hintIn(const UIFightLose& screen, int frame)

@@ -32,6 +32,12 @@ float percentOf(float exp, float needed)
     return needed > 0 ? std::min(exp / needed * 100, 100.0f) : 0;
 }
 
+/// Full once the experience reaches the need, a need of nothing too.
+float targetOf(float exp, float needed)
+{
+    return exp >= needed ? 100 : exp / needed * 100;
+}
+
 void showTipWhilePressed(UIItemCom* cell)
 {
     onTouchPhase(cell, [cell](TouchPhase phase) {
@@ -108,7 +114,7 @@ void ResultView::addOneHeadData(int heroId, int step, int stars, int level, floa
                                                   expNeeded,
                                                   exp + expGained,
                                                   percentOf(exp, expNeeded),
-                                                  expGained > 0 ? percentOf(exp + expGained, expNeeded) : 0});
+                                                  expGained > 0 ? targetOf(exp + expGained, expNeeded) : 0});
     card.find<engine::LoadingBar>(kExpBar)->setPercent(member.percent);
     showsCap(member);
 }
@@ -240,6 +246,6 @@ void ResultView::levelUp(Member& member)
     // A level that needs nothing is passed at the next frame.
     if (member.expNeeded > 0) {
         member.percent = 0;
-        member.targetPercent = percentOf(member.exp, member.expNeeded);
+        member.targetPercent = targetOf(member.exp, member.expNeeded);
     }
 }
