@@ -1,6 +1,7 @@
 #include "battleview/results/UIFightLose.h"
 #include "battleview/results/UIFightWin.h"
 #include "engine/base/Clock.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "level/LevelTypes.h"
@@ -109,6 +110,20 @@ TEST_F(Victory, AGainFillsTheBarOfALevelThatNeedsNothingAndStopsAtTheTablesEnd)
     // Without a gain nothing moves.
     EXPECT_EQ(barOf(2), 0);
     EXPECT_EQ(marksOf(2), (std::array{false, false, false}));
+}
+
+TEST_F(Victory, TheReplayButtonOfAnOrdinaryStageChangesOnlyItsNormalPicture)
+{
+    auto* replay = screen->find<engine::Button>("BtnReplay");
+    screen->setReplayTouchEnable(false);
+    EXPECT_FALSE(replay->isTouchEnabled());
+    EXPECT_EQ(replay->shownPicture(), "FrameBtn_126.pkm");
+    replay->setHighlighted(true);
+    EXPECT_EQ(replay->shownPicture(), "FrameBtn_056.pkm");
+    replay->setHighlighted(false);
+    screen->setReplayTouchEnable(true);
+    EXPECT_TRUE(replay->isTouchEnabled());
+    EXPECT_EQ(replay->shownPicture(), "FrameBtn_056.pkm");
 }
 
 class Defeat : public FieldTest {

@@ -5,6 +5,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/resources/AudioManager.h"
+#include "ui/resources/MyPicManager.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemCom.h"
@@ -87,8 +88,10 @@ void ResultView::setLevel(int level)
 void ResultView::setReplayTouchEnable(bool enabled)
 {
     replayEnabled_ = enabled;
-    find("BtnReplay")->setTouchEnabled(enabled);
-    setPicture("BtnReplay", enabled ? kButtonPicture : "FrameBtn_126.pkm");
+    auto* replay = find<engine::Button>("BtnReplay");
+    replay->setTouchEnabled(enabled);
+    manager::MyPicManager::loadToButton(replay, manager::ButtonState::Normal,
+                                        enabled ? kButtonPicture : "FrameBtn_126.pkm");
 }
 
 void ResultView::addOneHeadData(int heroId, int step, int stars, int level, float expNeeded, float exp, float expGained)
