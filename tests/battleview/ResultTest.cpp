@@ -174,6 +174,8 @@ TEST_F(Defeat, AHintAnswersWhenTheFingerLiftsWithItsPage)
     screen->setLinkEvent([&links](int page) { links.push_back(page); });
     screen->playStartAction();
     const int page = shownPage(*screen, 1);
+    // The card takes touches over its whole layout, its page in front.
+    EXPECT_TRUE(hintIn(*screen, 1).root()->isTouchEnabled());
     const engine::Vec2 card = hintIn(*screen, 1).find(fmt::format("Page_{}", page))->getWorldBox().centre();
     press(card);
     EXPECT_THAT(links, testing::IsEmpty());
