@@ -1,3 +1,4 @@
+#include "battleview/results/UIFightCount.h"
 #include "battleview/results/UIFightLose.h"
 #include "battleview/results/UIFightWin.h"
 #include "engine/base/Clock.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "level/LevelTypes.h"
 #include "tests/battleview/FieldTest.h"
+#include "ui/resources/LayoutCache.h"
 #include "ui/widgets/UIHeadCom.h"
 
 namespace {
@@ -259,4 +261,20 @@ TEST_F(Victory, MoreThanFourMembersRiseWithTheLongerLootReveal)
         EXPECT_EQ(win->animation("Appear1_2")->isPlaying(), members == 4) << members;
         win->removeFromParent();
     }
+}
+
+TEST_F(Defeat, TheResultScreensReadTheirLayoutsPastTheCacheWhileTheHintCardComesFromIt)
+{
+    LayoutCache& cache = *LayoutCache::getInstance();
+    constexpr const char* kLayouts[] = {"GameWin", "GameLose_2", "GameLose", "GameCount", "GameLose_com"};
+    for (const char* layout : kLayouts)
+        cache.purgebyName(fmt::format("GUI/UI_GameCount/{}.ExportJson", layout));
+    scene->addChild(UIFightWin::create());
+    scene->addChild(UIFightLose_PVP::create());
+    scene->addChild(UIFightLose::create());
+    scene->addChild(UIFightCount::create());
+    for (const char* layout : kLayouts)
+        EXPECT_EQ(cache.purgebyName(fmt::format("GUI/UI_GameCount/{}.ExportJson", layout)),
+                  std::string_view(layout) == "GameLose_com")
+            << layout;
 }

@@ -53,7 +53,8 @@ void showTipWhilePressed(UIItemCom* cell)
 
 } // namespace
 
-ResultButtons::ResultButtons(std::string_view layout) : View(layout)
+// The result screens read their layouts afresh, past the layout cache, which keeps no copy of them.
+ResultButtons::ResultButtons(std::string_view layout) : View(layout, Reading::Fresh)
 {
     swallowTouches(image("UI_000_049"));
     setPicture(onTap("BtnReplay", [this] { raise(replay_); }), kButtonPicture);

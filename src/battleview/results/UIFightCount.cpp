@@ -12,7 +12,7 @@ constexpr float kRowHeight = 105;
 
 } // namespace
 
-UIFightCount::UIFightCount() : View("GUI/UI_GameCount/GameCount.ExportJson")
+UIFightCount::UIFightCount() : View("GUI/UI_GameCount/GameCount.ExportJson", Reading::Fresh)
 {
     load("GUI/UI_Button/UIBtn_002.ExportJson", find("UIBtn_002"));
     load("GUI/UI_Shared/UI_Back_001.ExportJson", find("FrameInfo_001"));
