@@ -26,6 +26,9 @@ TEST_F(FightCount, BarsCompareWithTheHighestDamageOfBothSides)
     EXPECT_FLOAT_EQ(barOf(*panel, 1, 1), 25);
     EXPECT_FLOAT_EQ(barOf(*panel, 1, 2), 100);
     EXPECT_FLOAT_EQ(barOf(*panel, 2, 1), 50);
+    // Every row's bar, the rows that no member fills at 0.
+    EXPECT_FLOAT_EQ(barOf(*panel, 1, 3), 0);
+    EXPECT_FLOAT_EQ(barOf(*panel, 2, 7), 0);
     EXPECT_FALSE(panel->find("ScrollView/Member1/Member3")->isVisible());
 }
 

@@ -350,3 +350,35 @@ TEST_F(Hud, ASmallerWheelHidesOnlyTheHeadSlotsOfTheMembersItLacks)
         fresh->removeFromParent();
     }
 }
+
+TEST_F(Hud, AFrontMembersHeadAsksForItsSkillAWaitingOnesDoesNothingAndAutoBattleKeepsTheWheelStill)
+{
+    std::vector<int> tapped;
+    int turns = 0;
+    hud->setMemberBtnTouchEvent([&tapped](int member) { tapped.push_back(member); });
+    hud->setStartMoveEvent([&turns] { ++turns; });
+    hud->setTeamTurnType(ETurnTeamType::Six);
+    hud->playStartAction();
+    wait(1.6f);
+
+    // Members 0 to 2 fight, 3 to 5 wait beside them.
+    for (const int member : {0, 2, 3, 5})
+        tap(named(fmt::format("HeadGrid_{}", member + 1))->getWorldBox().centre());
+    EXPECT_EQ(tapped, (std::vector{0, 2}));
+    EXPECT_EQ(turns, 0);
+
+    // A swipe of one seat, as the wheel turns at first.
+    const Vec2 wheel = named("ScrollView")->getWorldBox().centre();
+    const auto swipe = [this, wheel] {
+        press(wheel);
+        move(wheel + Vec2(-60, 0));
+        lift(wheel + Vec2(-60, 0));
+        wait(0.1f);
+    };
+    hud->setAutoBtnStatus(true);
+    swipe();
+    EXPECT_EQ(turns, 0);
+    hud->setAutoBtnStatus(false);
+    swipe();
+    EXPECT_EQ(turns, 1);
+}

@@ -1,10 +1,13 @@
+#include "battleview/results/UIFightCount.h"
 #include "battleview/results/UIFightLose.h"
 #include "battleview/results/UIFightWin.h"
 #include "engine/base/Clock.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "level/LevelTypes.h"
 #include "tests/battleview/FieldTest.h"
+#include "ui/resources/LayoutCache.h"
 #include "ui/widgets/UIHeadCom.h"
 
 namespace {
@@ -94,6 +97,37 @@ TEST_F(Victory, ALevelThatNeedsNoExperienceIsPassedOnTheWay)
     EXPECT_NEAR(barOf(1), 10, 0.01f);
 }
 
+TEST_F(Victory, AGainFillsTheBarOfALevelThatNeedsNothingAndStopsAtTheTablesEnd)
+{
+    // The last level of the table needs nothing, and the team allows more.
+    tables.set<TABLES::Exp>(expTable({100, 0}));
+    screen->setFightTeamLv(5);
+    screen->addOneHeadData(kOwn, 1, 3, 2, 0, 0, 40);
+    screen->addOneHeadData(kOwn, 1, 3, 2, 0, 0, 0);
+    EXPECT_EQ(barOf(1), 0);
+    reveal();
+    EXPECT_EQ(levelOf(1), "2");
+    EXPECT_EQ(barOf(1), 100);
+    EXPECT_EQ(marksOf(1), (std::array{false, true, false}));
+    // Without a gain nothing moves.
+    EXPECT_EQ(barOf(2), 0);
+    EXPECT_EQ(marksOf(2), (std::array{false, false, false}));
+}
+
+TEST_F(Victory, TheReplayButtonOfAnOrdinaryStageChangesOnlyItsNormalPicture)
+{
+    auto* replay = screen->find<engine::Button>("BtnReplay");
+    screen->setReplayTouchEnable(false);
+    EXPECT_FALSE(replay->isTouchEnabled());
+    EXPECT_EQ(replay->shownPicture(), "FrameBtn_126.pkm");
+    replay->setHighlighted(true);
+    EXPECT_EQ(replay->shownPicture(), "FrameBtn_056.pkm");
+    replay->setHighlighted(false);
+    screen->setReplayTouchEnable(true);
+    EXPECT_TRUE(replay->isTouchEnabled());
+    EXPECT_EQ(replay->shownPicture(), "FrameBtn_056.pkm");
+}
+
 class Defeat : public FieldTest {
 protected:
     static UIGameLose_com& hintIn(const UIFightLose& screen, int frame)
@@ -142,6 +176,8 @@ TEST_F(Defeat, AHintAnswersWhenTheFingerLiftsWithItsPage)
     screen->setLinkEvent([&links](int page) { links.push_back(page); });
     screen->playStartAction();
     const int page = shownPage(*screen, 1);
+    // The card takes touches over its whole layout, its page in front.
+    EXPECT_TRUE(hintIn(*screen, 1).root()->isTouchEnabled());
     const engine::Vec2 card = hintIn(*screen, 1).find(fmt::format("Page_{}", page))->getWorldBox().centre();
     press(card);
     EXPECT_THAT(links, testing::IsEmpty());
@@ -225,4 +261,20 @@ TEST_F(Victory, MoreThanFourMembersRiseWithTheLongerLootReveal)
         EXPECT_EQ(win->animation("Appear1_2")->isPlaying(), members == 4) << members;
         win->removeFromParent();
     }
+}
+
+TEST_F(Defeat, TheResultScreensReadTheirLayoutsPastTheCacheWhileTheHintCardComesFromIt)
+{
+    LayoutCache& cache = *LayoutCache::getInstance();
+    constexpr const char* kLayouts[] = {"GameWin", "GameLose_2", "GameLose", "GameCount", "GameLose_com"};
+    for (const char* layout : kLayouts)
+        cache.purgebyName(fmt::format("GUI/UI_GameCount/{}.ExportJson", layout));
+    scene->addChild(UIFightWin::create());
+    scene->addChild(UIFightLose_PVP::create());
+    scene->addChild(UIFightLose::create());
+    scene->addChild(UIFightCount::create());
+    for (const char* layout : kLayouts)
+        EXPECT_EQ(cache.purgebyName(fmt::format("GUI/UI_GameCount/{}.ExportJson", layout)),
+                  std::string_view(layout) == "GameLose_com")
+            << layout;
 }

@@ -5,6 +5,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/resources/AudioManager.h"
+#include "ui/resources/MyPicManager.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
 #include "ui/widgets/UIItemCom.h"
@@ -32,6 +33,12 @@ float percentOf(float exp, float needed)
     return needed > 0 ? std::min(exp / needed * 100, 100.0f) : 0;
 }
 
+/// Full once the experience reaches the need, a need of nothing too.
+float targetOf(float exp, float needed)
+{
+    return exp >= needed ? 100 : exp / needed * 100;
+}
+
 void showTipWhilePressed(UIItemCom* cell)
 {
     onTouchPhase(cell, [cell](TouchPhase phase) {
@@ -46,7 +53,8 @@ void showTipWhilePressed(UIItemCom* cell)
 
 } // namespace
 
-ResultButtons::ResultButtons(std::string_view layout) : View(layout)
+// The result screens read their layouts afresh, past the layout cache, which keeps no copy of them.
+ResultButtons::ResultButtons(std::string_view layout) : View(layout, Reading::Fresh)
 {
     swallowTouches(image("UI_000_049"));
     setPicture(onTap("BtnReplay", [this] { raise(replay_); }), kButtonPicture);
@@ -81,8 +89,10 @@ void ResultView::setLevel(int level)
 void ResultView::setReplayTouchEnable(bool enabled)
 {
     replayEnabled_ = enabled;
-    find("BtnReplay")->setTouchEnabled(enabled);
-    setPicture("BtnReplay", enabled ? kButtonPicture : "FrameBtn_126.pkm");
+    auto* replay = find<engine::Button>("BtnReplay");
+    replay->setTouchEnabled(enabled);
+    manager::MyPicManager::loadToButton(replay, manager::ButtonState::Normal,
+                                        enabled ? kButtonPicture : "FrameBtn_126.pkm");
 }
 
 void ResultView::addOneHeadData(int heroId, int step, int stars, int level, float expNeeded, float exp, float expGained)
@@ -108,7 +118,7 @@ void ResultView::addOneHeadData(int heroId, int step, int stars, int level, floa
                                                   expNeeded,
                                                   exp + expGained,
                                                   percentOf(exp, expNeeded),
-                                                  expGained > 0 ? percentOf(exp + expGained, expNeeded) : 0});
+                                                  expGained > 0 ? targetOf(exp + expGained, expNeeded) : 0});
     card.find<engine::LoadingBar>(kExpBar)->setPercent(member.percent);
     showsCap(member);
 }
@@ -240,6 +250,6 @@ void ResultView::levelUp(Member& member)
     // A level that needs nothing is passed at the next frame.
     if (member.expNeeded > 0) {
         member.percent = 0;
-        member.targetPercent = percentOf(member.exp, member.expNeeded);
+        member.targetPercent = targetOf(member.exp, member.expNeeded);
     }
 }

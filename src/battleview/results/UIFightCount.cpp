@@ -12,7 +12,7 @@ constexpr float kRowHeight = 105;
 
 } // namespace
 
-UIFightCount::UIFightCount() : View("GUI/UI_GameCount/GameCount.ExportJson")
+UIFightCount::UIFightCount() : View("GUI/UI_GameCount/GameCount.ExportJson", Reading::Fresh)
 {
     load("GUI/UI_Button/UIBtn_002.ExportJson", find("UIBtn_002"));
     load("GUI/UI_Shared/UI_Back_001.ExportJson", find("FrameInfo_001"));
@@ -55,11 +55,14 @@ void UIFightCount::countAttackBar()
             most = std::max(most, damage);
     if (most < 1) // nothing to compare: the bars stay as the layout draws them
         return;
+    // Every row of both sides, those that no member fills at 0.
     for (std::size_t side = 0; side < damages_.size(); ++side)
-        for (std::size_t index = 0; index < damages_[side].size(); ++index)
+        for (std::size_t index = 0; index < kRows; ++index) {
+            const int damage = index < damages_[side].size() ? damages_[side][index] : 0;
             row(side, index)
                 .find<engine::LoadingBar>("BarLV/Percent")
-                ->setPercent(100.0f * float(damages_[side][index]) / float(most));
+                ->setPercent(100.0f * float(damage) / float(most));
+        }
 }
 
 void UIFightCount::playStartAction()

@@ -32,6 +32,7 @@ void UIFightLose_PVP::playStartAction()
 
 UIGameLose_com::UIGameLose_com() : View("GUI/UI_GameCount/GameLose_com.ExportJson")
 {
+    root()->setTouchEnabled(true);
     loadPictures({"Frame_100", "Frame_101"});
     setPicture("Page_4/UI_001_004_4", "UI_001_004_4.pkm");
     for (int index = 0; index < kPages; ++index) {
