@@ -22,6 +22,7 @@ TEST(BannedWords, AreMaskedByteForByteAcrossSignsAndCase)
         {"悪", "x\xE6\x82", "x\xE6\x82"},  // a character that is cut off
         {"bad", "b\x80 bad", "b\x80 ***"}, // a byte that begins no character
         {"", "anyone", "anyone"},
+        {"Bad", "Bad bad", "Bad bad"}, // only the text's capitals are lowered: stored words are in lower case
     };
     for (const auto& [word, text, masked] : cases) {
         std::string result = text;
