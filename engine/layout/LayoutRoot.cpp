@@ -29,18 +29,31 @@ LayoutRoot* LayoutRoot::read(std::string_view file)
 
     auto* root = make<LayoutRoot>();
     root->file_ = file;
-    const std::string folder = files::folderOf(file);
-    for (const Value& sheet : document["textures"].asList()) {
-        root->sheets_.push_back(std::filesystem::path(folder + sheet.asString()).lexically_normal());
-        SpriteFrameCache::instance().addSheet(root->sheets_.back());
-    }
-    if (!readWidgets(*root, document["root"], folder, imageHook)) {
+    root->sheets_ = sheetsListed(file, document);
+    for (const std::string& sheet : root->sheets_)
+        SpriteFrameCache::instance().addSheet(sheet);
+    if (!readWidgets(*root, document["root"], files::folderOf(file), imageHook)) {
         reportMissing("layout", file);
         return nullptr;
     }
-    for (const Value& action : document["animation"]["actions"].asList())
-        root->animations_.push_back(std::make_unique<LayoutAnimation>(LayoutAnimation::readClip(action), *root));
+    root->bindAnimations(document["animation"]);
     return root;
+}
+
+std::vector<std::string> LayoutRoot::sheetsListed(std::string_view file, const Value& document)
+{
+    const std::string folder = files::folderOf(file);
+    std::vector<std::string> sheets;
+    for (const Value& sheet : document["textures"].asList())
+        sheets.push_back(std::filesystem::path(folder + sheet.asString()).lexically_normal());
+    return sheets;
+}
+
+void LayoutRoot::bindAnimations(const Value& animation)
+{
+    animations_.clear();
+    for (const Value& action : animation["actions"].asList())
+        animations_.push_back(std::make_unique<LayoutAnimation>(LayoutAnimation::readClip(action), *this));
 }
 
 LayoutAnimation* LayoutRoot::findAnimation(std::string_view name) const

@@ -16,6 +16,8 @@ public:
     /// or damaged or its root is not a layout.
     static LayoutRoot* read(std::string_view file);
     static void setImageHook(ImageHook hook);
+    /// The sheets that a layout file's document lists, as `sheets()` gives them.
+    static std::vector<std::string> sheetsListed(std::string_view file, const Value& document);
 
     /// As it was given to `read`.
     const std::string& file() const { return file_; }
@@ -29,6 +31,9 @@ public:
     /// Null, and reported, when there is none.
     LayoutAnimation* play(std::string_view name, std::function<void()> onEnd = {}) const;
     const std::vector<std::unique_ptr<LayoutAnimation>>& animations() const { return animations_; }
+    /// In place of those it has: the animations of a file's "animation" member, each stopped. None for a member that
+    /// is missing.
+    void bindAnimations(const Value& animation);
 
 protected:
     Widget* newOfSameKind() const override { return make<LayoutRoot>(); }

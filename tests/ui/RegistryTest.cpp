@@ -200,6 +200,15 @@ TEST_F(Tasks, PreloadingBuildsIntoTheTownBeforeItShows)
     EXPECT_EQ(HeroList::getInstance()->view()->getParent()->getParent(), town);
 }
 
+TEST_F(Tasks, APreloadAfterTheHeartbeatHasGoneStillReportsItsEndAtTheNextFlush)
+{
+    engine::director().setNotificationNode(nullptr);
+    std::vector<int> reports;
+    registry().preLoadUI([&] { reports.push_back(-1); }, [&](int percent) { reports.push_back(percent); });
+    registry().cleanTasklets();
+    EXPECT_THAT(reports, ElementsAre(100, -1));
+}
+
 // A new account's road: the update scene builds the list into the town while the fly-over waits, and every later
 // change hands the same view back, which is the one shown.
 TEST_F(Tasks, AListBuiltAheadIsTheOneShownAfterEveryChangeOfScene)

@@ -138,19 +138,30 @@ TEST_F(Layouts, AreReadOnceAndTakeTheirSheetWithThemOnlyWhenNoOtherNeedsIt)
     cache.addLayoutWithFile(twice);
     EXPECT_TRUE(cache.purgebyName(twice));
     EXPECT_NE(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
+
+    // The sheets go by what the file lists now, whether or not the layout is cached.
+    folder.write(bag, R"({"textures": ["../Frame0.plist"], "root": {"kind": "layout"}})");
+    cache.addLayoutWithFile(bag);
+    cache.addLayoutWithFile(cell);
+    folder.write(bag, R"({"textures": [], "root": {"kind": "layout"}})");
+    EXPECT_TRUE(cache.purgebyName(cell));
+    EXPECT_EQ(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
+    SpriteFrameCache::instance().addSheet("GUI/Frame0.plist");
+    cache.removePlistbyName(twice);
+    EXPECT_EQ(SpriteFrameCache::instance().find("Frame_100.pkm"), nullptr);
 }
 
 TEST_F(Layouts, EveryCopyTurnsByItselfAndANewCacheReadsTheFileAgain)
 {
     const std::string file = "GUI/UI_Loading/Wheel.ExportJson";
-    const auto write = [&](int size) {
-        folder.write(file, fmt::format(R"({{"animation": {{"actions": [{{"name": "Turn", "unitTime": 0.1, "tracks": [
+    const auto write = [&](int size, std::string_view animation) {
+        folder.write(file, fmt::format(R"({{"animation": {{"actions": [{{"name": "{1}", "unitTime": 0.1, "tracks": [
             {{"widget": "Wheel", "property": "rotation", "keys": [{{"frame": 0, "value": [0]}},
                                                                 {{"frame": 10, "value": [360]}}]}}]}}]}},
             "root": {{"kind": "layout", "size": [{0}, {0}], "children": [{{"kind": "layout", "name": "Wheel"}}]}}}})",
-                                       size));
+                                       size, animation));
     };
-    write(96);
+    write(96, "Turn");
     LayoutCache& cache = *LayoutCache::getInstance();
     Node* scene = director().runningScene();
     LayoutRoot* turning = cache.getLayoutByName(file);
@@ -166,8 +177,12 @@ TEST_F(Layouts, EveryCopyTurnsByItselfAndANewCacheReadsTheFileAgain)
     EXPECT_EQ(resting->getScale(), 1);
     EXPECT_EQ(cache.getLayoutByName(file)->getScale(), 1) << "the master is untouched";
 
-    write(48);
-    EXPECT_EQ(cache.getLayoutByName(file)->getContentSize().width, 96) << "read once";
+    write(48, "Spin");
+    const LayoutRoot* later = cache.getLayoutByName(file);
+    EXPECT_EQ(later->getContentSize().width, 96) << "the widgets are read once";
+    EXPECT_EQ(later->findAnimation("Turn"), nullptr) << "the animations with every copy";
+    EXPECT_NE(later->findAnimation("Spin"), nullptr);
+    EXPECT_NE(turning->findAnimation("Turn"), nullptr);
     LayoutCache::destroyInstance();
     EXPECT_EQ(LayoutCache::getInstance()->getLayoutByName(file)->getContentSize().width, 48);
 }

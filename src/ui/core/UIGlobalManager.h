@@ -7,6 +7,7 @@
 #include "ui/core/Singleton.h"
 #include "ui/core/UIGlobalBaseNode.h"
 
+#include <array>
 #include <deque>
 
 class TownLayer;
@@ -122,7 +123,8 @@ private:
     Progress onProgress_;
     int taskTotal_ = 0;
 
-    RedPointMask raisedEvents_ = 0;
+    // One byte a flag: events 1 to 7 raise flags 0 to 6, and the eighth is spare.
+    std::array<std::uint8_t, 8> dirtyFlags_{};
     std::vector<engine::Events::Id> redPointListeners_;
     bool eventsPageShown_ = false;
 };

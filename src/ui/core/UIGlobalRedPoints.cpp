@@ -29,6 +29,11 @@ bool isKnown(ERedPointEvent event)
     return event >= ERedPointEvent::Player && event <= ERedPointEvent::Market;
 }
 
+std::size_t flagOf(ERedPointEvent event)
+{
+    return static_cast<std::size_t>(event) - 1;
+}
+
 constexpr float kHour = 3600;
 
 struct Mine {
@@ -56,16 +61,16 @@ void UIGlobalManager::dispatchRedPointEvent(ERedPointEvent event)
 {
     if (!isKnown(event))
         return;
-    raisedEvents_ |= maskOf(event);
+    dirtyFlags_[flagOf(event)] = 1;
     uicontroler::UIControler::getInstance()->restartRedPointTimer();
 }
 
 void UIGlobalManager::broadcastRedPointEvents()
 {
     // Taken first, so that an event which a refresh raises is kept for the next broadcast.
-    const RedPointMask raised = std::exchange(raisedEvents_, 0);
+    const auto raised = std::exchange(dirtyFlags_, {});
     for (const auto& [event, name] : kEvents)
-        if (raised & maskOf(event))
+        if (raised[flagOf(event)])
             engine::events().post(name);
 }
 

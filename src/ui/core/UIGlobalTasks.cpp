@@ -42,15 +42,17 @@ void UIGlobalManager::cancelTasks(const engine::Node& owner)
 
 void UIGlobalManager::preLoadUI(Task onComplete, Progress onProgress)
 {
-    if (!globalNode_)
-        return;
     preloading_ = true;
-    if (controllerWithoutView(eUIName::HeroList))
-        addTask(*globalNode_, [] { preloadScreen(eUIName::HeroList); });
-    for (int position = 0; position < static_cast<int>(TABLES::Hero::count()); ++position)
-        addTask(*globalNode_, [position] { preloadHeroInfo(position); });
-    if (controllerWithoutView(eUIName::StagePageBg))
-        addTask(*globalNode_, [] { preloadScreen(eUIName::StagePageBg); });
+    // Without the global node the heartbeat has gone too: nothing would run the tasks, and the views would have no
+    // layer to stand on. The callbacks are still kept, for the next flush.
+    if (globalNode_) {
+        if (controllerWithoutView(eUIName::HeroList))
+            addTask(*globalNode_, [] { preloadScreen(eUIName::HeroList); });
+        for (int position = 0; position < static_cast<int>(TABLES::Hero::count()); ++position)
+            addTask(*globalNode_, [position] { preloadHeroInfo(position); });
+        if (controllerWithoutView(eUIName::StagePageBg))
+            addTask(*globalNode_, [] { preloadScreen(eUIName::StagePageBg); });
+    }
     delayLoadUI(std::move(onComplete), std::move(onProgress));
 }
 

@@ -28,6 +28,7 @@ std::string I18NUtils::getI18nPath(Language language)
 bool I18NUtils::initialize(Language language)
 {
     language_ = language;
+    folder_ = getI18nPath(language);
     TABLES::bindLanguagePath(appendI18nPath);
     engine::Font::setNameHook(replaceI18NFont);
     engine::LayoutRoot::setImageHook(replaceI18NImage);

@@ -17,7 +17,7 @@ public:
     /// From now on the word tables, every font and the layouts' "i_" pictures come from the language's folder.
     static bool initialize(engine::Language language);
     static engine::Language language() { return language_; }
-    static std::string i18nPath() { return getI18nPath(language_); }
+    static const std::string& i18nPath() { return folder_; }
     static std::string appendI18nPath(std::string_view path);
 
     static std::string replaceI18NFont(const std::string& font);
@@ -26,4 +26,5 @@ public:
 
 private:
     static inline engine::Language language_ = engine::Language::English;
+    static inline std::string folder_ = "en_us";
 };

@@ -1,8 +1,20 @@
 #include "ui/resources/LayoutCache.h"
 
+#include "engine/base/Json.h"
+
 #include <algorithm>
 
 using engine::LayoutRoot;
+
+namespace {
+
+/// Empty when the file is missing or damaged.
+engine::Value readFile(std::string_view path)
+{
+    return engine::readJson(path).value_or(engine::Value());
+}
+
+} // namespace
 
 LayoutRoot* LayoutCache::master(std::string_view path) const
 {
@@ -13,7 +25,11 @@ LayoutRoot* LayoutCache::master(std::string_view path) const
 LayoutRoot* LayoutCache::getLayoutByName(std::string_view path)
 {
     addLayoutWithFile(path);
-    return engine::cloneOf(master(path));
+    LayoutRoot* copy = engine::cloneOf(master(path));
+    // Only the widgets are kept: each copy takes its animations from the file as it is now.
+    if (copy)
+        copy->bindAnimations(readFile(path)["animation"]);
+    return copy;
 }
 
 void LayoutCache::addLayoutWithFile(std::string_view path)
@@ -36,22 +52,22 @@ bool LayoutCache::purgebyName(std::string_view path)
 
 bool LayoutCache::analysisPlistAlone(std::string_view path) const
 {
-    const LayoutRoot* own = master(path);
-    if (!own)
+    if (!master(path))
         return true;
-    std::map<std::string_view, int> listings;
+    // The files are read as they are now, as the sheets will be removed by what they list.
+    std::map<std::string, int> listings;
     for (const auto& entry : masters_)
-        for (const std::string& sheet : entry.second->sheets())
+        for (const std::string& sheet : LayoutRoot::sheetsListed(entry.first, readFile(entry.first)))
             ++listings[sheet];
     // Each of this layout's own listings is taken off once; whatever remains is another listing.
-    return std::ranges::none_of(own->sheets(), [&](const std::string& sheet) { return --listings[sheet] > 0; });
+    return std::ranges::none_of(LayoutRoot::sheetsListed(path, readFile(path)),
+                                [&](const std::string& sheet) { return --listings[sheet] > 0; });
 }
 
 void LayoutCache::removePlistbyName(std::string_view path)
 {
-    if (const LayoutRoot* layout = master(path))
-        for (const std::string& sheet : layout->sheets())
-            engine::SpriteFrameCache::instance().removeSheet(sheet);
+    for (const std::string& sheet : LayoutRoot::sheetsListed(path, readFile(path)))
+        engine::SpriteFrameCache::instance().removeSheet(sheet);
 }
 
 void LayoutCache::removeLayoutFromFile(std::string_view path)

@@ -1,4 +1,4 @@
-// Reads each layout file once and hands out copies, each with its own animations.
+// Builds each layout's widgets once and hands out copies, each with its own animations from the file.
 #pragma once
 
 #include "engine/layout/LayoutRoot.h"
