@@ -119,6 +119,58 @@ TEST_F(HeroProperties, FollowPercentageBuffsInTheirOrder)
     EXPECT_EQ(hero->GetPhysicAtk(), 225);
 }
 
+TEST_F(HeroProperties, CountABattlefieldBuffOnceUnlessItStacks)
+{
+    for (const auto& [id, stacks] : {std::pair{1, 0}, {2, 1}}) {
+        auto& buff = tables.add<TABLES::BattleBuff>(id);
+        buff.stacks = static_cast<u8>(stacks);
+        buff.bonus.dodge = 10;
+    }
+    const auto hero = build();
+    for (const int id : {1, 1, 2, 2})
+        hero->AddBattlefieldBuff(id);
+    EXPECT_EQ(hero->battlefieldBuffs(), (std::vector{1, 2, 2}));
+    EXPECT_EQ(hero->GetDodgeVal(), 30);
+    hero->AddBattlefieldBuff(3); // no such record
+    EXPECT_EQ(hero->battlefieldBuffs().size(), 3u);
+    hero->DelBattlefieldBuff(2);
+    EXPECT_EQ(hero->GetDodgeVal(), 10);
+}
+
+TEST_F(HeroProperties, TakeANegativeSumForNothing)
+{
+    learn(Passive1, 20, 1);
+    passive(20, Prop::Dodge, -40);
+    auto& percentage = tables.add<TABLES::BattleBuff>(1);
+    percentage.mode = 1;
+    percentage.bonus.dodge = 500;
+    const auto hero = build();
+    hero->AddBattlefieldBuff(1);
+    EXPECT_EQ(hero->GetComposeEx(PropSource::Passives, Prop::Dodge), -40);
+    EXPECT_EQ(hero->SumupPropComposeEx(Prop::Dodge), 0);
+    EXPECT_EQ(hero->GetDodgeVal(), 0);
+}
+
+TEST_F(HeroProperties, KeepEveryRowWhenTheHeroRecordIsGone)
+{
+    auto& flat = tables.add<TABLES::BattleBuff>(1);
+    flat.bonus.physicAtk = 40;
+    auto& percentage = tables.add<TABLES::BattleBuff>(2);
+    percentage.mode = 1;
+    percentage.bonus.physicAtk = 2000;
+    const auto hero = build();
+    hero->AddBattlefieldBuff(2);
+    EXPECT_EQ(hero->GetPhysicAtk(), 300);
+
+    tables.set<TABLES::Hero>({});
+    hero->AddBattlefieldBuff(1);
+    hero->ClearBattlefieldBuff();
+    EXPECT_EQ(hero->GetComposeEx(PropSource::Base, Prop::PhysicAtk), 30);
+    EXPECT_EQ(hero->GetComposeEx(PropSource::Clan, Prop::PhysicAtk), 120); // 100 x 1.0 + 50 x 0.4
+    EXPECT_EQ(hero->GetComposeEx(PropSource::Battlefield, Prop::PhysicAtk), 0);
+    EXPECT_EQ(hero->GetPhysicAtk(), 300) << "the doubling stays with the rows";
+}
+
 TEST_F(HeroProperties, CountOnlyOneOfATalentAndARuneSkillOfOneClass)
 {
     for (const auto& [id, skillClass] : {std::pair{30, 5}, {31, 5}, {32, 6}, {33, 306}}) {
@@ -135,6 +187,78 @@ TEST_F(HeroProperties, CountOnlyOneOfATalentAndARuneSkillOfOneClass)
     }
     hero->ReplaceHeroSkill(Active1, 30, 1);
     EXPECT_EQ(hero->GetSkillId(Active1), 0);
+}
+
+TEST_F(HeroProperties, TakeFromPassivesOnlyWhatTheirKindsRaise)
+{
+    learn(Super, 10, 1);
+    struct Case {
+        int kind;
+        int64_t strength, hp, interval, superBonus;
+    };
+    // A value of 20 at the skill's first level, 3 more at each further one.
+    for (const Case& c : {Case{Prop::Strength, 120, 2900, 3000, 0},
+                          {Prop::AtkSpeed, 100, 2500, 2980, 0},
+                          {31, 100, 2500, 3000, 20},
+                          {32, 100, 2550, 3000, 0}}) {
+        learn(Passive3, 20, 1);
+        passive(20, static_cast<u8>(c.kind), 20, 3);
+        const auto hero = build();
+        EXPECT_EQ(std::tuple(int64_t{hero->GetStrength()}, int64_t{hero->GetMaxHp()}, int64_t{hero->GetAtkSpeed()},
+                             int64_t{hero->GetSkillInfo(Super)->bonusLevel()}),
+                  std::tuple(c.strength, c.hp, c.interval, c.superBonus))
+            << "kind " << c.kind;
+    }
+    learn(Passive3, 20, 3);
+    passive(20, Prop::AtkSpeed, 20, 3);
+    EXPECT_EQ(build()->GetComposeEx(PropSource::Passives, Prop::AtkSpeed), -26) << "at the third level";
+
+    for (const int ignored : {0, 11, 12, 16, 19, 27, 30, 33, 255}) {
+        passive(20, static_cast<u8>(ignored), 20);
+        const auto hero = build();
+        for (int index = 0; index < Prop::Count; ++index)
+            EXPECT_EQ(hero->GetComposeEx(PropSource::Passives, index), 0) << "kind " << ignored;
+    }
+}
+
+TEST(HeroGrowth, RoundsHalfAwayFromZeroAsEveryPhoneMust)
+{
+    TestTables tables;
+    auto& stars = tables.add<TABLES::HeroStar>(7);
+    stars.growth[0] = {5, 25, 15};
+    stars.growth[4] = {1, 2, 3};
+    auto& step = tables.add<TABLES::HeroStep>(704);
+    step.strengthGrowth = 4;
+    step.agilityGrowth = 5;
+    step.intelligenceGrowth = 6;
+    tables.add<TABLES::HeroStep>(711).strengthGrowth = 9;
+
+    // (level, star, kind) -> round(b x (level - 1) / 10)
+    for (const auto& [level, star, kind, gain] : {std::tuple{2, 1, 1, 1}, // 0.5
+                                                  {2, 1, 2, 3},           // 2.5
+                                                  {2, 1, 3, 2},           // 1.5
+                                                  {0, 1, 1, -1},          // -0.5
+                                                  {11, 5, 3, 3},
+                                                  {11, 0, 1, 0},
+                                                  {11, 6, 1, 0},
+                                                  {11, 1, 4, 0}})
+        EXPECT_EQ(GetStarAddProp(level, 7, star, kind), gain) << level << " " << star << " " << kind;
+    EXPECT_EQ(GetStarAddProp(11, 8, 1, 1), 0) << "no star record";
+
+    // Three earlier steps of the record's bytes 14 (strength), 16 (intelligence) and 15 (agility).
+    EXPECT_EQ(std::tuple(GetStepAddProp(7, 4, 1), GetStepAddProp(7, 4, 2), GetStepAddProp(7, 4, 3)),
+              std::tuple(12, 18, 15));
+    EXPECT_EQ(GetStepAddProp(7, 4, 4), 0);
+    EXPECT_EQ(GetStepAddProp(7, 11, 1), 0) << "past the tenth step";
+    EXPECT_EQ(GetStepAddProp(7, 5, 1), 0) << "no step record";
+
+    // 0.1 x 5 = 0.5, 0.1 x 25 = 2.5: up, not to even.
+    EXPECT_EQ(GetClanAddProp(Prop::MagicDef, 3, 0, 5, 0), 1);
+    EXPECT_EQ(GetClanAddProp(Prop::MagicDef, 3, 0, 25, 0), 3);
+    EXPECT_EQ(GetClanAddProp(Prop::PhysicAtk, 2, 100, 0, 50), 120);
+    EXPECT_EQ(GetClanAddProp(Prop::MaxHp, 2, 100, 0, 50), 2000);
+    EXPECT_EQ(GetClanAddProp(Prop::CriticalMagAtk, 2, 100, 100, 100), 0);
+    EXPECT_EQ(GetClanAddProp(Prop::Agility, 2, 100, 100, 100), 0);
 }
 
 TEST_F(HeroProperties, RoundTheHpBonusesUp)
@@ -160,6 +284,10 @@ TEST_F(HeroProperties, GainSkillLevelsFromWakeUp)
     for (const auto kind : {NormalAttack, Super, LeaderSuper, Active1, Active2, Aura})
         bonuses.push_back(hero->GetSkillInfo(kind)->bonusLevel());
     EXPECT_EQ(bonuses, (std::vector{0, 2, 0, 4, 0, 6}));
+
+    saved.wakeup = 1;
+    tables.add<TABLES::HeroWakeup>(701).skillBonuses = {1, 9, 2, 9, 9, 9, 3, 9};
+    EXPECT_EQ(build()->GetSkillInfo(Super)->bonusLevel(), 0) << "the first wake-up level grants nothing";
 }
 
 TEST_F(HeroProperties, ChangeWithTheSuperForm)

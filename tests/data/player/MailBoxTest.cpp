@@ -82,4 +82,63 @@ TEST_F(MailBoxes, PutTheParameterIntoGoodsTextsAndSenderLines)
     EXPECT_EQ(mail.GetFriendShipInfoByIndex(-1), nullptr);
 }
 
+TEST_F(MailBoxes, KeepATwiceAddedMailTwiceButKnowItOnce)
+{
+    mail.AddMailInfo(letter(10));
+    mail.AddMailInfo(letter(10, true));
+    EXPECT_THAT(mail.goodsBox().known, ElementsAre(10));
+    mail.OpenMailBox();
+    EXPECT_THAT(rows(), ElementsAre(10, 10));
+    mail.DelMailInfo(10);
+    EXPECT_THAT(rows(), ElementsAre(10));
+    EXPECT_FALSE(mail.CheckSameMailItemInfo(10));
+}
+
+TEST_F(MailBoxes, TakeAnExpiryWithItsTopBitSetForOneLongPast)
+{
+    auto record = letter(10);
+    record.expiry = static_cast<int32_t>(0x80000000u);
+    EXPECT_FALSE(mail.AddMailInfo(record));
+    EXPECT_FALSE(mail.AddFriendShipInfo(record));
+    EXPECT_FALSE(mail.CheckSameMailItemInfo(10) || mail.CheckSameFriendShipItemInfo(10));
+}
+
+TEST_F(MailBoxes, LeaveAWordWithoutItsMarkerAsItIs)
+{
+    tables.word(2, "Your reward");
+    auto record = letter(10);
+    record.textWord = 2;
+    record.parameter = "Ida";
+    mail.AddMailInfo(record);
+    mail.OpenMailBox();
+    EXPECT_EQ(mail.GetMailInfoByIndex(0)->text.view(), "Your reward");
+}
+
+TEST_F(MailBoxes, FillTheFriendshipBoxByTheSameRules)
+{
+    tables.word(564, "From %s1");
+    for (const auto& record : {letter(300), letter(50, true), letter(100), letter(200)})
+        mail.AddFriendShipInfo(record);
+    const auto friendRows = [this] {
+        std::vector<int> indexes;
+        for (int position = 0; const auto* row = mail.GetFriendShipInfoByIndex(position); ++position)
+            indexes.push_back(row->mailIndex);
+        return indexes;
+    };
+    mail.OpenMailBox();
+    EXPECT_THAT(friendRows(), ElementsAre(100, 200, 300, 50));
+
+    mail.AddFriendShipInfo(letter(400));
+    mail.AddFriendShipInfo(letter(150));
+    pass(160);
+    mail.LoadRemainFriendShip();
+    EXPECT_THAT(friendRows(), ElementsAre(100, 200, 300, 50, 400)) << "shown rows stay; the expired one is dropped";
+    EXPECT_FALSE(mail.CheckSameFriendShipItemInfo(150));
+    mail.DelFriendShipInfo(300);
+    MailFriendShipInfo row;
+    EXPECT_FALSE(mail.GetFriendShipInfoByMailIndex(300, row));
+    ASSERT_TRUE(mail.GetFriendShipInfoByMailIndex(400, row));
+    EXPECT_EQ(row.senderText.view(), "From ");
+}
+
 } // namespace

@@ -192,6 +192,48 @@ TEST_F(PlayerFlags, LimitStagePlaysByTheBattleOrForEliteByVipLevel)
     EXPECT_EQ(player.GetLevelMaxJoinCount(LevelType::TimeHole, 4), 0);
 }
 
+TEST_F(PlayerFlags, ReportEachChangeByItsKindAndCountOnlyFlagsAndCounters)
+{
+    static std::vector<std::pair<ePlayerUpdateKind, int64_t>> reported;
+    reported.clear();
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t id) {
+        reported.emplace_back(kind, id);
+    };
+    const uint64_t before = model.dataVersions().counterFlag;
+
+    player.SetGameFlag(8, true, true);
+    player.SetGameCounter(3, 5, true);
+    player.IncGameCounter(3);
+    player.SetGameTimer(2, 9, true);
+    EXPECT_THAT(reported, ElementsAre(std::pair{ePlayerUpdateKind::GameFlag, int64_t{8}},
+                                      std::pair{ePlayerUpdateKind::GameCounter, int64_t{3}},
+                                      std::pair{ePlayerUpdateKind::GameTimer, int64_t{2}}));
+    EXPECT_EQ(model.dataVersions().counterFlag, before + 4) << "the increment raises it twice, the timer not at all";
+    EXPECT_EQ(std::tuple(player.GetGameCounter(3), player.GetGameTimer(2)), std::tuple(6, 9u));
+    EXPECT_EQ(std::tuple(player.GetGameTimer(0), player.GetGameTimer(101), player.GetGameCounter(0)),
+              std::tuple(0u, 0u, 0));
+}
+
+TEST_F(PlayerFlags, CountNoPlaysOfAStageThatTheTablesLack)
+{
+    player.AddLevelJoinCount(LevelType::Normal, 9);
+    EXPECT_EQ(model.dataVersions().counterFlag, 0u);
+    EXPECT_EQ(player.GetLevelJoinCount(LevelType::Normal, 9), 0);
+    EXPECT_EQ(player.GetLevelMaxJoinCount(LevelType::Normal, 9), 0);
+
+    auto& unlimited = tables.add<TABLES::BattleData>(5);
+    unlimited.playCounter = 121;
+    vip.elitePlaysPerDay = 3;
+    EXPECT_EQ(player.GetLevelMaxJoinCount(LevelType::Elite, 5), 0) << "a stage without a limit has none for elite";
+    auto& limited = tables.add<TABLES::BattleData>(6);
+    limited.playsPerDay = 2;
+    EXPECT_EQ(
+        std::tuple(player.GetLevelMaxJoinCount(LevelType::Normal, 6), player.GetLevelMaxJoinCount(LevelType::Elite, 6)),
+        std::tuple(2, 3));
+    player.SetVipLv(7);
+    EXPECT_EQ(player.GetLevelMaxJoinCount(LevelType::Normal, 6), 0) << "no record of VIP level 7";
+}
+
 TEST_F(PlayerModel, TellsItsOwnListenerOfEachChange)
 {
     std::vector<std::pair<PlayerDataKind, uint64_t>> heard;
