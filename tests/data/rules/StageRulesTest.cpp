@@ -211,6 +211,10 @@ TEST(GuildBossRules, TheBossOfTheNearestLowerLevelChangesPhaseWhenHurt)
     EXPECT_EQ(getGuildBossNPCIDWithState(9, 7, 499), 401);
     boss.maxHp = 0;
     EXPECT_EQ(getGuildBossNPCIDWithState(9, 7, -1), 400);
+
+    tables.add<TABLES::NPCLayout>(0).boss = 400;
+    EXPECT_EQ(getGuildBossNPCID(9, 1), 0) << "a battle without waves has no boss";
+    EXPECT_EQ(getGuildBossNPCIDWithState(9, 1, 0), 0);
 }
 
 } // namespace
