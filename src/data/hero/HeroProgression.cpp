@@ -112,8 +112,9 @@ eHEROADVANCED_RESULT Hero::IncStepLvCheck(int) const
     const auto* hero = record();
     if (!m_owner || !hero)
         return NoHero;
+    // A slot is empty by what the hero wears, even at a step whose pieces the tables do not list.
     for (int slot = 0; slot < kEquipSlotCount; ++slot) {
-        if (GetEquipState(slot) == 0)
+        if (GetOriginEquipState(slot) == 0)
             return EquipMissing;
     }
     return m_state.step >= hero->maxStep || m_state.step >= kMaxHeroStep ? FullStep : Ok;

@@ -16,7 +16,7 @@ const TABLES::TNPCLayoutType* findBossWave(int eventId, int bossLevel)
             break;
         layoutId = wave.npcLayout;
     }
-    return TABLES::NPCLayout::find(layoutId);
+    return layoutId != 0 ? TABLES::NPCLayout::find(layoutId) : nullptr;
 }
 
 const TABLES::TNPCType* findBoss(int eventId, int bossLevel)

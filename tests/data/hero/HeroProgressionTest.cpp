@@ -193,6 +193,24 @@ TEST_F(HeroProgression, AStepRefundsEquipMagicAndTeachesSkills)
     EXPECT_EQ(hero->GetSkillLv(Active2), 0);
 }
 
+TEST_F(HeroProgression, AStepIsOpenWhenEverySlotIsWornEvenWithoutItsPiecesInTheTables)
+{
+    using enum eHEROADVANCED_RESULT;
+    tables.item(1080, TABLES::ItemKind::Sundry);
+    saved.step = 2; // the tables list no pieces for the second step
+    saved.equipStates = {161, 161, 161, 161, 161, 0};
+    EXPECT_EQ(build(&model)->IncStepLvCheck(), EquipMissing);
+
+    saved.equipStates[5] = 161;
+    const auto hero = build(&model);
+    EXPECT_EQ(hero->GetEquipState(0), 0);
+    EXPECT_EQ(hero->IncStepLvCheck(), Ok);
+    EXPECT_EQ(hero->IncStepLvResult(Ok), Ok);
+    EXPECT_EQ(hero->GetStepLv(), 3);
+    EXPECT_EQ(hero->GetOriginEquipState(0), 0);
+    EXPECT_EQ(player.GetItemCount(1080), 0) << "magic is refunded only by the pieces' own levels";
+}
+
 TEST_F(HeroProgression, TheLastWakeUpTransformsForGood)
 {
     using enum HeroWakeupResult;

@@ -90,6 +90,10 @@ TEST_F(HeroProperties, ComeFromTheWireRecordAndGoBackIntoIt)
               std::tuple(5, 8, 0));
     EXPECT_EQ(std::tuple(hero->getFarWarHP(), hero->getFarWarMP(), hero->getMinorResist(), hero->getMinorResist2Lv()),
               std::tuple(256u, 44, 6, 3));
+    hero->addMinorResist2Lv();
+    hero->addMinorResistLv();
+    EXPECT_EQ(std::pair(hero->getMinorResistLv(), hero->getMinorResist2Lv()), std::pair(u8{1}, u8{3}))
+        << "a minor resist stops at level 3";
 }
 
 TEST_F(HeroProperties, FollowPercentageBuffsInTheirOrder)

@@ -144,6 +144,32 @@ TEST_F(StageRules, AChapterRequirementIsMetOnlyByClearingThatChapter)
     EXPECT_FALSE(CheckCommonValueWithLevelProgress(&player, 2, 1));
 }
 
+TEST_F(StageRules, AStageSetThatNoChapterHoldsIsFinishedOnTheColumnOfTheLastChapterZeroRow)
+{
+    auto& gate = tables.add<TABLES::StageDifficultyLayout>(500);
+    gate.stepCount = 4;
+    tables.add<TABLES::StageLayout>(1).columns[0].prerequisite = 500;
+    EXPECT_FALSE(CheckCanPlayChapterLevelType(&player, Normal, 1)) << "no row holds it: normal progress 0-0 of 4 steps";
+    levels.advanceProgress(Normal, 0, 4);
+    EXPECT_TRUE(CheckCanPlayChapterLevelType(&player, Normal, 1));
+
+    auto& first = tables.add<TABLES::StageLayout>(0);
+    first.columns[2].stageSet = 500;
+    auto& last = tables.add<TABLES::StageLayout>(11);
+    last.id = 0;
+    last.columns[1].stageSet = 500; // the last chapter-0 row that holds the set: its elite column decides
+    EXPECT_FALSE(CheckCanPlayChapterLevelType(&player, Normal, 1));
+    levels.advanceProgress(Elite, 0, 3);
+    EXPECT_FALSE(CheckCanPlayChapterLevelType(&player, Normal, 1));
+    levels.advanceProgress(Elite, 1, 1);
+    EXPECT_TRUE(CheckCanPlayChapterLevelType(&player, Normal, 1)) << "any elite chapter past 0";
+
+    tables.add<TABLES::StageLayout>(12).columns[2].stageSet = 500; // a real chapter holds it: its hell column decides
+    EXPECT_FALSE(CheckCanPlayChapterLevelType(&player, Normal, 1));
+    levels.advanceProgress(Hell, 12, 4);
+    EXPECT_TRUE(CheckCanPlayChapterLevelType(&player, Normal, 1));
+}
+
 TEST_F(StageRules, AMissingStageSetClosesTheChapterWithoutAWord)
 {
     std::vector<std::string> logged;
@@ -211,6 +237,10 @@ TEST(GuildBossRules, TheBossOfTheNearestLowerLevelChangesPhaseWhenHurt)
     EXPECT_EQ(getGuildBossNPCIDWithState(9, 7, 499), 401);
     boss.maxHp = 0;
     EXPECT_EQ(getGuildBossNPCIDWithState(9, 7, -1), 400);
+
+    tables.add<TABLES::NPCLayout>(0).boss = 400;
+    EXPECT_EQ(getGuildBossNPCID(9, 1), 0) << "a battle without waves has no boss";
+    EXPECT_EQ(getGuildBossNPCIDWithState(9, 1, 0), 0);
 }
 
 } // namespace
