@@ -93,8 +93,8 @@ void Player::SyncPlayerData(const PlayerProtocolTypes& record)
     m_record = record;
     m_record.name = record.name.view();
     m_levelInfo.setProgress(record.progress);
-    m_leadHeroId = leadHeroOf(record.sex);
     recordChanged(false);
+    m_leadHeroId = leadHeroOf(record.sex);
 }
 
 PlayerProtocolTypes Player::toProtocolRecord() const
