@@ -34,6 +34,21 @@ TEST_F(PlayerRecord, TakesTheLogInRecordAsItLiesOnTheWireAndGivesItBack)
     EXPECT_THAT(bytesOf(written), testing::ElementsAreArray(wire));
 }
 
+TEST_F(PlayerRecord, TakesItsLeadHeroFromTheSexOfEachRecord)
+{
+    const std::tuple<u8, u8, int> cases[] = {{0, 0, 76}, {1, 1, 75}, {2, 2, 75}}; // sent, kept, lead hero
+    for (const auto& [sex, kept, lead] : cases) {
+        const uint64_t version = model.dataVersions().player;
+        player.SyncPlayerData({.sex = sex});
+        EXPECT_EQ(player.GetSex(), kept) << int(sex);
+        EXPECT_EQ(player.leadHeroId(), lead) << int(sex);
+        EXPECT_EQ(model.dataVersions().player, version + 1) << int(sex);
+    }
+    player.SetSex(2);
+    EXPECT_EQ(player.GetSex(), 1);
+    EXPECT_EQ(player.leadHeroId(), 75);
+}
+
 TEST_F(PlayerRecord, BoundsNamesFromTheWire)
 {
     player.SyncPlayerData({.name = PlayerName::unterminated(std::string(32, 'a'))});
