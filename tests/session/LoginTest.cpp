@@ -372,4 +372,17 @@ TEST_F(States, TheNoticePagesStayRecordedBehindTheBrowser)
     EXPECT_THAT(presenter.takeEvents(), ElementsAre("notice 3"));
 }
 
+// The alerts that read numbers read three; a refusal that carries fewer gives 0 for the rest, and none, no report.
+TEST_F(States, AnAlertWithFewerNumbersThanItReadsTakesZeroForTheRest)
+{
+    logic().ShowAlert(E_AlertType::LoginRefused, std::vector<int>{7}, nullptr);
+    EXPECT_THAT(presenter.takeEvents(), ElementsAre("box ErrorCode: 7, 0, 0"));
+    presenter.press(true);
+    EXPECT_EQ(logic().alert(), E_AlertType::None);
+
+    logic().ShowAlert(E_AlertType::LoginAgain, std::vector<int>{}, nullptr);
+    EXPECT_THAT(presenter.takeEvents(), IsEmpty());
+    EXPECT_EQ(logic().alert(), E_AlertType::LoginAgain);
+}
+
 } // namespace

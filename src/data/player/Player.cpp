@@ -93,8 +93,8 @@ void Player::SyncPlayerData(const PlayerProtocolTypes& record)
     m_record = record;
     m_record.name = record.name.view();
     m_levelInfo.setProgress(record.progress);
-    m_leadHeroId = leadHeroOf(record.sex);
     recordChanged(false);
+    m_leadHeroId = leadHeroOf(record.sex);
 }
 
 PlayerProtocolTypes Player::toProtocolRecord() const
@@ -107,13 +107,13 @@ PlayerProtocolTypes Player::toProtocolRecord() const
 void Player::addUpdateData(ePlayerUpdateKind kind, int64_t value) const
 {
     if (AddPlayerUpdateHandle && GetGID() > 0)
-        AddPlayerUpdateHandle(kind, GetGID(), value);
+        AddPlayerUpdateHandle(kind, kind, GetGID(), value);
 }
 
 void Player::addUpdateData(ePlayerUpdateKind kind, int first, int second) const
 {
     if (AddPlayerUpdateHandle2 && GetGID() > 0)
-        AddPlayerUpdateHandle2(kind, GetGID(), first, second);
+        AddPlayerUpdateHandle2(kind, kind, GetGID(), first, second);
 }
 
 void Player::report(bool notify, ePlayerUpdateKind kind, int64_t value) const

@@ -38,8 +38,11 @@ public:
     using RuneStones = std::array<uint16_t, kRuneSlotCount>;
 
     static inline void (*AddPointLogHandler)(const PointChange&) = nullptr;
-    static inline void (*AddPlayerUpdateHandle)(ePlayerUpdateKind, int64_t playerId, int64_t value) = nullptr;
-    static inline void (*AddPlayerUpdateHandle2)(ePlayerUpdateKind, int64_t playerId, int, int) = nullptr;
+    // The update hooks are given the kind twice, then the player id and the values.
+    static inline void (*AddPlayerUpdateHandle)(ePlayerUpdateKind, ePlayerUpdateKind, int64_t playerId,
+                                                int64_t value) = nullptr;
+    static inline void (*AddPlayerUpdateHandle2)(ePlayerUpdateKind, ePlayerUpdateKind, int64_t playerId, int,
+                                                 int) = nullptr;
     static inline void (*AddMailHandle)(const PlayerMail&) = nullptr;
     static inline void (*AddMailTimeHandle)(const PlayerMail&) = nullptr;
     static inline void (*AddMailFriendHandle)(const PlayerMail&) = nullptr;

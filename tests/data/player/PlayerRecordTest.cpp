@@ -34,6 +34,21 @@ TEST_F(PlayerRecord, TakesTheLogInRecordAsItLiesOnTheWireAndGivesItBack)
     EXPECT_THAT(bytesOf(written), testing::ElementsAreArray(wire));
 }
 
+TEST_F(PlayerRecord, TakesItsLeadHeroFromTheSexOfEachRecord)
+{
+    const std::tuple<u8, u8, int> cases[] = {{0, 0, 76}, {1, 1, 75}, {2, 2, 75}}; // sent, kept, lead hero
+    for (const auto& [sex, kept, lead] : cases) {
+        const uint64_t version = model.dataVersions().player;
+        player.SyncPlayerData({.sex = sex});
+        EXPECT_EQ(player.GetSex(), kept) << int(sex);
+        EXPECT_EQ(player.leadHeroId(), lead) << int(sex);
+        EXPECT_EQ(model.dataVersions().player, version + 1) << int(sex);
+    }
+    player.SetSex(2);
+    EXPECT_EQ(player.GetSex(), 1);
+    EXPECT_EQ(player.leadHeroId(), 75);
+}
+
 TEST_F(PlayerRecord, BoundsNamesFromTheWire)
 {
     player.SyncPlayerData({.name = PlayerName::unterminated(std::string(32, 'a'))});
@@ -101,21 +116,32 @@ TEST_F(PlayerRecord, UnlocksHeadIconsByHeroStepOrFlag)
 
 TEST_F(PlayerRecord, ReportsOnlyNotifiedChangesOfALoggedInPlayer)
 {
-    static std::vector<int64_t> reported;
+    using Report = std::tuple<ePlayerUpdateKind, ePlayerUpdateKind, int64_t, int64_t, int64_t>;
+    static std::vector<Report> reported;
     reported.clear();
-    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind, int64_t, int64_t value) { reported.push_back(value); };
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, ePlayerUpdateKind part, int64_t id, int64_t value) {
+        reported.emplace_back(kind, part, id, value, 0);
+    };
+    Player::AddPlayerUpdateHandle2 = [](ePlayerUpdateKind kind, ePlayerUpdateKind part, int64_t id, int first,
+                                        int second) { reported.emplace_back(kind, part, id, first, second); };
     player.SetGameFlag(5, true);
     player.SetGameFlag(6, true, true);
+    player.addUpdateData(ePlayerUpdateKind::FarWarEnemyHero, 2, 3);
     player.SetGID(0);
     player.SetGameFlag(7, true, true);
-    EXPECT_THAT(reported, ElementsAre(6));
+    player.addUpdateData(ePlayerUpdateKind::FarWarEnemyHero, 4, 5);
+    Player::AddPlayerUpdateHandle2 = nullptr;
+
+    using enum ePlayerUpdateKind;
+    EXPECT_THAT(reported, ElementsAre(Report{GameFlag, GameFlag, kPlayerId, 6, 0},
+                                      Report{FarWarEnemyHero, FarWarEnemyHero, kPlayerId, 2, 3}));
 }
 
 TEST_F(PlayerRecord, TakesOnlyAKnownLanguageAndOnlyWhenItChanges)
 {
     static int reports;
     reports = 0;
-    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind, int64_t, int64_t) { ++reports; };
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind, ePlayerUpdateKind, int64_t, int64_t) { ++reports; };
     const uint64_t version = model.dataVersions().player;
 
     player.SetLanguage(2, true);

@@ -288,7 +288,7 @@ TEST_F(StorePacks, ReportOnlyTheLimitsThatTheyUseUp)
 {
     static int payReports;
     payReports = 0;
-    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t) {
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, ePlayerUpdateKind, int64_t, int64_t) {
         payReports += kind == ePlayerUpdateKind::Pay;
     };
     entry.crystalPrice = 0;
@@ -305,7 +305,9 @@ TEST_F(StorePacks, OfAMonthCardReportThePlayerAndThePayDataWhenClaimed)
     static std::vector<ePlayerUpdateKind> reported;
     reported.clear();
     player.setMonthCardGive(120);
-    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t) { reported.push_back(kind); };
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, ePlayerUpdateKind, int64_t, int64_t) {
+        reported.push_back(kind);
+    };
     EXPECT_EQ(player.handlGetMonthCardAdd(), MonthCardResult::Ok);
     EXPECT_THAT(reported, ElementsAre(ePlayerUpdateKind::Player, ePlayerUpdateKind::Pay));
 }

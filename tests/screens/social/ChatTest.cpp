@@ -391,7 +391,9 @@ TEST_F(Chat, SetsTheNextEggGiftQuietlyWhenAnEggOpens)
     static std::vector<ePlayerUpdateKind> reported;
     reported.clear();
     const auto bound = Player::AddPlayerUpdateHandle;
-    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t) { reported.push_back(kind); };
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, ePlayerUpdateKind, int64_t, int64_t) {
+        reported.push_back(kind);
+    };
     chat.receiveOpenEggResult({.result = 0, .eggId = 4});
     Player::AddPlayerUpdateHandle = bound;
     // The sample content's Event record 4012 waits 60 minutes.
