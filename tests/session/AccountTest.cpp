@@ -213,6 +213,11 @@ TEST_F(Account, TheLanguageIsTakenFromTheDeviceOnlyOnce)
         folder.write("AccountInfo/LanguageType.json", text);
         EXPECT_EQ(auth().getLanguageTypeFromFile(), expected) << text;
     }
+
+    // A file from before the device was asked still keeps a language that the player chooses.
+    folder.write("AccountInfo/LanguageType.json", R"({"LanguageType": 1})");
+    auth().setLanguageType(9);
+    EXPECT_EQ(auth().getLanguageTypeFromFile(), 9);
 }
 
 TEST_F(Account, AddressesGetItsIdAndKeyInTheirFirstPlaceholders)
