@@ -176,6 +176,18 @@ TEST_F(Account, TheClientsVersionIsTheFirstThreeNumbersOfTheAppsVersion)
     }
 }
 
+TEST_F(Account, AConfigurationTimeCountsItsYearFrom2000InOneByte)
+{
+    const std::pair<const char*, GlobalTime> cases[] = {
+        {"", GlobalTime::of(0, 1, 1)},
+        {"2024-05-01 10:30:05", GlobalTime::of(24, 5, 1, 10, 30, 5)},
+        {"1999-12-31 23:59:59", GlobalTime::of(255, 12, 31, 23, 59, 59)},
+        {"2299-1-2 3:4:5", GlobalTime::of(43, 1, 2, 3, 4, 5)},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(AuthManager::parseTime(text), expected) << text;
+}
+
 TEST_F(Account, TheFileFollowsThePlatformsId)
 {
     const std::string path = folder.write("AccountInfo/account.json", R"({"guid": "7", "other": 1})");
@@ -201,6 +213,11 @@ TEST_F(Account, TheLanguageIsTakenFromTheDeviceOnlyOnce)
         folder.write("AccountInfo/LanguageType.json", text);
         EXPECT_EQ(auth().getLanguageTypeFromFile(), expected) << text;
     }
+
+    // A file from before the device was asked still keeps a language that the player chooses.
+    folder.write("AccountInfo/LanguageType.json", R"({"LanguageType": 1})");
+    auth().setLanguageType(9);
+    EXPECT_EQ(auth().getLanguageTypeFromFile(), 9);
 }
 
 TEST_F(Account, AddressesGetItsIdAndKeyInTheirFirstPlaceholders)

@@ -122,9 +122,17 @@ TEST_F(Login, AnOverlongAccessKeyStaysInsideItsField)
 TEST_F(Login, ARepeatedHandOverIsIgnored)
 {
     logIn();
-    game.send(handOver(0));
-    EXPECT_THAT(sentCommands(), IsEmpty());
+    chat.send(handOver(1));
+    chat = awaitCaller(chatServer);
+    presenter.takeEvents();
+
+    for (const int connection : {0, 1}) {
+        game.send(handOver(connection));
+        EXPECT_THAT(sentCommands(), IsEmpty()) << connection;
+    }
     EXPECT_FALSE(gameServer.hasCaller());
+    EXPECT_FALSE(chatServer.hasCaller());
+    EXPECT_THAT(presenter.events, IsEmpty()); // and the chat keeps its user id
 }
 
 TEST_F(Login, AServerThatAsksForAnotherLogInGetsItsValueBack)
