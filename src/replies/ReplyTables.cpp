@@ -35,24 +35,29 @@ void deliver(void (*handler)(const T&), std::string_view endedReply, FrameBytes 
 #define PLAIN(handler) ANSWER_AS(handler, "")
 
 constexpr MsgHandlerEntry kGameEntries[] = {
-    // The road to the game.
+    // The table is searched from its start, so it opens with the frames of every log-in and every fight.
     PLAIN(RespConnectClose),
-    PLAIN(RespLoginServerValidate),
     PLAIN(RespGameServerLoginResp),
+    PLAIN(RespLoginServerValidate),
+    PLAIN(RespRoleInfo),
+    PLAIN(RespHeartBeat),
+    PLAIN(RespRoleItemInfo),
+    PLAIN(RespRoleHeroInfo),
+    ANSWER(RespChooseCharacter),
+    ANSWER(RespBattleBegin),
+    ANSWER(RespBattleEnd),
+
+    // The road to the game.
     PLAIN(RespLoginDataSyncStatus),
     PLAIN(RespGlobalTimeSync),
     ANSWER(RespServerTime),
-    PLAIN(RespHeartBeat),
 
     // The player model, the turn of the day and the developer panel.
-    PLAIN(RespRoleInfo),
     PLAIN(RespPowerDataSync),
     PLAIN(RespRoleLevelInfo),
     PLAIN(RespRoleGameFlagInfo),
     PLAIN(RespRoleGameCounterInfo),
     PLAIN(RespRoleGameTimerInfo),
-    PLAIN(RespRoleHeroInfo),
-    PLAIN(RespRoleItemInfo),
     ANSWER(RespPayData),
     PLAIN(RespActivityData),
     ANSWER(RespDungeonData),
@@ -73,14 +78,11 @@ constexpr MsgHandlerEntry kGameEntries[] = {
     PLAIN(RespCheckHeroData),
 
     // The player's character, name and head.
-    ANSWER(RespChooseCharacter),
     ANSWER(RespSetPlayerName),
     ANSWER(RespSetHeadIcon),
     ANSWER(RespSetHeadFrame),
 
     // Campaign battles and sweeps.
-    ANSWER(RespBattleBegin),
-    ANSWER(RespBattleEnd),
     ANSWER(RespResendLastCommand),
     ANSWER(RespBattlePlayCount),
     ANSWER(RespGetTodayMostPower),

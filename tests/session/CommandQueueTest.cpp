@@ -194,6 +194,16 @@ TEST_F(CommandQueue, ARefusedFlagEndsItsCommandAndStaysClear)
     EXPECT_FALSE(presenter.overlay);
 }
 
+TEST_F(CommandQueue, AnAcceptedFlagOutsideTheGuideEndsNoCommand)
+{
+    SEND_COMMAND(RequestSetSpecFlag, 800, true);
+    EXPECT_THAT(sentCommands(), ElementsAre(1336));
+    game.send(rawFrame(1337, 12, {{5, "00000000 2003 01"}}));
+    sentCommands();
+    EXPECT_TRUE(player().GetGameFlag(800));
+    EXPECT_EQ(logic().pendingCommandCount(), 1u);
+}
+
 TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
 {
     struct Case {

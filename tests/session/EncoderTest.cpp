@@ -301,6 +301,35 @@ TEST_F(Encoders, AnArenaResultIsTwoFramesAndAWinAsksForNewOpponents)
     EXPECT_EQ(logic().pendingCommandCount(), 2u);
 }
 
+TEST_F(Encoders, AnArenaDefeatIsReportedInTheSameTwoFramesAndAsksForNothingMore)
+{
+    GameObjs::setPVPBattlePlayerData({{"Wren", 500, 20}, {"Moss", 600, 21}});
+    PVPBattleResult enemy = PVPBattleResult::blank();
+    enemy.playerId = kOther;
+    const std::string draws = hexOf16(GetBattleRandCount());
+
+    SEND_COMMAND(RequestPVPBattleEnd, false, PVPBattleResult::blank(), enemy);
+    EXPECT_EQ(nextFrame(game), rawFrame(2508, 612, {{5, kOwnHex}, {29, "01 f4010000 14"}, {602, draws}}, 0));
+    EXPECT_EQ(nextFrame(game), rawFrame(2508, 612, {{5, kOwnHex}, {13, kOtherHex}, {30, "58020000 15"}, {602, draws}}));
+    EXPECT_EQ(logic().pendingCommandCount(), 1u);
+}
+
+TEST_F(Encoders, TheCrusadeAndTheFriendBattlesAreAskedForAfresh)
+{
+    FarWarEnemyTeamData2 team{};
+    team.playerId = kOther;
+    player().setFarWarEnemyData(1, team);
+    player().addFarWarHelpHero(kOther, "Moss", enroll(12, 0).transferToHeroBaseDataType(), false);
+    ASSERT_EQ(player().getFarWarHelpHeroCount(), 1);
+
+    expect(RequestFarWarData(), numbered(2600, 17, {{9, kOwnHex}}));
+    EXPECT_EQ(player().getFarWarHelpHeroCount(), 0);
+    EXPECT_EQ(player().getFarWarEnemyByUserID(kOther), nullptr);
+
+    expect(RequestGetFriendBattleData(), numbered(2412, 9));
+    EXPECT_TRUE(GameObjs::GetPlayerInfoMgr().pendingNotices().friendBattleRequested);
+}
+
 TEST_F(Encoders, TheChatIsNotKeptAliveBeforeItHasReachedItsServer)
 {
     logic().SetConnectStep(Connection::Chat, EServerCnntState::AskingLoginServer);

@@ -51,8 +51,11 @@ TEST_F(Replies, TheTablesNameEveryCommandThatTheServersSend)
              2511, 2513, 2518, 2551, 2553, 2601, 2602, 2603, 2604, 2609, 2611, 2614, 2616, 2620, 2621, 2622, 2651,
              2653, 2655, 2701, 2703, 2705, 2707, 2709, 2711, 2713, 2715, 2717, 2719, 2731, 2733, 2742, 2743, 2748,
              2750, 2752, 2755, 2757, 2758, 2761, 2900, 2911, 2956, 2961, 2963, 2967, 2969}));
-    EXPECT_THAT(commands(ChatMsgHandlerTable),
-                testing::UnorderedElementsAre(11, 505, 506, 1004, 2302, 2304, 2307, 2735));
+    // A table is searched from its start, and its entries keep this order.
+    const Commands game = commands(GameMsgHandlerTable);
+    EXPECT_THAT(Commands(game.begin(), game.begin() + 10),
+                testing::ElementsAre(11, 506, 505, 508, 1011, 1601, 1401, 1296, 1501, 1701));
+    EXPECT_THAT(commands(ChatMsgHandlerTable), testing::ElementsAre(11, 506, 505, 1004, 2304, 2302, 2307, 2735));
 }
 
 TEST_F(Replies, NoHandlerIsHurtByAnEmptyOrASenselessFrame)
