@@ -124,6 +124,12 @@ void Widget::sendTouchEvent(TouchPhase phase)
     const Handle<Widget> self = this;
     if (phase == TouchPhase::Ended && playsReleaseSound_ && soundHook)
         soundHook(releaseSound_);
+    relayTouchEvent(phase);
+}
+
+void Widget::relayTouchEvent(TouchPhase phase)
+{
+    const Handle<Widget> self = this;
     // A copy, since a handler may replace itself.
     if (const TouchHandler handler = touchHandler_)
         handler(this, phase);

@@ -29,6 +29,8 @@ public:
     void addTouchEventListener(TouchHandler handler) { touchHandler_ = std::move(handler); }
     /// Tells the handler as a real touch would, whatever the widget's state; Ended also plays the release sound.
     void sendTouchEvent(TouchPhase phase);
+    /// Tells the handler alone, as a caller that hands it a touch of its own: no release sound plays.
+    void relayTouchEvent(TouchPhase phase);
 
     /// A disabled widget and its descendants let touches through; a disabled button shows its third picture.
     void setEnabled(bool enabled) { enabled_ = enabled; }

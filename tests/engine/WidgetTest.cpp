@@ -78,6 +78,11 @@ TEST_F(Widgets, AReleaseOutsideCancelsAndOnlyARealReleaseClicks)
 
     tap({10, 10});
     EXPECT_EQ(taken(), "Ab sound_ui_click Ae ");
+
+    button->sendTouchEvent(TouchPhase::Ended);
+    EXPECT_EQ(taken(), "sound_ui_click Ae ") << "a touch sent as a real one";
+    button->relayTouchEvent(TouchPhase::Ended);
+    EXPECT_EQ(taken(), "Ae ") << "a touch handed to the handler alone";
 }
 
 TEST_F(Widgets, WhatLiesInFrontSwallowsUnlessAnAncestorHidesClipsOrDisablesIt)

@@ -25,6 +25,8 @@ struct ScreenSettings {
     int tickerPosition = kTickerDefault;
     bool showSecondButtonBar = true;
     bool backKeyCloses = true;
+    /// Off for a screen that is never hidden to the stack, so that the red points reach it under a full screen too.
+    bool hidesWithItsView = true;
 };
 
 class ReturnBaseCUI : public ViewOwner {
@@ -40,6 +42,8 @@ public:
     virtual void notifyCloseUI() {}
 
     void hideUI(bool hide);
+    /// Most screens are hidden while their view is missing or hidden; the stack's own answer is false.
+    bool ishide() override { return settings_.hidesWithItsView && ViewOwner::ishide(); }
     bool recreateUI() { return createUI(); }
     /// Called whenever the view is hidden.
     virtual void stopUIActions() {}

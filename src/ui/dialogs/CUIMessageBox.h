@@ -48,6 +48,8 @@ class CUIMessageBox final
 public:
     using Answer = std::function<void(bool yes)>;
 
+    CUIMessageBox() { settings().hidesWithItsView = false; }
+
     // The callback runs after the box has left the stack. The back key closes a box unanswered.
     void show(const std::string& content) { enqueue({content}); }
     void show(const std::string& title, const std::string& content, Answer answer = {});

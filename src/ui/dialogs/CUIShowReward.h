@@ -48,6 +48,7 @@ namespace uicontroler {
 
 class CUIShowReward final : public Screen<CUIShowReward, UIShowReward, eUIName::ShowReward, TopLayerCUI> {
 public:
+    CUIShowReward() { settings().hidesWithItsView = false; }
     void open(std::vector<UIShowReward::RewardDataBase> rewards);
     /// Called once, at the next closing.
     void setCloseEvent(std::function<void()> closed) { closed_ = std::move(closed); }

@@ -25,6 +25,7 @@ namespace uicontroler {
 
 class CUITeamLvUp final : public Screen<CUITeamLvUp, UITeamLvUp, eUIName::TeamLvUp, TopLayerCUI> {
 public:
+    CUITeamLvUp() { settings().hidesWithItsView = false; }
     /// Nothing happens when the two levels are equal.
     void openUI(TeamLevelUp rise);
     /// Holds a rise back until the reward popup closes.

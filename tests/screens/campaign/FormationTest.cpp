@@ -2,6 +2,7 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/rules/CommonValue.h"
+#include "engine/audio/Audio.h"
 #include "level/BattleSceneManager.h"
 #include "replies/Replies.h"
 #include "screens/campaign/formation/CUIFormation.h"
@@ -337,8 +338,12 @@ TEST_F(Formation, TeachesChangingSeatsAfterTheGuidedAutoDeploy)
     } guide;
     uicontroler::GuidePort::bind(&guide);
     open();
+    std::vector<std::string> played;
+    engine::Audio::instance().setObserver([&](std::string_view file) { played.emplace_back(file); });
     events().post(uicommon::UICommon::NewBieTypeToListenerName(101) + "End");
     uicommon::UICommon::unregisterNewBieEvent(uicommon::UICommon::NewBieTypeToListenerName(101));
+    engine::Audio::instance().setObserver({});
+    EXPECT_EQ(std::ranges::count(played, std::string("sound_ui_click.ogg")), 1) << "the guide's own click alone";
     std::vector<int> lineup = seats();
     wait(1.4f);
     shot("formation-lesson");

@@ -6,6 +6,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/rules/CommonValue.h"
 #include "data/text/Words.h"
+#include "engine/audio/Audio.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
@@ -19,6 +20,7 @@
 #include "session/GameLogic.h"
 #include "session/frames/HeroFrames.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/screen/ScreenFit.h"
@@ -385,6 +387,13 @@ TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)
     EXPECT_TRUE(shown("Gold Book")) << "the guided book shows its plain title";
     EXPECT_FALSE(shown("until a free draw"));
     EXPECT_TRUE(shown("Bronze Book is free")) << "a lesson of the gold book leaves the bronze one as it is";
+
+    std::vector<std::string> played;
+    engine::Audio::instance().setObserver([&](std::string_view file) { played.emplace_back(file); });
+    engine::events().post(uicommon::UICommon::NewBieTypeToListenerName(6) + "End");
+    uicommon::UICommon::unregisterNewBieEvent(uicommon::UICommon::NewBieTypeToListenerName(6));
+    engine::Audio::instance().setObserver({});
+    EXPECT_EQ(std::ranges::count(played, std::string("sound_ui_click.ogg")), 1) << "the guide's own click alone";
 }
 
 TEST_F(Summon, APressOfAThirdOfASecondOnABonusCellShowsItsItemUntilTheFingerLifts)

@@ -13,6 +13,7 @@
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/core/UIControler.h"
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/dialogs/CUIShowReward.h"
 #include "ui/dialogs/CUITeamLvUp.h"
@@ -635,4 +636,29 @@ TEST_F(Daily, AHeroCardOfTheCalendarShowsItsHeroOnlyOnceTheListIsClosed)
     frames(5);
     EXPECT_FALSE(card->ishide());
     uicontroler::CUILotteryGetHero::destroyInstance();
+}
+
+TEST_F(Daily, ThePagesRedPointFollowsTheModelWhileAnotherScreenCoversIt)
+{
+    // The day's log-in reward is all there is to take.
+    Player& player = GameObjs::player();
+    player.SetGameFlag(GameFlag::TitleRewardTaken, true);
+    ASSERT_TRUE(CUIDaily::isShowRewardRedPt());
+    ASSERT_FALSE(CUIDaily::isShowDailyMissionRedPt());
+    ASSERT_FALSE(CUIDaily::isShowNormalMissionRedPt());
+    auto* daily = CUIDaily::getInstance();
+    ASSERT_TRUE(daily->openUI());
+    wait(2);
+    ASSERT_TRUE(daily->isNeedUpdate());
+
+    // The calendar covers the page, and there the reward is taken.
+    auto* calendar = uicontroler::CUIRewards::getInstance();
+    ASSERT_TRUE(calendar->openUI());
+    wait(2);
+    ASSERT_FALSE(daily->view()->isVisible());
+    player.GetLoginRewardResult();
+    ASSERT_FALSE(CUIDaily::isShowRewardRedPt());
+    uicontroler::UIControler::getInstance()->refreshRedPoint(RedPoint::CounterFlag);
+    EXPECT_FALSE(daily->isNeedUpdate()) << "the covered page heard of the change";
+    uicontroler::CUIRewards::destroyInstance();
 }

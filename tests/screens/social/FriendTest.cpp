@@ -550,23 +550,50 @@ TEST_F(Friends, TakesTheGuidesInviteStepFromTheStepThatRuns)
     EXPECT_TRUE(search().guideMode()) << "the sample's invite only finishes the step";
 }
 
-TEST_F(Friends, PassesTheGuidesTouchToThePageButtonWithOneClick)
+TEST_F(Friends, PassesTheGuidesTouchOnAndClicksOnlyWhereTheStepDoes)
 {
-    struct HelperStep final : uicontroler::GuidePort {
+    struct WaitingStep final : uicontroler::GuidePort {
         int getWaitForSetNewbieGuideType() override { return waiting; }
+        int getNowNewbieGuideType() override { return step; }
         void setGuideObjects(std::span<engine::Node* const>) override { waiting = 0; }
-        int waiting = 70;
-    } guide;
-    uicontroler::GuidePort::bind(&guide);
-    UIFriend& view = openFriends();
-    std::vector<std::string> played;
-    engine::Audio::instance().setObserver([&](std::string_view file) { played.emplace_back(file); });
-    const std::string listener = uicommon::UICommon::NewBieTypeToListenerName(70);
-    engine::events().post(listener + "Begin");
-    engine::events().post(listener + "End");
-    uicommon::UICommon::unregisterNewBieEvent(listener);
-    frames(3);
-    engine::Audio::instance().setObserver({});
-    EXPECT_EQ(view.page(), CUIFriend::HelperPage);
-    EXPECT_EQ(std::ranges::count(played, std::string("sound_ui_click.ogg")), 1);
+        int step = 0;
+        int waiting = 0;
+    };
+    // The search button and the helper page's tab click as the guide lets go of them; the dispatch button does not.
+    struct Case {
+        int step;
+        std::function<bool()> done;
+        int clicks;
+    };
+    const Case cases[] = {
+        {66, [] { return search().isOnTop(); }, 1},
+        {70, [] { return friends().view()->page() == CUIFriend::HelperPage; }, 1},
+        {71, [] { return uicontroler::UIControler::getInstance()->getNowOpenUI() != &friends(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        uicontroler::UIControler::getInstance()->closeAllCUI();
+        WaitingStep guide;
+        uicontroler::GuidePort::bind(&guide);
+        UIFriend& view = openFriends();
+        if (c.step == 71) {
+            GameObjs::player().setFriendHelpHero(0, 0, GetLocalGameTime());
+            view.setFrame(CUIFriend::HelperPage);
+            frames(3);
+        }
+        guide.step = guide.waiting = c.step;
+        view.setOnActive();
+        ASSERT_EQ(guide.waiting, 0) << "the step's target is handed to the guide";
+        std::vector<std::string> played;
+        engine::Audio::instance().setObserver([&](std::string_view file) { played.emplace_back(file); });
+        const std::string listener = uicommon::UICommon::NewBieTypeToListenerName(c.step);
+        engine::events().post(listener + "Begin");
+        engine::events().post(listener + "End");
+        uicommon::UICommon::unregisterNewBieEvent(listener);
+        frames(3);
+        engine::Audio::instance().setObserver({});
+        uicontroler::GuidePort::bind(nullptr);
+        EXPECT_TRUE(c.done());
+        EXPECT_EQ(std::ranges::count(played, std::string("sound_ui_click.ogg")), c.clicks);
+    }
 }

@@ -70,7 +70,7 @@ void UIFormation::setOnActive()
     }
 }
 
-/// The guide's overlay takes the touches, so they are passed on to the button.
+/// The guide's overlay takes the touches, so they are passed on to the button's handler; the guide clicks on its own.
 void UIFormation::pointGuideAt(std::initializer_list<Node*> targets, Widget* button, bool clicks)
 {
     const auto forward = [button = Weak<Widget>(button), clicks](TouchPhase phase) {
@@ -78,7 +78,7 @@ void UIFormation::pointGuideAt(std::initializer_list<Node*> targets, Widget* but
             if (!button)
                 return;
             button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
-            button->sendTouchEvent(phase);
+            button->relayTouchEvent(phase);
             if (clicks && phase == TouchPhase::Ended)
                 AudioManager::getInstance()->playEffsound_ui_click();
         };

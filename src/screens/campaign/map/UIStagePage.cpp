@@ -13,6 +13,7 @@
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/nodes/MyParticleSystem.h"
+#include "ui/resources/AudioManager.h"
 #include "ui/widgets/Pieces.h"
 
 #include <fmt/format.h>
@@ -345,8 +346,10 @@ void UIStagePage::setOnActive()
     for (int step = cleared + 1; step >= 1; --step)
         targets.insert(targets.end(), {stage(step).getBrightStep(), stage(step).getGrayStep()});
     uicommon::UICommon::pointGuideAt(targets, [this](TouchPhase phase) {
-        // A finger that slips must not turn the page under the guide.
-        swordsTouch_->sendTouchEvent(phase == TouchPhase::Cancelled ? TouchPhase::Ended : phase);
+        // A finger that slips must not turn the page under the guide. Only a lift clicks.
+        swordsTouch_->relayTouchEvent(phase == TouchPhase::Cancelled ? TouchPhase::Ended : phase);
+        if (phase == TouchPhase::Ended)
+            AudioManager::getInstance()->playEffsound_ui_click();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "session/requests/MissionRequests.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/resources/AudioManager.h"
 #include "ui/screen/Controls.h"
 #include "ui/widgets/Pieces.h"
 
@@ -217,5 +218,9 @@ void UIStagePageBg::setOnActive()
     case Book: target = book_; break;
     default: return;
     }
-    uicommon::UICommon::pointGuideAt(target, [target](TouchPhase phase) { target->sendTouchEvent(phase); });
+    uicommon::UICommon::pointGuideAt(target, [target](TouchPhase phase) {
+        target->relayTouchEvent(phase);
+        if (phase == TouchPhase::Ended)
+            AudioManager::getInstance()->playEffsound_ui_click();
+    });
 }

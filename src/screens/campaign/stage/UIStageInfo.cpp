@@ -11,6 +11,7 @@
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIItemInfomation.h"
+#include "ui/resources/AudioManager.h"
 #include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextManager.h"
@@ -470,7 +471,9 @@ void UIStageInfo::setOnActive()
     uicommon::UICommon::pointGuideAt(targets, [this](TouchPhase phase) {
         if (phase != TouchPhase::Moved)
             battleButton_->setHighlighted(phase == TouchPhase::Began);
-        if (phase == TouchPhase::Ended)
-            battleButton_->sendTouchEvent(phase);
+        if (phase == TouchPhase::Ended) {
+            battleButton_->relayTouchEvent(phase);
+            AudioManager::getInstance()->playEffsound_ui_click();
+        }
     });
 }

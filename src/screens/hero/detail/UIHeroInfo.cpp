@@ -326,7 +326,7 @@ void UIHeroInfo::setOnActive()
     const auto pointAt = [](engine::Widget* button, std::initializer_list<engine::Node*> belonging = {}) {
         std::vector<engine::Node*> shown{button};
         shown.insert(shown.end(), belonging);
-        uicommon::UICommon::pointGuideAt(shown, [button](engine::TouchPhase phase) { button->sendTouchEvent(phase); });
+        uicommon::UICommon::pointGuideAt(shown, [button](engine::TouchPhase phase) { button->relayTouchEvent(phase); });
     };
     switch (guide().getWaitForSetNewbieGuideType()) {
     case kStepUp:

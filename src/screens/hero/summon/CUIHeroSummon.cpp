@@ -258,7 +258,7 @@ public:
         const std::array<engine::Node*, 2> targets{button, list_.find(pointAtNormal ? "Word_10" : "Word_11")};
         uicommon::UICommon::pointGuideAt(targets, [button](engine::TouchPhase phase) {
             button->setHighlighted(phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved);
-            button->sendTouchEvent(phase);
+            button->relayTouchEvent(phase);
             if (phase == engine::TouchPhase::Ended)
                 AudioManager::getInstance()->playEffsound_ui_click();
         });

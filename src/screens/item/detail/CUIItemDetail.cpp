@@ -100,7 +100,7 @@ public:
                                              [this](engine::TouchPhase phase) {
                                                  if (phase != engine::TouchPhase::Moved)
                                                      action_->setHighlighted(phase == engine::TouchPhase::Began);
-                                                 action_->sendTouchEvent(phase);
+                                                 action_->relayTouchEvent(phase);
                                              });
     }
 

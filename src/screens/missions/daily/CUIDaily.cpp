@@ -60,6 +60,8 @@ CUIDaily::CUIDaily()
     settings().exit = UIAnimation::None;
     settings().maskOpacity = 150;
     settings().backKeyCloses = true;
+    // Its red point on the button bar follows the model while another screen covers the page.
+    settings().hidesWithItsView = false;
     setRedPointMask(RedPoint::Player | RedPoint::Hero | RedPoint::CounterFlag);
     hint_ = isShowRedPt();
     setNeedUpdate(hint_);

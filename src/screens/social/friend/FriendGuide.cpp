@@ -2,16 +2,20 @@
 
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
+#include "ui/resources/AudioManager.h"
 
-void pointFriendGuideAt(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button)
+void pointFriendGuideAt(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button,
+                        GuideClick click)
 {
     using engine::TouchPhase;
-    const auto forward = [button = engine::Weak<engine::Widget>(button)](TouchPhase phase) {
-        return [button, phase] {
+    const auto forward = [button = engine::Weak<engine::Widget>(button), click](TouchPhase phase) {
+        return [button, phase, click] {
             if (!button)
                 return;
             button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
-            button->sendTouchEvent(phase);
+            button->relayTouchEvent(phase);
+            if (phase == TouchPhase::Ended && click == GuideClick::Clicks)
+                AudioManager::getInstance()->playEffsound_ui_click();
         };
     };
     uicontroler::guide().setGuideObjects({targets.begin(), targets.size()});

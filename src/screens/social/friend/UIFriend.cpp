@@ -227,13 +227,13 @@ void UIFriend::setOnActive()
     const int step = guide().getWaitForSetNewbieGuideType();
     if (step == static_cast<int>(Step::Search)) {
         auto* button = find<engine::Button>(kSearchButton);
-        pointFriendGuideAt(step, {button}, button);
+        pointFriendGuideAt(step, {button}, button, GuideClick::Clicks);
     } else if (step == static_cast<int>(Step::HelperPage)) {
         auto* button = find<engine::Button>("PageBtn_001_3");
-        pointFriendGuideAt(step, {button, find("Word_3")}, button);
+        pointFriendGuideAt(step, {button, find("Word_3")}, button, GuideClick::Clicks);
     } else if (step == static_cast<int>(Step::Dispatch)) {
         if (auto* dispatch = helperRows_.part<engine::Widget>(0, "UI_000_056"))
-            pointFriendGuideAt(step, {dispatch}, dispatch);
+            pointFriendGuideAt(step, {dispatch}, dispatch, GuideClick::Silent);
     }
 }
 

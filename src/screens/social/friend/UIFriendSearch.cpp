@@ -105,10 +105,10 @@ void UIFriendSearch::setOnActive(bool complete)
             guide().closeGuide();
             return;
         }
-        pointFriendGuideAt(step, {row->invite}, row->invite);
+        pointFriendGuideAt(step, {row->invite}, row->invite, GuideClick::Clicks);
     } else if (step == kCloseStep) {
         auto* close = find<engine::Button>("Button_038");
-        pointFriendGuideAt(step, {close}, close);
+        pointFriendGuideAt(step, {close}, close, GuideClick::Clicks);
     }
 }
 
