@@ -222,7 +222,8 @@ TEST_F(PlayerFlags, ReportEachChangeByItsKindAndCountOnlyFlagsAndCounters)
 {
     static std::vector<std::pair<ePlayerUpdateKind, int64_t>> reported;
     reported.clear();
-    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, int64_t, int64_t id) {
+    Player::AddPlayerUpdateHandle = [](ePlayerUpdateKind kind, ePlayerUpdateKind again, int64_t, int64_t id) {
+        EXPECT_EQ(again, kind);
         reported.emplace_back(kind, id);
     };
     const uint64_t before = model.dataVersions().counterFlag;
