@@ -185,6 +185,26 @@ TEST_F(Login, RefusalsAreShownOnce)
     EXPECT_THAT(presenter.events, ElementsAre("end"));
 }
 
+TEST_F(Login, AnAnswerMeantForNoServerOrForTheChatAloneLeavesTheGameLogInWhereItIs)
+{
+    beginLogIn();
+    const E_GameState before = logic().GetState();
+    // An acceptance of an unknown server, a bar or a new log-in asked of the chat, a wait.
+    for (const char* body : {"00 03", "06 02", "0b 02 05000000", "64 01", "64 02", "07 03 09000000"}) {
+        presenter.takeEvents();
+        game.send(rawFrame(506, 11, {{5, body}}));
+        EXPECT_THAT(sentCommands(), IsEmpty()) << body;
+        EXPECT_THAT(presenter.events, IsEmpty()) << body;
+        EXPECT_EQ(logic().GetState(), before) << body;
+        EXPECT_FALSE(loginServer.hasCaller()) << body << ": the chat was called again";
+    }
+
+    // A check of the configuration is asked whichever server asks it.
+    game.send(rawFrame(506, 11, {{5, "6e 02"}}));
+    sentCommands();
+    EXPECT_EQ(logic().GetState(), FetchServerConfig);
+}
+
 TEST_F(Login, ASilentServerIsAskedForThePlayerAgainAfterTenSeconds)
 {
     beginLogIn();
