@@ -178,22 +178,63 @@ TEST_F(GuildBoss, TheRulesOpenFromTheTablesAloneAndGoAtTheNextReloadWithoutAGuil
     EXPECT_FALSE(rules.isOnTop());
 }
 
-TEST_F(GuildBoss, AnExplorationPaidFromAnExtraSlotTakesItsCrystals)
+TEST_F(GuildBoss, AStartedExplorationTakesOneOfItsPointsItemAndFromAnExtraSlotItsCrystals)
 {
+    constexpr int kFirstPoint = 1, kPointsItem = 1116; // the item that the first point of the map asks for
+    Player& player = GameObjs::player();
+    player.SetItemCount(kPointsItem, 3);
     GuildExploreActReply started{};
     started.op = eGUILD_EXPLORE_OP::Start;
+    started.pointId = kFirstPoint;
     started.crystals = 40;
     started.slot = 99; // the last of the slots that the guild level gives
     RespGuildExploreAct(started);
-    EXPECT_EQ(GameObjs::player().GetRealMoney(), 1000u);
+    EXPECT_EQ(player.GetItemCount(kPointsItem), 2);
+    EXPECT_EQ(player.GetRealMoney(), 1000u);
 
     started.slot = 100; // the first extra slot
     RespGuildExploreAct(started);
-    EXPECT_EQ(GameObjs::player().GetRealMoney(), 960u);
+    EXPECT_EQ(player.GetItemCount(kPointsItem), 1);
+    EXPECT_EQ(player.GetRealMoney(), 960u);
 
+    started.pointId = 77; // a point the tables lack takes no item
+    RespGuildExploreAct(started);
+    EXPECT_EQ(player.GetItemCount(kPointsItem), 1);
+    EXPECT_EQ(player.GetRealMoney(), 920u);
+
+    started.pointId = kFirstPoint;
     started.result = 28; // refused: nothing is taken
     RespGuildExploreAct(started);
-    EXPECT_EQ(GameObjs::player().GetRealMoney(), 960u);
+    EXPECT_EQ(player.GetItemCount(kPointsItem), 1);
+    EXPECT_EQ(player.GetRealMoney(), 920u);
+
+    started.result = 0;
+    started.op = eGUILD_EXPLORE_OP::Join; // only a start pays
+    RespGuildExploreAct(started);
+    EXPECT_EQ(player.GetItemCount(kPointsItem), 1);
+    EXPECT_EQ(player.GetRealMoney(), 920u);
+}
+
+TEST_F(GuildBoss, TheRaidIsFoughtAsTheBattleOfItsLevelOrAsBattleOneWhenThereIsNone)
+{
+    setClock(11, 12, 0);
+    // The sample boss fights battle 900 at level 1 and 980 from level 2; below level 1 there is none.
+    const std::pair<int, int> cases[] = {{2, 980}, {5, 980}, {1, 900}, {0, 1}};
+    for (const auto& [level, battle] : cases) {
+        GuildBossBattleBeginReply reply{};
+        reply.eventId = kBossEvent;
+        reply.boss.level = static_cast<u16>(level);
+        reply.boss.hp = (std::int64_t{3} << 32) + 7; // both halves of the HP are kept
+        RespGuildBossBattleBegin(reply);
+
+        const SelectBattleType selected = GameObjs::getSelectBattleData();
+        EXPECT_EQ(selected, (SelectBattleType{.levelType = LevelType::GuildBoss, .battleId = battle})) << level;
+        const SelectGuildBossData boss = GameObjs::getSelectGuildBossData();
+        EXPECT_EQ(boss.eventId, kBossEvent) << level;
+        EXPECT_EQ(boss.level, level) << level;
+        EXPECT_EQ(boss.hp, reply.boss.hp.get()) << level;
+        EXPECT_EQ(GameLogic::Instance().GetState(), E_GameState::InPlay) << level;
+    }
 }
 
 TEST_F(GuildBoss, TheRulesListTheGuildRewardsThenThePersonalOnesInTableOrder)

@@ -8,8 +8,10 @@
 #include "screens/guild/hall/CUIGuild_SelectMember.h"
 #include "screens/guild/hall/CUIGuild_Suggest.h"
 #include "screens/guild/hall/UIGuildMark.h"
+#include "screens/guild/manage/CUIGuildLevelUp.h"
 #include "session/GameObjs.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,17 @@ TEST(GuildBossCalendar, FirstRunningEventWinsAndLastCountdownCounts)
 class GuildHall : public PackedUi {
 protected:
     static std::size_t pending() { return GameLogic::Instance().pendingCommandCount(); }
+    /// The text of the toast on screen, "" when none shows; the toast goes after the look.
+    std::string toastShown()
+    {
+        frames(2);
+        CUIShowMessage& toast = *CUIShowMessage::getInstance();
+        const bool showing = toast.view() && toast.view()->isVisible();
+        std::string shownText = showing ? std::string(toast.view()->text("Word")->getText()) : "";
+        toast.close();
+        frames(1);
+        return shownText;
+    }
 };
 
 TEST_F(GuildHall, EmblemBackgroundFollowsItsFrameAndIgnoresIndexesOutOfRange)
@@ -320,6 +333,83 @@ TEST_F(GuildHall, FailedBaseDataEmptiesTheGuildAndClosesTheHallOnTop)
     RespBaseGuildData({.result = 5});
     EXPECT_EQ(GameObjs::player().guildFullData().guildId, 0u);
     EXPECT_FALSE(CUIGuild_Main::getInstance()->isOnTop());
+}
+
+TEST_F(GuildHall, EachRefusalOfAFoundingSaysItsOwnWordAndOnlyAFoundedGuildIsPaidFor)
+{
+    GameObjs::player().SetRealMoney(1000);
+    const std::pair<int, std::string_view> cases[] = {
+        {4, "Guild name have exist"},
+        {14, "Opens at team level 25."},
+        {18, "Not enough crystals"},
+        {24, "You may found or join a guild again in 1 h 2 min."}, // 3725 s
+        {7, ""},
+    };
+    for (const auto& [result, text] : cases) {
+        CreateGuildReply reply;
+        reply.result = result;
+        reply.secondsToWait = 3725;
+        RespCreateGuild(reply);
+        EXPECT_EQ(toastShown(), text) << result;
+    }
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 1000u);
+
+    RespCreateGuild({});
+    EXPECT_EQ(GameObjs::player().GetRealMoney(), 500u);
+    EXPECT_EQ(toastShown(), "");
+}
+
+TEST_F(GuildHall, ASearchThatFindsNoGuildSaysSoAndOpensNoList)
+{
+    RespSearchGuild({}); // success, but every row empty
+    EXPECT_EQ(toastShown(), "No guild matches.");
+    EXPECT_FALSE(CUIGuild_Suggest::getInstance()->isOnTop());
+
+    SearchGuildReply refused;
+    refused.result = 3;
+    refused.guilds[0].guildId = 12;
+    RespSearchGuild(refused);
+    EXPECT_EQ(toastShown(), "No guild matches.");
+    EXPECT_FALSE(CUIGuild_Suggest::getInstance()->isOnTop());
+
+    SearchGuildReply found;
+    found.guilds[13].guildId = 12; // one filled row is enough, wherever it stands
+    RespSearchGuild(found);
+    EXPECT_EQ(toastShown(), "");
+    EXPECT_TRUE(CUIGuild_Suggest::getInstance()->isOnTop());
+}
+
+TEST_F(GuildHall, ADonationAnnouncesOnlyARiseOfTheGuildsLevelAndSpendsTheItemsGiven)
+{
+    constexpr int kDonated = 1189;
+    Player& player = GameObjs::player();
+    player.SetItemCount(kDonated, 10);
+    // From the player's level 3 to the reply's.
+    const std::pair<int, bool> cases[] = {{3, false}, {2, false}, {4, true}};
+    for (const auto& [level, announced] : cases) {
+        GuildFullData before{};
+        before.guildId = 9;
+        before.level = 3;
+        player.setGuildFullData(before);
+        GuildContributeReply reply;
+        reply.guild = before;
+        reply.guild.level = static_cast<u16>(level);
+        reply.count = 2;
+        RespGuildContribute(reply);
+        frames(2);
+        EXPECT_EQ(CUIShowGuildLvUp::getInstance()->isVisible(), announced) << level;
+        EXPECT_EQ(player.guildFullData().level, level) << level;
+        CUIShowGuildLvUp::getInstance()->closeUI();
+        frames(2);
+    }
+    EXPECT_EQ(player.GetItemCount(kDonated), 4);
+
+    GuildContributeReply empty;
+    empty.result = 25;
+    RespGuildContribute(empty);
+    EXPECT_EQ(toastShown(), "You have nothing to donate.");
+    EXPECT_EQ(player.GetItemCount(kDonated), 4);
+    EXPECT_EQ(player.guildFullData().level, 4);
 }
 
 } // namespace
