@@ -194,6 +194,27 @@ TEST_F(CommandQueue, ARefusedFlagEndsItsCommandAndStaysClear)
     EXPECT_FALSE(presenter.overlay);
 }
 
+TEST_F(CommandQueue, AnAcceptedFlagEndsItsCommandOnlyWhenItIsAStepOfTheGuide)
+{
+    struct Case {
+        u16 flag;
+        const char* reply;
+        std::size_t leftWaiting;
+    };
+    const Case cases[] = {
+        {700, "00000000 bc02 01", 0}, // the last of the guide's flags is 720
+        {800, "00000000 2003 01", 1},
+    };
+    for (const auto& [flag, reply, leftWaiting] : cases) {
+        BATCH_COMMAND(RequestSetSpecFlag, flag, true);
+        ASSERT_THAT(sentCommands(), ElementsAre(1336)) << flag;
+        game.send(rawFrame(1337, 12, {{5, reply}}));
+        EXPECT_THAT(sentCommands(), IsEmpty()) << flag;
+        EXPECT_TRUE(player().GetGameFlag(flag)) << flag;
+        EXPECT_EQ(logic().pendingCommandCount(), leftWaiting) << flag;
+    }
+}
+
 TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
 {
     struct Case {
