@@ -215,6 +215,17 @@ TEST_F(CommandQueue, AnAcceptedFlagEndsItsCommandOnlyWhenItIsAStepOfTheGuide)
     }
 }
 
+TEST_F(CommandQueue, ANewMailsNoticeAsksForTheListAndWaitsForIt)
+{
+    game.send(rawFrame(1757, 21, {{5, "00000000"}}));
+    EXPECT_THAT(sentCommands(), ElementsAre(1753));
+    EXPECT_EQ(logic().firstPendingName(), "RespMailInfo");
+    EXPECT_TRUE(presenter.overlay);
+    game.send(rawFrame(1754, 901));
+    pumpUntil(Ready);
+    EXPECT_EQ(logic().pendingCommandCount(), 0u);
+}
+
 TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
 {
     struct Case {
