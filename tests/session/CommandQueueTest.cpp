@@ -204,6 +204,38 @@ TEST_F(CommandQueue, AnAcceptedFlagOutsideTheGuideEndsNoCommand)
     EXPECT_EQ(logic().pendingCommandCount(), 1u);
 }
 
+TEST_F(CommandQueue, AnAcceptedFlagEndsItsCommandOnlyWhenItIsAStepOfTheGuide)
+{
+    struct Case {
+        u16 flag;
+        const char* reply;
+        std::size_t leftWaiting;
+    };
+    const Case cases[] = {
+        {700, "00000000 bc02 01", 0}, // the last of the guide's flags is 720
+        {800, "00000000 2003 01", 1},
+    };
+    for (const auto& [flag, reply, leftWaiting] : cases) {
+        BATCH_COMMAND(RequestSetSpecFlag, flag, true);
+        ASSERT_THAT(sentCommands(), ElementsAre(1336)) << flag;
+        game.send(rawFrame(1337, 12, {{5, reply}}));
+        EXPECT_THAT(sentCommands(), IsEmpty()) << flag;
+        EXPECT_TRUE(player().GetGameFlag(flag)) << flag;
+        EXPECT_EQ(logic().pendingCommandCount(), leftWaiting) << flag;
+    }
+}
+
+TEST_F(CommandQueue, ANewMailsNoticeAsksForTheListAndWaitsForIt)
+{
+    game.send(rawFrame(1757, 21, {{5, "00000000"}}));
+    EXPECT_THAT(sentCommands(), ElementsAre(1753));
+    EXPECT_EQ(logic().firstPendingName(), "RespMailInfo");
+    EXPECT_TRUE(presenter.overlay);
+    game.send(rawFrame(1754, 901));
+    pumpUntil(Ready);
+    EXPECT_EQ(logic().pendingCommandCount(), 0u);
+}
+
 TEST_F(CommandQueue, SomeRepliesEndACommandOfAnotherName)
 {
     struct Case {

@@ -132,6 +132,33 @@ TEST_F(Crusade, WavesOffTheWireStayWithinTheThreeTeams)
     EXPECT_EQ(GameObjs::player().farWarEnemyTeams()[1].seats[0].hero.heroId, 3);
 }
 
+TEST_F(Crusade, AStageResultCountsTheDailyMissionOnlyForAFloorBeyondTheOneReached)
+{
+    // A daily mission's record names itself as its counter.
+    constexpr int kCrusadeMission = 26;
+    auto& mission = tables.add<TABLES::Mission>(kCrusadeMission);
+    mission.counter = kCrusadeMission;
+    mission.target = 5;
+    Player& player = GameObjs::player();
+    struct Step {
+        int result;
+        u8 reached;
+        int counted;
+        int floorAfter;
+    };
+    const Step steps[] = {
+        {0, 3, 0, 3}, // the floor already reached, fought again
+        {0, 4, 1, 4},
+        {1, 5, 1, 4}, // refused
+        {0, 6, 2, 6},
+    };
+    for (const auto& [result, reached, counted, floorAfter] : steps) {
+        RespFarWarBattleResult({.result = result, .battleLevel = reached});
+        EXPECT_EQ(player.GetGameCounter(kCrusadeMission), counted) << +reached;
+        EXPECT_EQ(player.farWarState().battleLevel, floorAfter) << +reached;
+    }
+}
+
 TEST_F(Crusade, AFreeSpecialLevelSetsNoBoundByEnergy)
 {
     Player& player = GameObjs::player();

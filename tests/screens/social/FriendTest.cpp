@@ -268,6 +268,39 @@ TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
     EXPECT_FALSE(shown("FrameBtn_055"));
 }
 
+TEST_F(Friends, KeepsTheLentHeroesOfEachGroupThatHasAnOwner)
+{
+    GetFriendHeroDataReply reply;
+    reply.head.flag = 1;
+    HelpHeroGroup& lender = reply.groups[0];
+    lender.ownerId = 2;
+    lender.ownerName = "Lender";
+    lender.vipLevel = 4;
+    lender.uses = 1;
+    lender.heroes[1] = {.heroId = kHero, .level = 9, .star = 3};
+    reply.groups[1].heroes[0].heroId = kHero; // no owner: an empty group, whatever it holds
+    Player& player = GameObjs::player();
+
+    reply.result = 1;
+    RespGetFriendHeroData(reply);
+    EXPECT_TRUE(player.getFriendsBackingHero().empty()) << "refused";
+
+    reply.result = 0;
+    RespGetFriendHeroData(reply);
+    const std::vector<FriendsBackingHeroType> kept = player.getFriendsBackingHero();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].playerId, 2);
+    EXPECT_EQ(kept[0].name.str(), "Lender");
+    EXPECT_EQ(+kept[0].vipLevel, 4);
+    EXPECT_EQ(+kept[0].uses, 1);
+    const BackingHeroBaseType& hero = kept[0].heroes[1];
+    EXPECT_EQ(hero.ownerId, 2);
+    EXPECT_EQ(hero.heroId, kHero);
+    EXPECT_EQ(hero.level, 9);
+    EXPECT_EQ(+hero.star, 3);
+    EXPECT_EQ(kept[0].heroes[0].heroId, 0) << "an empty place stays empty";
+}
+
 TEST_F(Friends, PaysTheIncomeOfAHeroThatComesBackBeforeTheSlotIsCleared)
 {
     HeroProtocolTypes record;
