@@ -357,7 +357,6 @@ void UIMarket::setScrollViewHeight(int cells)
     grid_->setInnerContainerSize({grid_->getContentSize().width, std::max(height, grid_->getContentSize().height)});
     grid_->setVisible(true);
     grid_->setTouchEnabled(true);
-    grid_->jumpToTop();
 }
 
 void UIMarket::pageButtonsReady(bool ready)
