@@ -130,7 +130,7 @@ void UIMarketCom_Crystal::setShopItemID(int catalogId)
     kind_ = entry->kind;
     const auto kind = static_cast<EShopItemType>(kind_);
     setPicture("UI_030_200", fmt::format("UI_030_200_{}.pkm", int{entry->namePicture}));
-    vip_->setText(fmt::format("VIP{}", int{entry->vipLevelNeeded}));
+    vip_->setText(std::to_string(entry->vipLevelNeeded));
     vip_->setVisible(kind == EShopItemType::OneOff);
     vip_->setPosition({entry->namePicture == 29 ? 110.0f : 146.0f, 71});
 
