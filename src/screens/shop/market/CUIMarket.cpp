@@ -84,6 +84,7 @@ engine::Node* CUIMarket::makeView()
         .list = [] { return market::getAllShopItem(); },
         .endTime = market::getLimitedRemainTime,
         .goldHandMoney = market::getGoldHandMoney,
+        .heroSummonRemainTime = [](int) { return GlobalTime{}; }, // always the first day of 2000, weekday 0
         .pageShown = [this](int page) { setPage(static_cast<UIMarketPage::EMarketPageType>(page)); },
     });
 }

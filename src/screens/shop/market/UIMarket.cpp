@@ -130,7 +130,7 @@ void UIMarketCom_Crystal::setShopItemID(int catalogId)
     kind_ = entry->kind;
     const auto kind = static_cast<EShopItemType>(kind_);
     setPicture("UI_030_200", fmt::format("UI_030_200_{}.pkm", int{entry->namePicture}));
-    vip_->setText(fmt::format("VIP{}", int{entry->vipLevelNeeded}));
+    vip_->setText(std::to_string(entry->vipLevelNeeded));
     vip_->setVisible(kind == EShopItemType::OneOff);
     vip_->setPosition({entry->namePicture == 29 ? 110.0f : 146.0f, 71});
 
@@ -357,7 +357,6 @@ void UIMarket::setScrollViewHeight(int cells)
     grid_->setInnerContainerSize({grid_->getContentSize().width, std::max(height, grid_->getContentSize().height)});
     grid_->setVisible(true);
     grid_->setTouchEnabled(true);
-    grid_->jumpToTop();
 }
 
 void UIMarket::pageButtonsReady(bool ready)

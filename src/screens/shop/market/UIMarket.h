@@ -1,6 +1,7 @@
 // The market page: the listed entries as cells in two columns, on a crystal page and a special page.
 #pragma once
 
+#include "data/time/GlobalTime.h"
 #include "engine/widgets/BitmapText.h"
 #include "screens/shop/market/MarketCatalog.h"
 #include "ui/screen/View.h"
@@ -58,6 +59,8 @@ public:
         std::function<std::vector<ShopItem>()> list;
         std::function<std::int64_t(int catalogId)> endTime;
         std::function<int()> goldHandMoney;
+        // Held but not read: the summon gifts' cells count down by `endTime`.
+        std::function<GlobalTime(int catalogId)> heroSummonRemainTime;
         std::function<void(int page)> pageShown;
     };
 
