@@ -53,6 +53,29 @@ TEST_F(Drops, TheLastBossesGetWhatIsLeftOver)
     EXPECT_THAT(carriedBy(ENpcKind::Boss, 3), ElementsAre(IsEmpty(), ElementsAre(1), ElementsAre(2)));
 }
 
+TEST_F(Drops, AWaveWhoseLayoutIsMissingCountsNoMonstersAndTheNextStillDo)
+{
+    battle.waves[1].npcLayout = 2;
+    drops.createArray({}, {1, 2, 3});
+    drops.ArrangeNpcDrop(kBattle);
+    EXPECT_THAT(carriedBy(ENpcKind::Boss, 3), ElementsAre(ElementsAre(1), ElementsAre(2, 3), IsEmpty()));
+}
+
+TEST_F(Drops, ALevelWithoutBossesLeavesTheBossItemsWithNobody)
+{
+    auto& layout = tables.add<TABLES::NPCLayout>(3);
+    layout.npcs = {10, 11};
+    for (int wave = 0; wave < 3; ++wave)
+        battle.waves[wave].npcLayout = 3;
+    drops.createArray({4}, {5, 6});
+    drops.ArrangeNpcDrop(kBattle);
+    EXPECT_THAT(drops.takeNext(ENpcKind::Boss), IsEmpty());
+    DropItemInfo::Items all;
+    for (const auto& list : carriedBy(ENpcKind::Normal, 6))
+        all.insert(all.end(), list.begin(), list.end());
+    EXPECT_THAT(all, ElementsAre(4));
+}
+
 TEST_F(Drops, EveryItemIsCarriedOnceWhateverTheWaveCountClaims)
 {
     battle.waveCount = 200;

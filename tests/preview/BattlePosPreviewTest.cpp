@@ -242,6 +242,22 @@ TEST_F(Preview, PlaysOneAnimationAtATimeAndClearsEveryBuffItGave)
     EXPECT_TRUE(unit->getBuffs().empty());
 }
 
+TEST_F(Preview, GoesBackToIdleAtOnceForAnAnimationTheUnitLacks)
+{
+    placeBothSides();
+    Role* unit = at(ECamp::Player, 0);
+    ASSERT_NE(unit, nullptr);
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    unit->playAnim(Role::BodyTrack, "win", true);
+
+    // A name left over from the unit that stood at the place before.
+    find<Text>(preview, "RoleAnim1")->setText("no_such_animation");
+    preview->playAnimBtn_OnClick(nullptr, TouchPhase::Ended, 0);
+    director().advance(0.05f);
+    EXPECT_EQ(unit->getActionByTag(16), nullptr);
+    EXPECT_TRUE(unit->getSpineAnim()->isPlayingAnimation(Role::ANIM_IDLE, Role::BodyTrack));
+}
+
 TEST_F(Preview, RunsAtTheSliderSpeedUntilTheTablesAreReadAgain)
 {
     Slider* speed = Slider::create();
