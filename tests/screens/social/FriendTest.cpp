@@ -268,6 +268,40 @@ TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
     EXPECT_FALSE(shown("FrameBtn_055"));
 }
 
+TEST_F(Friends, CountsAHelpersGuardInDaysHoursAndMinutesAndLetsItBackAfterAnHour)
+{
+    HeroProtocolTypes record;
+    GetHeroInitData(kHero, record);
+    GameObjs::GetPlayerInfoMgr().AddHero(Hero::CreateExistedHero(record, &GameObjs::GetPlayerInfoMgr()));
+    Player& player = GameObjs::player();
+    const auto lend = [&](i64 secondsAgo) {
+        player.setFriendHelpHero(0, kHero, ConvertTimeTToGlobalTime(GetLocalGameTimeT() - secondsAgo));
+        friends().setMercenaryByIndex(0);
+        frames(2);
+    };
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::HelperPage);
+    frames(3);
+
+    lend(86400 + 2 * 3600 + 5 * 60 + 59);
+    EXPECT_TRUE(shown("Guarded for 1d 2h 5m"));
+
+    const struct {
+        i64 guarded;
+        bool sent;
+    } cases[] = {{3599, false}, {3600, true}};
+    for (const auto& test : cases) {
+        lend(test.guarded);
+        const std::size_t before = GameLogic::Instance().pendingCommandCount();
+        tap("FrameBtn_055");
+        frames(2);
+        EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + (test.sent ? 1 : 0)) << test.guarded;
+        EXPECT_EQ(static_cast<bool>(shown("A hero guards for at least an hour before it can come back.")), !test.sent)
+            << test.guarded;
+        wait(4);
+    }
+}
+
 TEST_F(Friends, PaysTheIncomeOfAHeroThatComesBackBeforeTheSlotIsCleared)
 {
     HeroProtocolTypes record;
