@@ -596,6 +596,20 @@ TEST_F(Chat, OffersOnTheCardOnlyWhatCanBeDoneForThatPlayer)
     EXPECT_FALSE(shown("ID: 8002"));
 }
 
+TEST_F(Chat, NeverShowsTheCardsGuildButtonWhileTheGuildIsClosedToTheChat)
+{
+    tables.commonValue(533, 0);
+    GameObjs::player().SetOrgID(0);
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    chat.showCheckPlayerInfo({.playerId = kOther, .name = "Brynja", .guildId = 5, .guildName = "Wolves"});
+    frames(1);
+    ASSERT_TRUE(shown("ID: 7000000001"));
+    EXPECT_TRUE(shown("Guild:Wolves"));
+    EXPECT_FALSE(shown("FrameBtn_054_1")) << "even for a guild that the player could look at";
+    EXPECT_TRUE(shown("FrameBtn_054_2"));
+}
+
 TEST_F(Chat, KeepsTheCardsPlayerThroughItsButtonsUntilItIsClosed)
 {
     Player& player = GameObjs::player();
