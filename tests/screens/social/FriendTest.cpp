@@ -300,6 +300,22 @@ TEST_F(Friends, CountsAHelpersGuardInDaysHoursAndMinutesAndLetsItBackAfterAnHour
             << test.guarded;
         wait(4);
     }
+
+    const auto callBack = [&] {
+        player.setFriendHelpHero(0, 0, GetLocalGameTime());
+        friends().setMercenaryByIndex(0);
+        frames(1);
+    };
+    lend(0);
+    callBack();
+    EXPECT_FALSE(shown("Earned by guarding:")) << "nothing earned, nothing said";
+    EXPECT_TRUE(shown("UI_000_056"));
+    wait(4);
+    lend(5 * 3600);
+    const int income = GetHelpHeroCoin(player.getFriendHelpHeroTime(0), GameObjs::GetPlayerInfoMgr().GetHero(kHero));
+    ASSERT_GT(income, 0);
+    callBack();
+    EXPECT_TRUE(shown(fmt::format("Earned by guarding: {} $", income)));
 }
 
 TEST_F(Friends, PaysTheIncomeOfAHeroThatComesBackBeforeTheSlotIsCleared)
