@@ -2,6 +2,7 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/input/Events.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
@@ -14,6 +15,7 @@
 #include "screens/social/ticker/UITalkMessage.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/core/UIControler.h"
+#include "ui/dialogs/CUIMessageBox.h"
 #include "ui/screen/ScreenFit.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -422,6 +424,105 @@ TEST_F(Chat, CountsOnlyEggsThatCanStillBeOpened)
     EXPECT_FALSE(chat.isExistOpenEgg());
 }
 
+TEST_F(Chat, WaitsForTheLastUnopenedEggBeforeRaisingTheActionEvent)
+{
+    CUIChat& chat = loggedIn();
+    int raised = 0;
+    engine::events().subscribe("ActionDataUpdate", [&](const std::any&) { ++raised; });
+    chat.receiveEgg(egg(1, 30));
+    chat.receiveEgg(egg(2, 90));
+    const auto seconds = [](int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::clock::advance(1000);
+            wait(1);
+        }
+    };
+    seconds(2);
+    EXPECT_EQ(raised, 1) << "the two announcements, gathered";
+    seconds(87);
+    EXPECT_EQ(raised, 1) << "nothing when the first egg runs out";
+    seconds(3);
+    EXPECT_EQ(raised, 2) << "once, when the last one does";
+    seconds(100);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(Chat, AnswersEachOpeningOfAnEggWithItsOwnToastAndState)
+{
+    using enum UIChat::EUIEggStatusType;
+    CUIChat& chat = loggedIn();
+    const struct {
+        int result;
+        std::string_view toast;
+        UIChat::EUIEggStatusType state;
+    } cases[] = {{0, "You opened the egg!", Opened},
+                 {1, "Somebody else was quicker.", Gone},
+                 {2, "You cannot open another egg yet.", Gone},
+                 {3, "That egg is not for you.", Gone},
+                 {4, "You cannot open eggs today any more.", Gone},
+                 {5, "The egg could not be opened.", Gone},
+                 {6, "The egg could not be opened.", Unopened},
+                 {-1, "The egg could not be opened.", Unopened}};
+    int id = 10;
+    for (const auto& test : cases) {
+        chat.receiveEgg(egg(++id, 600));
+        chat.receiveOpenEggResult({.result = test.result, .eggId = id});
+        frames(1);
+        EXPECT_TRUE(shown(test.toast)) << test.result;
+        EXPECT_EQ(chat.eggs().back().state, test.state) << test.result;
+        wait(4);
+    }
+
+    const std::size_t before = chat.eggs().size();
+    chat.receiveOpenEggResult({.result = 0, .eggId = 999});
+    frames(1);
+    EXPECT_TRUE(shown("You opened the egg!")) << "an egg that is not held only shows its toast";
+    EXPECT_EQ(chat.eggs().size(), before);
+    wait(4);
+
+    chat.onTouchEggImage(999);
+    frames(1);
+    EXPECT_TRUE(shown("This egg has expired."));
+    wait(4);
+
+    chat.receiveEgg(egg(50, 30));
+    engine::clock::advance(31 * 1000);
+    const std::size_t waiting = GameLogic::Instance().pendingCommandCount();
+    chat.onTouchEggImage(50);
+    frames(1);
+    EXPECT_TRUE(shown("This egg has expired."));
+    EXPECT_EQ(chat.eggs().back().state, Gone);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), waiting) << "no request for an egg past its time";
+}
+
+TEST_F(Chat, NamesTheSenderOfAnEggAndLinksToAnyoneButThePlayer)
+{
+    GameObjs::player().SetGID(1001);
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    wait(1);
+    const std::size_t links = chat.links(0).size();
+    chat.receiveEgg({.eggId = 1, .senderId = 0, .expiry = GetLocalGameTimeT() + 600, .senderName = ""});
+    wait(1);
+    EXPECT_EQ(chat.unread(0).empty() ? std::string() : chat.unread(0).back().TalkerName.str(), "")
+        << "shown at once, not kept unread";
+    EXPECT_TRUE(shown("System"));
+    ASSERT_EQ(chat.links(0).size(), links + 1);
+    EXPECT_EQ(chat.links(0).front().targetId, 0);
+
+    chat.receiveEgg({.eggId = 2, .senderId = 1001, .expiry = GetLocalGameTimeT() + 600, .senderName = "Me"});
+    wait(1);
+    EXPECT_EQ(chat.links(0).size(), links + 1) << "the player's own egg has no name link";
+    EXPECT_EQ(chat.eggs().back().waterNo, chat.waterNo(0) - 1);
+
+    chat.receiveEgg(egg(3, 600));
+    wait(1);
+    ASSERT_EQ(chat.links(0).size(), links + 2);
+    EXPECT_EQ(chat.links(0).front().type, CUIChat::EUIChatTextLinkType::Player);
+    EXPECT_EQ(chat.links(0).front().targetId, kOther);
+    EXPECT_EQ(chat.links(0).front().name, "Aldric");
+}
+
 TEST_F(Chat, TreatsTheGuildRaidAsABattle)
 {
     CUIChat& chat = loggedIn();
@@ -493,6 +594,74 @@ TEST_F(Chat, OffersOnTheCardOnlyWhatCanBeDoneForThatPlayer)
     chat.onTouchXBtn();
     frames(1);
     EXPECT_FALSE(shown("ID: 8002"));
+}
+
+TEST_F(Chat, NeverShowsTheCardsGuildButtonWhileTheGuildIsClosedToTheChat)
+{
+    tables.commonValue(533, 0);
+    GameObjs::player().SetOrgID(0);
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    chat.showCheckPlayerInfo({.playerId = kOther, .name = "Brynja", .guildId = 5, .guildName = "Wolves"});
+    frames(1);
+    ASSERT_TRUE(shown("ID: 7000000001"));
+    EXPECT_TRUE(shown("Guild:Wolves"));
+    EXPECT_FALSE(shown("FrameBtn_054_1")) << "even for a guild that the player could look at";
+    EXPECT_TRUE(shown("FrameBtn_054_2"));
+}
+
+TEST_F(Chat, KeepsTheCardsPlayerThroughItsButtonsUntilItIsClosed)
+{
+    Player& player = GameObjs::player();
+    player.SetGID(1001);
+    player.SetOrgID(0);
+    CUIChat& chat = loggedIn();
+    const auto openCard = [&] {
+        ASSERT_TRUE(chat.openUI());
+        chat.showCheckPlayerInfo(
+            {.playerId = kOther, .headIcon = 3, .level = 30, .name = "Brynja", .guildId = 5, .guildName = "Wolves"});
+        frames(1);
+        ASSERT_TRUE(shown("ID: 7000000001"));
+    };
+
+    openCard();
+    chat.onTouchWhisperingBtn();
+    frames(1);
+    EXPECT_EQ(chat.whisperTarget(), kOther);
+    EXPECT_FALSE(shown("ID: 7000000001")) << "the card hides";
+
+    chat.onTouchAddBlacklistBtn();
+    ASSERT_TRUE(chat.isInBlacklist(kOther)) << "the hidden card still holds its player";
+    EXPECT_EQ(chat.blacklist().back().guildName.view(), "Wolves");
+    EXPECT_EQ(chat.blacklist().back().level, 30);
+
+    openCard();
+    chat.onTouchReportBtn();
+    frames(2);
+    EXPECT_TRUE(shown("Report Brynja for bad behaviour?"));
+    const std::size_t waiting = GameLogic::Instance().pendingCommandCount();
+    cuimessage::CUIMessageBox::getInstance()->onCheck(false);
+    frames(2);
+    chat.onTouchReportBtn();
+    frames(2);
+    cuimessage::CUIMessageBox::getInstance()->onCheck(true);
+    frames(2);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), waiting) << "a report goes out at once";
+    EXPECT_TRUE(shown("ID: 7000000001")) << "and leaves the card open";
+
+    chat.onTouchCheckGuildInfoBtn();
+    frames(1);
+    EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), waiting + 1);
+    EXPECT_EQ(GameLogic::Instance().firstPendingName(), "RespSearchGuild");
+    EXPECT_FALSE(chat.getIsOpen()) << "the chat closes for the guild's card";
+
+    openCard();
+    chat.onTouchXBtn();
+    chat.onTouchUnlockBlacklistBtn(0);
+    chat.onTouchAddBlacklistBtn();
+    ASSERT_FALSE(chat.blacklist().empty());
+    EXPECT_EQ(chat.blacklist().back().playerId, 0) << "closing empties the card";
+    EXPECT_EQ(chat.blacklist().back().guildName.view(), "None");
 }
 
 TEST_F(Chat, DropsAnEggWithItsMessageWhenTheUnreadListIsFull)

@@ -301,6 +301,56 @@ TEST_F(Friends, KeepsTheLentHeroesOfEachGroupThatHasAnOwner)
     EXPECT_EQ(kept[0].heroes[0].heroId, 0) << "an empty place stays empty";
 }
 
+TEST_F(Friends, CountsAHelpersGuardInDaysHoursAndMinutesAndLetsItBackAfterAnHour)
+{
+    HeroProtocolTypes record;
+    GetHeroInitData(kHero, record);
+    GameObjs::GetPlayerInfoMgr().AddHero(Hero::CreateExistedHero(record, &GameObjs::GetPlayerInfoMgr()));
+    Player& player = GameObjs::player();
+    const auto lend = [&](i64 secondsAgo) {
+        player.setFriendHelpHero(0, kHero, ConvertTimeTToGlobalTime(GetLocalGameTimeT() - secondsAgo));
+        friends().setMercenaryByIndex(0);
+        frames(2);
+    };
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::HelperPage);
+    frames(3);
+
+    lend(86400 + 2 * 3600 + 5 * 60 + 59);
+    EXPECT_TRUE(shown("Guarded for 1d 2h 5m"));
+
+    const struct {
+        i64 guarded;
+        bool sent;
+    } cases[] = {{3599, false}, {3600, true}};
+    for (const auto& test : cases) {
+        lend(test.guarded);
+        const std::size_t before = GameLogic::Instance().pendingCommandCount();
+        tap("FrameBtn_055");
+        frames(2);
+        EXPECT_EQ(GameLogic::Instance().pendingCommandCount(), before + (test.sent ? 1 : 0)) << test.guarded;
+        EXPECT_EQ(static_cast<bool>(shown("A hero guards for at least an hour before it can come back.")), !test.sent)
+            << test.guarded;
+        wait(4);
+    }
+
+    const auto callBack = [&] {
+        player.setFriendHelpHero(0, 0, GetLocalGameTime());
+        friends().setMercenaryByIndex(0);
+        frames(1);
+    };
+    lend(0);
+    callBack();
+    EXPECT_FALSE(shown("Earned by guarding:")) << "nothing earned, nothing said";
+    EXPECT_TRUE(shown("UI_000_056"));
+    wait(4);
+    lend(5 * 3600);
+    const int income = GetHelpHeroCoin(player.getFriendHelpHeroTime(0), GameObjs::GetPlayerInfoMgr().GetHero(kHero));
+    ASSERT_GT(income, 0);
+    callBack();
+    EXPECT_TRUE(shown(fmt::format("Earned by guarding: {} $", income)));
+}
+
 TEST_F(Friends, PaysTheIncomeOfAHeroThatComesBackBeforeTheSlotIsCleared)
 {
     HeroProtocolTypes record;
