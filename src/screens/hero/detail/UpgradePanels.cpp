@@ -32,7 +32,9 @@ std::string getRoundFloat(float x)
 
 } // namespace
 
-UpgradePanel::UpgradePanel(std::string_view layoutFile, eUIName screen, std::function<void()> closed) : View(layoutFile)
+// Each panel reads its layout from the file, not from the layout cache, since each is built once for one result.
+UpgradePanel::UpgradePanel(std::string_view layoutFile, eUIName screen, std::function<void()> closed)
+    : View(layoutFile, Reading::Fresh)
 {
     blockTouches();
     setPicture("Frame_009", "Frame_100.pkm");
