@@ -59,3 +59,21 @@ TEST(SkillText, TheFirstBuffNamesWhatFollowsWhenItEndsFirstAndTheSecondWhatItsCh
     skill.buffs[0].id = 0;
     EXPECT_EQ(describe(), "250: 22/2.2, 55/5.5, 0/0, 0/0");
 }
+
+TEST(SkillText, OnlyASupersTextTakesTheNumbersOfTheNextSkillAsItsLeadersForm)
+{
+    TestTables tables;
+    constexpr int kSuper = 900, kLeaderForm = 901, kBuff = 950;
+    auto& buff = tables.add<TABLES::BuffData>(kBuff);
+    buff.baseValue = 40;
+    buff.duration = 2500;
+    tables.add<TABLES::SkillData>(kSuper).descriptionWord = 9000;
+    tables.add<TABLES::SkillData>(kLeaderForm).buffs[0].id = kBuff;
+    tables.word(9000, "d01, as leader d11 and d12 for d13$ s");
+    const auto baseOf = [](SkillKindIndex slot) { return slot == SkillKindIndex::LeaderSuper ? 325 : 260; };
+
+    EXPECT_EQ(composeSkillDescription(0, kSuper, SkillKindIndex::Super, 1, baseOf),
+              "260, as leader 325 and 40 for 2.5 s");
+    EXPECT_EQ(composeSkillDescription(0, kSuper, SkillKindIndex::Active1, 1, baseOf),
+              "260, as leader d11 and d12 for d13$ s");
+}
