@@ -872,3 +872,28 @@ TEST_F(HeroScreens, AHeroThatCanBeSummonedNowComesAfterThoseThatCouldBefore)
     EXPECT_EQ(listedHeroes(), (std::vector{ids[1], ids[0], ids[2]}));
     EXPECT_EQ(allOf<UIHeroListComEX2>(CUIHeroList::getInstance()->getUINodes().front()).size(), 3U);
 }
+
+TEST_F(HeroScreens, AStepUpPanelStandsItsNumbersLowerAndShowsNoSkillLineWhenTheStepUnlocksNone)
+{
+    const Hero& hero = own(kShade, 20);
+    const int skillId = hero.GetSkillId(SkillKindIndex::Active1);
+    const std::string skillLine =
+        ToWordString(357) + ToWordString(TABLES::SkillData::find(skillId)->nameWord); // "New skill: " and its name
+    const struct {
+        int skillId;
+        float y;
+        bool shown;
+    } kCases[] = {{skillId, 516, true}, {0, 440, false}, {65000, 440, false}}; // none, and one the tables lack
+    for (const auto& [id, y, shown] : kCases) {
+        auto* panel = engine::make<UIStepUp>(hero, UIStepUp::Change{1008, 1124}, UIStepUp::Change{308, 319}, id, [] {});
+        EXPECT_EQ(PackedUi::named(panel, "Panel")->getPosition(), engine::Vec2(124, y)) << id;
+        for (const char* part : {"Word_7", "SkillGrid", "Frame_101_1"})
+            EXPECT_EQ(PackedUi::named(panel, part)->isVisible(), shown) << id << " " << part;
+        if (shown) {
+            EXPECT_EQ(static_cast<const engine::Text*>(PackedUi::named(panel, "Word_7"))->getText(), skillLine);
+        }
+        const std::string texts = textsOf(PackedUi::named(panel, "Panel"));
+        for (const char* number : {"1008", "1124", "308", "319"})
+            EXPECT_NE(texts.find(std::string(number) + "\n"), std::string::npos) << texts;
+    }
+}

@@ -32,7 +32,9 @@ std::string getRoundFloat(float x)
 
 } // namespace
 
-UpgradePanel::UpgradePanel(std::string_view layoutFile, eUIName screen, std::function<void()> closed) : View(layoutFile)
+// Each panel reads its layout from the file, not from the layout cache, since each is built once for one result.
+UpgradePanel::UpgradePanel(std::string_view layoutFile, eUIName screen, std::function<void()> closed)
+    : View(layoutFile, Reading::Fresh)
 {
     blockTouches();
     setPicture("Frame_009", "Frame_100.pkm");
@@ -50,6 +52,8 @@ UpgradePanel::UpgradePanel(std::string_view layoutFile, eUIName screen, std::fun
 UIHeroInfo_Evolution::UIHeroInfo_Evolution(const Hero& hero, std::function<void()> closed)
     : UpgradePanel("GUI/UI_TeamLvUp/EvolutionSuccess.ExportJson", eUIName::HeroInfo_Evolution, std::move(closed))
 {
+    loadPictures({"Frame_101_1", "Frame_101_2", "Frame_101_3", "UI_000_094_1", "UI_000_094_2", "UI_000_094_3",
+                  "UI_000_094_4", "UI_037_007"});
     const int star = hero.GetStarLv();
     const auto* stars = TABLES::HeroStar::find(hero.GetID());
     if (!stars || star < 1 || star > kMaxHeroStar)
@@ -78,7 +82,9 @@ UIHeroInfo_Evolution::UIHeroInfo_Evolution(const Hero& hero, std::function<void(
 UIStepUp::UIStepUp(const Hero& hero, Change maxHp, Change battlePower, int skillId, std::function<void()> closed)
     : UpgradePanel("GUI/UI_TeamLvUp/QualityUp.ExportJson", eUIName::StepUp, std::move(closed))
 {
+    loadPictures({"Frame_101_1", "UI_000_049", "UI_037_006"});
     const Panel numbers = panel("Panel");
+    numbers.loadPictures({"UI_000_094_1", "UI_000_094_2", "UI_000_094_3"});
     numbers.setCaptions({{"Word_1", Word::MaxHp}, {"Word_4", Word::BattlePower}});
     numbers.setNumber("Word_2", maxHp.before);
     numbers.setNumber("Word_3", maxHp.after);
