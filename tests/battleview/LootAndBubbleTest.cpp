@@ -3,13 +3,16 @@
 #include "battleview/hud/UIGamePlay.h"
 #include "battleview/loot/DropItem.h"
 #include "battleview/loot/DropItemsManager.h"
+#include "engine/base/Files.h"
 #include "engine/widgets/Button.h"
 #include "level/LevelTypes.h"
 #include "level/opening/CUIBattleTalk.h"
 #include "tests/battleview/FieldTest.h"
 #include "ui/core/UIGlobalManager.h"
+#include "ui/resources/LayoutCache.h"
 
 using namespace engine;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Counts what the collected loot adds to the level's totals.
@@ -225,6 +228,27 @@ TEST_F(Bubbles, AUnitSaysOneThingAtATimeForAsLongAsItWasGiven)
     EXPECT_EQ(bubbleOf(monster)->getIndex(), firstIndex + 1);
     ProcedureEffect::bubble(hero, static_cast<EBubbleKind>(4), "?", 2.5f, {0, 0});
     EXPECT_EQ(bubbleOf(hero), nullptr);
+}
+
+TEST_F(Bubbles, AKindWhoseLayoutIsMissingSaysNothingAndTakesNoNumber)
+{
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster, "Halt", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    const int before = bubbleOf(monster)->getIndex();
+    wait(3);
+
+    const std::string content = engine::files::resourceRoot();
+    LayoutCache::getInstance()->purge();
+    engine::files::setResourceRoot(content + "/absent");
+    ProcedureEffect::bubble(monster, EBubbleKind::Hero, "Lost words", 2.5f, {0, 0});
+    EXPECT_EQ(bubbleOf(monster), nullptr);
+    engine::files::setResourceRoot(content);
+    EXPECT_THAT(missing, ElementsAre("GamePlayTalk/GamePlayTalk_3.ExportJson"));
+    missing.clear();
+
+    ProcedureEffect::bubble(monster, EBubbleKind::Hero, "Found them", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    EXPECT_EQ(bubbleOf(monster)->getIndex(), before + 1);
 }
 
 TEST_F(Bubbles, ATimeTooShortForTheMotionLastsUntilItIsOver)

@@ -6,6 +6,7 @@
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "ui/resources/LayoutCache.h"
 #include "ui/screen/Panel.h"
 
 #include <algorithm>
@@ -32,11 +33,15 @@ bool Dialog::initWithParam(EBubbleKind kind, std::string_view text, float second
     const auto index = static_cast<std::size_t>(kind);
     if (index >= std::size(kLayoutNumbers))
         return false;
-    const Panel panel =
-        Panel::load(fmt::format("GamePlayTalk/GamePlayTalk_{}.ExportJson", kLayoutNumbers[index]), this);
-    layout_ = panel.root();
+    LayoutRoot* root = LayoutCache::getInstance()->getLayoutByName(
+        fmt::format("GamePlayTalk/GamePlayTalk_{}.ExportJson", kLayoutNumbers[index]));
+    if (!root)
+        return false;
+    const Panel panel(root);
+    layout_ = root;
     layout_->setAnchorPoint({0.5f, 0.5f});
     layout_->setCascadeOpacity(true);
+    addChild(layout_);
 
     Text* model = panel.text("Word");
     model->setVisible(false);
