@@ -251,6 +251,39 @@ TEST_F(Bubbles, AKindWhoseLayoutIsMissingSaysNothingAndTakesNoNumber)
     EXPECT_EQ(bubbleOf(monster)->getIndex(), before + 1);
 }
 
+// "Word" stands for one line: the background grows by what the text needs beyond it, and the text rises by half of it.
+TEST_F(Bubbles, ALongerTextMakesTheBackgroundTallerAndLiftsTheText)
+{
+    struct Parts {
+        const Node* pic;
+        const Node* word;
+        const Node* line;
+    };
+    const auto partsOf = [](Dialog* bubble) {
+        Node* layout = bubble->getChildren().front();
+        Parts parts{named(layout, "Pic"), named(layout, "Word"), nullptr};
+        for (const Node* child : layout->getChildren())
+            if (dynamic_cast<const Text*>(child) && child->isVisible())
+                parts.line = child;
+        return parts;
+    };
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster, "Hm", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    const Parts plain = partsOf(bubbleOf(monster));
+    EXPECT_EQ(plain.pic->getContentSize().height, 120) << "a line within the layout's own changes nothing";
+    EXPECT_EQ(plain.line->getPosition(), plain.word->getPosition());
+    wait(3);
+
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster,
+                            "You shall not pass this gate while one of us still stands here", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    const Parts grown = partsOf(bubbleOf(monster));
+    const float extra = grown.pic->getContentSize().height - 120;
+    EXPECT_FLOAT_EQ(extra, grown.line->getContentSize().height - grown.word->getContentSize().height);
+    EXPECT_GT(extra, 30) << "two lines or more";
+    EXPECT_EQ(grown.line->getPosition(), grown.word->getPosition() + Vec2(0, extra / 2));
+}
+
 TEST_F(Bubbles, ATimeTooShortForTheMotionLastsUntilItIsOver)
 {
     const struct {
