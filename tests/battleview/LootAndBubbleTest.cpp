@@ -3,13 +3,16 @@
 #include "battleview/hud/UIGamePlay.h"
 #include "battleview/loot/DropItem.h"
 #include "battleview/loot/DropItemsManager.h"
+#include "engine/base/Files.h"
 #include "engine/widgets/Button.h"
 #include "level/LevelTypes.h"
 #include "level/opening/CUIBattleTalk.h"
 #include "tests/battleview/FieldTest.h"
 #include "ui/core/UIGlobalManager.h"
+#include "ui/resources/LayoutCache.h"
 
 using namespace engine;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Counts what the collected loot adds to the level's totals.
@@ -225,6 +228,60 @@ TEST_F(Bubbles, AUnitSaysOneThingAtATimeForAsLongAsItWasGiven)
     EXPECT_EQ(bubbleOf(monster)->getIndex(), firstIndex + 1);
     ProcedureEffect::bubble(hero, static_cast<EBubbleKind>(4), "?", 2.5f, {0, 0});
     EXPECT_EQ(bubbleOf(hero), nullptr);
+}
+
+TEST_F(Bubbles, AKindWhoseLayoutIsMissingSaysNothingAndTakesNoNumber)
+{
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster, "Halt", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    const int before = bubbleOf(monster)->getIndex();
+    wait(3);
+
+    const std::string content = engine::files::resourceRoot();
+    LayoutCache::getInstance()->purge();
+    engine::files::setResourceRoot(content + "/absent");
+    ProcedureEffect::bubble(monster, EBubbleKind::Hero, "Lost words", 2.5f, {0, 0});
+    EXPECT_EQ(bubbleOf(monster), nullptr);
+    engine::files::setResourceRoot(content);
+    EXPECT_THAT(missing, ElementsAre("GamePlayTalk/GamePlayTalk_3.ExportJson"));
+    missing.clear();
+
+    ProcedureEffect::bubble(monster, EBubbleKind::Hero, "Found them", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    EXPECT_EQ(bubbleOf(monster)->getIndex(), before + 1);
+}
+
+// "Word" stands for one line: the background grows by what the text needs beyond it, and the text rises by half of it.
+TEST_F(Bubbles, ALongerTextMakesTheBackgroundTallerAndLiftsTheText)
+{
+    struct Parts {
+        const Node* pic;
+        const Node* word;
+        const Node* line;
+    };
+    const auto partsOf = [](Dialog* bubble) {
+        Node* layout = bubble->getChildren().front();
+        Parts parts{named(layout, "Pic"), named(layout, "Word"), nullptr};
+        for (const Node* child : layout->getChildren())
+            if (dynamic_cast<const Text*>(child) && child->isVisible())
+                parts.line = child;
+        return parts;
+    };
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster, "Hm", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    const Parts plain = partsOf(bubbleOf(monster));
+    EXPECT_EQ(plain.pic->getContentSize().height, 120) << "a line within the layout's own changes nothing";
+    EXPECT_EQ(plain.line->getPosition(), plain.word->getPosition());
+    wait(3);
+
+    ProcedureEffect::bubble(monster, EBubbleKind::Monster,
+                            "You shall not pass this gate while one of us still stands here", 2.5f, {0, 0});
+    ASSERT_NE(bubbleOf(monster), nullptr);
+    const Parts grown = partsOf(bubbleOf(monster));
+    const float extra = grown.pic->getContentSize().height - 120;
+    EXPECT_FLOAT_EQ(extra, grown.line->getContentSize().height - grown.word->getContentSize().height);
+    EXPECT_GT(extra, 30) << "two lines or more";
+    EXPECT_EQ(grown.line->getPosition(), grown.word->getPosition() + Vec2(0, extra / 2));
 }
 
 TEST_F(Bubbles, ATimeTooShortForTheMotionLastsUntilItIsOver)

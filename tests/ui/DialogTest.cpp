@@ -520,6 +520,101 @@ TEST_F(Dialogs, NewItemsFlyToTheirPlacesAndShowTheirTipUnderAFinger)
     EXPECT_FALSE(shown("Owned")) << "an unknown item must not show the one before";
 }
 
+// The count text stands after its item among the view's children.
+static engine::Node* itemOf(const engine::Node* count)
+{
+    const auto& children = count->getParent()->getChildren();
+    const auto at = std::ranges::find(children, count);
+    return at == children.begin() || at == children.end() ? nullptr : *std::prev(at);
+}
+
+TEST_F(Dialogs, NewItemsComeOutOfTheMiddleOneEveryFourTenthsOfASecond)
+{
+    CUIShowGotItems* got = CUIShowGotItems::getInstance();
+    for (int count = 301; count <= 303; ++count)
+        got->addShowItem(706, count);
+    got->openUI();
+    const engine::Vec2 landing[] = {{210, 579}, {330, 579}, {450, 579}};
+    const engine::Vec2 counts[] = {{210, 509}, {330, 509}, {450, 509}};
+    const auto count = [](int k) { return shown(std::to_string(301 + k)); };
+
+    wait(0.35f);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(count(k)) << k;
+        EXPECT_EQ(count(k)->getPosition(), counts[k]) << k;
+        EXPECT_EQ(count(k)->getOpacity(), 0) << k;
+        EXPECT_EQ(itemOf(count(k))->getPosition(), engine::Vec2(320, 539)) << k;
+        EXPECT_EQ(itemOf(count(k))->getScale(), 0) << k;
+    }
+    // Each takes 0.4 s to fly out, and its count fades in over its last tenth.
+    const float landed[] = {0.8f, 1.2f, 1.6f};
+    float now = 0.35f;
+    for (int k = 0; k < 3; ++k) {
+        wait(landed[k] - 0.05f - now);
+        EXPECT_NE(itemOf(count(k))->getPosition(), landing[k]) << k << " is still on its way";
+        EXPECT_LT(count(k)->getOpacity(), 255) << k;
+        wait(0.1f);
+        now = landed[k] + 0.05f;
+        EXPECT_EQ(itemOf(count(k))->getPosition(), landing[k]) << k;
+        EXPECT_FLOAT_EQ(itemOf(count(k))->getScale(), 0.9f) << k;
+        EXPECT_EQ(count(k)->getOpacity(), 255) << k;
+    }
+    got->closeUI();
+    frames(1);
+}
+
+// The places of the table, for every number of items; a touch on the background puts them there at once.
+TEST_F(Dialogs, ATouchOnTheBackgroundPutsEveryNewItemInItsPlaceAtOnce)
+{
+    const std::vector<std::vector<engine::Vec2>> places = {
+        {{320, 539}},
+        {{260, 539}, {380, 539}},
+        {{200, 539}, {320, 539}, {440, 539}},
+        {{140, 539}, {260, 539}, {380, 539}, {500, 539}},
+        {{200, 619}, {320, 619}, {440, 619}, {260, 448}, {380, 448}},
+        {{200, 619}, {320, 619}, {440, 619}, {200, 448}, {320, 448}, {440, 448}},
+        {{260, 699}, {380, 699}, {200, 539}, {320, 539}, {440, 539}, {260, 356}, {380, 356}},
+        {{200, 699}, {320, 699}, {440, 699}, {260, 539}, {380, 539}, {200, 356}, {320, 356}, {440, 356}},
+        {{200, 699}, {320, 699}, {440, 699}, {200, 539}, {320, 539}, {440, 539}, {200, 356}, {320, 356}, {440, 356}},
+        {{200, 699},
+         {320, 699},
+         {440, 699},
+         {140, 539},
+         {260, 539},
+         {380, 539},
+         {500, 539},
+         {200, 356},
+         {320, 356},
+         {440, 356}},
+    };
+    CUIShowGotItems* got = CUIShowGotItems::getInstance();
+    for (const auto& row : places) {
+        const int n = static_cast<int>(row.size());
+        const auto countText = [n](int k) { return std::to_string(n * 100 + 11 + k); };
+        for (int k = 0; k < n; ++k)
+            got->addShowItem(706, n * 100 + 11 + k);
+        got->openUI();
+        wait(0.5f);
+        hold({320, 1000}, 0);
+        for (int k = 0; k < n; ++k) {
+            const engine::Widget* count = shown(countText(k));
+            ASSERT_TRUE(count) << n << " items, item " << k;
+            EXPECT_EQ(count->getPosition(), row[k] + engine::Vec2(10, -30)) << n << " items, item " << k;
+            EXPECT_EQ(count->getOpacity(), 255) << n << " items, item " << k;
+            const engine::Node* item = itemOf(count);
+            EXPECT_TRUE(item->isVisible()) << n << " items, item " << k;
+            EXPECT_EQ(item->getPosition(), row[k] + engine::Vec2(10, 40)) << n << " items, item " << k;
+            EXPECT_FLOAT_EQ(item->getScale(), 0.9f) << n << " items, item " << k;
+            EXPECT_EQ(item->getRotation(), 0) << n << " items, item " << k;
+        }
+        wait(4);
+        hold({320, 1000}, 0); // a second touch changes nothing
+        EXPECT_EQ(shown(countText(n - 1))->getPosition(), row.back() + engine::Vec2(10, -30)) << n;
+        got->closeUI();
+        frames(1);
+    }
+}
+
 TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
 {
     cuimessage::CUITextInfomation::getInstance()->open(

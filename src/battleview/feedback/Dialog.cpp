@@ -6,6 +6,7 @@
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "ui/resources/LayoutCache.h"
 #include "ui/screen/Panel.h"
 
 #include <algorithm>
@@ -32,11 +33,15 @@ bool Dialog::initWithParam(EBubbleKind kind, std::string_view text, float second
     const auto index = static_cast<std::size_t>(kind);
     if (index >= std::size(kLayoutNumbers))
         return false;
-    const Panel panel =
-        Panel::load(fmt::format("GamePlayTalk/GamePlayTalk_{}.ExportJson", kLayoutNumbers[index]), this);
-    layout_ = panel.root();
+    LayoutRoot* root = LayoutCache::getInstance()->getLayoutByName(
+        fmt::format("GamePlayTalk/GamePlayTalk_{}.ExportJson", kLayoutNumbers[index]));
+    if (!root)
+        return false;
+    const Panel panel(root);
+    layout_ = root;
     layout_->setAnchorPoint({0.5f, 0.5f});
     layout_->setCascadeOpacity(true);
+    addChild(layout_);
 
     Text* model = panel.text("Word");
     model->setVisible(false);
@@ -52,8 +57,8 @@ bool Dialog::initWithParam(EBubbleKind kind, std::string_view text, float second
     Widget* picture = panel.find("Pic");
     picture->setContentSize({picture->getContentSize().width, picture->getContentSize().height + extra});
 
-    kind_ = kind;
-    seconds_ = seconds;
+    bubbleKind_ = kind;
+    duration_ = seconds;
     scheduleUpdate();
     return true;
 }
@@ -67,17 +72,17 @@ void Dialog::setBasePosition(Vec2 position)
 void Dialog::show()
 {
     Action* motion = nullptr;
-    if (kind_ == EBubbleKind::Hero || kind_ == EBubbleKind::Monster) {
+    if (bubbleKind_ == EBubbleKind::Hero || bubbleKind_ == EBubbleKind::Monster) {
         layout_->setOpacity(0);
         layout_->setScale(kLayoutScale);
-        motion = act::sequence({act::fadeIn(0.2f), act::delay(seconds_ - 0.7f), act::fadeOut(0.5f)});
+        motion = act::sequence({act::fadeIn(0.2f), act::delay(duration_ - 0.7f), act::fadeOut(0.5f)});
     } else {
         layout_->setScale(0.2f);
         layout_->setPosition({0, -20});
         layout_->runAction(act::scaleTo(0.125f, kLayoutScale));
         motion = act::sequence({
             act::easeElasticOut(act::moveBy(0.5f, {0, 20}), 0.28f),
-            act::delay(seconds_ - 0.65f),
+            act::delay(duration_ - 0.65f),
             act::spawn({act::scaleTo(0.15f, 0.7f), act::fadeOut(0.15f)}),
         });
     }

@@ -26,8 +26,8 @@ public:
 
 private:
     engine::Node* layout_ = nullptr;
-    EBubbleKind kind_ = EBubbleKind::Hero;
-    float seconds_ = 0;
+    EBubbleKind bubbleKind_ = EBubbleKind::Hero;
+    float duration_ = 0;
     int index_ = 0;
     engine::Vec2 basePosition_{0, 0};
 };

@@ -16,8 +16,16 @@ public:
 
 private:
     void repeatWhileHeld(const char* path, void (UISelectCountPage::*step)());
-    void addNumber() { setCount(count_ + (count_ < upper_)); }
-    void minusNumber() { setCount(count_ - (count_ > lower_)); }
+    void addNumber()
+    {
+        if (count_ < upper_)
+            setCount(count_ + 1);
+    }
+    void minusNumber()
+    {
+        if (count_ > lower_)
+            setCount(count_ - 1);
+    }
     void setCount(int count);
     void UpdateDescription();
 

@@ -40,6 +40,9 @@ std::vector<Vec2> placesFor(std::size_t count)
 UIShowGotItems::UIShowGotItems(std::function<void()> exit) : View("GUI/UI_ShowGotItems/ShowGotItems.ExportJson")
 {
     onTap(root(), [this] { skipAllActions(); });
+    setTouchEnabled(true);
+    for (const char* page : {"Page_2", "Page_Bg"})
+        find(page)->setTouchEnabled(false);
     loadPictures({"UI_000_049", "Page_Bg/UI_000_049", "Page_Bg/UI_000_048", "Page_Bg/UI_000_047", "Page_Bg/UI_026_026",
                   "Page_2/UI_026_028"});
     onTap(button("Page_2/FrameBtn_054"), std::move(exit));

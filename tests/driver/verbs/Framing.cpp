@@ -107,6 +107,22 @@ void expectMoving(Client& client, Step& step)
     });
 }
 
+/// The box that it draws in is that high in design points, to within one, as a background that grows with its text.
+void expectHeight(Client& client, Step& step)
+{
+    const std::string path = step.word();
+    const float height = step.number();
+    client.waitFor([&]() -> std::string {
+        const engine::Node* node = findShown(path);
+        if (!node)
+            return path + " is not shown";
+        const float drawn = drawnBox(*node).size.height;
+        if (std::abs(drawn - height) <= 1)
+            return "";
+        return fmt::format("{} is {:.1f} high", path, drawn);
+    });
+}
+
 const Verbs kVerbs{
     {"expect framed", "PATH...",
      "each is wholly in sight or wholly hidden by a frame that clips it, or by the screen's edge; one that is there "
@@ -116,6 +132,8 @@ const Verbs kVerbs{
     {"expect apart", "PATH PATH", "both are shown, and the boxes that they draw in do not meet", expectApart},
     {"expect moving", "PATH", "it is shown, and its box leaves the place where it stood when the step began",
      expectMoving},
+    {"expect height", "PATH POINTS", "it is shown, and the box that it draws in is that high, to within a point",
+     expectHeight},
 };
 
 } // namespace
