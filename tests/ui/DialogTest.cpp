@@ -615,6 +615,53 @@ TEST_F(Dialogs, ATouchOnTheBackgroundPutsEveryNewItemInItsPlaceAtOnce)
     }
 }
 
+// The sample's items: 671 a soul stone (kind 3) and 871 a hero card (kind 11), both of level 1; 1084 a thing to
+// sell (kind 9) for 1000; 1085 energy (kind 6).
+TEST_F(Dialogs, TheTipShowsTheLinesOfTheItemsKindAndGrowsForASecondText)
+{
+    struct Lines {
+        int item;
+        std::string level; // empty: hidden
+        bool price;
+        bool count;
+    };
+    const Lines kinds[] = {
+        {671, ToWordString(32) + "1", false, true},
+        {871, "1", false, false},
+        {1084, "", true, false},
+        {1085, "", false, false},
+    };
+    CUIItemInfomation* tip = CUIItemInfomation::getInstance();
+    for (const auto& [item, level, price, count] : kinds) {
+        tip->openUI(item, {0, 0}, false);
+        const UIItemInfomation* view = tip->view();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->find("Word_2")->isVisible(), !level.empty()) << item;
+        if (!level.empty()) {
+            EXPECT_EQ(view->find<engine::Text>("Word_2")->getText(), level) << item;
+        }
+        EXPECT_EQ(view->find("Word_3")->isVisible(), price) << item;
+        EXPECT_EQ(view->find("UI_036_002")->isVisible(), price) << item;
+        if (price) {
+            EXPECT_EQ(view->find<engine::Text>("Word_3")->getText(), "1000");
+        }
+        EXPECT_EQ(view->find("Word_5")->isVisible(), count) << item;
+        EXPECT_TRUE(view->find("Word_4")->isVisible()) << item;
+    }
+    tip->openUI(671, {0, 0}, false);
+    EXPECT_EQ(tip->view()->find<engine::Text>("Word_5")->getText(), ToWordString(109) + "0") << "none held";
+
+    tip->openUI(671, "Day 3", {0, 0}, false);
+    const float withText = tip->view()->getContentSize().height;
+    const float textHeight = tip->view()->find("Word_4_0")->getContentSize().height;
+    tip->openUI(671, {0, 0}, false);
+    EXPECT_FALSE(tip->view()->find("Word_4_0")->isVisible());
+    EXPECT_FLOAT_EQ(withText - tip->view()->getContentSize().height, 25 + textHeight);
+    EXPECT_TRUE(tip->ishide()) << "true while the tip shows";
+    tip->closeUI();
+    EXPECT_FALSE(tip->ishide());
+}
+
 TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
 {
     cuimessage::CUITextInfomation::getInstance()->open(

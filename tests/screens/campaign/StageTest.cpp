@@ -12,6 +12,7 @@
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/resources/LayoutCache.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,25 @@ TEST_F(StageInfo, TheCardNamesAnEnemysStepAndListsAnEquipmentsBonusesInTheirOrde
     EXPECT_EQ(line(Kind::Item, 21, "Word_3"), "$120");
     EXPECT_EQ(line(Kind::Item, 1076, "Word_4"), "Gives a hero 60 experience.");
     EXPECT_EQ(line(Kind::Item, 1076, "Word_3"), "$20");
+}
+
+TEST_F(StageInfo, TheCardReadsItsOwnLayoutAndAUnitShownAfterAnItemIsLabelledBossAgain)
+{
+    using Kind = UIStageInfo_com::EShowInfoType;
+    constexpr const char* kLayout = "GUI/UI_StageInfo/HeroInfo.ExportJson";
+    LayoutCache::getInstance()->purge();
+    auto* card = UIStageInfo_com::create(21, Kind::Item, [](int) { return true; });
+    EXPECT_FALSE(LayoutCache::getInstance()->purgebyName(kLayout)) << "read from its file, not through the cache";
+
+    // The third line held the sword's price; for the boss it is the boss's label again.
+    card->setCom(Kind::Npc, 3001);
+    const auto* third = card->find<engine::Text>("Word_3");
+    EXPECT_EQ(third->getText(), "Boss");
+    EXPECT_TRUE(third->isVisible());
+    card->setIsBoss({});
+    card->setCom(Kind::Item, 21);
+    card->setCom(Kind::Npc, 3001);
+    EXPECT_FALSE(third->isVisible()) << "a card without a boss test shows no boss label";
 }
 
 TEST_F(StageInfo, EachTouchOnTheBossPlaysItsNextShowAndTheSixthBeginsAgain)

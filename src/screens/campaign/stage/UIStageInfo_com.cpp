@@ -42,7 +42,7 @@ UIStageInfo_com* UIStageInfo_com::create(int id, EShowInfoType kind, BossTest is
 }
 
 UIStageInfo_com::UIStageInfo_com(BossTest isBoss)
-    : View("GUI/UI_StageInfo/HeroInfo.ExportJson"), isBoss_(std::move(isBoss)),
+    : View("GUI/UI_StageInfo/HeroInfo.ExportJson", Reading::Fresh), isBoss_(std::move(isBoss)),
       head_(UIHeadComEX::create(root(), EUIHeadComScaleKind::Unbuilt, 2)),
       item_(UIItemComEX::create(root(), EUIItemScaleKind::Unbuilt, 2))
 {
