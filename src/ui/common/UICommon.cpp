@@ -10,6 +10,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/ScreenRegistry.h"
+#include "ui/resources/AudioManager.h"
 
 #include <fmt/printf.h>
 
@@ -129,6 +130,13 @@ void UICommon::pointGuideAt(std::span<engine::Node* const> targets,
         };
     };
     registerNewBieEvent(NewBieTypeToListenerName(step), relay(Began), relay(Ended), relay(Moved), relay(Cancelled));
+}
+
+void UICommon::relayGuideTouch(engine::Widget* button, engine::TouchPhase phase, bool clicks)
+{
+    button->relayTouchEvent(phase);
+    if (clicks && phase == engine::TouchPhase::Ended)
+        AudioManager::getInstance()->playEffsound_ui_click();
 }
 
 void UICommon::unregisterNewBieEvent(const std::string& name)

@@ -57,6 +57,9 @@ public:
     static void pointGuideAt(std::span<engine::Node* const> targets,
                              const std::function<void(engine::TouchPhase)>& touched);
     static void unregisterNewBieEvent(const std::string& name);
+    /// Passes a touch on the guide's overlay to the button's handler alone, as the button's own release sound would
+    /// not play for it; the release clicks where `clicks` says so.
+    static void relayGuideTouch(engine::Widget* button, engine::TouchPhase phase, bool clicks = true);
 
     // ---- Attribute lists. A missing record gives an empty one.
 

@@ -78,9 +78,7 @@ void UIFormation::pointGuideAt(std::initializer_list<Node*> targets, Widget* but
             if (!button)
                 return;
             button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
-            button->relayTouchEvent(phase);
-            if (clicks && phase == TouchPhase::Ended)
-                AudioManager::getInstance()->playEffsound_ui_click();
+            UICommon::relayGuideTouch(button, phase, clicks);
         };
     };
     guide().setGuideObjects({targets.begin(), targets.size()});

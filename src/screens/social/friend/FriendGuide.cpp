@@ -2,7 +2,6 @@
 
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
-#include "ui/resources/AudioManager.h"
 
 void pointFriendGuideAt(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button,
                         GuideClick click)
@@ -13,9 +12,7 @@ void pointFriendGuideAt(int step, std::initializer_list<engine::Node*> targets, 
             if (!button)
                 return;
             button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
-            button->relayTouchEvent(phase);
-            if (phase == TouchPhase::Ended && click == GuideClick::Clicks)
-                AudioManager::getInstance()->playEffsound_ui_click();
+            uicommon::UICommon::relayGuideTouch(button, phase, click == GuideClick::Clicks);
         };
     };
     uicontroler::guide().setGuideObjects({targets.begin(), targets.size()});
