@@ -971,8 +971,8 @@ TEST_F(ItemSearch, AnEliteRowDrawsItsBossAtItsModelSizeLess350ThousandthsWithinT
     EXPECT_GT(rows, 20) << "the sample has an elite stage set in every chapter";
 }
 
-// The row's pictures are those that its Part names, each found where it lies, so that no row asks the picture manager
-// for a frame that no sheet holds.
+// Each of the row's pictures is its own frame, found in the sheet where it lies, so that no row asks the picture
+// manager for a frame that no sheet holds.
 TEST_F(ItemSearch, ARowShowsEachPictureByItsOwnFrameAndMissesNone)
 {
     std::vector<std::string> misses;
