@@ -347,7 +347,8 @@ void UIStagePage::setOnActive()
     uicommon::UICommon::pointGuideAt(targets, [this](TouchPhase phase) {
         // A finger that slips must not turn the page under the guide. Only a lift clicks.
         uicommon::UICommon::relayGuideTouch(swordsTouch_, phase == TouchPhase::Cancelled ? TouchPhase::Ended : phase,
-                                            phase == TouchPhase::Ended);
+                                            phase == TouchPhase::Ended ? uicommon::GuideClick::Clicks
+                                                                       : uicommon::GuideClick::Silent);
     });
 }
 
