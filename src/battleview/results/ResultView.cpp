@@ -24,6 +24,7 @@ constexpr int kNextButtonStep = 15;
 constexpr float kPercentPerFrame = 2;
 constexpr float kUnreachableExp = 1e9f;
 constexpr const char* kButtonPicture = "FrameBtn_056.pkm";
+constexpr const char* kNoReplayPicture = "FrameBtn_126.pkm"; // the replay button's, on a stage without a boss
 constexpr const char* kExpBar = "BarLV/Percent";
 constexpr const char* kCapMark = "UI_001_003.pkm";
 constexpr std::string_view kBarTimer = "fillBars";
@@ -92,7 +93,7 @@ void ResultView::setReplayTouchEnable(bool enabled)
     auto* replay = find<engine::Button>("BtnReplay");
     replay->setTouchEnabled(enabled);
     manager::MyPicManager::loadToButton(replay, manager::ButtonState::Normal,
-                                        enabled ? kButtonPicture : "FrameBtn_126.pkm");
+                                        enabled ? kButtonPicture : kNoReplayPicture);
 }
 
 void ResultView::addOneHeadData(int heroId, int step, int stars, int level, float expNeeded, float exp, float expGained)

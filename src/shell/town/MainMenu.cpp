@@ -34,9 +34,20 @@ constexpr float kLayerPace[] = {1.64f, 1.36f, 1.18f, 1, 1}; // from the front
 constexpr float kStormLeftBehind = -515;
 constexpr int kThunderEffect = 1033;
 
+// The workshop's plate stands over an area of the second layer that is neither in the town nor tapped.
+constexpr int kWorkshopPlate = 38;
+constexpr int kWorkshopLayer = 2;
+constexpr Vec2 kWorkshopCentre{295, 1060};
+constexpr Size kWorkshopArea{180, 160};
+
+std::string platePicture(int plateNumber, bool open)
+{
+    return fmt::format("UI_034_{:03}_{}.pkm", plateNumber, open ? 2 : 1);
+}
+
 std::string platePicture(const BuildingPlan& plan, bool open)
 {
-    return fmt::format("UI_034_{:03}_{}.pkm", plan.plateNumber, open ? 2 : 1);
+    return platePicture(plan.plateNumber, open);
 }
 
 } // namespace
@@ -70,8 +81,10 @@ void MainMenu::setObject()
 
     for (const BuildingPlan& plan : buildingPlans())
         addBuilding(plan);
-    // A plate over an area that is neither in the town nor tapped; it is hidden every frame.
-    sparePlate_ = addPlate(layers_[1], "UI_034_038_2.pkm", {295, 1060}, {180, 160}, false).picture;
+    // The workshop's plate is hidden every frame.
+    sparePlate_ =
+        addPlate(layers_[kWorkshopLayer - 1], platePicture(kWorkshopPlate, true), kWorkshopCentre, kWorkshopArea, false)
+            .picture;
     // The top of the black market's area takes no tap.
     tapAreas_[static_cast<int>(Building::BlackMarket)].size.height = 160;
 

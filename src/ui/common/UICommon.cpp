@@ -10,6 +10,7 @@
 #include "ui/core/GuidePort.h"
 #include "ui/core/SceneLayer.h"
 #include "ui/core/ScreenRegistry.h"
+#include "ui/resources/AudioManager.h"
 
 #include <fmt/printf.h>
 
@@ -129,6 +130,30 @@ void UICommon::pointGuideAt(std::span<engine::Node* const> targets,
         };
     };
     registerNewBieEvent(NewBieTypeToListenerName(step), relay(Began), relay(Ended), relay(Moved), relay(Cancelled));
+}
+
+void UICommon::relayGuideTouch(engine::Widget* button, engine::TouchPhase phase, GuideClick click)
+{
+    button->relayTouchEvent(phase);
+    if (click == GuideClick::Clicks && phase == engine::TouchPhase::Ended)
+        AudioManager::getInstance()->playEffsound_ui_click();
+}
+
+void UICommon::pointGuideAtButton(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button,
+                                  GuideClick click)
+{
+    using enum engine::TouchPhase;
+    const auto forward = [button = engine::Weak<engine::Widget>(button), click](engine::TouchPhase phase) {
+        return [button, phase, click] {
+            if (!button)
+                return;
+            button->setHighlighted(phase == Began || phase == Moved);
+            relayGuideTouch(button, phase, click);
+        };
+    };
+    uicontroler::guide().setGuideObjects({targets.begin(), targets.size()});
+    registerNewBieEvent(NewBieTypeToListenerName(step), forward(Began), forward(Ended), forward(Moved),
+                        forward(Cancelled));
 }
 
 void UICommon::unregisterNewBieEvent(const std::string& name)

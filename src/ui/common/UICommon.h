@@ -7,11 +7,15 @@
 #include "ui/screen/ScreenFit.h"
 #include "ui/widgets/UINormalInput.h"
 
+#include <initializer_list>
 #include <span>
 
 struct AuraInfo;
 
 namespace uicommon {
+
+/// Whether the guide's release of a button clicks: a button that its handler does not sound is clicked by the guide.
+enum class GuideClick { Silent, Clicks };
 
 class UICommon : public Singleton<UICommon> {
 public:
@@ -57,6 +61,14 @@ public:
     static void pointGuideAt(std::span<engine::Node* const> targets,
                              const std::function<void(engine::TouchPhase)>& touched);
     static void unregisterNewBieEvent(const std::string& name);
+    /// Passes a touch on the guide's overlay to the button's handler alone, as the button's own release sound would
+    /// not play for it; the release clicks where `click` says so.
+    static void relayGuideTouch(engine::Widget* button, engine::TouchPhase phase,
+                                GuideClick click = GuideClick::Clicks);
+    /// Hands the guide's step its targets and passes the touches on them to the button, lit while the finger rests,
+    /// for as long as the button exists.
+    static void pointGuideAtButton(int step, std::initializer_list<engine::Node*> targets, engine::Widget* button,
+                                   GuideClick click);
 
     // ---- Attribute lists. A missing record gives an empty one.
 

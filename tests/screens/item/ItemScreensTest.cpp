@@ -935,6 +935,24 @@ TEST_F(EquipMagic, TheFedPieceShowsTwoEmptyStarsAQualityStep)
     page->removeFromParent();
 }
 
+namespace {
+
+// The row of an open battle that shows its difficulty, not played today, of five plays a day.
+UIItemSearch_com* openRow(int layoutId, SelectBattleType battle)
+{
+    const UIItemSearch_com::Stage stage{.entry = 0,
+                                        .layoutId = layoutId,
+                                        .battle = battle,
+                                        .showsDifficulty = true,
+                                        .open = true,
+                                        .stars = 0,
+                                        .plays = 0,
+                                        .mostPlays = 5};
+    return engine::make<UIItemSearch_com>(stage, [](const UIItemSearch_com::Stage&) {});
+}
+
+} // namespace
+
 // The row draws an elite battle's boss at (model size - 350) / 1000, on its plinth; every boss of the sample's elite
 // stages must then stand wholly inside its row.
 TEST_F(ItemSearch, AnEliteRowDrawsItsBossAtItsModelSizeLess350ThousandthsWithinTheRow)
@@ -948,15 +966,7 @@ TEST_F(ItemSearch, AnEliteRowDrawsItsBossAtItsModelSizeLess350ThousandthsWithinT
             const auto* boss = wave ? TABLES::NPC::find(wave->boss) : nullptr;
             if (!boss)
                 continue;
-            const UIItemSearch_com::Stage stage{.entry = 0,
-                                                .layoutId = layout->id,
-                                                .battle = {LevelType::Elite, chapter.id, step, battle->id},
-                                                .showsDifficulty = true,
-                                                .open = true,
-                                                .stars = 0,
-                                                .plays = 0,
-                                                .mostPlays = 5};
-            auto* row = engine::make<UIItemSearch_com>(stage, [](const UIItemSearch_com::Stage&) {});
+            auto* row = openRow(layout->id, {LevelType::Elite, chapter.id, step, battle->id});
             const engine::Node* figure = row->root()->getChildByName("spine");
             ASSERT_TRUE(figure) << "boss " << boss->id;
             const float size = boss->scale != 0 ? boss->scale.get() : 1000.0f;
@@ -971,8 +981,8 @@ TEST_F(ItemSearch, AnEliteRowDrawsItsBossAtItsModelSizeLess350ThousandthsWithinT
     EXPECT_GT(rows, 20) << "the sample has an elite stage set in every chapter";
 }
 
-// The row's pictures are those that its Part names, each found where it lies, so that no row asks the picture manager
-// for a frame that no sheet holds.
+// Each of the row's pictures is its own frame, found in the sheet where it lies, so that no row asks the picture
+// manager for a frame that no sheet holds.
 TEST_F(ItemSearch, ARowShowsEachPictureByItsOwnFrameAndMissesNone)
 {
     std::vector<std::string> misses;
@@ -984,15 +994,7 @@ TEST_F(ItemSearch, ARowShowsEachPictureByItsOwnFrameAndMissesNone)
     for (const LevelType type : {LevelType::Normal, LevelType::Elite}) {
         const auto* layout = TABLES::StageDifficultyLayout::find(chapter.columns[static_cast<int>(type) - 1].stageSet);
         ASSERT_TRUE(layout);
-        const UIItemSearch_com::Stage stage{.entry = 0,
-                                            .layoutId = layout->id,
-                                            .battle = {type, chapter.id, 1, layout->step(1)->battle},
-                                            .showsDifficulty = true,
-                                            .open = true,
-                                            .stars = 0,
-                                            .plays = 0,
-                                            .mostPlays = 5};
-        auto* row = engine::make<UIItemSearch_com>(stage, [](const UIItemSearch_com::Stage&) {});
+        auto* row = openRow(layout->id, {type, chapter.id, 1, layout->step(1)->battle});
         for (const auto& [widget, frame] : {std::pair{"UI_009_003", "UI_009_003.pkm"},
                                             {"UI_009_028", "UI_009_044.pkm"},
                                             {"UI_000_091", "UI_000_091.pkm"},

@@ -126,8 +126,6 @@ private:
     void countTapOn(int seat);
     int otherSeatAt(engine::Vec2 finger, int dragged) const;
 
-    /// The guide's touches drive the button; `clicks` adds the click sound to a finished touch.
-    void pointGuideAt(std::initializer_list<engine::Node*> targets, engine::Widget* button, bool clicks = false);
     void playChangeSeatDemo(Lesson lesson);
     void setChangeSeatDemoMode(Lesson lesson);
     engine::Vec2 fingerOn(int seat) const;

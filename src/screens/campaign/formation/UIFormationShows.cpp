@@ -14,6 +14,7 @@
 #include "ui/widgets/Pieces.h"
 
 using namespace engine;
+using uicommon::GuideClick;
 using uicommon::UICommon;
 using uicontroler::guide;
 
@@ -59,34 +60,16 @@ void UIFormation::setOnActive()
 {
     const int step = guide().getWaitForSetNewbieGuideType();
     if (isAmong(step, kAutoDeploySteps))
-        pointGuideAt({autoButton_}, autoButton_, true);
+        UICommon::pointGuideAtButton(guide().getNowNewbieGuideType(), {autoButton_}, autoButton_, GuideClick::Clicks);
     else if (isAmong(step, kStartSteps))
-        pointGuideAt({startButton_, basic_.find("Word_2"), basic_.find("UI_003_008"), basic_.find("UI_010_001_1"),
-                      basic_.find("UI_010_001_2")},
-                     startButton_);
+        UICommon::pointGuideAtButton(guide().getNowNewbieGuideType(),
+                                     {startButton_, basic_.find("Word_2"), basic_.find("UI_003_008"),
+                                      basic_.find("UI_010_001_1"), basic_.find("UI_010_001_2")},
+                                     startButton_, GuideClick::Silent);
     else if (step == kWatchSeatChangeStep && !demonstrating_) {
         guide().setGuideObjects({});
         playChangeSeatDemo({.from = 1, .to = 3});
     }
-}
-
-/// The guide's overlay takes the touches, so they are passed on to the button's handler; the guide clicks on its own.
-void UIFormation::pointGuideAt(std::initializer_list<Node*> targets, Widget* button, bool clicks)
-{
-    const auto forward = [button = Weak<Widget>(button), clicks](TouchPhase phase) {
-        return [button, phase, clicks] {
-            if (!button)
-                return;
-            button->setHighlighted(phase == TouchPhase::Began || phase == TouchPhase::Moved);
-            button->relayTouchEvent(phase);
-            if (clicks && phase == TouchPhase::Ended)
-                AudioManager::getInstance()->playEffsound_ui_click();
-        };
-    };
-    guide().setGuideObjects({targets.begin(), targets.size()});
-    UICommon::registerNewBieEvent(UICommon::NewBieTypeToListenerName(guide().getNowNewbieGuideType()),
-                                  forward(TouchPhase::Began), forward(TouchPhase::Ended), forward(TouchPhase::Moved),
-                                  forward(TouchPhase::Cancelled));
 }
 
 Vec2 UIFormation::fingerOn(int seat) const

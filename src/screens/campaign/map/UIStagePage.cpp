@@ -13,7 +13,6 @@
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/nodes/MyParticleSystem.h"
-#include "ui/resources/AudioManager.h"
 #include "ui/widgets/Pieces.h"
 
 #include <fmt/format.h>
@@ -347,9 +346,9 @@ void UIStagePage::setOnActive()
         targets.insert(targets.end(), {stage(step).getBrightStep(), stage(step).getGrayStep()});
     uicommon::UICommon::pointGuideAt(targets, [this](TouchPhase phase) {
         // A finger that slips must not turn the page under the guide. Only a lift clicks.
-        swordsTouch_->relayTouchEvent(phase == TouchPhase::Cancelled ? TouchPhase::Ended : phase);
-        if (phase == TouchPhase::Ended)
-            AudioManager::getInstance()->playEffsound_ui_click();
+        uicommon::UICommon::relayGuideTouch(swordsTouch_, phase == TouchPhase::Cancelled ? TouchPhase::Ended : phase,
+                                            phase == TouchPhase::Ended ? uicommon::GuideClick::Clicks
+                                                                       : uicommon::GuideClick::Silent);
     });
 }
 

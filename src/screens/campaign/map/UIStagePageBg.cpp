@@ -10,7 +10,6 @@
 #include "session/requests/MissionRequests.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
-#include "ui/resources/AudioManager.h"
 #include "ui/screen/Controls.h"
 #include "ui/widgets/Pieces.h"
 
@@ -218,9 +217,6 @@ void UIStagePageBg::setOnActive()
     case Book: target = book_; break;
     default: return;
     }
-    uicommon::UICommon::pointGuideAt(target, [target](TouchPhase phase) {
-        target->relayTouchEvent(phase);
-        if (phase == TouchPhase::Ended)
-            AudioManager::getInstance()->playEffsound_ui_click();
-    });
+    uicommon::UICommon::pointGuideAt(
+        target, [target](TouchPhase phase) { uicommon::UICommon::relayGuideTouch(target, phase); });
 }

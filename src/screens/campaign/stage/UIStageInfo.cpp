@@ -11,7 +11,6 @@
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIItemInfomation.h"
-#include "ui/resources/AudioManager.h"
 #include "ui/screen/ScreenFit.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextManager.h"
@@ -471,9 +470,7 @@ void UIStageInfo::setOnActive()
     uicommon::UICommon::pointGuideAt(targets, [this](TouchPhase phase) {
         if (phase != TouchPhase::Moved)
             battleButton_->setHighlighted(phase == TouchPhase::Began);
-        if (phase == TouchPhase::Ended) {
-            battleButton_->relayTouchEvent(phase);
-            AudioManager::getInstance()->playEffsound_ui_click();
-        }
+        if (phase == TouchPhase::Ended)
+            uicommon::UICommon::relayGuideTouch(battleButton_, phase);
     });
 }

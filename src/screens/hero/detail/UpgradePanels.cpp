@@ -5,7 +5,6 @@
 #include "screens/hero/skill/UISkillCom.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
-#include "ui/resources/AudioManager.h"
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/UIHeadCom.h"
 
@@ -104,9 +103,6 @@ UIStepUp::UIStepUp(const Hero& hero, Change maxHp, Change battlePower, int skill
 
     if (engine::Widget* close = find("Button_038");
         uicontroler::guide().getWaitForSetNewbieGuideType() == kCloseStepUpStep)
-        uicommon::UICommon::pointGuideAt(close, [close](engine::TouchPhase phase) {
-            close->relayTouchEvent(phase);
-            if (phase == engine::TouchPhase::Ended)
-                AudioManager::getInstance()->playEffsound_ui_click();
-        });
+        uicommon::UICommon::pointGuideAt(
+            close, [close](engine::TouchPhase phase) { uicommon::UICommon::relayGuideTouch(close, phase); });
 }

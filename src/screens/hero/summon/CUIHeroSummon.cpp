@@ -20,7 +20,6 @@
 #include "ui/core/GuidePort.h"
 #include "ui/core/ScreenRegistry.h"
 #include "ui/nodes/MyParticleSystem.h"
-#include "ui/resources/AudioManager.h"
 #include "ui/screen/ScreenFit.h"
 #include "ui/screen/View.h"
 #include "ui/widgets/Pieces.h"
@@ -258,9 +257,7 @@ public:
         const std::array<engine::Node*, 2> targets{button, list_.find(pointAtNormal ? "Word_10" : "Word_11")};
         uicommon::UICommon::pointGuideAt(targets, [button](engine::TouchPhase phase) {
             button->setHighlighted(phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved);
-            button->relayTouchEvent(phase);
-            if (phase == engine::TouchPhase::Ended)
-                AudioManager::getInstance()->playEffsound_ui_click();
+            uicommon::UICommon::relayGuideTouch(button, phase);
         });
     }
 

@@ -6,10 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Viewport.h"
 #include "screens/shop/shops/CUIShopSystem.h"
-#include "screens/social/friend/FriendGuide.h"
 #include "screens/social/friend/FriendRows.h"
 #include "screens/social/friend/FriendTexts.h"
 #include "session/GameObjs.h"
+#include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/dialogs/CUIMessageBox.h"
 #include "ui/screen/ScreenFit.h"
@@ -227,13 +227,13 @@ void UIFriend::setOnActive()
     const int step = guide().getWaitForSetNewbieGuideType();
     if (step == static_cast<int>(Step::Search)) {
         auto* button = find<engine::Button>(kSearchButton);
-        pointFriendGuideAt(step, {button}, button, GuideClick::Clicks);
+        uicommon::UICommon::pointGuideAtButton(step, {button}, button, uicommon::GuideClick::Clicks);
     } else if (step == static_cast<int>(Step::HelperPage)) {
         auto* button = find<engine::Button>("PageBtn_001_3");
-        pointFriendGuideAt(step, {button, find("Word_3")}, button, GuideClick::Clicks);
+        uicommon::UICommon::pointGuideAtButton(step, {button, find("Word_3")}, button, uicommon::GuideClick::Clicks);
     } else if (step == static_cast<int>(Step::Dispatch)) {
         if (auto* dispatch = helperRows_.part<engine::Widget>(0, "UI_000_056"))
-            pointFriendGuideAt(step, {dispatch}, dispatch, GuideClick::Silent);
+            uicommon::UICommon::pointGuideAtButton(step, {dispatch}, dispatch, uicommon::GuideClick::Silent);
     }
 }
 

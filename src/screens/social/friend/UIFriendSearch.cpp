@@ -1,8 +1,8 @@
 #include "screens/social/friend/UIFriendSearch.h"
 
-#include "screens/social/friend/FriendGuide.h"
 #include "screens/social/friend/FriendRows.h"
 #include "screens/social/friend/FriendTexts.h"
+#include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
 #include "ui/widgets/Pieces.h"
 
@@ -105,10 +105,10 @@ void UIFriendSearch::setOnActive(bool complete)
             guide().closeGuide();
             return;
         }
-        pointFriendGuideAt(step, {row->invite}, row->invite, GuideClick::Clicks);
+        uicommon::UICommon::pointGuideAtButton(step, {row->invite}, row->invite, uicommon::GuideClick::Clicks);
     } else if (step == kCloseStep) {
         auto* close = find<engine::Button>("Button_038");
-        pointFriendGuideAt(step, {close}, close, GuideClick::Clicks);
+        uicommon::UICommon::pointGuideAtButton(step, {close}, close, uicommon::GuideClick::Clicks);
     }
 }
 
