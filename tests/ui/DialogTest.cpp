@@ -72,6 +72,24 @@ TEST_F(Dialogs, TheMessageBoxGrowsWithItsTextAndCentresALoneButton)
     EXPECT_FALSE(CUIMessageBox::isExit());
 }
 
+// Every box starts with two buttons; a type that is neither one nor two buttons then changes only the captions.
+TEST_F(Dialogs, AButtonTypeThatIsNeitherKeepsBothButtonsAndChangesTheCaptions)
+{
+    using cuimessage::CUIMessageBox;
+    tellPlayer("The shop is closing.");
+    wait(0.5f);
+    tap("OK");
+
+    CUIMessageBox& box = *CUIMessageBox::getInstance();
+    box.show("Trade the sword for the shield?", [](bool) {});
+    box.setBtnTypeAndWord(static_cast<UIMessageBox::EBtnType>(2), "Trade", "");
+    wait(0.5f);
+    EXPECT_TRUE(shown("Trade"));
+    EXPECT_TRUE(shown("Cancel"));
+    EXPECT_FLOAT_EQ(shown("FrameBtn_053_2")->getPosition().x, 425);
+    EXPECT_FLOAT_EQ(shown("FrameBtn_053_1")->getPosition().x, 232);
+}
+
 TEST_F(Dialogs, AWaitingBoxOutlastsThePopupThatPushesTheFirstAside)
 {
     askPlayer("Buy the sword?", {});

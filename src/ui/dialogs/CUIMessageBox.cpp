@@ -61,9 +61,12 @@ void UIMessageBox::setContent(std::string_view content)
 
 void UIMessageBox::setBtnTypeAndWord(EBtnType type, std::string_view yesWord, std::string_view noWord)
 {
-    if (type == EBtnType::OneButton)
+    if (type == EBtnType::OneButton) {
         yes_.root()->setPosition((yes_.root()->getPosition() + no_.root()->getPosition()) / 2.0f);
-    no_.root()->setVisible(type == EBtnType::TwoButtons);
+        no_.root()->setVisible(false);
+    } else if (type == EBtnType::TwoButtons) {
+        no_.root()->setVisible(true);
+    }
     if (!yesWord.empty())
         yes_.setText("Word", yesWord);
     if (!noWord.empty())
@@ -177,8 +180,9 @@ void CUIMessageBox::reloadUIData()
 {
     view()->setTitle(current_.title);
     view()->setContent(current_.content);
-    view()->setBtnTypeAndWord(current_.buttons, current_.yesWord.empty() ? ToWordString(Word::Yes) : current_.yesWord,
-                              current_.noWord.empty() ? ToWordString(Word::No) : current_.noWord);
+    view()->setBtnTypeAndWord(UIMessageBox::EBtnType::TwoButtons, ToWordString(Word::Yes), ToWordString(Word::No));
+    // Then what the caller asked of this box after its show.
+    view()->setBtnTypeAndWord(current_.buttons, current_.yesWord, current_.noWord);
 }
 
 void CUIMessageBox::gotoMarket(bool yes)

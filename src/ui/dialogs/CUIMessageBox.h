@@ -15,7 +15,7 @@ public:
     void setTitle(std::string_view title) { setText("Word_1", title); }
     /// The frame grows with the text, and both buttons go back to their places.
     void setContent(std::string_view content);
-    /// An empty word keeps the caption.
+    /// An empty word keeps the caption, and a type that is neither keeps the buttons.
     void setBtnTypeAndWord(EBtnType type, std::string_view yesWord, std::string_view noWord);
 
 private:
