@@ -84,6 +84,19 @@ TEST(PlayerCode, IsBase36AndExactForEveryId)
     EXPECT_EQ(Hex_36_10("1-0"), 1296);
     EXPECT_EQ(Hex_36_10("1y2p0ij32e8e7"), INT64_MAX);
     EXPECT_EQ(Hex_36_10("1Y2P0IJ32E8E8"), 0);
+
+    // Only a value past 64 bits does not fit: leading zeros and other characters make no code too long.
+    const struct {
+        const char* code;
+        bool fits;
+    } cases[] = {{"", true},
+                 {"0000000000000", true},
+                 {"-------------1", true},
+                 {"01Y2P0IJ32E8E7", true},
+                 {"1Y2P0IJ32E8E8", false},
+                 {"ZZZZZZZZZZZZZ", false}};
+    for (const auto& test : cases)
+        EXPECT_EQ(fitsPlayerId(test.code), test.fits) << test.code;
 }
 
 } // namespace

@@ -318,6 +318,21 @@ TEST_F(Preview, FillsThePopUpListWithItsEntriesAndNoMore)
         EXPECT_EQ(list->getItem(entry)->getContentSize(), Size(103, 40)) << entry;
 }
 
+TEST_F(Preview, ClosesAnOpenPopUpListOnARightClickAloneAndEmptiesIt)
+{
+    preview->toggleRoleBtn_OnClick(nullptr, TouchPhase::Ended);
+    preview->typeField_OnClick(nullptr, TouchPhase::Ended, 0);
+    auto* list = find<ListView>(preview, "RolePageSelector");
+    ASSERT_TRUE(list->isVisible());
+    preview->battlePosPreview_OnMouseUp(MouseButton::Left);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->itemCount(), 2);
+
+    preview->battlePosPreview_OnMouseUp(MouseButton::Right);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(list->itemCount(), 0);
+}
+
 /// A label of the page by its words: a text that takes no input.
 Text* labelOf(Node* root, std::string_view words)
 {

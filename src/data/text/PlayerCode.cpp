@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -20,6 +21,19 @@ int digitValue(char c)
     return 0;
 }
 
+// Nothing when the value does not fit 64 bits.
+std::optional<std::int64_t> readBase36(std::string_view text)
+{
+    std::int64_t value = 0;
+    for (const char c : text) {
+        const int digit = digitValue(c);
+        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / kBase)
+            return std::nullopt;
+        value = value * kBase + digit;
+    }
+    return value;
+}
+
 } // namespace
 
 std::string Hex_10_36(std::int64_t value)
@@ -33,14 +47,12 @@ std::string Hex_10_36(std::int64_t value)
 
 std::int64_t Hex_36_10(std::string_view text)
 {
-    std::int64_t value = 0;
-    for (const char c : text) {
-        const int digit = digitValue(c);
-        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / kBase)
-            return 0;
-        value = value * kBase + digit;
-    }
-    return value;
+    return readBase36(text).value_or(0);
+}
+
+bool fitsPlayerId(std::string_view text)
+{
+    return readBase36(text).has_value();
 }
 
 std::int64_t GenGUID()

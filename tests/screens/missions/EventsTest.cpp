@@ -2,12 +2,14 @@
 #include "data/time/GameTime.h"
 #include "engine/base/Clock.h"
 #include "replies/Replies.h"
+#include "screens/missions/codes/CUIEnterEventCode.h"
 #include "screens/missions/event/CUIEvent.h"
 #include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/missions/replay/CUIAlmostTrue.h"
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -181,4 +183,38 @@ TEST_F(Events, ATextRevealedBelowTheViewScrollsItsBottomToTheViewsBottom)
     ASSERT_TRUE(lower);
     EXPECT_FLOAT_EQ(1800 - 30 + *lower, 0) << "the widget's bottom meets the view's bottom";
     EXPECT_FLOAT_EQ(*scrollToShow(2500, 600, 10, 30), 0) << "never past the text's end";
+}
+
+TEST_F(Events, TheCodePopupToastsEachVerdictOfItsKindAndAnyOtherAsAFailure)
+{
+    using uicontroler::CUIEnterEventCode;
+    using uicontroler::CUIShowMessage;
+    CUIEnterEventCode& popup = *CUIEnterEventCode::getInstance();
+    popup.openUI(CUIEnterEventCode::EEnterCodeType::Gift);
+    frames(2);
+    const auto toast = [] {
+        frames(1);
+        CUIShowMessage& message = *CUIShowMessage::getInstance();
+        std::string text = message.view() && message.view()->isVisible()
+                               ? std::string(message.view()->text("Word")->getText())
+                               : std::string();
+        message.close();
+        return text;
+    };
+
+    const struct {
+        int result;
+        int word;
+    } gifts[] = {{0, 52512}, {1, 52515}, {2, 52516}, {3, 52514}, {4, 52517}, {5, 52514}, {6, 52513}, {-1, 52513}},
+      referrals[] = {{0, 53479}, {1, 53480}, {2, 53481}, {3, 53482}, {4, 53474}, {5, 52513}, {11, 53471}, {12, 52513}};
+    for (const auto& test : gifts) {
+        popup.receiveEnterEventCodeResult(eGiftCodeResult{test.result});
+        EXPECT_EQ(toast(), ToWordString(test.word)) << "gift " << test.result;
+    }
+    for (const auto& test : referrals) {
+        popup.receiveEnterReferralCodeResult(eETITYPE{test.result});
+        EXPECT_EQ(toast(), ToWordString(test.word)) << "referral " << test.result;
+    }
+    EXPECT_FALSE(popup.ishide()); // the popup stays for another try
+    CUIEnterEventCode::destroyInstance();
 }

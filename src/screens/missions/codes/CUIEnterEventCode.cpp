@@ -34,7 +34,6 @@ constexpr Refusal kReferralRefusals[] = {{eETITYPE::NoSuchPlayer, 53480},
                                          {eETITYPE::Closed, 53471}};
 
 constexpr int kMostCharacters = 32;
-constexpr std::size_t kLongestReferralCode = 12; // more digits may not fit a player's id
 
 } // namespace
 
@@ -96,8 +95,8 @@ void CUIEnterEventCode::touchConfirmBtn(const std::string& code)
         return;
     if (type_ == EEnterCodeType::Gift)
         SEND_COMMAND(RequestGiftCodeInput, code);
-    else if (const i64 playerId = Hex_36_10(code); playerId != 0 || code.size() <= kLongestReferralCode)
-        SEND_COMMAND(RequestReferralCodeInput, playerId);
+    else if (fitsPlayerId(code)) // a code past every player's id names nobody
+        SEND_COMMAND(RequestReferralCodeInput, Hex_36_10(code));
     else
         showToast(Word::Failed);
 }
