@@ -365,7 +365,9 @@ TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
         std::string_view text;
     } cases[] = {{54296, 500, "%s1 gave 500 to the guild."},
                  {54398, 75, "%s1 is now World of the guild."},
-                 {60986, 99999, "%s1 has left the post of ."}};
+                 {60986, 99999, "%s1 has left the post of Error."}};
+    std::vector<std::string> missing;
+    engine::setMissingObserver([&](auto, auto name) { missing.emplace_back(name); });
     for (const auto& test : cases) {
         Record notice = message(EChatType::GuildNotice);
         ChatContentParams params;
@@ -377,6 +379,8 @@ TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
         EXPECT_EQ(chat.unread(1).back().content.ContentText.view(), test.text) << test.word;
         EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << test.word;
     }
+    engine::setMissingObserver([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << ' ' << name; });
+    EXPECT_THAT(missing, ElementsAre("34463")) << "a word that is not there reads as any missing word does";
     Record other = message(EChatType::GuildNotice);
     ChatContentParams params;
     params.ContentParamsNum = {12345};
