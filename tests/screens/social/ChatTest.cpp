@@ -304,6 +304,57 @@ TEST_F(Chat, ShowsAGuildMatesCrusadeCallOnBothPages)
     EXPECT_EQ(chat.unread(1)[0].content.ContentText.view(), "Aldric has just cleared %s2!");
 }
 
+TEST_F(Chat, ShowsWhatArrivesForThePageOnScreenAndKeepsTheRestForItsPage)
+{
+    GameObjs::player().SetOrgID(77);
+    CUIChat& chat = loggedIn();
+    ASSERT_TRUE(chat.openUI());
+    const auto say = [&](EChatType kind, std::string_view text) {
+        chat.receiveMessage(message(kind, kOther, text), false);
+    };
+    const auto sizes = [&] { return std::array{chat.unread(0).size(), chat.unread(1).size(), chat.unread(2).size()}; };
+    const auto whisperBadge = [&] {
+        engine::Node* badge = named(chat.view(), "UI_000_165_3");
+        return badge && badge->isVisible() ? badge : nullptr;
+    };
+
+    say(EChatType::Guild, "before the history");
+    say(EChatType::Channel, "world one");
+    say(EChatType::Whisper, "psst one");
+    EXPECT_EQ(sizes(), (std::array<std::size_t, 3>{0, 0, 1})) << "guild talk before its history is dropped";
+    ASSERT_TRUE(whisperBadge()) << "the whisper page counts what waits for it";
+    frames(3);
+    EXPECT_TRUE(shown("world one"));
+    EXPECT_FALSE(shown("psst one"));
+
+    chat.receiveGuildMessage(MSG_GUILD_MESSAGELIST_GUILDTOG_GTOC{});
+    say(EChatType::Guild, "guild one");
+    EXPECT_EQ(sizes(), (std::array<std::size_t, 3>{0, 1, 1}));
+    chat.onTouchChannelPageTypeBtn(1);
+    say(EChatType::Channel, "world two");
+    EXPECT_EQ(sizes(), (std::array<std::size_t, 3>{1, 0, 1}));
+    frames(3);
+    EXPECT_TRUE(shown("guild one"));
+    EXPECT_FALSE(shown("before the history"));
+
+    chat.onTouchChannelPageTypeBtn(2);
+    EXPECT_EQ(sizes(), (std::array<std::size_t, 3>{1, 0, 0})) << "the whisper page empties its list when shown";
+    EXPECT_FALSE(whisperBadge());
+    frames(3);
+    EXPECT_TRUE(shown("psst one"));
+
+    chat.closeUI();
+    say(EChatType::Whisper, "psst two");
+    say(EChatType::Guild, "guild two");
+    say(EChatType::Channel, "world three");
+    EXPECT_EQ(sizes(), (std::array<std::size_t, 3>{2, 1, 1})) << "a hidden window keeps everything for its page";
+    chat.openUI();
+    EXPECT_EQ(sizes(), (std::array<std::size_t, 3>{2, 1, 0})) << "it opens on the page it was left on";
+    EXPECT_FALSE(whisperBadge());
+    frames(3);
+    EXPECT_TRUE(shown("psst two"));
+}
+
 TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
 {
     CUIChat& chat = loggedIn();
@@ -314,7 +365,9 @@ TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
         std::string_view text;
     } cases[] = {{54296, 500, "%s1 gave 500 to the guild."},
                  {54398, 75, "%s1 is now World of the guild."},
-                 {60986, 99999, "%s1 has left the post of ."}};
+                 {60986, 99999, "%s1 has left the post of Error."}};
+    std::vector<std::string> missing;
+    engine::setMissingObserver([&](auto, auto name) { missing.emplace_back(name); });
     for (const auto& test : cases) {
         Record notice = message(EChatType::GuildNotice);
         ChatContentParams params;
@@ -326,6 +379,8 @@ TEST_F(Chat, SpeaksGuildNoticesInTheSystemsName)
         EXPECT_EQ(chat.unread(1).back().content.ContentText.view(), test.text) << test.word;
         EXPECT_EQ(chat.unread(1).back().TalkerName.view(), "System") << test.word;
     }
+    engine::setMissingObserver([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << ' ' << name; });
+    EXPECT_THAT(missing, ElementsAre("34463")) << "a word that is not there reads as any missing word does";
     Record other = message(EChatType::GuildNotice);
     ChatContentParams params;
     params.ContentParamsNum = {12345};

@@ -42,11 +42,6 @@ std::string withPlayerText(std::string composed, std::string_view text)
     return composed;
 }
 
-std::string wordOrEmpty(int id)
-{
-    return id == 0 ? std::string() : wordOr(id, "");
-}
-
 std::string timeText(std::uint32_t seconds)
 {
     const GlobalTime time = ConvertTimeTToGlobalTime(seconds);
@@ -81,7 +76,7 @@ void CUIChat::composeText(Record& record) const
         text.clear();
         const auto* stages = TABLES::StageDifficultyLayout::find(params.ContentParamsNum[1]);
         if (const auto* battle = stages ? TABLES::BattleData::find(stages->steps.front().battle) : nullptr)
-            text = withPlayerText(composeUIWord(word, kPlayerText, wordOrEmpty(battle->nameWord)), name);
+            text = withPlayerText(composeUIWord(word, kPlayerText, ToWordString(battle->nameWord)), name);
         break;
     }
     case EChatType::CrusadeHelp: text = withPlayerText(composeUIWord(word, kPlayerText), name); break;
@@ -91,7 +86,7 @@ void CUIChat::composeText(Record& record) const
         const auto* item = sector ? TABLES::Item::find(sector->prize.item) : nullptr;
         if (item && item->kind == TABLES::ItemKind::HeroCard) {
             if (const auto* hero = TABLES::Hero::find(item->value))
-                text = withPlayerText(composeUIWord(word, kPlayerText, wordOrEmpty(hero->nameWord)), name);
+                text = withPlayerText(composeUIWord(word, kPlayerText, ToWordString(hero->nameWord)), name);
         } else if (item) {
             text = withPlayerText(composeUIWord(word, kPlayerText, item->value * sector->prize.count), name);
         }
@@ -103,7 +98,8 @@ void CUIChat::composeText(Record& record) const
         record.TalkerName = ToWordString(ChatWord::SystemName);
         const std::string guildText = params.ContentParamsStr[0].str();
         if (word == kGuildNoticeWithWord1 || word == kGuildNoticeWithWord2)
-            text = withPlayerText(composeUIWord(word, kPlayerText, wordOrEmpty(params.ContentParamsNum[1])), guildText);
+            text =
+                withPlayerText(composeUIWord(word, kPlayerText, ToWordString(params.ContentParamsNum[1])), guildText);
         else if (word == kGuildNoticeWithNumber)
             text = withPlayerText(composeUIWord(word, kPlayerText, params.ContentParamsNum[1]), guildText);
         else
