@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "replies/Replies.h"
+#include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "screens/social/friend/CUIFriend.h"
 #include "screens/social/friend/CUIFriendAdd.h"
 #include "screens/social/friend/CUIFriendSearch.h"
@@ -15,6 +16,7 @@
 #include "screens/social/friend/UIFriendAdd.h"
 #include "screens/social/friend/UIFriendSearch.h"
 #include "screens/social/ticker/CUITalkMessage.h"
+#include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
@@ -266,6 +268,36 @@ TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
     EXPECT_GT(view.helpHeroSlots(), 0);
     EXPECT_TRUE(shown("UI_000_056")) << "the slot offers to dispatch";
     EXPECT_FALSE(shown("FrameBtn_055"));
+}
+
+TEST_F(Friends, FlagsTheBusyHeroesFromTheDispatchOnAndOpensThePickerInAGuildOnlyWithTheExplorationReply)
+{
+    constexpr int kLent = 14, kExploring = 15, kFree = 16;
+    using uicontroler::CUIEquipMagicSelectHero;
+    openFriends();
+    GameObjs::player().setFriendHelpHero(1, kLent, GetLocalGameTime());
+    GameObjs::player().SetOrgID(77);
+    CUIEquipMagicSelectHero* picker = CUIEquipMagicSelectHero::getInstance();
+    picker->filter = nullptr;
+
+    friends().dispatchEvent(0, true);
+    frames(3);
+    EXPECT_TRUE(GameLogic::Instance().isAwaiting("RespGuildGetExploreData"));
+    EXPECT_FALSE(picker->isOnTop()) << "the picker waits for the heroes in exploration teams";
+    ASSERT_TRUE(picker->filter) << "the check is the picker's from the dispatch on";
+    EXPECT_TRUE(picker->filter(kLent));
+    EXPECT_FALSE(picker->filter(kExploring));
+
+    friends().loadExploreTeamData(false, std::array{kExploring});
+    frames(3);
+    EXPECT_FALSE(picker->isOnTop());
+    friends().loadExploreTeamData(true, std::array<int, 0>{});
+    frames(3);
+    EXPECT_TRUE(picker->isOnTop());
+    EXPECT_TRUE(picker->filter(kExploring));
+    EXPECT_TRUE(picker->filter(kLent));
+    EXPECT_FALSE(picker->filter(kFree));
+    GameObjs::player().SetOrgID(0);
 }
 
 TEST_F(Friends, KeepsTheLentHeroesOfEachGroupThatHasAnOwner)
