@@ -255,13 +255,16 @@ void UIFriend::touchBattleBtn(i64 ownerId)
         return;
     }
     cuimessage::CUIMessageBox::getInstance()->show(wordOr(Word::EnterAsk, "Are you sure to enter this battle ?"),
-                                                   [this, ownerId](bool yes) {
-                                                       if (!yes)
-                                                           return;
-                                                       for (const FriendBattleMsgType& battle : std::vector(battles_))
-                                                           if (battle.ownerId == ownerId)
-                                                               handlers_.enterBattle(ownerId, battle.stageLayoutId);
-                                                   });
+                                                   [this, ownerId](bool yes) { enterBattle(yes, ownerId); });
+}
+
+void UIFriend::enterBattle(bool yes, i64 ownerId)
+{
+    if (!yes)
+        return;
+    for (const FriendBattleMsgType& battle : std::vector(battles_))
+        if (battle.ownerId == ownerId)
+            handlers_.enterBattle(ownerId, battle.stageLayoutId);
 }
 
 // ---- Help heroes
