@@ -44,7 +44,7 @@ public:
     BattleRow()
         : PlayerRow({.frame = {299, 112}}, {.frame = 2, .head = 6, .name = 7, .level = 8, .login = 9}),
           highlight(addAt(this, anchored(makeNineSlice("Frame_025.pkm", 16, {283, 83}), {0, 0}), {0, -2}, 1)),
-          enter(addButton("Enter", "FrameBtn_054.pkm", {494, 73}, 3, kRowButtonSize)),
+          enter(addButton("Enter", "FrameBtn_054.pkm", {494, 73}, 3)),
           energy(addAt(this, makeImage("UI_003_008.pkm", 0.7f), {481, 74}, 4)),
           tens(addAt(this, makeImage({}, 0.9f), {500, 64}, 5)), ones(addAt(this, makeImage({}, 0.9f), {514, 64}, 5))
     {
