@@ -258,6 +258,30 @@ TEST_F(Friends, TurnsTheBattleHintOnlyForABattleWithAVipRecordAndEntriesLeft)
     EXPECT_FALSE(friends().hint(CUIFriend::Battle)) << "the last page's step ran with a full cache";
 }
 
+TEST_F(Friends, ClearsTheBattleHintWhenARefillLeavesNoBattleOverTheOldRows)
+{
+    addFriendBattle();
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::BattlePage);
+    const i64 later = GetLocalGameTimeT() + 600;
+    friends().loadFriendBattleData(true, std::array{battle(4, later)});
+    frames(3);
+    ASSERT_EQ(view.battlesShown().size(), 1u);
+    EXPECT_TRUE(friends().hint(CUIFriend::Battle));
+
+    FriendBattleMsgType unknown = battle(5, later);
+    unknown.stageLayoutId = kStage + 50; // no stage record: the list drops it, the controller's count does not
+    friends().checkFunc();
+    friends().loadFriendBattleData(true, std::array{unknown});
+    frames(3);
+    EXPECT_TRUE(view.battlesShown().empty());
+    EXPECT_FALSE(friends().hint(CUIFriend::Battle)) << "the surplus row went, and with it the last battle";
+
+    friends().checkFunc();
+    friends().loadFriendBattleData(true, std::array{unknown});
+    EXPECT_TRUE(friends().hint(CUIFriend::Battle)) << "no row was left to remove";
+}
+
 TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
 {
     UIFriend& view = openFriends();

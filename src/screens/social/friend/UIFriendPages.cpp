@@ -117,7 +117,11 @@ void UIFriend::addBattle(std::span<const FriendBattleMsgType> records, int count
             continue;
         battles_.push_back(record);
     }
+    // Surplus rows go as a removal does, so that a list left with no battle clears the battle hint.
+    const bool rowsRemoved = battleRows_.row(static_cast<int>(battles_.size())) != nullptr;
     battleRows_.fill(static_cast<int>(battles_.size()));
+    if (rowsRemoved && battles_.empty() && handlers_.hint)
+        handlers_.hint(0, false);
 }
 
 engine::Node* UIFriend::makeBattleRowNode(int)
