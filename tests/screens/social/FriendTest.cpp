@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "replies/Replies.h"
+#include "screens/item/magic/CUIEquipMagicSelectHero.h"
 #include "screens/social/friend/CUIFriend.h"
 #include "screens/social/friend/CUIFriendAdd.h"
 #include "screens/social/friend/CUIFriendSearch.h"
@@ -15,6 +16,7 @@
 #include "screens/social/friend/UIFriendAdd.h"
 #include "screens/social/friend/UIFriendSearch.h"
 #include "screens/social/ticker/CUITalkMessage.h"
+#include "session/GameLogic.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/common/UICommon.h"
 #include "ui/core/GuidePort.h"
@@ -256,6 +258,30 @@ TEST_F(Friends, TurnsTheBattleHintOnlyForABattleWithAVipRecordAndEntriesLeft)
     EXPECT_FALSE(friends().hint(CUIFriend::Battle)) << "the last page's step ran with a full cache";
 }
 
+TEST_F(Friends, ClearsTheBattleHintWhenARefillLeavesNoBattleOverTheOldRows)
+{
+    addFriendBattle();
+    UIFriend& view = openFriends();
+    view.setFrame(CUIFriend::BattlePage);
+    const i64 later = GetLocalGameTimeT() + 600;
+    friends().loadFriendBattleData(true, std::array{battle(4, later)});
+    frames(3);
+    ASSERT_EQ(view.battlesShown().size(), 1u);
+    EXPECT_TRUE(friends().hint(CUIFriend::Battle));
+
+    FriendBattleMsgType unknown = battle(5, later);
+    unknown.stageLayoutId = kStage + 50; // no stage record: the list drops it, the controller's count does not
+    friends().checkFunc();
+    friends().loadFriendBattleData(true, std::array{unknown});
+    frames(3);
+    EXPECT_TRUE(view.battlesShown().empty());
+    EXPECT_FALSE(friends().hint(CUIFriend::Battle)) << "the surplus row went, and with it the last battle";
+
+    friends().checkFunc();
+    friends().loadFriendBattleData(true, std::array{unknown});
+    EXPECT_TRUE(friends().hint(CUIFriend::Battle)) << "no row was left to remove";
+}
+
 TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
 {
     UIFriend& view = openFriends();
@@ -266,6 +292,36 @@ TEST_F(Friends, ShowsAnEmptySlotForAHeroThatIsNotOwned)
     EXPECT_GT(view.helpHeroSlots(), 0);
     EXPECT_TRUE(shown("UI_000_056")) << "the slot offers to dispatch";
     EXPECT_FALSE(shown("FrameBtn_055"));
+}
+
+TEST_F(Friends, FlagsTheBusyHeroesFromTheDispatchOnAndOpensThePickerInAGuildOnlyWithTheExplorationReply)
+{
+    constexpr int kLent = 14, kExploring = 15, kFree = 16;
+    using uicontroler::CUIEquipMagicSelectHero;
+    openFriends();
+    GameObjs::player().setFriendHelpHero(1, kLent, GetLocalGameTime());
+    GameObjs::player().SetOrgID(77);
+    CUIEquipMagicSelectHero* picker = CUIEquipMagicSelectHero::getInstance();
+    picker->filter = nullptr;
+
+    friends().dispatchEvent(0, true);
+    frames(3);
+    EXPECT_TRUE(GameLogic::Instance().isAwaiting("RespGuildGetExploreData"));
+    EXPECT_FALSE(picker->isOnTop()) << "the picker waits for the heroes in exploration teams";
+    ASSERT_TRUE(picker->filter) << "the check is the picker's from the dispatch on";
+    EXPECT_TRUE(picker->filter(kLent));
+    EXPECT_FALSE(picker->filter(kExploring));
+
+    friends().loadExploreTeamData(false, std::array{kExploring});
+    frames(3);
+    EXPECT_FALSE(picker->isOnTop());
+    friends().loadExploreTeamData(true, std::array<int, 0>{});
+    frames(3);
+    EXPECT_TRUE(picker->isOnTop());
+    EXPECT_TRUE(picker->filter(kExploring));
+    EXPECT_TRUE(picker->filter(kLent));
+    EXPECT_FALSE(picker->filter(kFree));
+    GameObjs::player().SetOrgID(0);
 }
 
 TEST_F(Friends, KeepsTheLentHeroesOfEachGroupThatHasAnOwner)

@@ -324,6 +324,8 @@ void CUIFriend::dispatchEvent(int slot, bool dispatch)
     }
     slotBeingFilled_ = slot;
     busyHeroes_.clear();
+    // The picker flags the heroes that CheckIsSelected names: those in exploration teams and those already lent.
+    CUIEquipMagicSelectHero::getInstance()->filter = [this](int heroId) { return CheckIsSelected(heroId); };
     if (player().GetOrgID() != 0)
         SEND_COMMAND(RequestGuildGetExploreData);
     else
@@ -339,10 +341,8 @@ void CUIFriend::loadExploreTeamData(bool last, std::span<const int> heroIds)
 
 void CUIFriend::openHeroPicker()
 {
-    // The picker lists every owned hero, flagging those that CheckIsSelected names, and hands the chosen one to
-    // getHeroID for the remembered slot.
+    // The picker lists every owned hero and hands the chosen one to getHeroID for the remembered slot.
     auto* picker = CUIEquipMagicSelectHero::getInstance();
-    picker->filter = [this](int heroId) { return CheckIsSelected(heroId); };
     picker->openUI(CUIEquipMagicSelectHero::ESelectUIType::Filtered, 0);
     picker->SetHeroSelectedCallBack(UIEquipMagicSelectHero::ECallbackUIType::Exploration,
                                     [this, slot = slotBeingFilled_](int heroId) { getHeroID(heroId, slot); });

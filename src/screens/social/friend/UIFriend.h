@@ -91,6 +91,8 @@ private:
     engine::Node* makeBattleRowNode(int index);
     void setBattleData(engine::Node* node, int index);
     void touchBattleBtn(i64 ownerId);
+    /// The answer to the entry question: yes starts the battle of each battle shown of that owner.
+    void enterBattle(bool yes, i64 ownerId);
     void updateBattleIcon();
 
     engine::Node* makeMercenaryIcon(int slot);

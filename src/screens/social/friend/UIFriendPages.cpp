@@ -44,7 +44,7 @@ public:
     BattleRow()
         : PlayerRow({.frame = {299, 112}}, {.frame = 2, .head = 6, .name = 7, .level = 8, .login = 9}),
           highlight(addAt(this, anchored(makeNineSlice("Frame_025.pkm", 16, {283, 83}), {0, 0}), {0, -2}, 1)),
-          enter(addButton("Enter", "FrameBtn_054.pkm", {494, 73}, 3, kRowButtonSize)),
+          enter(addButton("Enter", "FrameBtn_054.pkm", {494, 73}, 3)),
           energy(addAt(this, makeImage("UI_003_008.pkm", 0.7f), {481, 74}, 4)),
           tens(addAt(this, makeImage({}, 0.9f), {500, 64}, 5)), ones(addAt(this, makeImage({}, 0.9f), {514, 64}, 5))
     {
@@ -117,7 +117,11 @@ void UIFriend::addBattle(std::span<const FriendBattleMsgType> records, int count
             continue;
         battles_.push_back(record);
     }
+    // Surplus rows go as a removal does, so that a list left with no battle clears the battle hint.
+    const bool rowsRemoved = battleRows_.row(static_cast<int>(battles_.size())) != nullptr;
     battleRows_.fill(static_cast<int>(battles_.size()));
+    if (rowsRemoved && battles_.empty() && handlers_.hint)
+        handlers_.hint(0, false);
 }
 
 engine::Node* UIFriend::makeBattleRowNode(int)
@@ -255,13 +259,16 @@ void UIFriend::touchBattleBtn(i64 ownerId)
         return;
     }
     cuimessage::CUIMessageBox::getInstance()->show(wordOr(Word::EnterAsk, "Are you sure to enter this battle ?"),
-                                                   [this, ownerId](bool yes) {
-                                                       if (!yes)
-                                                           return;
-                                                       for (const FriendBattleMsgType& battle : std::vector(battles_))
-                                                           if (battle.ownerId == ownerId)
-                                                               handlers_.enterBattle(ownerId, battle.stageLayoutId);
-                                                   });
+                                                   [this, ownerId](bool yes) { enterBattle(yes, ownerId); });
+}
+
+void UIFriend::enterBattle(bool yes, i64 ownerId)
+{
+    if (!yes)
+        return;
+    for (const FriendBattleMsgType& battle : std::vector(battles_))
+        if (battle.ownerId == ownerId)
+            handlers_.enterBattle(ownerId, battle.stageLayoutId);
 }
 
 // ---- Help heroes
