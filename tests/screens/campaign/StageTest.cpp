@@ -13,6 +13,7 @@
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/resources/LayoutCache.h"
+#include "ui/widgets/UIItemComEX.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,19 @@ TEST_F(StageInfo, SweepRowsStandOneUnderAnotherWithTheExtrasBelowTheLast)
     EXPECT_TRUE(shown("noDropItem", rows[1])) << "a sweep that dropped nothing says so";
     EXPECT_EQ(dynamic_cast<View*>(rows[0])->find("Frame_057")->getScaleY(), 1.6f);
     EXPECT_EQ(dynamic_cast<View*>(rows[1])->find("Frame_057")->getScaleY(), 1);
+
+    // A sweep row holds ten cells and the extra row five, tagged by their place; those past the items are hidden.
+    // Each cell reads "+" when it shows and "-" when it is hidden, in the order of their tags.
+    const auto cells = [&rows](std::size_t row) {
+        std::string looks;
+        for (engine::Node* child : dynamic_cast<View*>(rows[row])->root()->getChildren())
+            if (dynamic_cast<UIItemComEX*>(child) && child->getTag() == std::ssize(looks))
+                looks += child->isVisible() ? '+' : '-';
+        return looks;
+    };
+    EXPECT_EQ(cells(0), "++++++----");
+    EXPECT_EQ(cells(1), "----------");
+    EXPECT_EQ(cells(2), "+----");
     window->removeFromParent();
 }
 

@@ -12,25 +12,28 @@ namespace {
 enum class Word { SweepNumber = 505, NoDrops = 508, ExtraRewards = 511, Experience = 512 };
 
 constexpr std::size_t kCellsInLine = 5;
+constexpr std::size_t kSweepCells = 2 * kCellsInLine;
 constexpr float kRowHeight = 200;
 constexpr float kSecondLineHeight = 90;
 constexpr float kExtraRowHeight = 230;
 constexpr int kExtraParticles = 15;
 
-/// Five to a line, the first line at `top`. What would fall below the row is left out.
-void addCells(Node* row, std::span<const GetItem> items, float top, const SweptItemTouched& touched)
+/// `cells` cells, five to a line, the first line at `top`; those past the items are hidden, and items past the cells
+/// are not shown.
+void addCells(Node* row, std::size_t cells, std::span<const GetItem> items, float top, const SweptItemTouched& touched)
 {
     constexpr float kPitchX = 93;
     constexpr float kPitchY = 88;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const Vec2 place(kPitchX * (index % kCellsInLine) + 8, top - kPitchY * (index / kCellsInLine));
-        if (place.y < 0)
-            return;
-        const auto [itemId, count] = items[index];
+    for (std::size_t index = 0; index < cells; ++index) {
         UIItemComEX* cell = UIItemComEX::create(row, EUIItemScaleKind::Unbuilt, 2);
         cell->setScaleEX(0.75f);
         cell->setTag(static_cast<int>(index));
-        cell->setPositionEX(place);
+        cell->setPositionEX({kPitchX * (index % kCellsInLine) + 8, top - kPitchY * (index / kCellsInLine)});
+        if (index >= items.size()) {
+            cell->setVisibleEX(false);
+            continue;
+        }
+        const auto [itemId, count] = items[index];
         cell->setByItemID(itemId);
         if (count >= 2)
             cell->setNumAndAmount(0, count);
@@ -57,7 +60,7 @@ UISweeper_com::UISweeper_com(int number, const SweeperInfo& sweep, const SweptIt
         makeRoomForSecondLine();
     const float raised = twoLines ? kSecondLineHeight : 0;
     setContentSize({getContentSize().width, kRowHeight + raised});
-    addCells(root(), sweep.loot, 10 + raised, touched);
+    addCells(root(), kSweepCells, sweep.loot, 10 + raised, touched);
 }
 
 void UISweeper_com::makeRoomForSecondLine()
@@ -76,7 +79,7 @@ UISweeper_com1::UISweeper_com1(std::span<const GetItem> items, const SweptItemTo
     setContentSize({getContentSize().width, kExtraRowHeight});
     loadPictures({"Frame_057", "UI_000_049", "Frame_101", "UI_036_002"});
     setWord("Word", Word::ExtraRewards);
-    addCells(root(), items, 3, touched);
+    addCells(root(), kCellsInLine, items, 3, touched);
 
     if (auto* resting = MyParticleSystem::create(kExtraParticles)) {
         resting->stopEmitting();
