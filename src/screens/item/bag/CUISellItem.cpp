@@ -37,6 +37,8 @@ UISellItem::UISellItem(std::function<void(std::span<const ItemDataBase> shown)> 
     loadPictures({"Frame_100", "Frame_101", "UI_036_002"});
     setPicture("UI_000_049_1", "UI_000_049.pkm");
     setPicture("UI_000_049_2", "UI_000_049.pkm");
+    setPicture("FrameBtn_054", "FrameBtn_054.pkm");
+    setPicture("Button_038", "Button_038.pkm");
     onTap(button("FrameBtn_054"), [this] { onTouchSellBtn(); });
     // Only the close button closes the dialog: its dimming swallows every other touch outside the frame.
     onTap(button("Button_038"), [this] { onTouchCloseBtn(); });
