@@ -519,6 +519,29 @@ TEST_F(ItemDetail, TheButtonMakesFindsOrDressesAsTheItemAndTheSlotAllow)
     detail->closeUI();
 }
 
+// A slot's item opened as one to make offers to make it, whatever its record holds; a status the hero page does not
+// name leaves the popup as it was.
+TEST_F(ItemDetail, AnItemToMakeSaysSoAndAStatusWithoutAMeaningKeepsTheType)
+{
+    using namespace uicontroler;
+    CUIItemDetail* detail = CUIItemDetail::getInstance();
+    detail->openUI(kPlainSword, EUIItemDetilType::Mixable);
+    wait(0.5f);
+    EXPECT_EQ(label(), ToWordString(348));
+
+    EHeroEquipStatus status = EHeroEquipStatus::LevelShort;
+    detail->setUpdateEquipStatusEvent([&status](int) { return status; });
+    for (const int unnamed : {4, 5, 200}) {
+        status = static_cast<EHeroEquipStatus>(unnamed);
+        GameObjs::GetPlayerInfoMgr().IncHeroDataVer();
+        detail->setRefresh();
+        EXPECT_EQ(detail->getDetailType(), EUIItemDetilType::Mixable) << unnamed;
+        EXPECT_EQ(label(), ToWordString(348)) << unnamed;
+    }
+    detail->closeUI();
+    wait(0.5f);
+}
+
 // The detail calls an item mixable when any entry of its recipe names a material; synthesis shows a recipe from its
 // first entry, so the button of an item whose first entry is empty still searches.
 TEST_F(ItemDetail, CallsAnItemMixableByAnyEntryAndMakesOnlyFromTheFirst)

@@ -87,7 +87,9 @@ public:
         const bool dresses = type == Wearable || type == LevelShort;
         setText("Word_5", type == StarItem ? ToWordString(Word::ForStars)
                                            : ToWordString(Word::LevelNeeded) + std::to_string(item.level));
-        setWord("Word_3", dresses ? Word::Dress : type != StarItem && namesAnyMaterial(item) ? Word::Make : Word::Find);
+        setWord("Word_3", dresses                                                        ? Word::Dress
+                          : type == Mixable || (type == Plain && namesAnyMaterial(item)) ? Word::Make
+                                                                                         : Word::Find);
         text("Word_3")->setColor(type == LevelShort ? kLevelShortLabel : engine::kWhite);
         setAvailable(action_, type != LevelShort);
         action_->setPlaysReleaseSound(type != Wearable); // the reply has a sound of its own
@@ -158,7 +160,7 @@ engine::Node* CUIItemDetail::makeView()
 void CUIItemDetail::updateAlldata()
 {
     if (status_ && type_ != EUIItemDetilType::StarItem)
-        if (const EHeroEquipStatus status = status_(itemId_); status != EHeroEquipStatus::Worn)
+        if (const EHeroEquipStatus status = status_(itemId_); status < EHeroEquipStatus::Worn)
             type_ = typeOfStatus(status);
     const TABLES::TItemType& item = *TABLES::Item::find(itemId_);
     view()->readTable(item, getItemCount());
