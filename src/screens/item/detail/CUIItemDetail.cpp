@@ -50,13 +50,19 @@ public:
         : View("GUI/UI_HeroList/ItemsDetail.ExportJson"),
           cell_(UIItemComEX::create(root(), EUIItemScaleKind::Unbuilt, 1))
     {
+        root()->setTouchEnabled(true);
         cell_->setScaleEX(0.7f);
         cell_->setPosition({92, 708});
-        loadPictures({"Frame_101"});
+        loadPictures({"Frame_101", "Frame_100", "FrameBtn_052", "UI_000_049", "Button_038"});
         swallowTouches(image("Frame_100"));
         onTap(image("UI_000_049"), back);
+        image("UI_000_049")->setPlaysReleaseSound(true);
         onTap(button("Button_038"), std::move(back));
         onTap(action_, std::move(action));
+        auto* scroll = find<engine::ScrollView>("ScrollView");
+        scroll->setClippingEnabled(true);
+        scroll->setTouchEnabled(true);
+        find("ScrollView/Word_1")->setAnchorPoint({0, 1});
 
         setWord("Word_2", Word::Owned);
         const engine::Text* label = text("Word_2");
