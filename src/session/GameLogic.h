@@ -59,6 +59,8 @@ public:
     /// Sends the request once nothing else is pending, without the wait overlay.
     void SendBatchCommand(std::string_view name, Encoder encoder);
     void FlushBatchCommand() { batching_ = false; }
+    /// Batched commands are on their way, without the wait overlay, until the queue empties or they are flushed.
+    bool isBatching() const { return batching_; }
     void FlushNBCommand();
     /// Ends the request in flight if it awaits this reply.
     void RecvCommand(std::string_view replyName, bool priorityReply = false);

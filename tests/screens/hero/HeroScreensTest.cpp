@@ -15,7 +15,9 @@
 #include "screens/hero/skill/CUISkillInfoCom.h"
 #include "screens/hero/skill/SkillText.h"
 #include "screens/item/detail/CUIItemDetail.h"
+#include "session/Commands.h"
 #include "session/GameObjs.h"
+#include "session/requests/MissionRequests.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
 #include "ui/core/GuidePort.h"
@@ -291,6 +293,42 @@ TEST_F(HeroScreens, AnswersToSkillLevelUpsThatComeAfterTheScreenHasClosedCountNo
     ASSERT_TRUE(screen->openUI(kShade));
     wait(1);
     EXPECT_TRUE(showsModelLevel()) << textsOf(row);
+}
+
+TEST_F(HeroScreens, TheBatchedCommandsGoOutWhenThePageTurnsToAnotherHeroButNotWhenItIsRefilled)
+{
+    const auto& other = *std::ranges::find_if(TABLES::Hero::all(), [](const auto& record) {
+        return record.id != kShade && record.hidden != 1 &&
+               TABLES::HeroStep::find(TABLES::THeroStepType::idOf(record.id, 1));
+    });
+    own(kShade, 20);
+    own(other.id, 20);
+    CUIHeroInfo* screen = CUIHeroInfo::getInstance();
+    const GameLogic& session = GameLogic::Instance();
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(1);
+
+    BATCH_COMMAND(RequestSetSpecFlag, 700, true);
+    ASSERT_TRUE(session.isBatching());
+    screen->reloadUIData(); // the same hero, refilled
+    EXPECT_TRUE(session.isBatching());
+    tap("Button_040_2");
+    wait(0.5f);
+    EXPECT_EQ(screen->getHeroID(), other.id);
+    EXPECT_FALSE(session.isBatching()) << "turning to the next hero flushes the batch";
+
+    screen->closeUI();
+    wait(0.5f);
+    BATCH_COMMAND(RequestSetSpecFlag, 701, true);
+    ASSERT_TRUE(session.isBatching());
+    ASSERT_TRUE(screen->openUI(other.id));
+    wait(1);
+    EXPECT_TRUE(session.isBatching()) << "the same hero again: only an update";
+    screen->closeUI();
+    wait(0.5f);
+    ASSERT_TRUE(screen->openUI(kShade));
+    wait(1);
+    EXPECT_FALSE(session.isBatching()) << "another hero: the page is reset";
 }
 
 TEST_F(HeroScreens, ACodedTextThatEndsInTheMiddleOfACodeStopsThere)

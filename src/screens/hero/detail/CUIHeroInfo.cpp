@@ -90,11 +90,14 @@ bool CUIHeroInfo::openUI(int heroId)
 {
     if (!canShow(heroId))
         return false;
+    if (heroId != heroId_ && heroId_ >= 1)
+        heroChanged_ = true;
     const int previous = std::exchange(heroId_, heroId);
     settings().infoBarKind = kInfoBarKind;
     setShowInfoBar(true);
     if (Screen::openUI())
         return true;
+    heroChanged_ = false;
     heroId_ = previous;
     return false;
 }
@@ -134,7 +137,10 @@ bool CUIHeroInfo::createUI()
 void CUIHeroInfo::reloadUIData()
 {
     view()->unLockUI();
-    updateAllData();
+    if (std::exchange(heroChanged_, false))
+        resetAllData();
+    else
+        updateAllData();
 }
 
 void CUIHeroInfo::setRefresh()
@@ -167,6 +173,12 @@ void CUIHeroInfo::updateAllData()
         guide().setGuideObjects({});
         BATCH_COMMAND(RequestSetSpecFlag, kSkillsShownFlag, true);
     }
+}
+
+void CUIHeroInfo::resetAllData()
+{
+    updateAllData();
+    GameLogic::Instance().FlushBatchCommand();
 }
 
 void CUIHeroInfo::onPageTurned(HeroPage left)
@@ -224,7 +236,7 @@ void CUIHeroInfo::slide(int direction)
     showInfoBar(false);
     view()->runAction(act::sequence(
         {act::moveTo(0.1f, away), act::moveTo(0, -away), act::moveTo(0.1f, {0, 0}), act::call([this, showInfoBar] {
-             updateAllData();
+             resetAllData();
              showInfoBar(true);
              sliding_ = false;
          })}));

@@ -33,6 +33,8 @@ public:
     void closeUI() override;
     void notifyCloseUI() override;
     void updateAllData();
+    /// The page for another hero: the update, after which the batched commands go out.
+    void resetAllData();
     /// The skill rows, which come with the rest of the page.
     void updateSkillData() { updateAllData(); }
     /// Of the slot last touched, as it is now.
@@ -74,6 +76,7 @@ private:
     void celebrate();
 
     int heroId_ = 0;
+    bool heroChanged_ = false; // the next refill is for another hero than the last one shown
     int touchedEquipSlot_ = 0;
     int lastEquipId_ = 0;
     SkillKindIndex raisedSkill_ = SkillKindIndex::Super; // a batch holds the level-ups of one skill
