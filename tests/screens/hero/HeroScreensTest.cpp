@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/PlayerTypes.h"
+#include "engine/widgets/ScrollView.h"
 #include "replies/Replies.h"
 #include "screens/hero/HeroRules.h"
 #include "screens/hero/detail/CUIHeroInfo.h"
@@ -293,6 +294,59 @@ TEST_F(HeroScreens, AnswersToSkillLevelUpsThatComeAfterTheScreenHasClosedCountNo
     ASSERT_TRUE(screen->openUI(kShade));
     wait(1);
     EXPECT_TRUE(showsModelLevel()) << textsOf(row);
+}
+
+TEST_F(HeroScreens, ALevelUpThatIsLetShowsOnTheRowOfItsSkillThoughAnotherWasPressedSince)
+{
+    constexpr SkillKindIndex kRaised = SkillKindIndex::Super;
+    Hero& hero = own(kShade, 30);
+    for (int step = kMaxHeroStep; step > hero.GetStepLv(); --step)
+        if (TABLES::HeroStep::find(TABLES::THeroStepType::idOf(kShade, step))) { // so that more skills are open
+            hero.SetStepLv(static_cast<u8>(step));
+            break;
+        }
+    GameObjs::player().SetGameMoney(1000000);
+    CUIHeroInfo* screen = CUIHeroInfo::getInstance();
+    const auto buttonOf = [&](SkillKindIndex slot) -> engine::Button* {
+        UIHeroInfo_com* row = hero.GetSkillId(slot) ? rowOf(hero, slot) : nullptr;
+        const auto buttons = row ? allOf<engine::Button>(row) : std::vector<engine::Button*>();
+        return buttons.empty() ? nullptr : buttons.front();
+    };
+    const auto openSkills = [&] {
+        ASSERT_TRUE(screen->openUI(kShade));
+        wait(1);
+        tap("PageBtn_001_3");
+    };
+    openSkills();
+    ASSERT_TRUE(buttonOf(kRaised));
+    hold(buttonOf(kRaised)->getWorldBox().centre(), 0);
+    screen->closeUI(); // the level-up is on its way, and nothing is counted as pending any more
+    wait(0.5f);
+    openSkills();
+    SkillKindIndex refused = SkillKindIndex::Active1; // another open skill, refused for the money
+    while (!buttonOf(refused) && refused < SkillKindIndex::Passive5)
+        refused = SkillKindIndex{static_cast<int>(refused) + 1};
+    ASSERT_TRUE(buttonOf(refused));
+    UIHeroInfo_com* raisedRow = rowOf(hero, kRaised);
+    UIHeroInfo_com* refusedRow = rowOf(hero, refused);
+    ASSERT_TRUE(raisedRow);
+    const auto nodesOf = [](engine::Node* row) { return allOf<engine::Node>(row).size(); };
+    for (engine::Node* node = refusedRow; node; node = node->getParent())
+        if (auto* panel = dynamic_cast<engine::ScrollView*>(node)) // its row to the middle of the panel
+            if (const engine::Rect box = panel->getWorldBox();
+                box.size.height < panel->getInnerContainerSize().height) {
+                const float lift = box.origin.y + box.size.height / 2 - buttonOf(refused)->getWorldBox().centre().y;
+                panel->jumpToPercentVertical(100 * lift / (panel->getInnerContainerSize().height - box.size.height));
+            }
+    frames(1);
+    GameObjs::player().SetGameMoney(0);
+    hold(buttonOf(refused)->getWorldBox().centre(), 0);
+    const std::size_t raisedBefore = nodesOf(raisedRow), refusedBefore = nodesOf(refusedRow);
+
+    RespHeroSkillLvUp({.result = 0, .heroId = kShade, .slot = kRaised});
+    frames(1);
+    EXPECT_GT(nodesOf(raisedRow), raisedBefore) << "the raised skill's row flashes";
+    EXPECT_EQ(nodesOf(refusedRow), refusedBefore) << "the refused one's does not";
 }
 
 TEST_F(HeroScreens, TheBatchedCommandsGoOutWhenThePageTurnsToAnotherHeroButNotWhenItIsRefilled)

@@ -79,7 +79,8 @@ private:
     bool heroChanged_ = false; // the next refill is for another hero than the last one shown
     int touchedEquipSlot_ = 0;
     int lastEquipId_ = 0;
-    SkillKindIndex raisedSkill_ = SkillKindIndex::Super; // a batch holds the level-ups of one skill
+    SkillKindIndex raisedSkill_ = SkillKindIndex::Super;   // a batch holds the level-ups of one skill
+    SkillKindIndex animSkillType_ = SkillKindIndex::Super; // whose row the next level-up that is let shows
     int pendingSkillLevelUps_ = 0;
     bool sliding_ = false;
     bool afterSummonFlag_ = false;

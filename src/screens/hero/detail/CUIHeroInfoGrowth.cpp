@@ -175,6 +175,7 @@ void CUIHeroInfo::onTouchSkillUpBtn(SkillKindIndex slot)
         result != eHEROSKILLUP_RESULT::Ok) {
         showSkillUpError(result);
     } else {
+        animSkillType_ = slot;
         ++pendingSkillLevelUps_;
         BATCH_COMMAND(RequestHeroSkillLvUp, static_cast<u16>(heroId_), slot);
     }
@@ -193,7 +194,7 @@ void CUIHeroInfo::showSkillUpError(eHEROSKILLUP_RESULT result)
     else if (result == eHEROSKILLUP_RESULT::GameMoneyShort)
         showNotEnoughGameMoneyConfirmWindow();
     else if (!refused(result, kSkillRefusals) && view())
-        view()->playSkillUpAnimation(raisedSkill_);
+        view()->playSkillUpAnimation(animSkillType_);
 }
 
 void CUIHeroInfo::deltmpSkillLvUpCount(SkillKindIndex slot)
