@@ -1,11 +1,15 @@
 #include "battleview/hud/UIGamePlay.h"
 #include "data/player/Player.h"
+#include "data/rules/StageRules.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "level/LevelTypes.h"
 #include "tests/battleview/FieldTest.h"
 #include "tests/support/TempFolder.h"
+#include "ui/core/UIGlobalManager.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/resources/AccountFile.h"
 
 #include <map>
@@ -22,7 +26,15 @@ protected:
         files::setWritablePath(home.path());
         GameObjs::setSelectBattleData({}); // no battle record: auto battle is allowed
     }
-    ~PlaySettingsTest() override { files::setWritablePath(previousHome_); }
+    ~PlaySettingsTest() override
+    {
+        // A refusal's toast goes with this test's scene.
+        if (auto* toast = uicontroler::CUIShowMessage::existing())
+            toast->close();
+        uicontroler::CUIShowMessage::destroyInstance();
+        UIGlobalManager::destroyInstance(); // its layer, which holds the toast, goes with the scene too
+        files::setWritablePath(previousHome_);
+    }
 
     UIGamePlay& makeHud()
     {
@@ -151,6 +163,70 @@ TEST_F(PlaySettingsTest, AStageThatWantsMoreStarsKeepsAutoOffAndItsButtonDoesNot
     EXPECT_EQ(autoHeard, std::vector<bool>{false});
     EXPECT_EQ(shown("Button_004"), "Button_004_1.pkm");
     EXPECT_EQ(AccountFile("_GamePlaySet.txt")["isAuto"].asString(), "true");
+    GameObjs::player().levelInfo().Clear();
+}
+
+TEST_F(PlaySettingsTest, AStageThatRefusesAutoSaysWhatItWantsAndOneThatAllowsItToggles)
+{
+    tables.set<TABLES::BattleData>({TABLES::BattleData::all().begin(), TABLES::BattleData::all().end()});
+    // Only a big stage keeps its stars.
+    int bigStep = 1;
+    while (!IsLevelBig(LevelType::Normal, 1, bigStep))
+        ASSERT_LT(++bigStep, kMaxChapterStep);
+    GameObjs::setSelectBattleData({.levelType = LevelType::Normal, .chapterId = 1, .step = bigStep, .battleId = kOwn});
+    const auto toastText = []() -> std::string {
+        std::vector<Node*> open{UIGlobalManager::getInstance()->getGlobalNode()};
+        while (!open.empty()) {
+            Node* node = open.back();
+            open.pop_back();
+            if (dynamic_cast<UIShowMessage*>(node) && node->isVisible()) {
+                const auto* text = namedIn<Text>(node, "Word");
+                return text ? text->getText() : "a toast without its text";
+            }
+            for (Node* child : node->getChildren())
+                open.push_back(child);
+        }
+        return "";
+    };
+    struct Case {
+        int condition, stars; // no result at all for 0 stars
+        const char* toast;    // empty where the button toggles
+    };
+    const Case cases[] = {
+        {1, 0, "Win here once to fight automatically."},
+        {1, 1, ""},
+        {2, 1, "Earn two stars here to fight automatically."},
+        {2, 2, ""},
+        {3, 2, "Earn three stars here to fight automatically."},
+        {3, 3, ""},
+        {4, 3, "This battle must be fought by hand."},
+        {0, 0, ""},
+        {5, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "condition " << c.condition << ", " << c.stars << " stars");
+        tables.add<TABLES::BattleData>(kOwn).autoCondition = static_cast<u8>(c.condition);
+        GameObjs::player().levelInfo().Clear();
+        if (c.stars > 0)
+            GameObjs::player().levelInfo().addLevelResult({.levelType = static_cast<int>(LevelType::Normal),
+                                                           .chapterId = 1,
+                                                           .step = static_cast<u8>(bigStep),
+                                                           .stars = static_cast<u8>(c.stars)});
+        files::remove(AccountFile::pathOf("_GamePlaySet.txt"));
+        if (hud)
+            hud->removeFromParent();
+        uicontroler::CUIShowMessage::getInstance()->close();
+        wait(kFrame);
+        makeHud();
+        autoHeard.clear();
+
+        tap(centreOf("Button_004"));
+        EXPECT_EQ(toastText(), c.toast);
+        const bool toggles = std::string_view(c.toast).empty();
+        EXPECT_EQ(autoHeard, toggles ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_EQ(shown("Button_004"), std::string_view(toggles ? "Button_004_3.pkm" : "Button_004_1.pkm"));
+        EXPECT_EQ(AccountFile("_GamePlaySet.txt")["isAuto"].asString(), toggles ? "true" : "false");
+    }
     GameObjs::player().levelInfo().Clear();
 }
 
