@@ -56,6 +56,15 @@ protected:
         const Widget* widget = namedIn(hud, name);
         return widget ? widget->shownPicture() : "";
     }
+    /// A step of the first chapter whose stars are kept, as only a big stage's are.
+    static int bigStage()
+    {
+        int step = 1;
+        while (step < kMaxChapterStep && !IsLevelBig(LevelType::Normal, 1, step))
+            ++step;
+        EXPECT_TRUE(IsLevelBig(LevelType::Normal, 1, step));
+        return step;
+    }
     Vec2 centreOf(std::string_view name) const
     {
         const Node* node = namedIn<Node>(hud, name);
@@ -151,9 +160,11 @@ TEST_F(PlaySettingsTest, AStageThatWantsMoreStarsKeepsAutoOffAndItsButtonDoesNot
 {
     tables.set<TABLES::BattleData>({TABLES::BattleData::all().begin(), TABLES::BattleData::all().end()});
     tables.add<TABLES::BattleData>(kOwn).autoCondition = 2;
-    GameObjs::setSelectBattleData({.levelType = LevelType::Normal, .chapterId = 3, .step = 4, .battleId = kOwn});
+    const int step = bigStage();
+    GameObjs::setSelectBattleData({.levelType = LevelType::Normal, .chapterId = 1, .step = step, .battleId = kOwn});
     GameObjs::player().levelInfo().addLevelResult(
-        {.levelType = static_cast<int>(LevelType::Normal), .chapterId = 3, .step = 4, .stars = 1});
+        {.levelType = static_cast<int>(LevelType::Normal), .chapterId = 1, .step = static_cast<u8>(step), .stars = 1});
+    ASSERT_TRUE(GameObjs::player().levelInfo().getLevelResult(LevelType::Normal, 1, step));
     writeSettings({{"isAuto", "true"}});
 
     makeHud();
@@ -169,10 +180,7 @@ TEST_F(PlaySettingsTest, AStageThatWantsMoreStarsKeepsAutoOffAndItsButtonDoesNot
 TEST_F(PlaySettingsTest, AStageThatRefusesAutoSaysWhatItWantsAndOneThatAllowsItToggles)
 {
     tables.set<TABLES::BattleData>({TABLES::BattleData::all().begin(), TABLES::BattleData::all().end()});
-    // Only a big stage keeps its stars.
-    int bigStep = 1;
-    while (!IsLevelBig(LevelType::Normal, 1, bigStep))
-        ASSERT_LT(++bigStep, kMaxChapterStep);
+    const int bigStep = bigStage();
     GameObjs::setSelectBattleData({.levelType = LevelType::Normal, .chapterId = 1, .step = bigStep, .battleId = kOwn});
     const auto toastText = []() -> std::string {
         std::vector<Node*> open{UIGlobalManager::getInstance()->getGlobalNode()};
