@@ -1,11 +1,15 @@
 #include "battleview/hud/UIGamePlay.h"
 #include "data/player/Player.h"
+#include "data/rules/StageRules.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "level/LevelTypes.h"
 #include "tests/battleview/FieldTest.h"
 #include "tests/support/TempFolder.h"
+#include "ui/core/UIGlobalManager.h"
+#include "ui/dialogs/CUIShowMessage.h"
 #include "ui/resources/AccountFile.h"
 
 #include <map>
@@ -22,7 +26,15 @@ protected:
         files::setWritablePath(home.path());
         GameObjs::setSelectBattleData({}); // no battle record: auto battle is allowed
     }
-    ~PlaySettingsTest() override { files::setWritablePath(previousHome_); }
+    ~PlaySettingsTest() override
+    {
+        // A refusal's toast goes with this test's scene.
+        if (auto* toast = uicontroler::CUIShowMessage::existing())
+            toast->close();
+        uicontroler::CUIShowMessage::destroyInstance();
+        UIGlobalManager::destroyInstance(); // its layer, which holds the toast, goes with the scene too
+        files::setWritablePath(previousHome_);
+    }
 
     UIGamePlay& makeHud()
     {
@@ -43,6 +55,15 @@ protected:
     {
         const Widget* widget = namedIn(hud, name);
         return widget ? widget->shownPicture() : "";
+    }
+    /// A step of the first chapter whose stars are kept, as only a big stage's are.
+    static int bigStage()
+    {
+        int step = 1;
+        while (step < kMaxChapterStep && !IsLevelBig(LevelType::Normal, 1, step))
+            ++step;
+        EXPECT_TRUE(IsLevelBig(LevelType::Normal, 1, step));
+        return step;
     }
     Vec2 centreOf(std::string_view name) const
     {
@@ -139,9 +160,11 @@ TEST_F(PlaySettingsTest, AStageThatWantsMoreStarsKeepsAutoOffAndItsButtonDoesNot
 {
     tables.set<TABLES::BattleData>({TABLES::BattleData::all().begin(), TABLES::BattleData::all().end()});
     tables.add<TABLES::BattleData>(kOwn).autoCondition = 2;
-    GameObjs::setSelectBattleData({.levelType = LevelType::Normal, .chapterId = 3, .step = 4, .battleId = kOwn});
+    const int step = bigStage();
+    GameObjs::setSelectBattleData({.levelType = LevelType::Normal, .chapterId = 1, .step = step, .battleId = kOwn});
     GameObjs::player().levelInfo().addLevelResult(
-        {.levelType = static_cast<int>(LevelType::Normal), .chapterId = 3, .step = 4, .stars = 1});
+        {.levelType = static_cast<int>(LevelType::Normal), .chapterId = 1, .step = static_cast<u8>(step), .stars = 1});
+    ASSERT_TRUE(GameObjs::player().levelInfo().getLevelResult(LevelType::Normal, 1, step));
     writeSettings({{"isAuto", "true"}});
 
     makeHud();
@@ -151,6 +174,67 @@ TEST_F(PlaySettingsTest, AStageThatWantsMoreStarsKeepsAutoOffAndItsButtonDoesNot
     EXPECT_EQ(autoHeard, std::vector<bool>{false});
     EXPECT_EQ(shown("Button_004"), "Button_004_1.pkm");
     EXPECT_EQ(AccountFile("_GamePlaySet.txt")["isAuto"].asString(), "true");
+    GameObjs::player().levelInfo().Clear();
+}
+
+TEST_F(PlaySettingsTest, AStageThatRefusesAutoSaysWhatItWantsAndOneThatAllowsItToggles)
+{
+    tables.set<TABLES::BattleData>({TABLES::BattleData::all().begin(), TABLES::BattleData::all().end()});
+    const int bigStep = bigStage();
+    GameObjs::setSelectBattleData({.levelType = LevelType::Normal, .chapterId = 1, .step = bigStep, .battleId = kOwn});
+    const auto toastText = []() -> std::string {
+        std::vector<Node*> open{UIGlobalManager::getInstance()->getGlobalNode()};
+        while (!open.empty()) {
+            Node* node = open.back();
+            open.pop_back();
+            if (dynamic_cast<UIShowMessage*>(node) && node->isVisible()) {
+                const auto* text = namedIn<Text>(node, "Word");
+                return text ? text->getText() : "a toast without its text";
+            }
+            for (Node* child : node->getChildren())
+                open.push_back(child);
+        }
+        return "";
+    };
+    struct Case {
+        int condition, stars; // no result at all for 0 stars
+        const char* toast;    // empty where the button toggles
+    };
+    const Case cases[] = {
+        {1, 0, "Win here once to fight automatically."},
+        {1, 1, ""},
+        {2, 1, "Earn two stars here to fight automatically."},
+        {2, 2, ""},
+        {3, 2, "Earn three stars here to fight automatically."},
+        {3, 3, ""},
+        {4, 3, "This battle must be fought by hand."},
+        {0, 0, ""},
+        {5, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "condition " << c.condition << ", " << c.stars << " stars");
+        tables.add<TABLES::BattleData>(kOwn).autoCondition = static_cast<u8>(c.condition);
+        GameObjs::player().levelInfo().Clear();
+        if (c.stars > 0)
+            GameObjs::player().levelInfo().addLevelResult({.levelType = static_cast<int>(LevelType::Normal),
+                                                           .chapterId = 1,
+                                                           .step = static_cast<u8>(bigStep),
+                                                           .stars = static_cast<u8>(c.stars)});
+        files::remove(AccountFile::pathOf("_GamePlaySet.txt"));
+        if (hud)
+            hud->removeFromParent();
+        uicontroler::CUIShowMessage::getInstance()->close();
+        wait(kFrame);
+        makeHud();
+        autoHeard.clear();
+
+        tap(centreOf("Button_004"));
+        EXPECT_EQ(toastText(), c.toast);
+        const bool toggles = std::string_view(c.toast).empty();
+        EXPECT_EQ(autoHeard, toggles ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_EQ(shown("Button_004"), std::string_view(toggles ? "Button_004_3.pkm" : "Button_004_1.pkm"));
+        EXPECT_EQ(AccountFile("_GamePlaySet.txt")["isAuto"].asString(), toggles ? "true" : "false");
+    }
     GameObjs::player().levelInfo().Clear();
 }
 
