@@ -1,3 +1,4 @@
+#include "screens/campaign/special/SpecialStages.h"
 #include "data/player/Player.h"
 #include "data/time/GameTime.h"
 #include "data/time/GlobalTime.h"
@@ -6,6 +7,7 @@
 #include "screens/campaign/special/CUISelectLv.h"
 #include "screens/campaign/special/CUISpecialDifficulty.h"
 #include "screens/campaign/special/CUIStar_Info.h"
+#include "screens/campaign/special/UISpecialChapterCell.h"
 #include "screens/campaign/special/UISpecialChapterList.h"
 #include "tests/ui/PackedUi.h"
 
@@ -292,4 +294,57 @@ TEST_F(SpecialStages, TheStarRulesShowWhatTheWordTableGivesAndNothingOpensWithou
     ASSERT_TRUE(rules.openUI(831));
     EXPECT_EQ(rules.view()->find<Text>("Word_5")->getText(), "Error");
     EXPECT_NE(rules.view()->find<Text>("Word_3")->getText(), "Error");
+}
+
+// A chapter cell shows the rewards of the step after the player's progress, never above the second last of several,
+// and the step before it while it is locked. Only the battle of the step that should show keeps its drop lists here,
+// so a cell that chose another step shows no rewards at all.
+TEST_F(SpecialStages, AChapterCellShowsTheRewardsOfTheNextStepItMayPlay)
+{
+    constexpr int kOneStep = 102; // cut down to one step below
+    const auto steps = [](int chapter) -> TABLES::TStageDifficultyLayoutType& {
+        return const_cast<TABLES::TStageDifficultyLayoutType&>(*special::levelsOf(chapter));
+    };
+    steps(kOneStep).stepCount = 1;
+    steps(kOneStep).steps[1].battle = 0;
+    const int today = GetServerGlobalTime().weekday;
+    const struct {
+        int chapter, progress, lockedStep, lockedByLevel, shownStep;
+    } cases[] = {
+        {101, 0, 0, 0, 1}, {101, 1, 0, 0, 2}, {101, 2, 0, 0, 2},      {101, 3, 0, 0, 2},
+        {101, 1, 2, 0, 1}, {101, 1, 2, 1, 1}, {kOneStep, 0, 0, 0, 1}, {kOneStep, 1, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<TABLES::TBattleDataType> kept;
+        for (int step = 1; step <= 3; ++step) {
+            const int id = special::battleOf(c.chapter, step);
+            if (id == 0)
+                continue;
+            TABLES::TBattleDataType& record = battle(id);
+            kept.push_back(record);
+            if (step != c.shownStep)
+                record.firstDrops = kMissingDrops;
+            if (step == c.lockedStep && c.lockedByLevel)
+                record.levelNeeded = 61;
+            else if (step == c.lockedStep)
+                record.weekday = static_cast<std::uint8_t>(today % 7 + 1);
+        }
+        LevelProgressList progress{};
+        progress[static_cast<int>(LevelType::TimeHole) - 1] = {static_cast<std::uint16_t>(c.chapter),
+                                                               static_cast<std::uint8_t>(c.progress)};
+        GameObjs::player().levelInfo().setProgress(progress);
+
+        auto* cell = UITimeHole_com::create(c.chapter, LevelType::TimeHole, {}, {});
+        cell->setIsOpen(true);
+        std::size_t shown = 0;
+        for (int slot = 1; slot <= 5; ++slot)
+            shown += cell->find(fmt::format("ItemGrid_{}", slot))->getChildren().front()->isVisible() ? 1 : 0;
+        const std::size_t rewards =
+            std::min<std::size_t>(special::dropItemsOf(*special::battleRecordOf(c.chapter, c.shownStep)).size(), 5);
+        ASSERT_GT(rewards, 0u);
+        EXPECT_EQ(shown, rewards) << "chapter " << c.chapter << ", progress " << c.progress << ", step " << c.lockedStep
+                                  << " locked";
+        for (const TABLES::TBattleDataType& record : kept)
+            battle(record.id) = record;
+    }
 }

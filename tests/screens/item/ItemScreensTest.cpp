@@ -18,6 +18,7 @@
 #include "screens/item/mix/CUIItemSearch.h"
 #include "screens/item/mix/CUIItemsMix.h"
 #include "screens/item/mix/UIItemSearch.h"
+#include "screens/item/mix/UIItemsMix.h"
 #include "screens/item/rune/CUIRuneStoneCompose.h"
 #include "screens/item/rune/RuneStones.h"
 #include "session/GameObjs.h"
@@ -778,6 +779,31 @@ TEST_F(ItemsMix, AMaterialThatTwoEntriesNeedSharesWhatIsHeld)
     }
     item.recipe = recipe;
     GameObjs::player().SetItemCount(kMaterial, 0);
+}
+
+// A recipe's cells sit in from their places' lower left corners, in the places' own measure: the item's by 7, each
+// material's by 5.
+TEST_F(ItemsMix, ARecipesCellsSitInFromTheCornersOfTheirPlaces)
+{
+    using uicontroler::CUIItemsMix;
+    CUIItemsMix* mix = CUIItemsMix::getInstance();
+    mix->openUI(41, CUIItemsMix::EMixUIType::FromBag);
+    wait(0.5f);
+    for (int materials = 1; materials <= 4; ++materials) {
+        const std::string panel = fmt::format("Type_{}", materials);
+        const auto* part = mix->view()->find<engine::Widget>(panel);
+        EXPECT_EQ(part->getAnchorPoint(), engine::Vec2(0, 0)) << panel;
+        for (int place = 1; place <= materials + 1; ++place) {
+            const std::string path = fmt::format("{}/ItemGrid_{}", panel, place);
+            const auto* grid = mix->view()->find<engine::Widget>(path);
+            const float inset = place == 1 ? 7 : 5;
+            ASSERT_EQ(grid->getChildren().size(), 1u) << path;
+            const engine::Node* cell = grid->getChildren().front();
+            EXPECT_EQ(cell->getPosition(), engine::Vec2(inset, inset)) << path;
+            EXPECT_EQ(cell->getAnchorPoint(), engine::Vec2(0, 0)) << path;
+        }
+    }
+    mix->closeUI();
 }
 
 namespace {

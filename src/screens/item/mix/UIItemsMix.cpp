@@ -12,10 +12,10 @@ namespace {
 
 enum class Word { Cost = 5, Make = 6 };
 
+/// The cell sits a little in from its place's lower left corner, in the place's own measure.
 UIItemCom* addCell(engine::Widget* place, float offset)
 {
-    place->setPosition(place->getPosition() + Vec2(offset, offset));
-    return addAt(place, UIItemCom::create(), {0, 0});
+    return addAt(place, anchored(UIItemCom::create(), {0, 0}), {offset, offset});
 }
 
 } // namespace
