@@ -24,6 +24,8 @@ public:
     void fill(int count);
     /// Appends entries to a list that is already filled, and fills their rows one a frame.
     void grow(int added) { fill(count_ + added, filled_); }
+    /// Lists `count` entries as `fill` does, but goes on from the rows already filled instead of the top.
+    void fillOn(int count) { fill(count, filled_); }
     /// Removes entry `index` and its row, if it has one; the rows below move up. False when there is no such entry.
     bool remove(int index);
     /// Stops filling and counts no row filled: the rows stay, to be refilled in place by the next `fill`.

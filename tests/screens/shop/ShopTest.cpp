@@ -654,14 +654,16 @@ TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
         int before, gained;
         bool levelUp;
         const char* levelShown; // after the 120 frames
+        const char* expShown;
         uicontroler::ReturnBaseCUI* offer;
     };
     wordTheOffers();
     // Level L ends at (L + 1) × 100 exp.
     const Case cases[] = {
-        {50, 20, false, "0", nullptr},
-        {50, 60, true, "1", CUIMarketInfo::getInstance()},
-        {50, 200, true, "2", uicontroler::CUIEventPoster::getInstance()},
+        {50, 20, false, "0", "70/100", nullptr},
+        {50, 0, false, "0", "50/100", nullptr},
+        {50, 60, true, "1", "110/200", CUIMarketInfo::getInstance()},
+        {50, 200, true, "2", "250/300", uicontroler::CUIEventPoster::getInstance()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gained);
@@ -669,8 +671,12 @@ TEST_F(VipPopup, ClosingLeadsToTheOfferOfTheLevelReached)
         frames(1);
         EXPECT_EQ(shown("VipText", popup()) == nullptr, c.levelUp);
         EXPECT_EQ(shown("UI_030_100", popup()) != nullptr, c.levelUp);
+        auto* benefits = dynamic_cast<engine::ScrollView*>(named(popup(), "ScrollView"));
+        ASSERT_TRUE(benefits);
+        EXPECT_TRUE(benefits->isClippingEnabled());
         wait(3);
         EXPECT_EQ(shownText("Word_3"), c.levelShown);
+        EXPECT_EQ(shownText("Word_4"), c.expShown);
         tap("Button_038");
         wait(1);
         EXPECT_EQ(stack().getNowOpenUI(), c.offer);

@@ -620,6 +620,27 @@ TEST_F(Friends, RefillsTheInvitationRowsInPlaceAndLeavesAHiddenListEmpty)
     EXPECT_FALSE(friends().hint(CUIFriend::Invite));
 }
 
+TEST_F(Friends, APushedInvitationGetsItsRowInTheNextFrameWhileTheRowsBeforeItStand)
+{
+    using uicontroler::CUIFriendAdd;
+    openInvitations({card(7, 100), card(8, 100), card(9, 100)});
+    UIFriendAdd& view = *CUIFriendAdd::getInstance()->view();
+    ASSERT_TRUE(named(&view, "Row3"));
+    auto* firstName = dynamic_cast<engine::Text*>(named(named(&view, "Row1"), "Name"));
+    ASSERT_TRUE(firstName);
+    firstName->setText("as filled");
+
+    ByInviteFriendPush push;
+    push.player = card(10, 100);
+    RespByInviteFriend(push);
+    frames(1);
+    ASSERT_TRUE(named(&view, "Row4")) << "the builder goes on from the rows it has filled";
+    EXPECT_EQ(firstName->shownText(), "as filled") << "a filled row is not filled again";
+    ASSERT_EQ(view.invitationsShown().size(), 4u);
+    EXPECT_EQ(view.invitationsShown()[3].playerId, 10);
+    EXPECT_TRUE(friends().hint(CUIFriend::Invite));
+}
+
 TEST_F(Friends, AnswersEveryInvitationShownInOrderAndClearsTheMarkWithTheLast)
 {
     using uicontroler::CUIFriendAdd;

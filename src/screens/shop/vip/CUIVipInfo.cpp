@@ -2,6 +2,7 @@
 
 #include "data/tables/Tables.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/missions/poster/CUIEventPoster.h"
 #include "screens/shop/market/CUIMarketInfo.h"
 #include "screens/shop/vip/VipLevels.h"
@@ -35,7 +36,9 @@ public:
         vipText_->setPosition({322, 821});
         vipText_->setName("VipText");
         root()->addChild(vipText_, 5, 0);
-        find("ScrollView")->setTouchEnabled(true);
+        auto* benefits = find<engine::ScrollView>("ScrollView");
+        benefits->setTouchEnabled(true);
+        benefits->setClippingEnabled(true);
     }
 
     void setData(int before, int gained)

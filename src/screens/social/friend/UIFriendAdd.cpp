@@ -86,7 +86,8 @@ void UIFriendAdd::addInviter(const std::vector<FriendInfoType>& records)
     for (const FriendInfoType& record : records)
         if (record.playerId > 0)
             shown_.push_back(record);
-    rows_.fill(static_cast<int>(shown_.size()));
+    // The builder goes on from the rows it has filled: a pushed invitation gets its row in the next frame.
+    rows_.fillOn(static_cast<int>(shown_.size()));
 }
 
 void UIFriendAdd::delInviter(i64 playerId)
