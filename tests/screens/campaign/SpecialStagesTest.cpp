@@ -348,3 +348,52 @@ TEST_F(SpecialStages, AChapterCellShowsTheRewardsOfTheNextStepItMayPlay)
             battle(record.id) = record;
     }
 }
+
+TEST_F(SpecialStages, TheDifficultyStepsTakeTheSlotsOfTheirCountTheDaysPlaysAndTheListsEnd)
+{
+    // Four time hole steps stand in the first four slots; three plays a day, one made, leave two lit pictures.
+    auto& levels = const_cast<TABLES::TStageDifficultyLayoutType&>(*special::levelsOf(102));
+    levels.stepCount = 4;
+    levels.steps[2] = levels.steps[0];
+    levels.steps[3] = levels.steps[1];
+    auto& first = battle(levels.steps[0].battle);
+    first.playsPerDay = 3;
+    GameObjs::player().SetGameCounter(first.playCounter, 1);
+    auto& hole = *uicontroler::CUITimeHoleDifficulty::getInstance();
+    ASSERT_TRUE(hole.openUI(102, LevelType::TimeHoleMoreFirst));
+    UITimeHoleDifficulty& holeView = *hole.view();
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_EQ(holeView.find("UI_017_004_" + std::to_string(slot))->isVisible(), slot <= 4) << slot;
+    const char* plays[] = {"UI_017_001_1.pkm", "UI_017_001_1.pkm", "UI_017_001_2.pkm"};
+    for (int picture = 1; picture <= 10; ++picture) {
+        const auto* shown = holeView.find<ImageView>("UI_017_001_" + std::to_string(picture));
+        EXPECT_EQ(shown->isVisible(), picture <= 3) << picture;
+        if (picture <= 3) {
+            EXPECT_EQ(shown->shownPicture(), plays[picture - 1]) << picture;
+        }
+    }
+
+    // The hero trial's list stands at its top up to step 6 and at its foot from step 7.
+    auto& trialLevels = const_cast<TABLES::TStageDifficultyLayoutType&>(*special::levelsOf(123));
+    trialLevels.stepCount = 8;
+    std::copy_n(trialLevels.steps.begin(), 4, trialLevels.steps.begin() + 4);
+    auto& trial = *uicontroler::CUIHeroTrialDifficulty::getInstance();
+    ASSERT_TRUE(trial.openUI(123, LevelType{7}));
+    UIHeroTrialDifficulty& trialView = *trial.view();
+    const auto* list = trialView.find<ScrollView>("ScrollView_1");
+    ASSERT_GT(list->getInnerContainerSize().height, list->getContentSize().height) << "the list has somewhere to go";
+    for (const int step : {6, 7, 1}) {
+        trialView.setStep(step);
+        trialView.updateAllInfo();
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y,
+                        step < 7 ? list->getContentSize().height - list->getInnerContainerSize().height : 0)
+            << step;
+    }
+
+    // A locked first step is still the one chosen.
+    GameObjs::player().levelInfo() = {};
+    auto& trialFirst = battle(special::battleOf(123, 1));
+    trialFirst.levelNeeded = 61;
+    EXPECT_FALSE(trial.isStageOpen(trialFirst.id, 1));
+    EXPECT_EQ(trial.getProgressStep(), 1);
+}

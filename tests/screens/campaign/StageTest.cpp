@@ -3,6 +3,8 @@
 #include "data/player/Player.h"
 #include "data/tables/Tables.h"
 #include "replies/Replies.h"
+#include "screens/campaign/formation/CUIFormation.h"
+#include "screens/campaign/formation/UIFormation.h"
 #include "screens/campaign/map/UIStagePage.h"
 #include "screens/campaign/stage/CUIStageInfo.h"
 #include "screens/campaign/stage/CUISweeper.h"
@@ -304,4 +306,64 @@ TEST_F(StageInfo, SweepRowsComeEveryTwoThirdsOfASecondAndStopWithTheWindow)
     wait(2);
     ASSERT_TRUE(window.view());
     EXPECT_EQ(rows(), 2u) << "no row comes after the window is closed";
+}
+
+TEST_F(StageInfo, TheCostDigitsAndTheBattleButtonFollowTheDaysPlaysAndTheSweepsTheStars)
+{
+    open(1);
+    auto& screen = *uicontroler::CUIStageInfo::getInstance();
+    UIStageInfo* view = screen.view();
+    ASSERT_TRUE(view);
+    const int battleId = GameObjs::getSelectBattleData().battleId;
+    auto& battle = const_cast<TABLES::TBattleDataType&>(*TABLES::BattleData::find(battleId));
+    Player& player = GameObjs::player();
+    player.SetItemCount(1098, 20);
+    player.SetPower(100);
+    battle.playCounter = 240; // a story stage keeps no count of its own
+
+    struct Case {
+        int cost, playsPerDay, playsMade;
+        std::string plays;
+        const char* tens;  // null: both digits hidden
+        const char* units; // null: hidden
+    };
+    const std::string unlimited = ToWordString(506);
+    const Case cases[] = {
+        {7, 0, 0, unlimited, "UI_010_008.pkm", nullptr},
+        {0, 0, 0, unlimited, nullptr, nullptr},
+        {12, 3, 1, "2/3", "UI_010_002.pkm", "UI_010_003.pkm"},
+        {12, 3, 3, "0/3", nullptr, nullptr},
+    };
+    for (const Case& day : cases) {
+        battle.energyCost = static_cast<std::uint8_t>(day.cost);
+        battle.playsPerDay = static_cast<std::uint8_t>(day.playsPerDay);
+        ASSERT_TRUE(player.SetGameCounter(battle.playCounter, day.playsMade));
+        screen.reloadUIData();
+        EXPECT_EQ(view->find<engine::Text>("Page_1/Word_1")->getText(), ToWordString(513) + day.plays) << day.cost;
+        const auto* tens = view->find<engine::ImageView>("UI_010_001_1");
+        const auto* units = view->find<engine::ImageView>("UI_010_001_2");
+        EXPECT_EQ(tens->isVisible(), day.tens != nullptr) << day.cost << ", " << day.plays;
+        EXPECT_EQ(units->isVisible(), day.units != nullptr) << day.cost << ", " << day.plays;
+        if (day.tens) {
+            EXPECT_EQ(tens->shownPicture(), day.tens) << day.cost;
+        }
+        if (day.units) {
+            EXPECT_EQ(units->shownPicture(), day.units) << day.cost;
+        }
+    }
+
+    // No plays left today: the battle button only says so, and opens nothing.
+    tap("FrameBtn_051");
+    EXPECT_TRUE(shown(ToWordString(510)));
+    EXPECT_FALSE(uicontroler::CUIFormation::getInstance()->view() &&
+                 uicontroler::CUIFormation::getInstance()->view()->isVisible());
+
+    // A stage with a daily limit, plays, tickets and energy: the sweeps wait for the third star alone.
+    player.SetGameCounter(battle.playCounter, 0);
+    screen.reloadUIData();
+    for (const int stars : {2, 3}) {
+        view->setCurStar(stars);
+        for (const char* button : {"Page_1/FrameBtn_052_1", "Page_1/FrameBtn_052_2"})
+            EXPECT_EQ(view->find<engine::Widget>(button)->isTouchEnabled(), stars == 3) << button << ", " << stars;
+    }
 }
