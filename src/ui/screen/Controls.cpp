@@ -116,9 +116,10 @@ void onLongPress(Widget* widget, PressHandlers handlers)
             return;
         const bool wasShort = sender->timers().isScheduled(kTimer);
         sender->timers().cancel(kTimer);
-        if (phase == TouchPhase::Began)
+        if (phase == TouchPhase::Began) {
+            callIfAny(handlers.began);
             sender->timers().once(kTimer, handlers.seconds, [held = handlers.held] { callIfAny(held); });
-        else if (!wasShort)
+        } else if (!wasShort)
             callIfAny(handlers.released);
         else if (phase == TouchPhase::Ended)
             callIfAny(handlers.tapped);

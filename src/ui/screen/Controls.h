@@ -31,5 +31,6 @@ struct PressHandlers {
     std::function<void()> released; // a long press is over, however it ended
     std::function<void()> tapped;   // a release before that
     float seconds = 0.3f;
+    std::function<void()> began; // the finger has come down
 };
 void onLongPress(engine::Widget* widget, PressHandlers handlers);

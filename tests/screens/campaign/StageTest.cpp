@@ -14,7 +14,10 @@
 #include "session/GameObjs.h"
 #include "tests/support/TestTables.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIItemInfomation.h"
 #include "ui/resources/LayoutCache.h"
+#include "ui/screen/ScreenFit.h"
+#include "ui/widgets/UIItemCom.h"
 #include "ui/widgets/UIItemComEX.h"
 
 #include <gtest/gtest.h>
@@ -366,4 +369,28 @@ TEST_F(StageInfo, TheCostDigitsAndTheBattleButtonFollowTheDaysPlaysAndTheSweepsT
         for (const char* button : {"Page_1/FrameBtn_052_1", "Page_1/FrameBtn_052_2"})
             EXPECT_EQ(view->find<engine::Widget>(button)->isTouchEnabled(), stars == 3) << button << ", " << stars;
     }
+}
+
+TEST_F(StageInfo, ADropsTipStandsOverTheCellWhereTheFingerCameDownThoughTheListSlidSince)
+{
+    open(9);
+    auto* view = uicontroler::CUIStageInfo::getInstance()->view();
+    ASSERT_TRUE(view);
+    auto* list = view->find<engine::ScrollView>("Page_1/ScrollView");
+    ASSERT_TRUE(list);
+    engine::Widget* cell = nullptr;
+    for (engine::Node* child : list->getInnerContainer()->getChildren())
+        if (auto* item = dynamic_cast<UIItemCom*>(child); item && item->isVisible())
+            cell = item;
+    ASSERT_TRUE(cell) << "the stage drops something";
+    const engine::Vec2 touchedAt = cell->getWorldPosition();
+
+    cell->relayTouchEvent(engine::TouchPhase::Began);
+    list->getInnerContainer()->setPosition(list->getInnerContainer()->getPosition() + engine::Vec2(-200, 0));
+    wait(0.5f);
+    auto* tip = uicontroler::CUIItemInfomation::getInstance();
+    ASSERT_TRUE(tip->view());
+    EXPECT_EQ(tip->view()->getPosition(),
+              uicommon::keptInCriticalArea(touchedAt + engine::Vec2(0, 100), tip->view()->getContentSize()));
+    cell->relayTouchEvent(engine::TouchPhase::Ended);
 }

@@ -19,6 +19,7 @@
 #include "ui/widgets/UIItemCom.h"
 
 #include <fmt/format.h>
+#include <memory>
 
 using namespace engine;
 
@@ -274,10 +275,12 @@ void UIStageInfo::showDrops(const StagePreview& preview)
         if (item.quality == 0)
             continue;
         cell->setByItemID(item.id);
-        onLongPress(cell,
-                    {.held = [cell, id = item.id.get()] { showDropTip(id, cell->getWorldPosition() + Vec2(0, 100)); },
-                     .released = [] { uicontroler::CUIItemInfomation::getInstance()->closeUI(); },
-                     .seconds = kHoldSeconds});
+        // The tip stands over the cell where the finger came down, though the list may have slid since.
+        auto touchedAt = std::make_shared<Vec2>();
+        onLongPress(cell, {.held = [touchedAt, id = item.id.get()] { showDropTip(id, *touchedAt + Vec2(0, 100)); },
+                           .released = [] { uicontroler::CUIItemInfomation::getInstance()->closeUI(); },
+                           .seconds = kHoldSeconds,
+                           .began = [cell, touchedAt] { *touchedAt = cell->getWorldPosition(); }});
     }
 }
 
