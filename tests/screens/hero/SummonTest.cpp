@@ -552,6 +552,44 @@ TEST_F(Summon, AHeroPrizeWhoseCardCannotOpenIsTakenFromTheWheel)
     EXPECT_FALSE(CUITurntable::getInstance()->isOnTop()) << "the wheel has a way out";
 }
 
+// A ticket's draw cannot be bought again and shows no price. Its hero closes the screen with its card, so the page
+// offers no button; an item has no card to close it, so there the confirm button stays.
+TEST_F(Summon, ATicketsDrawKeepsTheConfirmButtonOnlyWhenItBringsNoHero)
+{
+    player().SetItemCount(SummonItem::SummonTicket, 2);
+    struct Case {
+        ItemProtocolTypes drawn;
+        bool confirm;
+    };
+    for (const Case& drawn : {Case{{kAldricCard, 1}, false}, Case{{1076, 2}, true}}) {
+        SCOPED_TRACE(drawn.drawn.itemId);
+        RespHeroBox(reply(EHeroBoxType::SummonTicket, {drawn.drawn}));
+        wait(3);
+        ASSERT_TRUE(CUIMagicBookSummon::getInstance()->isOnTop());
+        dragTheBookIntoTheCircle();
+        wait(1.2f); // the burst is over and the card is dropping onto the page
+        engine::Node* page = named(CUIMagicBookSummon::getInstance()->getUINodes().front(), "Page_1");
+        ASSERT_TRUE(page->isVisible());
+        for (const char* part : {"UI_036_002", "Word_2", "FrameBtn_054_1", "Word_3"})
+            EXPECT_FALSE(named(page, part)->isVisible()) << part;
+        for (const char* part : {"FrameBtn_054_2", "Word_4"})
+            EXPECT_EQ(named(page, part)->isVisible(), drawn.confirm) << part;
+        EXPECT_TRUE(named(page, "Frame_037_2")->isVisible()) << "only the price and the buttons go";
+        wait(3);
+        if (drawn.confirm) {
+            tap("OK");
+        } else {
+            ASSERT_TRUE(CUILotteryGetHero::getInstance()->isOnTop());
+            tap("OK");
+            frames(2);
+            if (CUIHeroList_Summon::getInstance()->isOnTop())
+                tap("OK");
+        }
+        wait(1);
+        EXPECT_FALSE(CUIMagicBookSummon::getInstance()->isOnTop());
+    }
+}
+
 TEST_F(Summon, AFingerRestingOnThePrizeShowsItsTip)
 {
     finishGuide();

@@ -286,11 +286,15 @@ public:
         sheet.setShown(sheet.root(), true);
         setShown({"Page_Bg/UI_026_030", "Page_Bg/UI_026_029"}, look.page == Page::Six);
         animation(page.endAnimation)->setCurrentTime(0);
-        if (kind_ == EHeroBoxType::SummonTicket)
-            // A ticket's draw cannot be bought again, but an item that it gives still needs a way out.
-            sheet.setShown({"UI_036_002", "Word_2", "Frame_037_2", "FrameBtn_054_1", "Word_3"}, false);
-        else
+        if (kind_ == EHeroBoxType::SummonTicket) {
+            sheet.setShown({"UI_036_002", "Word_2", "FrameBtn_054_1", "Word_3"}, false);
+            // A ticket's hero closes the screen with its card. An item leaves no card to close it, and the back key
+            // does not, so then the confirm button stays as the way out.
+            const bool hero = shown_[0].heroId != 0;
+            sheet.setShown({"FrameBtn_054_2", "Word_4"}, !hero);
+        } else {
             playAnimation(page.openAnimation);
+        }
         playAnimation("Get_Page_Bg_Loop");
         setShown("Page_Bg", true);
         playBookAnimation(0);
@@ -361,8 +365,7 @@ private:
     {
         skip_.setShown(false);
         setShown({"Bomb", "Page_1", "Page_2", "Page_3", "Page_Bg", kDragHint}, false);
-        setShown({"Page_1/UI_036_002", "Page_1/Word_2", "Page_1/Frame_037_2", "Page_1/FrameBtn_054_2", "Page_1/Word_3",
-                  "Page_1/Word_4"},
+        setShown({"Page_1/UI_036_002", "Page_1/Word_2", "Page_1/FrameBtn_054_2", "Page_1/Word_3", "Page_1/Word_4"},
                  true);
         setShown("Page_1/FrameBtn_054_1", true);
         stopTargetGlow();

@@ -49,7 +49,10 @@ public:
         setInputTextField("");
         addChild(hidden(keyboard_), 0, UINormalInput::kTag);
 
-        onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] { confirmed(field_->getText()); });
+        onTap(button("FrameBtn_054"), [this, confirmed = std::move(confirmed)] {
+            if (confirmed)
+                confirmed(field_->getText());
+        });
         onTap(button("Button_038"), std::move(closed));
         onTap(image("Frame_037_1"), [this] { onTouchInputArea(); });
     }
