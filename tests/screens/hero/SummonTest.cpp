@@ -7,6 +7,7 @@
 #include "data/rules/CommonValue.h"
 #include "data/text/Words.h"
 #include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
 #include "replies/Replies.h"
 #include "screens/hero/detail/HeroPopups.h"
 #include "screens/hero/list/CUIHeroList_Summon.h"
@@ -362,6 +363,57 @@ TEST_F(Summon, ACardWithoutAHeroHasNothingToPresent)
     tap("OK");
     EXPECT_TRUE(done) << "no hero, nothing to present";
     EXPECT_FALSE(CUIHeroList_Summon::getInstance()->isOnTop());
+}
+
+TEST_F(Summon, AHerosCardLightsTheRowOfItsStarOneStarAfterTheOther)
+{
+    const struct {
+        int star;
+        std::vector<float> lit; // when each pair of sparks starts, after the card opens
+    } cases[] = {{0, {}}, {1, {0.5f}}, {2, {0.5f, 0.7f}}, {3, {0.5f, 0.7f, 0.9f}}, {4, {}}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CUILotteryGetHero::getInstance()->openUI(kAldric, c.star, false, {}, false)) << c.star;
+        engine::Node* view = CUILotteryGetHero::getInstance()->getUINodes().front();
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(named(view, fmt::format("Star_{}", row))->isVisible(), row == c.star) << c.star << ' ' << row;
+        const auto emitting = [&](std::size_t n, const char* holder) {
+            const std::string name = c.star == 1 ? holder : fmt::format("{}_{}", holder, n + 1);
+            const auto* sparks = dynamic_cast<const engine::ParticleSystem*>(
+                named(named(view, fmt::format("Star_{}", c.star)), name)->getChildren().front().get());
+            return sparks && sparks->isEmitting();
+        };
+        float now = 0;
+        for (std::size_t n = 0; n < c.lit.size(); ++n) {
+            wait(c.lit[n] - 0.05f - now);
+            EXPECT_FALSE(emitting(n, "PT_01") || emitting(n, "PT_02")) << c.star << " pair " << n + 1 << " early";
+            wait(0.1f);
+            now = c.lit[n] + 0.05f;
+            EXPECT_TRUE(emitting(n, "PT_01") && emitting(n, "PT_02")) << c.star << " pair " << n + 1;
+        }
+        CUILotteryGetHero::getInstance()->closeUI();
+        EXPECT_EQ(CUILotteryGetHero::getInstance()->getUINodes().front(), view) << "the card's view is kept";
+    }
+}
+
+TEST_F(Summon, ConfirmingANewHerosCardPresentsTheHeroUnlessTheCallerSaysNot)
+{
+    for (const bool noPresentation : {false, true}) {
+        int done = 0;
+        ASSERT_TRUE(CUILotteryGetHero::getInstance()->openUI(
+            kAldric, 1, false, [&done] { ++done; }, noPresentation));
+        wait(1);
+        EXPECT_FALSE(shown("This hero is yours already.")) << noPresentation;
+        tap("OK");
+        EXPECT_FALSE(CUILotteryGetHero::getInstance()->isOnTop()) << noPresentation;
+        EXPECT_EQ(CUIHeroList_Summon::getInstance()->isOnTop(), !noPresentation);
+        EXPECT_EQ(done, noPresentation ? 1 : 0) << "the caller waits for the presentation";
+        if (!noPresentation) {
+            wait(1);
+            hold(named(CUIHeroList_Summon::getInstance()->getUINodes().front(), "FrameBtn_056")->getWorldBox().centre(),
+                 0);
+            EXPECT_EQ(done, 1) << "closing the presentation hands back to the caller";
+        }
+    }
 }
 
 TEST_F(Summon, TheGuideIsShownTheButtonOfTheFreeDrawItTeaches)

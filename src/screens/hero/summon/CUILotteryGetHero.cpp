@@ -6,7 +6,6 @@
 #include "ui/widgets/UIHeroCard.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Viewport.h"
 
 namespace {
 
@@ -47,7 +46,6 @@ public:
             }
         }
         animation("Get_Page_Bg_Loop")->setLoop(true);
-        fitShortScreen();
     }
 
     void setHeroByID(int heroId, int star, bool owned)
@@ -90,26 +88,6 @@ public:
 
 private:
     using Pair = std::array<engine::Weak<MyParticleSystem>, 2>;
-
-    /// The page is laid out for the tall screen, with the hero's name and the OK button below the card and the
-    /// title above it. A shorter screen would cut both ends off, so there all but the background is drawn smaller,
-    /// about the middle of the screen, to fill the height that shows.
-    void fitShortScreen()
-    {
-        const engine::Viewport& screen = engine::viewport();
-        const float cut = screen.cutOff();
-        if (cut <= 0)
-            return;
-        const engine::Size design = screen.designSize();
-        const float scale = (design.height - 2 * cut) / design.height;
-        const engine::Vec2 middle(design.width / 2, design.height / 2);
-        for (engine::Node* node :
-             {find("Page_4"), find("Star_1"), find("Star_2"), find("Star_3"), find("Page_Bg/UI_026_026")}) {
-            node->setScale(node->getScale() * scale);
-            const engine::Vec2 from = node->getPosition() - middle;
-            node->setPosition(middle + engine::Vec2(from.x * scale, from.y * scale));
-        }
-    }
 
     static engine::Weak<MyParticleSystem> sparks(const Panel& row, const std::string& holder, int number)
     {
