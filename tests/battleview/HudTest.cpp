@@ -292,6 +292,27 @@ TEST_F(Hud, TheLeadersUnchangedValueLeavesItsBarMovingEvenWhenAskedToRedrawAtOnc
     EXPECT_EQ(percentOf("Bar_001_01"), 100);
 }
 
+TEST_F(Hud, ALeadersSkillStaysReadyWhileItsBarStillShowsFullOnItsWayDown)
+{
+    hud->updateLeaderMaxHP(100, false);
+    hud->updateLeaderNowHP(100, true);
+    hud->updateLeaderMaxSKP(0, 100, false);
+    hud->playStartAction();
+    wait(1.6f);
+    hud->updateLeaderNowSKP(0, 120, true);
+    ASSERT_TRUE(glows("Effect_019"));
+
+    // From 120 towards 30 the bar shows 105 after a twentieth of a second: still full.
+    hud->updateLeaderNowSKP(0, 30, false);
+    wait(0.05f);
+    EXPECT_TRUE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
+    // Below its maximum it is spent.
+    wait(0.1f);
+    EXPECT_FALSE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_015.pkm");
+}
+
 TEST_F(Hud, AFingerLeftOnTheWheelWhenTheNextWaveIsCalledTurnsItNoFurther)
 {
     const TempFolder home;
