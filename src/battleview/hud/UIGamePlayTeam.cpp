@@ -185,7 +185,10 @@ void UIGamePlay::drawMember(int index)
 {
     Member& member = members_[index];
     const bool stands = member.hp.shown() > 0;
-    const bool ready = stands && effectsAllowed_ && member.skill.isFull() && wheel_.isInFront(index);
+    // A member's glow changes when its bar has come to rest, except that a bar heading below full puts it out at once.
+    const bool full =
+        member.skill.isMoving() ? member.copies[0].effect.isOn() && member.skill.isFull() : member.skill.isFull();
+    const bool ready = stands && effectsAllowed_ && full && wheel_.isInFront(index);
     if (member.greyed == stands) {
         member.greyed = !stands;
         for (HeadCopy& copy : member.copies)
