@@ -292,6 +292,54 @@ TEST_F(Hud, TheLeadersUnchangedValueLeavesItsBarMovingEvenWhenAskedToRedrawAtOnc
     EXPECT_EQ(percentOf("Bar_001_01"), 100);
 }
 
+TEST_F(Hud, ALeadersSkillStaysReadyWhileItsBarStillShowsFullOnItsWayDown)
+{
+    hud->updateLeaderMaxHP(100, false);
+    hud->updateLeaderNowHP(100, true);
+    hud->updateLeaderMaxSKP(0, 100, false);
+    hud->playStartAction();
+    wait(1.6f);
+    hud->updateLeaderNowSKP(0, 120, true);
+    ASSERT_TRUE(glows("Effect_019"));
+
+    // From 120 towards 30 the bar shows 105 after a twentieth of a second: still full.
+    hud->updateLeaderNowSKP(0, 30, false);
+    wait(0.05f);
+    EXPECT_TRUE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_016.pkm");
+    // Below its maximum it is spent.
+    wait(0.1f);
+    EXPECT_FALSE(glows("Effect_019"));
+    EXPECT_EQ(pictureOf("UI_002_015_1"), "UI_002_015.pkm");
+}
+
+TEST_F(Hud, AMembersGlowLightsWhenItsBarComesToRestAndGoesOutAsSoonAsItHeadsBelowFull)
+{
+    hud->updateMemberMaxHP(0, 100, false);
+    hud->updateMemberNowHP(0, 100, true);
+    hud->updateMemberMaxSKP(0, 100, false);
+    hud->updateMemberNowSKP(0, 50, true);
+    hud->playStartAction();
+    wait(1.6f);
+
+    // Towards 150 the bar passes full after a sixth of a second; the glow waits for its rest.
+    hud->updateMemberNowSKP(0, 150, false);
+    wait(0.2f);
+    EXPECT_EQ(percentOf("Bar_001_02_1"), 100);
+    EXPECT_FALSE(glows("Effect_018_1"));
+    wait(0.15f);
+    EXPECT_TRUE(glows("Effect_018_1"));
+    EXPECT_TRUE(glows("Effect_018_7"));
+
+    // Still above full on the way to 120, it glows on; heading to 60 it goes out at once.
+    hud->updateMemberNowSKP(0, 120, false);
+    wait(0.05f);
+    EXPECT_TRUE(glows("Effect_018_1"));
+    hud->updateMemberNowSKP(0, 60, false);
+    EXPECT_FALSE(glows("Effect_018_1"));
+    EXPECT_FALSE(glows("Effect_018_7"));
+}
+
 TEST_F(Hud, AFingerLeftOnTheWheelWhenTheNextWaveIsCalledTurnsItNoFurther)
 {
     const TempFolder home;

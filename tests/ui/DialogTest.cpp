@@ -3,6 +3,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/tables/Tables.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Viewport.h"
 #include "tests/ui/PackedUi.h"
@@ -20,6 +21,7 @@
 #include "ui/dialogs/CUITouchBlock.h"
 #include "ui/screen/Toast.h"
 #include "ui/widgets/UICustomFrame.h"
+#include "ui/widgets/UIHeroCard.h"
 
 using namespace uicontroler;
 using Dialogs = PackedUi;
@@ -709,18 +711,43 @@ TEST_F(Dialogs, ThePanelsOutsideTheStackComeAndGo)
 
 // The sample's hints are the words 48301 to 48306, 48401 and 48402. The first is chosen by the generator's next value
 // brought to 0 to 999999, and each later showing brings the next.
+namespace {
+
+/// The hero card picture shown somewhere under the node.
+std::string_view cardShown(const engine::Node* under)
+{
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(under);
+        widget && widget->shownPicture().starts_with("card/"))
+        return widget->shownPicture();
+    for (const engine::Node* child : under->getChildren())
+        if (const std::string_view picture = cardShown(child); !picture.empty())
+            return picture;
+    return {};
+}
+
+} // namespace
+
 TEST_F(Dialogs, ATipStartsAtAHintOfChanceAndBringsTheNextAtEachShowing)
 {
     constexpr int kHints[] = {48301, 48302, 48303, 48304, 48305, 48306, 48401, 48402};
     constexpr std::uint32_t kSeed = 20251;
     engine::random().seed(kSeed);
     engine::Random same(kSeed);
-    const auto first = static_cast<std::size_t>(same.next() / 2147483648.0 * 1000000) % std::size(kHints);
+    const auto draw = [&same] { return static_cast<std::size_t>(same.next() / 2147483648.0 * 1000000); };
+    const std::size_t first = draw() % std::size(kHints);
+    std::vector<std::string> cards;
+    for (int number = 1; number <= 900; ++number)
+        if (const std::string file = UIHeroCard::pictureFile(number); engine::files::exists(file))
+            cards.push_back(file);
+    ASSERT_GE(cards.size(), 2u);
+    const std::size_t firstCard = draw() % cards.size();
     CUITip& tip = *CUITip::getInstance();
-    for (std::size_t showing = 0; showing < 3; ++showing) {
+    // Past the end of the shorter list, so that both wrap.
+    for (std::size_t showing = 0; showing < std::max(std::size(kHints), cards.size()) + 1; ++showing) {
         tip.openUI();
         wait(1.1f);
         EXPECT_TRUE(shown(ToWordString(kHints[(first + showing) % std::size(kHints)]))) << showing;
+        EXPECT_EQ(cardShown(tip.view()), cards[(firstCard + showing) % cards.size()]) << showing;
         tip.closeUI();
         wait(1.1f);
     }

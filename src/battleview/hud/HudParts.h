@@ -19,6 +19,9 @@ public:
     float shown() const;
     float percent() const { return maximum > 0 ? shown() / maximum * 100 : 0; }
     bool isFull() const { return maximum > 0 && current_ >= maximum && shown() >= maximum; }
+    bool isMoving() const { return elapsed_ < kSeconds; }
+    /// Full while it shows its maximum, on its way down from it too.
+    bool showsFull() const { return maximum > 0 && shown() >= maximum; }
 
 private:
     static constexpr float kSeconds = 0.3f;

@@ -162,8 +162,9 @@ void UIGamePlay::drawLeader()
     wheelPanel_.find<LoadingBar>("Bar_001_02")->setPercent(leader_.skills[0].percent());
     wheelPanel_.find<LoadingBar>("Bar_001_03")->setPercent(leader_.skills[1].percent());
 
-    const bool first = stands && effectsAllowed_ && leader_.skills[0].isFull();
-    const bool second = stands && effectsAllowed_ && leader_.skills[1].isFull();
+    // A leader's skill stays ready while its bar still shows full, also as it runs down after the skill is used.
+    const bool first = stands && effectsAllowed_ && leader_.skills[0].showsFull();
+    const bool second = stands && effectsAllowed_ && leader_.skills[1].showsFull();
     // The lesser is looked at before the greater: while the greater glows on, the lesser's icon keeps what it showed,
     // but both filling at one redraw light the lesser's icon before the greater's glow takes its place.
     if (!first || !second || !leader_.effects[1].isOn())
@@ -184,7 +185,10 @@ void UIGamePlay::drawMember(int index)
 {
     Member& member = members_[index];
     const bool stands = member.hp.shown() > 0;
-    const bool ready = stands && effectsAllowed_ && member.skill.isFull() && wheel_.isInFront(index);
+    // A member's glow changes when its bar has come to rest, except that a bar heading below full puts it out at once.
+    const bool full =
+        member.skill.isMoving() ? member.copies[0].effect.isOn() && member.skill.isFull() : member.skill.isFull();
+    const bool ready = stands && effectsAllowed_ && full && wheel_.isInFront(index);
     if (member.greyed == stands) {
         member.greyed = !stands;
         for (HeadCopy& copy : member.copies)
