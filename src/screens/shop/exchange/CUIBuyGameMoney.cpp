@@ -14,6 +14,7 @@
 #include "ui/dialogs/CUIShowMessage.h"
 #include "ui/nodes/CommonUtility.h"
 #include "ui/resources/AudioManager.h"
+#include "ui/screen/ScreenFit.h"
 #include "ui/screen/View.h"
 
 #include <array>
@@ -48,6 +49,10 @@ constexpr float kRowPitch = 35;
 constexpr int kRowsInView = 5;
 constexpr const char* kRowTemplates[] = {"Word_1", "Word_2", "UI_036_001", "Word_3", "UI_036_002", "Word_4", "Word_5"};
 constexpr int kRowZ[] = {11, 11, 1, 11, 1, 11, 12};
+// The frame's top and foot on the design screen: a short screen stands the chat ticker's talk button over its top-left
+// corner, so the popup comes down below it there.
+constexpr float kFrameTop = 900;
+constexpr float kFrameFoot = 220;
 
 const TABLES::TVIPType* playerVip()
 {
@@ -124,6 +129,7 @@ public:
         for (const char* path : kRowTemplates)
             setShown(fmt::format("Frame/ScrollView/{}", path), false);
         find("GetNum")->setOpacity(0);
+        uicommon::fitBelowTheTalkButton(root(), kFrameTop, kFrameFoot, "UI_000_049_0");
         updateInfo();
     }
 
