@@ -824,6 +824,12 @@ TEST_F(VipPage, TheEventPosterOpensOnTheFirstLeavingOfAPeriodOnly)
         frames(1);
         return poster;
     };
+    // A reset before the page was ever left writes the mark, with the poster due.
+    const auto path = AccountFile::pathOf(uicontroler::CUIVip::kPosterSuffix);
+    std::filesystem::remove(path);
+    uicontroler::CUIVip::resetPosterFile();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(AccountFile(uicontroler::CUIVip::kPosterSuffix)["Poster"].asString(), "0");
     EXPECT_TRUE(leave());
     EXPECT_EQ(AccountFile(uicontroler::CUIVip::kPosterSuffix)["Poster"].asString(), "1");
     EXPECT_FALSE(leave());

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/render/Program.h"
 #include "replies/Replies.h"
+#include "screens/item/bag/CUISellItem.h"
 #include "screens/shop/exchange/CUIBuyGameMoney.h"
 #include "screens/shop/invest/CUIInvestGem.h"
 #include "screens/shop/invest/UIInvestGem.h"
@@ -10,9 +11,11 @@
 #include "screens/shop/mine/UIMagicMine.h"
 #include "screens/shop/shops/CUIShopSystem.h"
 #include "screens/shop/shops/UIShopSystem.h"
+#include "screens/shop/vip/CUIVip.h"
 #include "session/Commands.h"
 #include "session/requests/ShopRequests.h"
 #include "tests/ui/PackedUi.h"
+#include "ui/dialogs/CUIShowReward.h"
 
 using uicontroler::CUIInvestGem;
 using uicontroler::CUIMagicMine;
@@ -82,6 +85,48 @@ TEST_F(Shops, OpeningShowsTheFirstOpenShopFromTheAskedTypeUp)
     player().SetSoulStoneShopOpenTime(GetServerGlobalTime());
     EXPECT_TRUE(shops().openUI(Shop::SoulStone));
     EXPECT_EQ(shops().shownType(), Shop::SoulStone);
+}
+
+TEST_F(Shops, TheLootIsOfferedAgainOnComingBackFromAPageButNotOverPopups)
+{
+    constexpr int kLoot = 1084; // sold only to shops
+    player().SetItemCount(kLoot, 3);
+    auto* list = uicontroler::CUISellItem::getInstance();
+    auto* rewards = uicontroler::CUIShowReward::getInstance();
+    auto* vip = uicontroler::CUIVip::getInstance();
+    ASSERT_TRUE(shops().openUI(Shop::Peak));
+    answerAll();
+    wait(0.5f);
+    ASSERT_EQ(stack().getNowOpenUI(), list);
+    // Closed without selling, the list stays closed, and a popup over the page brings it back neither.
+    list->closeUI();
+    wait(1);
+    EXPECT_EQ(stack().getNowOpenUI(), &shops());
+    rewards->open({{UIShowReward::Kind::Crystals, 5, 0}});
+    wait(0.5f);
+    ASSERT_EQ(stack().getNowOpenUI(), rewards);
+    rewards->closeUI();
+    wait(1);
+    EXPECT_EQ(stack().getNowOpenUI(), &shops());
+    // A page over the shop hides it; coming back offers the loot again, each time.
+    for (int time = 1; time <= 2; ++time) {
+        ASSERT_TRUE(vip->openUI());
+        wait(0.5f);
+        vip->closeUI();
+        wait(1);
+        EXPECT_EQ(stack().getNowOpenUI(), list) << "time " << time;
+        list->closeUI();
+        wait(1);
+        EXPECT_EQ(stack().getNowOpenUI(), &shops()) << "time " << time;
+    }
+    // Without loot there is nothing to offer.
+    player().SetItemCount(kLoot, 0);
+    ASSERT_TRUE(vip->openUI());
+    wait(0.5f);
+    vip->closeUI();
+    wait(1);
+    EXPECT_EQ(stack().getNowOpenUI(), &shops());
+    uicontroler::CUIVip::destroyInstance();
 }
 
 TEST_F(Shops, AVisitingShopClosesWhenItsWindowEnds)

@@ -33,6 +33,7 @@ enum class Word {
 };
 
 constexpr const char* kTick = "updateCountTime";
+constexpr const char* kOfferLoot = "checkSellItem";
 constexpr int kInfoBarValue = 8;
 
 constexpr Refusal kBuyRefusals[] = {
@@ -202,9 +203,14 @@ void CUIShopSystem::reloadUIData()
     view()->refreshShop();
     // The countdown itself waits for the tick.
     startTick();
-    // Coming back from another page offers the loot again; closing the selling list does not.
-    if (returning && isOnTop())
-        checkSellItem();
+    // Coming back from another page offers the loot again; closing the selling list does not. The stack takes no
+    // screen while it settles, so the list is offered once it has.
+    if (returning && isOnTop()) {
+        timers().once(kOfferLoot, 0, [this] {
+            if (isOnTop())
+                checkSellItem();
+        });
+    }
 }
 
 void CUIShopSystem::closeUI()
@@ -213,6 +219,7 @@ void CUIShopSystem::closeUI()
     UIShopInfo::destroyInstance();
     FundLayerCUI::closeUI();
     timers().cancel(kTick);
+    timers().cancel(kOfferLoot);
 }
 
 void CUIShopSystem::startTick()

@@ -88,6 +88,15 @@ std::int64_t daysLeftOfBuff(std::int64_t end)
     return (end - GetLocalGameTimeT()) / kSecondsPerDay;
 }
 
+/// The poster mark; a missing or empty file is written with the poster due.
+AccountFile readPosterFile()
+{
+    AccountFile poster(uicontroler::CUIVip::kPosterSuffix);
+    if (poster.empty())
+        poster.set("Poster", "0").save();
+    return poster;
+}
+
 } // namespace
 
 /// The VIP page's widgets.
@@ -293,8 +302,8 @@ int CUIVip::checkCanGetEvent() const
 void CUIVip::touchCloseBtnEvent()
 {
     closeUI();
-    AccountFile poster(kPosterSuffix);
-    if (poster["Poster"].asString("0") != "0")
+    AccountFile poster = readPosterFile();
+    if (poster["Poster"].asString() != "0")
         return;
     poster.set("Poster", "1").save();
     CUIEventPoster::getInstance()->openUI(vip::kPoster, vip::kPosterEvent);
@@ -302,7 +311,7 @@ void CUIVip::touchCloseBtnEvent()
 
 void CUIVip::resetPosterFile()
 {
-    AccountFile poster(kPosterSuffix);
+    AccountFile poster = readPosterFile();
     if (poster["Poster"].asString() == "1")
         poster.set("Poster", "0").save();
 }
