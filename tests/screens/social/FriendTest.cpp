@@ -222,6 +222,17 @@ TEST_F(Friends, LaysEachRowOutByItsModeAndGivesEachHeartOnce)
     EXPECT_TRUE(grey(rows[2]));
     EXPECT_EQ(hints.back(), std::make_pair(1, false));
 
+    // One more friend fills its own row; the rows above keep what they show.
+    static_cast<engine::Text*>(part(rows[0], "Name"))->setText("kept");
+    const FriendBaseDataType added[] = {{.playerId = 4}};
+    const FriendInfoType addedInfo[] = {card(4)};
+    view->addFriend(added, addedInfo, 1);
+    frames(5);
+    EXPECT_EQ(view->friendsShown().size(), 4u);
+    ASSERT_TRUE(named(view, "Row4"));
+    EXPECT_EQ(static_cast<engine::Text*>(part(rows[0], "Name"))->getText(), "kept");
+    EXPECT_TRUE(shown("4/20", view));
+
     // A lower limit cuts a refill short; the surplus rows go.
     tables.add<TABLES::VIP>(3).maxFriends = 2;
     view->setVipLv(3);
@@ -231,6 +242,8 @@ TEST_F(Friends, LaysEachRowOutByItsModeAndGivesEachHeartOnce)
     EXPECT_EQ(view->friendsShown().size(), 2u);
     EXPECT_TRUE(shown("2/2", view));
     EXPECT_FALSE(named(view, "Row3"));
+    EXPECT_NE(static_cast<engine::Text*>(part(named(view, "Row1"), "Name"))->getText(), "kept")
+        << "a refill starts again from the top";
 }
 
 TEST_F(Friends, TheBuffsCountdownStandsBelowTheTickersBarOnEveryScreen)

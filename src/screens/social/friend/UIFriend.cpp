@@ -299,6 +299,7 @@ void UIFriend::cleanupFriendVec()
 {
     friendBases_.clear();
     friendInfos_.clear();
+    friendRows_.restart();
 }
 
 void UIFriend::addFriend(std::span<const FriendBaseDataType> bases, std::span<const FriendInfoType> infos, int count)
@@ -319,7 +320,9 @@ void UIFriend::addFriend(std::span<const FriendBaseDataType> bases, std::span<co
         friendBases_.push_back(*base);
         friendInfos_.push_back(info);
     }
-    friendRows_.fill(static_cast<int>(friendInfos_.size()));
+    // The builder goes on from the rows already filled: after a clean-up that is the top, after an addition the new
+    // friends' rows alone.
+    friendRows_.grow(static_cast<int>(friendInfos_.size()) - friendRows_.count());
     updateFriendCount();
 }
 
