@@ -233,15 +233,21 @@ TEST_F(Friends, LaysEachRowOutByItsModeAndGivesEachHeartOnce)
     EXPECT_EQ(static_cast<engine::Text*>(part(rows[0], "Name"))->getText(), "kept");
     EXPECT_TRUE(shown("4/20", view));
 
-    // A lower limit cuts a refill short; the surplus rows go.
+    // A lower limit cuts a refill short; the surplus rows go, and the heart mark counts only the friends shown.
     tables.add<TABLES::VIP>(3).maxFriends = 2;
     view->setVipLv(3);
     view->cleanupFriendVec();
-    view->addFriend(bases, infos, 5);
+    hints.clear();
+    const FriendBaseDataType given[] = {{.playerId = 1, .marks = FriendBaseDataType::kHeartGivenBit},
+                                        {.playerId = 2, .marks = FriendBaseDataType::kHeartGivenBit},
+                                        {.playerId = 3},
+                                        {.playerId = 4}};
+    view->addFriend(given, infos, 5);
     frames(5);
     EXPECT_EQ(view->friendsShown().size(), 2u);
     EXPECT_TRUE(shown("2/2", view));
     EXPECT_FALSE(named(view, "Row3"));
+    EXPECT_EQ(hints, (std::vector<std::pair<int, bool>>{{1, false}})) << "player 3 lies beyond the limit";
     EXPECT_NE(static_cast<engine::Text*>(part(named(view, "Row1"), "Name"))->getText(), "kept")
         << "a refill starts again from the top";
 }

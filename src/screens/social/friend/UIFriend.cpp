@@ -322,8 +322,13 @@ void UIFriend::addFriend(std::span<const FriendBaseDataType> bases, std::span<co
     }
     // The builder goes on from the rows already filled: after a clean-up that is the top, after an addition the new
     // friends' rows alone.
-    friendRows_.grow(static_cast<int>(friendInfos_.size()) - friendRows_.count());
+    const int shownCount = static_cast<int>(friendInfos_.size());
+    const bool surplus = friendRows_.row(shownCount) != nullptr;
+    friendRows_.grow(shownCount - friendRows_.count());
     updateFriendCount();
+    // Rows left over go as removed friends' rows do, and the heart mark follows the friends still shown.
+    if (surplus && handlers_.hint)
+        handlers_.hint(1, someHeartLeft());
 }
 
 void UIFriend::setFriendData(engine::Node* node, int index)
