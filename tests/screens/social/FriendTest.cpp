@@ -152,6 +152,106 @@ TEST_F(Friends, ListsOnlyFriendsOfThePlayerAndClosesUpOverARemovedRow)
     EXPECT_TRUE(shown("Player %s%n")) << "a name is shown as it stands";
 }
 
+TEST_F(Friends, LaysEachRowOutByItsModeAndGivesEachHeartOnce)
+{
+    std::vector<i64> hearts;
+    std::vector<std::pair<int, bool>> hints;
+    auto* view = engine::make<UIFriend>(UIFriend::Handlers{
+        .giveHeart = [&](i64 id) { hearts.push_back(id); },
+        .hint = [&](int kind, bool need) { hints.emplace_back(kind, need); },
+    });
+    town->addChild(view);
+    view->setFrame(CUIFriend::FriendPage);
+    const FriendBaseDataType bases[] = {{.playerId = 1},
+                                        {.playerId = 2, .marks = FriendBaseDataType::kHeartGivenBit},
+                                        {.playerId = 3},
+                                        {.playerId = 4}};
+    const FriendInfoType infos[] = {card(1), card(2), card(5), card(3), card(4)};
+    view->addFriend(bases, infos, 4);
+    frames(5);
+    ASSERT_EQ(view->friendsShown().size(), 3u) << "player 5 has no base entry, player 4 lies beyond the count";
+    EXPECT_TRUE(shown("3/20", view));
+    engine::Node* rows[] = {named(view, "Row1"), named(view, "Row2"), named(view, "Row3")};
+    for (engine::Node* row : rows)
+        ASSERT_TRUE(row);
+    EXPECT_FALSE(named(view, "Row4"));
+    auto part = [](engine::Node* row, std::string_view name) { return named(row, name); };
+    auto grey = [&](engine::Node* row) { return part(row, "Heart")->program() != nullptr; };
+    EXPECT_EQ(rows[0]->getPosition().y - rows[1]->getPosition().y, 160);
+    EXPECT_FALSE(grey(rows[0]));
+    EXPECT_TRUE(grey(rows[1])) << "a heart already given today";
+
+    struct Place {
+        const char* part;
+        engine::Vec2 normal, edit;
+    };
+    const Place places[] = {
+        {"Name", {170, 110}, {240, 110}},  {"Level", {170, 65}, {240, 66}}, {"LastLogin", {170, 35}, {240, 35}},
+        {"Frame", {298, 112}, {347, 112}}, {"Heart", {500, 50}, {500, 50}}, {"Delete", {35, 79}, {35, 79}},
+    };
+    auto laidOut = [&](bool edit) {
+        SCOPED_TRACE(edit ? "edit" : "normal");
+        for (engine::Node* row : rows) {
+            for (const Place& place : places)
+                EXPECT_EQ(part(row, place.part)->getPosition(), edit ? place.edit : place.normal) << place.part;
+            EXPECT_EQ(part(row, "Delete")->isVisible(), edit);
+            EXPECT_EQ(row->getChildren().front()->getContentSize(),
+                      edit ? engine::Size(497, 172) : engine::Size(577, 172));
+            EXPECT_EQ(part(row, "Frame")->getScaleX(), edit ? 0.85f : 1);
+        }
+    };
+    laidOut(false);
+    tap("FrameBtn_054_1");
+    laidOut(true);
+    view->setFrame(CUIFriend::BattlePage);
+    laidOut(false);
+    EXPECT_FALSE(shown("FrameBtn_054_1", view)) << "the edit and give-all buttons belong to the friend list";
+    view->setFrame(CUIFriend::FriendPage);
+    tap("FrameBtn_054_1");
+    view->setVisible(false);
+    view->setVisible(true);
+    laidOut(false);
+
+    hold(part(rows[0], "Heart")->getWorldBox().centre(), 0);
+    hold(part(rows[0], "Heart")->getWorldBox().centre(), 0);
+    EXPECT_EQ(hearts, std::vector<i64>{1}) << "one heart a day";
+    EXPECT_TRUE(grey(rows[0]));
+    EXPECT_EQ(hints, (std::vector<std::pair<int, bool>>(2, {1, true}))) << "player 3 can still be given one";
+    tap("FrameBtn_054_4");
+    EXPECT_EQ(hearts, (std::vector<i64>{1, 3})) << "only the hearts not given yet";
+    EXPECT_TRUE(grey(rows[2]));
+    EXPECT_EQ(hints.back(), std::make_pair(1, false));
+
+    // One more friend fills its own row; the rows above keep what they show.
+    static_cast<engine::Text*>(part(rows[0], "Name"))->setText("kept");
+    const FriendBaseDataType added[] = {{.playerId = 4}};
+    const FriendInfoType addedInfo[] = {card(4)};
+    view->addFriend(added, addedInfo, 1);
+    frames(5);
+    EXPECT_EQ(view->friendsShown().size(), 4u);
+    ASSERT_TRUE(named(view, "Row4"));
+    EXPECT_EQ(static_cast<engine::Text*>(part(rows[0], "Name"))->getText(), "kept");
+    EXPECT_TRUE(shown("4/20", view));
+
+    // A lower limit cuts a refill short; the surplus rows go, and the heart mark counts only the friends shown.
+    tables.add<TABLES::VIP>(3).maxFriends = 2;
+    view->setVipLv(3);
+    view->cleanupFriendVec();
+    hints.clear();
+    const FriendBaseDataType given[] = {{.playerId = 1, .marks = FriendBaseDataType::kHeartGivenBit},
+                                        {.playerId = 2, .marks = FriendBaseDataType::kHeartGivenBit},
+                                        {.playerId = 3},
+                                        {.playerId = 4}};
+    view->addFriend(given, infos, 5);
+    frames(5);
+    EXPECT_EQ(view->friendsShown().size(), 2u);
+    EXPECT_TRUE(shown("2/2", view));
+    EXPECT_FALSE(named(view, "Row3"));
+    EXPECT_EQ(hints, (std::vector<std::pair<int, bool>>{{1, false}})) << "player 3 lies beyond the limit";
+    EXPECT_NE(static_cast<engine::Text*>(part(named(view, "Row1"), "Name"))->getText(), "kept")
+        << "a refill starts again from the top";
+}
+
 TEST_F(Friends, TheBuffsCountdownStandsBelowTheTickersBarOnEveryScreen)
 {
     GameLogic::Instance().SetGameStage(GameStage::HomeTown, 0, false);

@@ -299,6 +299,7 @@ void UIFriend::cleanupFriendVec()
 {
     friendBases_.clear();
     friendInfos_.clear();
+    friendRows_.restart();
 }
 
 void UIFriend::addFriend(std::span<const FriendBaseDataType> bases, std::span<const FriendInfoType> infos, int count)
@@ -319,8 +320,15 @@ void UIFriend::addFriend(std::span<const FriendBaseDataType> bases, std::span<co
         friendBases_.push_back(*base);
         friendInfos_.push_back(info);
     }
-    friendRows_.fill(static_cast<int>(friendInfos_.size()));
+    // The builder goes on from the rows already filled: after a clean-up that is the top, after an addition the new
+    // friends' rows alone.
+    const int shownCount = static_cast<int>(friendInfos_.size());
+    const bool surplus = friendRows_.row(shownCount) != nullptr;
+    friendRows_.grow(shownCount - friendRows_.count());
     updateFriendCount();
+    // Rows left over go as removed friends' rows do, and the heart mark follows the friends still shown.
+    if (surplus && handlers_.hint)
+        handlers_.hint(1, someHeartLeft());
 }
 
 void UIFriend::setFriendData(engine::Node* node, int index)
