@@ -275,7 +275,7 @@ void UIFriend::setVipLv(int vipLevel)
     if (helpers_.size() < slots)
         helpers_.resize(slots);
     if (helperRows_.count() < static_cast<int>(helpers_.size()))
-        helperRows_.grow(static_cast<int>(helpers_.size()) - helperRows_.count());
+        helperRows_.fillOn(static_cast<int>(helpers_.size()));
 }
 
 void UIFriend::setFriendMedalCount(int points)
@@ -324,7 +324,7 @@ void UIFriend::addFriend(std::span<const FriendBaseDataType> bases, std::span<co
     // friends' rows alone.
     const int shownCount = static_cast<int>(friendInfos_.size());
     const bool surplus = friendRows_.row(shownCount) != nullptr;
-    friendRows_.grow(shownCount - friendRows_.count());
+    friendRows_.fillOn(shownCount);
     updateFriendCount();
     // Rows left over go as removed friends' rows do, and the heart mark follows the friends still shown.
     if (surplus && handlers_.hint)
