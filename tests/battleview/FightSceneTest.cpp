@@ -76,3 +76,22 @@ TEST_F(FightScenes, ASideIsAllDeadOnceEveryoneOnItIsAndAnEmptySideAlways)
     EXPECT_TRUE(fight->isTeammateAllDead());
     EXPECT_TRUE(fight->isEnemyAllDead());
 }
+
+TEST_F(FightScenes, AColourReachesEveryNodeBelowAndTheRootOnlyWhenNotSpared)
+{
+    const engine::Color gold{255, 200, 0};
+    for (const bool spareRoot : {false, true}) {
+        SCOPED_TRACE(spareRoot);
+        engine::Node* root = engine::make<engine::Node>();
+        engine::Node* child = engine::make<engine::Node>();
+        engine::Node* grandchild = engine::make<engine::Node>();
+        root->addChild(child);
+        child->addChild(grandchild);
+
+        setColorTraversal(root, gold, spareRoot);
+        EXPECT_EQ(root->getColor(), spareRoot ? engine::kWhite : gold);
+        EXPECT_EQ(child->getColor(), gold);
+        EXPECT_EQ(grandchild->getColor(), gold);
+    }
+    setColorTraversal(nullptr, gold, false);
+}
